@@ -1,0 +1,32 @@
+# Entry points: `make run` starts Kdraw, `make test` builds and runs every test, `make bench`
+# runs the benchmarks. Each installs the Debian packages it needs first (as root).
+
+JOBS ?= $(shell nproc)
+CMAKE_GEN = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: run test bench deps release-build test-build frezik
+
+deps:
+	@bash scripts/deps.sh
+
+release-build: deps
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKREDIX_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+run: release-build
+	./build/release/bin/kdraw
+
+frezik: release-build
+	./build/release/bin/frezik
+
+test-build: deps
+	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKREDIX_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+test: test-build
+	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: deps
+	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKREDIX_TESTS=OFF -DKREDIX_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done

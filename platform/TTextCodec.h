@@ -1,0 +1,13 @@
+#pragma once
+// Every byte string stored in or read from a file is Windows-1250; in memory text is QString.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kredix {
+
+QString FromCp1250(QByteArrayView bytes);
+QByteArray ToCp1250(const QString& text);
+
+} // namespace kredix
