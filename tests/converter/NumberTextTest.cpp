@@ -1,5 +1,6 @@
 #include "converter/NumberText.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using frezik::FormatFixed;
