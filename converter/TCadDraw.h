@@ -1,0 +1,115 @@
+#pragma once
+// The converter's 3-D viewer control. It keeps no drawing of its own: every property and
+// operation reads or writes the viewer engine (the process-wide one unless a test hands in
+// another), so all instances show the same drawing. Paints the whole view on every paint; while
+// the mouse pans or rotates the view only the first 199 slots are drawn.
+
+#include "converter/ViewerEngine.h"
+
+#include <QMetaType>
+#include <QPoint>
+#include <QWidget>
+
+#include <vector>
+
+namespace frezik {
+
+class TCadDraw : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int Color READ GetColor WRITE SetColor)
+    Q_PROPERTY(int DrawColor READ GetDrawColor WRITE SetDrawColor)
+    Q_PROPERTY(frezik::TDView View READ GetView WRITE SetView)
+    Q_PROPERTY(int DrawMode READ GetDrawMode WRITE SetDrawMode)
+    Q_PROPERTY(int LineType READ GetLineType WRITE SetLineType)
+    Q_PROPERTY(frezik::TDFilter PickFilter READ GetPickFilter WRITE SetPickFilter)
+    Q_PROPERTY(int CurrentLayer READ GetCurrentLayer WRITE SetCurrentLayer)
+    Q_PROPERTY(int CadType READ GetCadType WRITE SetCadType)
+    Q_PROPERTY(bool MousePan READ GetMousePan WRITE SetMousePan)
+    Q_PROPERTY(bool MetricFlag READ GetMetricFlag WRITE SetMetricFlag)
+
+public:
+    explicit TCadDraw(QWidget* parent = nullptr, ViewerEngine* engine = nullptr);
+    ~TCadDraw() override;
+
+    ViewerEngine& Engine() const { return *FEngine; }
+
+    TColor GetColor() const { return FEngine->BackgroundColor; }
+    void SetColor(TColor colour);
+    TColor GetDrawColor() const { return FEngine->DrawColor; }
+    void SetDrawColor(TColor colour) { FEngine->DrawColor = colour; }
+    TDView GetView() const { return FEngine->CurrentView(); }
+    void SetView(TDView view);
+    // A QPainter::CompositionMode; every redraw sets it back to copy.
+    int GetDrawMode() const { return FDrawMode; }
+    void SetDrawMode(int mode) { FDrawMode = mode; }
+    int GetLineType() const { return FEngine->LineType; }
+    void SetLineType(int lineType);
+    TDFilter GetPickFilter() const;
+    void SetPickFilter(TDFilter filter);
+    int GetCurrentLayer() const { return FEngine->CurrentLayer; }
+    void SetCurrentLayer(int layer) { FEngine->CurrentLayer = layer; }
+    int GetCadType() const { return FEngine->CadType; }
+    void SetCadType(int cadType);
+    bool GetMousePan() const { return FEngine->MousePan; }
+    void SetMousePan(bool on);
+    // Whether the stored coordinates are millimetres; the IGES export declares its units by it.
+    bool GetMetricFlag() const { return FEngine->MetricFlag; }
+    void SetMetricFlag(bool on) { FEngine->MetricFlag = on; }
+
+    void SetLayerVisible(int layer, bool visible);
+    int GetEntityCount() const;
+    void Clear();
+    TDPoint ScreenToWorld(int x, int y) const;
+    void SetRotation(double x, double y, double z);
+    void Redraw();
+    bool SaveToFile(const QString& fileName);
+    // Adds a line in the lowest free slot with `DrawColor`, `LineType` and `CurrentLayer`; no redraw.
+    void AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2);
+    // Adds a batch of lines, each with its own colour, layer and line type; no redraw.
+    // Returns how many were stored.
+    int AddLines3D(const std::vector<TLineEntity>& lines);
+    // The red axes, drawn over the next paint only.
+    void DrawAxes();
+    void ZoomWindow(int x1, int y1, int x2, int y2);
+    void ZoomExtents();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomPrevious();
+    // The visible layers as a vector picture (SVG) on the clipboard.
+    void CopyAsMetafile();
+    void CopyAsBitmap();
+
+    void DoZoom();
+    void DoChangeView();
+    void DoPick(int elementNumber, TDPoint& nearEnd, TDPoint& farEnd, TDPoint& mid, TDPoint& closest);
+
+signals:
+    void OnPick(int elementNumber, frezik::TDPoint& nearEnd, frezik::TDPoint& farEnd, frezik::TDPoint& mid,
+                frezik::TDPoint& closest);
+    void OnZoom(double size, double centerX, double centerY);
+    void OnChangeView(frezik::TDView newView);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Zoom(TZoomMode mode);
+    bool IsPanGesture(const QMouseEvent& event) const;
+    static bool IsRotateGesture(const QMouseEvent& event);
+
+    ViewerEngine* FEngine; // not owned
+    int FDrawMode;
+    QPoint FLast;
+    bool FPanning = false;
+    bool FRotating = false;
+    bool FQuickDrawing = false;
+    bool FAxesPending = false;
+};
+
+} // namespace frezik
+
+Q_DECLARE_METATYPE(frezik::TDView)
+Q_DECLARE_METATYPE(frezik::TDFilter)
