@@ -141,3 +141,21 @@ TEST(PreviewExport, IgesWrapsLongRecordsOntoContinuationLines)
     EXPECT_EQ(lines[lines.size() - 6].mid(32, 8), "       2");
     EXPECT_EQ(lines.last().left(32), "S0000002G0000002D0000004P0000003");
 }
+
+TEST(PreviewExport, SaveDrawingFollowsTheExportCode)
+{
+    ViewerEngine engine;
+    AddLine(engine.Store(), {0, 0, 0}, {10, 20, 0});
+    QTemporaryDir dir;
+    const std::pair<int, QByteArray> rows[] = {
+        {CadTypeDxf, "  0\r\nSECTION"}, {CadTypeIges, "/"}, {1, "LINE   .0,.0,.0,10.0,20.0,.0,10,1,0,1\r\n"}};
+    for (const auto& [cadType, head] : rows) {
+        engine.CadType = cadType;
+        const QString path = dir.filePath(QStringLiteral("out%1").arg(cadType));
+        ASSERT_TRUE(SaveDrawing(engine, path));
+        EXPECT_EQ(engine.LastExportFile, path);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(head)) << cadType;
+    }
+}
