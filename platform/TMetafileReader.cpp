@@ -77,9 +77,10 @@ bool IsEnhancedObjectUse(std::uint32_t type)
     return type == U_EMR_SELECTOBJECT || type == U_EMR_DELETEOBJECT || type == U_EMR_SELECTPALETTE;
 }
 
+// libUEMF names WMF records by the low byte of their function number, which is unique.
 bool IsWindowsObjectCreation(std::uint32_t function)
 {
-    switch (function) {
+    switch (function & 0xFF) {
     case U_WMR_CREATEPALETTE: case U_WMR_CREATEPATTERNBRUSH: case U_WMR_CREATEPENINDIRECT:
     case U_WMR_CREATEFONTINDIRECT: case U_WMR_CREATEBRUSHINDIRECT: case U_WMR_DIBCREATEPATTERNBRUSH:
     case U_WMR_CREATEREGION:
@@ -92,7 +93,7 @@ bool IsWindowsObjectCreation(std::uint32_t function)
 // Record functions whose first parameter is an object index.
 bool IsWindowsObjectUse(std::uint32_t function)
 {
-    switch (function) {
+    switch (function & 0xFF) {
     case U_WMR_SELECTOBJECT: case U_WMR_DELETEOBJECT: case U_WMR_SELECTPALETTE:
     case U_WMR_SELECTCLIPREGION: case U_WMR_INVERTREGION: case U_WMR_PAINTREGION:
     case U_WMR_FILLREGION: case U_WMR_FRAMEREGION:
@@ -100,6 +101,12 @@ bool IsWindowsObjectUse(std::uint32_t function)
     default:
         return false;
     }
+}
+
+// Region fills name a region and a brush.
+bool HasSecondObjectIndex(std::uint32_t function)
+{
+    return (function & 0xFF) == U_WMR_FILLREGION || (function & 0xFF) == U_WMR_FRAMEREGION;
 }
 
 // Whole function numbers as stored in a WMF record (libUEMF keeps only the low byte).
@@ -307,7 +314,7 @@ TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uin
                                                    std::uint32_t maxRecordWords)
 {
     const char* data = FBytes.constData();
-    TMetafileObjectSlots slots(0);
+    TMetafileObjectSlots objectSlots(0);
     FResult.FRecords.reserve((limit - start) / (2 * WmfMinRecordWords));
     std::uint32_t offset = start;
     while (offset < limit) {
@@ -323,7 +330,7 @@ TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uin
         if (const TMetafileError error = CheckWindowsRecord(data + offset, function, recordSize);
             error != TMetafileError::meNone)
             return error;
-        if (const TMetafileError error = TrackWindowsObject(data + offset, function, slots);
+        if (const TMetafileError error = TrackWindowsObject(data + offset, function, objectSlots);
             error != TMetafileError::meNone)
             return error;
         FResult.FRecords.push_back({function, offset, recordSize});
@@ -354,26 +361,25 @@ TMetafileError TMetafileReader::CheckWindowsRecord(const char* record, std::uint
     else if (function == WmfExtTextOut)
         fits = ExtTextOutFits(params, paramBytes);
     else if (IsWindowsObjectUse(function))
-        fits = paramBytes >= (function == U_WMR_FILLREGION || function == U_WMR_FRAMEREGION ? 4 : 2);
+        fits = paramBytes >= (HasSecondObjectIndex(function) ? 4 : 2);
     return fits ? TMetafileError::meNone : TMetafileError::meBadRecord;
 }
 
 // A created object takes the lowest free slot, which must lie inside the announced table; an
 // object index used by a record must lie inside it too.
 TMetafileError TMetafileReader::TrackWindowsObject(const char* record, std::uint32_t function,
-                                                   TMetafileObjectSlots& slots) const
+                                                   TMetafileObjectSlots& objectSlots) const
 {
     const int count = FResult.FObjectCount;
     if (IsWindowsObjectCreation(function))
-        return slots.Insert() < count ? TMetafileError::meNone : TMetafileError::meBadObjectIndex;
+        return objectSlots.Insert() < count ? TMetafileError::meNone : TMetafileError::meBadObjectIndex;
     if (!IsWindowsObjectUse(function))
         return TMetafileError::meNone;
     const int index = U16(record + 6);
-    const bool secondIndex = function == U_WMR_FILLREGION || function == U_WMR_FRAMEREGION;
-    if (index >= count || (secondIndex && U16(record + 8) >= count))
+    if (index >= count || (HasSecondObjectIndex(function) && U16(record + 8) >= count))
         return TMetafileError::meBadObjectIndex;
-    if (function == U_WMR_DELETEOBJECT)
-        slots.Remove(index);
+    if ((function & 0xFF) == U_WMR_DELETEOBJECT)
+        objectSlots.Remove(index);
     return TMetafileError::meNone;
 }
 

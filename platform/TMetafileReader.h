@@ -30,7 +30,7 @@ private:
     TMetafileError WalkWindowsRecords(std::uint32_t start, std::uint32_t limit, std::uint32_t maxRecordWords);
     TMetafileError CheckWindowsRecord(const char* record, std::uint32_t function, std::uint32_t size) const;
     TMetafileError TrackWindowsObject(const char* record, std::uint32_t function,
-                                      TMetafileObjectSlots& slots) const;
+                                      TMetafileObjectSlots& objectSlots) const;
     void SetWindowsBoundsFromRecords();
 };
 
