@@ -1,0 +1,97 @@
+#pragma once
+// Builds an enhanced metafile (EMF) record by record, in plain GDI terms: integer device
+// coordinates, colours as TColor ($00BBGGRR), pen and brush styles as the window system's values.
+// Records are made with libUEMF's record makers; the writer owns the growing byte buffer and the
+// object table (created objects take the lowest free slot, as GDI numbers them). Finish() appends
+// the end record, completes the header's size, record count and object count, and returns the file.
+
+#include "platform/TColor.h"
+#include "platform/TMetafileObjectSlots.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QTransform>
+#include <map>
+
+namespace kredix {
+
+class TEmfWriter {
+public:
+    // bounds: the picture's extent in device units (corners inclusive); pixelsPerMm: the device
+    // resolution, which sets the header's frame in hundredths of a millimetre.
+    TEmfWriter(const QRect& bounds, double pixelsPerMm);
+
+    // Objects. Each Create returns the object's index for SelectObject and DeleteObject.
+    int CreatePen(int style, int width, TColor color);
+    int CreateBrush(int style, TColor color, int hatch = 0);
+    // height in device units as the window system takes it (negative: character height);
+    // escapement in tenths of a degree; weight 400 normal, 700 bold.
+    int CreateFont(const QString& faceName, int height, int escapement, int weight, bool italic,
+                   bool underline, bool strikeOut, int charset);
+    void SelectObject(int index);
+    void DeleteObject(int index);
+
+    // Lines and shapes.
+    void MoveTo(QPoint point);
+    void LineTo(QPoint point);
+    void Polyline(const QList<QPoint>& points);
+    void Polygon(const QList<QPoint>& points);
+    void PolyPolygon(const QList<QList<QPoint>>& polygons);
+    void PolyBezier(const QList<QPoint>& points);
+    void PolyBezierTo(const QList<QPoint>& points);
+    void Rectangle(int left, int top, int right, int bottom);
+    void Ellipse(int left, int top, int right, int bottom);
+    // The box and the two radial end points, counter-clockwise from start to end.
+    void Arc(int left, int top, int right, int bottom, QPoint start, QPoint end);
+    void Pie(int left, int top, int right, int bottom, QPoint start, QPoint end);
+    void Chord(int left, int top, int right, int bottom, QPoint start, QPoint end);
+
+    // Text (ExtTextOutW) at the reference point, in the selected font; the character advances
+    // come from that font's metrics.
+    void TextOut(QPoint point, const QString& text);
+    void SetTextColor(TColor color);
+    void SetTextAlign(int mode);
+    void SetBkColor(TColor color);
+    void SetBkMode(int mode);
+
+    // Paths.
+    void BeginPath();
+    void EndPath();
+    void CloseFigure();
+    void StrokePath();
+    void FillPath();
+    void StrokeAndFillPath();
+
+    // State.
+    void SetPolyFillMode(int mode);
+    void SetROP2(int mode);
+    void IntersectClipRect(int left, int top, int right, int bottom);
+    void SelectClipPath(int mode);
+    void SetWorldTransform(const QTransform& transform);
+    void SaveDC();
+    void RestoreDC(int relative = -1);
+
+    // A bitmap stretched into dest (32-bit device-independent bits, copied as they are).
+    void StretchDIBits(const QRect& dest, const QImage& image);
+
+    // Appends the end record and returns the complete file. The writer is spent afterwards.
+    QByteArray Finish();
+
+private:
+    QByteArray FBuffer;
+    std::uint32_t FRecordCount = 0;
+    TMetafileObjectSlots FSlots{1};
+    std::map<int, QFont> FFonts;
+    QFont FCurrentFont;
+    QRect FBounds;
+
+    void Append(char* record);
+    QList<std::uint32_t> Advances(const QString& text) const;
+};
+
+} // namespace kredix

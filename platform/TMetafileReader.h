@@ -1,0 +1,37 @@
+#pragma once
+// Checks the bytes of a metafile and fills a TMetafile with them. Used only by TMetafile's
+// loaders. Every size, count and index read from the input is checked against the bytes that
+// remain before it is used; each record advances the walk by at least its minimal size, so the
+// walk always ends; the record list never holds more entries than the input has minimal records.
+
+#include "platform/TMetafile.h"
+#include "platform/TMetafileObjectSlots.h"
+
+namespace kredix {
+
+class TMetafileReader {
+public:
+    explicit TMetafileReader(const QByteArray& bytes) : FBytes(bytes) {}
+
+    // Reads the whole metafile into target; on failure target is left as it was.
+    TMetafileError Read(TMetafile& target);
+
+private:
+    const QByteArray& FBytes;
+    TMetafile FResult;
+
+    TMetafileError ReadEnhanced();
+    TMetafileError WalkEnhancedRecords(std::uint32_t limit);
+    TMetafileError CheckEnhancedRecord(const char* record, std::uint32_t type, std::uint32_t size) const;
+    TMetafileError CheckEnhancedObject(const char* record, std::uint32_t type) const;
+
+    TMetafileError ReadPlaceable();
+    TMetafileError ReadWindows(std::uint32_t start);
+    TMetafileError WalkWindowsRecords(std::uint32_t start, std::uint32_t limit, std::uint32_t maxRecordWords);
+    TMetafileError CheckWindowsRecord(const char* record, std::uint32_t function, std::uint32_t size) const;
+    TMetafileError TrackWindowsObject(const char* record, std::uint32_t function,
+                                      TMetafileObjectSlots& objectSlots) const;
+    void SetWindowsBoundsFromRecords();
+};
+
+} // namespace kredix
