@@ -32,6 +32,15 @@ bool Serves(TPromptKind answer, TPromptKind request)
     return false;
 }
 
+TPromptRecord QueryRecord(TPromptKind kind, const QString& caption = QString(), const QString& text = QString())
+{
+    TPromptRecord r;
+    r.Kind = kind;
+    r.Caption = caption;
+    r.Text = text;
+    return r;
+}
+
 } // namespace
 
 TScriptedPromptService& TScriptedPromptService::Push(TAnswer answer)
@@ -42,42 +51,42 @@ TScriptedPromptService& TScriptedPromptService::Push(TAnswer answer)
 
 TScriptedPromptService& TScriptedPromptService::AnswerMessage(TModalResult result)
 {
-    TAnswer a{TPromptKind::pkMessage};
+    TAnswer a(TPromptKind::pkMessage);
     a.Result = result;
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::AnswerFloat(double value)
 {
-    TAnswer a{TPromptKind::pkFloat};
+    TAnswer a(TPromptKind::pkFloat);
     a.Float = value;
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::AnswerInteger(int value)
 {
-    TAnswer a{TPromptKind::pkInteger};
+    TAnswer a(TPromptKind::pkInteger);
     a.Integer = value;
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::AnswerText(const QString& value)
 {
-    TAnswer a{TPromptKind::pkText};
+    TAnswer a(TPromptKind::pkText);
     a.Texts = QStringList{value};
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::CancelQuery(TPromptKind kind)
 {
-    TAnswer a{kind};
+    TAnswer a(kind);
     a.Accepted = false;
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::AnswerFile(const QString& path)
 {
-    TAnswer a{TPromptKind::pkOpenFile};
+    TAnswer a(TPromptKind::pkOpenFile);
     if (!path.isEmpty())
         a.Texts = QStringList{path};
     return Push(a);
@@ -85,14 +94,14 @@ TScriptedPromptService& TScriptedPromptService::AnswerFile(const QString& path)
 
 TScriptedPromptService& TScriptedPromptService::AnswerFiles(const QStringList& paths)
 {
-    TAnswer a{TPromptKind::pkOpenFiles};
+    TAnswer a(TPromptKind::pkOpenFiles);
     a.Texts = paths;
     return Push(a);
 }
 
 TScriptedPromptService& TScriptedPromptService::AnswerPrint(bool accepted)
 {
-    TAnswer a{TPromptKind::pkPrint};
+    TAnswer a(TPromptKind::pkPrint);
     a.Accepted = accepted;
     return Push(a);
 }
@@ -140,19 +149,19 @@ TModalResult TScriptedPromptService::Message(const TMessageRequest& request)
 
 TQueryAnswer<double> TScriptedPromptService::QueryFloat(const QString& caption, const QString& prompt, double)
 {
-    const TAnswer a = Take({TPromptKind::pkFloat, caption, prompt});
+    const TAnswer a = Take(QueryRecord(TPromptKind::pkFloat, caption, prompt));
     return a.Accepted ? TQueryAnswer<double>{true, a.Float} : TQueryAnswer<double>{};
 }
 
 TQueryAnswer<int> TScriptedPromptService::QueryInteger(const QString& caption, const QString& prompt, int)
 {
-    const TAnswer a = Take({TPromptKind::pkInteger, caption, prompt});
+    const TAnswer a = Take(QueryRecord(TPromptKind::pkInteger, caption, prompt));
     return a.Accepted ? TQueryAnswer<int>{true, a.Integer} : TQueryAnswer<int>{};
 }
 
 TQueryAnswer<QString> TScriptedPromptService::QueryText(const QString& caption, const QString& prompt, const QString&)
 {
-    const TAnswer a = Take({TPromptKind::pkText, caption, prompt});
+    const TAnswer a = Take(QueryRecord(TPromptKind::pkText, caption, prompt));
     return a.Accepted ? TQueryAnswer<QString>{true, a.Texts.value(0)} : TQueryAnswer<QString>{};
 }
 
@@ -173,12 +182,12 @@ QString TScriptedPromptService::SaveFile(const TFileDialogRequest& request)
 
 bool TScriptedPromptService::PrintDialog(QPrinter&)
 {
-    return Take({TPromptKind::pkPrint}).Accepted;
+    return Take(QueryRecord(TPromptKind::pkPrint)).Accepted;
 }
 
 bool TScriptedPromptService::PrinterSetupDialog(QPrinter&)
 {
-    return Take({TPromptKind::pkPrinterSetup}).Accepted;
+    return Take(QueryRecord(TPromptKind::pkPrinterSetup)).Accepted;
 }
 
 } // namespace kredix

@@ -66,6 +66,7 @@ public:
 
 private:
     struct TAnswer {
+        explicit TAnswer(TPromptKind kind) : Kind(kind) {}
         TPromptKind Kind;
         bool Accepted = true;
         TModalResult Result = TModalResult::mrNone;
