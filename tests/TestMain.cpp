@@ -9,6 +9,7 @@
 #include "platform/TDecimalSeparator.h"
 #include "platform/TScriptedPromptService.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +20,6 @@ public:
     explicit TStrayPromptCheck(const kredix::TScriptedPromptService& service) : FService(service) {}
 
     void OnTestStart(const ::testing::TestInfo&) override { FSeen = FService.Failures().size(); }
-    void OnTestPartResult(const ::testing::TestPartResult&) override {}
     void OnTestEnd(const ::testing::TestInfo& info) override
     {
         for (auto i = FSeen; i < FService.Failures().size(); ++i) {
