@@ -1,17 +1,55 @@
-// The one main of every test program: a QApplication on the offscreen platform, so widget tests
-// run without a display, and the process decimal separator fixed so results do not depend on
-// the machine's locale.
+// The one main of every test program: the program's application object on the offscreen
+// platform, so widget tests run without a display, and the process decimal separator fixed so
+// results do not depend on the machine's locale.
+//
+// A scripted prompt service with no answers is installed for the whole run: a test that
+// prompts without installing its own scripted service fails instead of blocking on a dialog.
 
+#include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
+#include "platform/TScriptedPromptService.h"
 
-#include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Fails the test during which the run-wide service was asked anything.
+class TStrayPromptCheck : public ::testing::EmptyTestEventListener {
+public:
+    explicit TStrayPromptCheck(const kredix::TScriptedPromptService& service) : FService(service) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override { FSeen = FService.Failures().size(); }
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        for (auto i = FSeen; i < FService.Failures().size(); ++i) {
+            std::fprintf(stderr, "%s.%s: unscripted prompt: %s\n", info.test_suite_name(), info.name(),
+                         qUtf8Printable(FService.Failures().at(i)));
+            FFailed = true;
+        }
+    }
+    bool Failed() const { return FFailed; }
+
+private:
+    const kredix::TScriptedPromptService& FService;
+    qsizetype FSeen = 0;
+    bool FFailed = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kredix::TApplication app(argc, argv);
     kredix::SetDecimalSeparator(QLatin1Char('.'));
+    kredix::TScriptedPromptService noPrompts;
+    kredix::SetPromptService(&noPrompts);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    auto* check = new TStrayPromptCheck(noPrompts);
+    ::testing::UnitTest::GetInstance()->listeners().Append(check);
+    const int result = RUN_ALL_TESTS();
+    const bool stray = check->Failed();
+    kredix::SetPromptService(nullptr);
+    return stray ? 1 : result;
 }

@@ -1,0 +1,11 @@
+#include "platform/Exception.h"
+
+namespace kredix {
+
+Exception::Exception(const QString& message)
+    : FMessage(message)
+    , FUtf8(message.toUtf8())
+{
+}
+
+} // namespace kredix

@@ -1,0 +1,30 @@
+#pragma once
+// The Polish texts of the standard dialogs: captions by message kind and button labels.
+
+#include <QString>
+
+namespace kredix::texts {
+
+inline const QString CaptionWarning = QStringLiteral("Ostrzeżenie");
+inline const QString CaptionError = QStringLiteral("Błąd");
+inline const QString CaptionInformation = QStringLiteral("Informacja");
+inline const QString CaptionConfirmation = QStringLiteral("Potwierdź");
+
+inline const QString ButtonYes = QStringLiteral("&Tak");
+inline const QString ButtonNo = QStringLiteral("&Nie");
+inline const QString ButtonOK = QStringLiteral("OK");
+inline const QString ButtonCancel = QStringLiteral("An&uluj");
+inline const QString ButtonAbort = QStringLiteral("&Przerwij");
+inline const QString ButtonRetry = QStringLiteral("&Ponów");
+inline const QString ButtonIgnore = QStringLiteral("&Ignoruj");
+inline const QString ButtonAll = QStringLiteral("&Wszystkie");
+inline const QString ButtonHelp = QStringLiteral("Pomo&c");
+
+// Shown in the error box for an exception that carries no message of its own.
+inline const QString UnknownError = QStringLiteral("Nieznany błąd.");
+
+inline const QString RtfNotRtf = QStringLiteral("To nie jest plik RTF.");
+inline const QString RtfUnbalanced = QStringLiteral("Plik RTF jest niekompletny (brak zamykających nawiasów).");
+inline const QString RtfTooDeep = QStringLiteral("Plik RTF ma zbyt głębokie zagnieżdżenie grup.");
+
+} // namespace kredix::texts

@@ -1,0 +1,31 @@
+#pragma once
+// Reads RTF into a QTextDocument: fonts, sizes, bold, italic, underline, strike-out, text and
+// background colours, super- and subscript, paragraph alignment, tabs and line breaks. Text
+// bytes and \'hh escapes are Windows-1250; \uN escapes honour the \ucN fallback count.
+// Pictures, objects, style sheets and every other destination it does not read are skipped.
+//
+// The input is untrusted: group nesting, control word and number lengths are bounded, every
+// step consumes input, and malformed input ends with an error and whatever could be read.
+
+#include <QByteArrayView>
+#include <QString>
+
+class QTextDocument;
+
+namespace kredix {
+
+class TRtfReader {
+public:
+    // Deepest group nesting accepted; deeper input stops reading with an error.
+    static constexpr int MaxDepth = 200;
+
+    // Replaces the document's content with the RTF text. Returns false, with a Polish message
+    // in error when given, for input that is not RTF (the document is then left empty) or that
+    // is malformed (the document then holds what was read up to the fault).
+    static bool Read(QByteArrayView rtf, QTextDocument& document, QString* error = nullptr);
+
+    // True when the bytes start like RTF ("{\rtf", after white space).
+    static bool LooksLikeRtf(QByteArrayView data);
+};
+
+} // namespace kredix
