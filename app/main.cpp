@@ -1,17 +1,15 @@
 // Kdraw: the drawing editor.
 
+#include "app/TDemoPage.h"
 #include "platform/TDecimalSeparator.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     kredix::SetDecimalSeparatorFromSystemLocale();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Kredix"));
-    window.resize(1024, 768);
+    kdraw::TDemoPage window;
     window.show();
     return app.exec();
 }
