@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kredix {
 
@@ -96,6 +98,34 @@ QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode)
     return QRegion(RoundPolygon(inside ? polygon : ClipToLimit(polygon)), ToFillRule(fillMode));
 }
 
+// The pixels whose centres lie inside the ellipse inscribed in box, one span per row.
+QRegion EllipsePixels(const TRect& box)
+{
+    if (box.IsEmpty())
+        return {};
+    const double cx = (double(box.Left) + box.Right) / 2;
+    const double cy = (double(box.Top) + box.Bottom) / 2;
+    const double rx = (double(box.Right) - box.Left) / 2;
+    const double ry = (double(box.Bottom) - box.Top) / 2;
+    const int first = std::max(box.Top, -kLimit);
+    const int last = std::min(box.Bottom, kLimit);
+    std::vector<QRect> spans;
+    spans.reserve(std::size_t(std::max(0, last - first)));
+    for (int y = first; y < last; ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy > 1)
+            continue;
+        const double half = rx * std::sqrt(1 - dy * dy);
+        const int left = std::max(-kLimit, ClampToInt(std::ceil(cx - half - 0.5)));
+        const int right = std::min(kLimit, ClampToInt(std::floor(cx + half - 0.5)));
+        if (left <= right)
+            spans.emplace_back(left, y, right - left + 1, 1);
+    }
+    QRegion pixels;
+    pixels.setRects(spans.data(), int(spans.size()));
+    return pixels;
+}
+
 QRect ToQRect(const TRect& box)
 {
     const TRect n = box.Normalized();
@@ -120,12 +150,7 @@ TRegion TRegion::Rectangle(const TRect& box)
 
 TRegion TRegion::Ellipse(const TRect& box)
 {
-    const TRect n = box.Normalized();
-    if (n.Left >= -kLimit && n.Top >= -kLimit && n.Right <= kLimit && n.Bottom <= kLimit)
-        return TRegion(TState::Real, QRegion(QRect(n.Left, n.Top, n.Width(), n.Height()), QRegion::Ellipse));
-    QPainterPath path;
-    path.addEllipse(QRectF(n.Left, n.Top, double(n.Right) - n.Left, double(n.Bottom) - n.Top));
-    return FromPath(path, TFillMode::fmAlternate);
+    return TRegion(TState::Real, EllipsePixels(box.Normalized()));
 }
 
 TRegion TRegion::Polygon(std::span<const QPoint> points, TFillMode fillMode)
