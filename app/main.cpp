@@ -1,21 +1,18 @@
 // Kdraw: the drawing editor.
 
+#include "app/TDemoPage.h"
 #include "editor/TDialogNumberPrompt.h"
 #include "model/TNumberPrompt.h"
+#include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
-
-#include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    kredix::TApplication app(argc, argv);
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TDialogNumberPrompt numberPrompt;
     kredix::SetNumberPrompt(&numberPrompt);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Kredix"));
-    window.resize(1024, 768);
+    kdraw::TDemoPage window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,129 @@
+// links: kredix_model
+// 100,000 line and polyline primitives on a 1920x1080 image: through the draw engine (millimetres,
+// converters, rounding, canvas, painter back-end) beside the same pixels drawn straight with
+// QPainter. The ratio of the two is the engine's overhead.
+
+#include "model/TLMDrawEngine.h"
+#include "platform/TPainterCanvasBackend.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using namespace kredix;
+
+constexpr int kPrimitives = 100000;
+constexpr double kZoom = 4.0; // pixels per millimetre
+constexpr int kPolylinePoints = 5;
+
+// Half the primitives are single lines, half polylines of kPolylinePoints points, in millimetres
+// on a page that fills the image.
+struct TScene {
+    std::vector<TDoublePoint> Lines;     // two points per line
+    std::vector<TDoublePoint> Polylines; // kPolylinePoints per polyline
+};
+
+const TScene& Scene()
+{
+    static const TScene scene = [] {
+        TScene s;
+        std::mt19937 random(1234);
+        std::uniform_real_distribution<double> x(0.0, 1919.0 / kZoom);
+        std::uniform_real_distribution<double> y(0.0, 1079.0 / kZoom);
+        std::uniform_real_distribution<double> step(-10.0, 10.0);
+        for (int i = 0; i < kPrimitives / 2; ++i) {
+            const TDoublePoint a{x(random), y(random)};
+            s.Lines.push_back(a);
+            s.Lines.push_back({a.X + step(random), a.Y + step(random)});
+            TDoublePoint p{x(random), y(random)};
+            for (int k = 0; k < kPolylinePoints; ++k) {
+                s.Polylines.push_back(p);
+                p = {p.X + step(random), p.Y + step(random)};
+            }
+        }
+        return s;
+    }();
+    return scene;
+}
+
+QImage NewImage()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+void BM_EngineLinesAndPolylines(benchmark::State& state)
+{
+    const TScene& scene = Scene();
+    QImage image = NewImage();
+    TLMDrawEngine engine;
+    engine.SetConverters({
+        [](double& x, double& y) { x = std::nearbyint(x * kZoom); y = std::nearbyint(y * kZoom); },
+        [](double& l) { l *= kZoom; },
+        [](double& x, double& y) { x /= kZoom; y /= kZoom; },
+        [](double& l) { l /= kZoom; },
+    });
+    TDoublePointArr work(kPolylinePoints);
+    for (auto _ : state) {
+        TPainterCanvasBackend backend(&image);
+        TCanvas canvas(&backend);
+        engine.SetCanvas(&canvas);
+        for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
+            engine.DrawLineEnds(clBlack, 1, scene.Lines[i].X, scene.Lines[i].Y, scene.Lines[i + 1].X,
+                                scene.Lines[i + 1].Y, 0, TRowStyle::rsNone);
+        for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
+            work.assign(scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i),
+                        scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i + kPolylinePoints));
+            engine.WorldPolyline(work);
+        }
+        engine.SetCanvas(nullptr);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kPrimitives);
+}
+BENCHMARK(BM_EngineLinesAndPolylines)->Unit(benchmark::kMillisecond);
+
+void BM_QPainterLinesAndPolylines(benchmark::State& state)
+{
+    const TScene& scene = Scene();
+    QImage image = NewImage();
+    const auto pixel = [](TDoublePoint p) {
+        return QPoint(static_cast<int>(std::nearbyint(p.X * kZoom)), static_cast<int>(std::nearbyint(p.Y * kZoom)));
+    };
+    QPolygon polyline(kPolylinePoints);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 1));
+        for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
+            painter.drawLine(pixel(scene.Lines[i]), pixel(scene.Lines[i + 1]));
+        for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
+            for (int k = 0; k < kPolylinePoints; ++k)
+                polyline[k] = pixel(scene.Polylines[i + static_cast<std::size_t>(k)]);
+            painter.drawPolyline(polyline);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * kPrimitives);
+}
+BENCHMARK(BM_QPainterLinesAndPolylines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,204 @@
+#pragma once
+// TLMDrawEngine: the one object through which every figure draws. Figures speak millimetres and
+// radians; the engine turns their points into canvas pixels through four converters that its
+// owner installs before each drawing pass (the document's drawing box for the screen, converters
+// of its own for export and printing) and draws through the canvas it is attached to. Every
+// converted coordinate is rounded here, halves to the even neighbour.
+//
+// Ownership: the engine owns a fallback canvas (with no back-end, so it draws nothing) and a work
+// bitmap; a canvas attached with SetCanvas and the print bitmap are only referred to and must
+// outlive their use. The engine keeps no figure state: each call carries the colours, widths and
+// styles it uses, and the pen and brush are left as the primitive last set them. The pen mode is
+// the caller's (copy for figures, XOR for ghosts).
+//
+// Hit regions: a primitive that takes a TRegion& builds the region, in the pixels of the current
+// mapping, only when the region is none on entry; a region already present (real or placeholder)
+// is never replaced or changed.
+//
+// Unbound engine: a primitive that needs a converter draws nothing and builds no region until
+// both forward converters (WorldToScreen, MMToPixels) are installed.
+
+#include "model/LMTypes.h"
+#include "model/TDoublePoint.h"
+#include "platform/TCanvas.h"
+#include "platform/TRounding.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QVarLengthArray>
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace kredix {
+
+// Converts a point (millimetres to pixels or back) in place.
+using TPointConverter = std::function<void(double& x, double& y)>;
+// Converts a length (millimetres to pixels or back) in place.
+using TLengthConverter = std::function<void(double& length)>;
+
+// The four converters an owner installs for one mapping.
+struct TDrawConverters {
+    TPointConverter WorldToScreen;
+    TLengthConverter MMToPixels;
+    TPointConverter ScreenToWorld;
+    TLengthConverter PixelsToMM;
+};
+
+class TLMDrawEngine {
+public:
+    // Length and half-width of every arrowhead, in millimetres at any zoom.
+    static constexpr double kArrowLength = 5.0;
+    static constexpr double kArrowHalfWidth = 1.0;
+    // Most outline points of a turned ellipse; finer outlines add nothing on any canvas.
+    static constexpr int kMaxEllipseSegments = 1 << 16;
+
+    // Pen style by the figures' style index 0 to 6; an index outside the table draws solid.
+    static constexpr std::array<TPenStyle, 7> PenStyleTable = {
+        TPenStyle::psSolid,      TPenStyle::psDash,  TPenStyle::psDot,         TPenStyle::psDashDot,
+        TPenStyle::psDashDotDot, TPenStyle::psClear, TPenStyle::psInsideFrame,
+    };
+    static TPenStyle PenStyleOf(int penStyleIndex);
+
+    TLMDrawEngine();
+    TLMDrawEngine(const TLMDrawEngine&) = delete;
+    TLMDrawEngine& operator=(const TLMDrawEngine&) = delete;
+    ~TLMDrawEngine();
+
+    // --- Binding -------------------------------------------------------------------------------
+    // Attaches the canvas to draw on (not owned); nullptr returns to the engine's own canvas.
+    void SetCanvas(TCanvas* canvas);
+    TCanvas& GetCanvas() const { return *FCanvas; }
+
+    void SetConverters(TDrawConverters converters);
+    void ClearConverters();
+    // True when WorldToScreen and MMToPixels are installed (what the drawing primitives need).
+    bool HasConverters() const;
+
+    // The converters as figures call them through the engine. Each returns false and leaves its
+    // arguments unchanged when that converter is not installed.
+    bool WorldToScreen(double& x, double& y) const;
+    bool MMToPixels(double& length) const;
+    bool ScreenToWorld(double& x, double& y) const;
+    bool PixelsToMM(double& length) const;
+
+    // Work bitmap of the picture primitives (owned); print bitmap while printing pictures (not
+    // owned, nullptr otherwise); the printing flag set by the document around a print pass.
+    QImage& GetBitmap() { return FBitmap; }
+    QImage* GetPrintBitmap() const { return FPrintBitmap; }
+    void SetPrintBitmap(QImage* bitmap) { FPrintBitmap = bitmap; }
+    bool GetPrinting() const { return FPrinting; }
+    void SetPrinting(bool printing) { FPrinting = printing; }
+
+    // --- Moves and lines -------------------------------------------------------------------------
+    // Millimetre points, converted and rounded; the pen as the caller set it.
+    void WorldMoveTo(double x, double y);
+    void WorldLineTo(double x, double y);
+    // Pixel points given as doubles, rounded only.
+    void PixelMoveTo(double x, double y);
+    void PixelLineTo(double x, double y);
+    // One cubic piece from the current position: two control points and the end, in millimetres.
+    void WorldBezierTo(double c1x, double c1y, double c2x, double c2y, double ex, double ey);
+    // Ellipse or rectangle of a pixel box, each coordinate rounded; current pen and brush.
+    void PixelEllipse(double x1, double y1, double x2, double y2);
+    void PixelRectangle(double x1, double y1, double x2, double y2);
+
+    // --- Polygons and regions --------------------------------------------------------------------
+    // These convert the caller's list in place: on return it holds pixel coordinates. Hand them a
+    // list made for the call, never a figure's own point list.
+    //
+    // Polygon region (alternate fill) of the converted points; nothing drawn. None when unbound.
+    TRegion PolygonRegion(TDoublePointArr& points);
+    // Polygon with the current pen and brush, and its region when region is none.
+    void WorldPolygon(TDoublePointArr& points, TRegion& region);
+    // Open polyline with the current pen.
+    void WorldPolyline(TDoublePointArr& points);
+    // Sets pen and brush from the arguments, then WorldPolygon.
+    void DrawPolygon(TDoublePointArr& points, TColor penColor, int penWidth, int penStyleIndex, TColor brushColor,
+                     TBrushStyle brushStyle, TRegion& region);
+
+    // --- Circles and ellipses --------------------------------------------------------------------
+    void DrawCircle(TColor penColor, int penWidth, double cx, double cy, double radius, int penStyleIndex,
+                    TColor brushColor, TBrushStyle brushStyle, TRegion& region);
+    void DrawPixelCircle(int cx, int cy, int radius, TColor penColor, int penWidth, int penStyleIndex,
+                         TColor brushColor, TBrushStyle brushStyle, TRegion& region);
+    // Ellipse with radii along its own axes turned by angle (radians); bounds receives its box in
+    // millimetres. A turned ellipse is a polygon of segments + 1 points (segments at most
+    // kMaxEllipseSegments); a segment count below 1 draws nothing and gives the centre as bounds.
+    void DrawEllipse(int segments, TColor penColor, double cx, double cy, double radiusX, double radiusY,
+                     double angle, int penWidth, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle,
+                     TRegion& region, TDoubleRect& bounds);
+
+    // --- Lines with arrowheads -------------------------------------------------------------------
+    // A line in millimetres with the arrowheads rowStyle asks for; the line is drawn last, over
+    // the arrowheads, in the pen style of the index; arrowheads are solid in the line's colour.
+    // A line of zero length gets no arrowheads.
+    void DrawLineEnds(TColor color, int width, double x1, double y1, double x2, double y2, int penStyleIndex,
+                      TRowStyle rowStyle);
+    // The same on pixel coordinates: rounded, then DrawPixelLineEndsInt.
+    void DrawPixelLineEnds(TColor color, int width, double x1, double y1, double x2, double y2, int penStyleIndex,
+                           TRowStyle rowStyle);
+    // Whole-pixel form; the arrowheads keep the canvas's pen style and take their size from
+    // MMToPixels.
+    void DrawPixelLineEndsInt(int x1, int y1, int x2, int y2, TColor color, int width, int penStyleIndex,
+                              TRowStyle rowStyle);
+    // One arrowhead in millimetres, tip at (x2, y2), pointing from (x1, y1) towards it; filled
+    // (triangle) or light (two strokes). Nothing when the two points coincide.
+    void DrawArrowHead(bool filled, double x1, double y1, double x2, double y2);
+    // The same in whole pixels with the size in pixels; the direction is rounded to a tenth of a
+    // degree. Nothing when the two points coincide.
+    void DrawPixelArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int length, bool filled);
+
+    // --- Paths and arcs --------------------------------------------------------------------------
+    // Poly-Bezier path of the first count points (3n + 1, n >= 1), stroked in the pen style,
+    // filled when filled, with its region. The caller's list is not changed. Any other count, or
+    // more points than the list holds, draws nothing and builds no region.
+    void DrawPath(const TDoublePointArr& points, int count, TColor penColor, int penWidth, int penStyleIndex,
+                  TColor brushColor, TBrushStyle brushStyle, bool filled, TRegion& region);
+    // Arc (kind 0), pie (1) or chord (2) of the circle from startAngle to endAngle (radians,
+    // increasing angle). startPoint and endPoint receive the arc's ends in millimetres. Equal
+    // angles, or angles a whole number of turns apart, draw the full circle and give (cx + radius,
+    // cy) for both ends; a sweep too small to make an arc draws nothing and gives the point at
+    // startAngle for both.
+    void DrawArc(TColor penColor, int penWidth, double cx, double cy, double radius, double startAngle,
+                 double endAngle, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, int arcKind,
+                 TRegion& region, TDoublePoint& startPoint, TDoublePoint& endPoint);
+
+private:
+    // Integer points of one primitive; small lists stay off the heap.
+    using TPixelBuffer = QVarLengthArray<QPoint, 64>;
+
+    static std::span<const QPoint> Span(const TPixelBuffer& pixels)
+    {
+        return {pixels.constData(), static_cast<std::size_t>(pixels.size())};
+    }
+
+    // The millimetre point converted and rounded.
+    QPoint ToPixel(double x, double y) const;
+    double LengthToPixels(double length) const;
+    // Converts the list in place and rounds each point into pixels.
+    void ConvertInPlace(TDoublePointArr& points, TPixelBuffer& pixels) const;
+    // The first count points converted and rounded, the list unchanged.
+    void ConvertCopy(const TDoublePointArr& points, int count, TPixelBuffer& pixels) const;
+
+    void SetPen(TColor color, int width, TPenStyle style);
+    void SetBrush(TColor color, TBrushStyle style);
+    void ClearBrush();
+
+    void DrawArrowHeads(TRowStyle rowStyle, double x1, double y1, double x2, double y2);
+    void DrawPixelArrowHeads(TRowStyle rowStyle, int x1, int y1, int x2, int y2);
+    void DrawArrowPoints(bool filled, std::span<const QPoint> points);
+    void DrawRotatedEllipse(int segments, double cx, double cy, double radiusX, double radiusY, double angle,
+                            TRegion& region, TDoubleRect& bounds);
+    void BuildPathRegion(std::span<const QPoint> pixels, TRegion& region);
+
+    std::unique_ptr<TCanvas> FOwnCanvas;
+    TCanvas* FCanvas = nullptr;
+    TDrawConverters FConverters;
+    QImage FBitmap;
+    QImage* FPrintBitmap = nullptr;
+    bool FPrinting = false;
+};
+
+} // namespace kredix
