@@ -1,8 +1,7 @@
 // Kdraw: the drawing editor.
 
 #include "app/TDemoPage.h"
-#include "editor/TDialogNumberPrompt.h"
-#include "model/TNumberPrompt.h"
+#include "editor/TEditorPromptService.h"
 #include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
 
@@ -10,8 +9,8 @@ int main(int argc, char** argv)
 {
     kredix::TApplication app(argc, argv);
     kredix::SetDecimalSeparatorFromSystemLocale();
-    kredix::TDialogNumberPrompt numberPrompt;
-    kredix::SetNumberPrompt(&numberPrompt);
+    kredix::TEditorPromptService prompts;
+    kredix::SetPromptService(&prompts);
     kdraw::TDemoPage window;
     window.show();
     return app.exec();

@@ -1,4 +1,4 @@
-#include "editor/TDialogNumberPrompt.h"
+#include "editor/TEditorPromptService.h"
 #include "editor/TEditorTexts.h"
 #include "editor/TfrmInput.h"
 #include "platform/TDecimalSeparator.h"
@@ -196,13 +196,14 @@ TEST(NumberDialog, ParsingRules)
 
 TEST(NumberDialog, InstalledPromptAsksThroughTheDialog)
 {
-    TDialogNumberPrompt prompt;
-    double value = 1.0;
+    TEditorPromptService prompts;
     WhenShown([] {
         auto* form = qobject_cast<TfrmInput*>(QApplication::activeModalWidget());
         ASSERT_NE(form, nullptr);
         TypeAndEnter(*form, QStringLiteral("7,5"));
     });
-    EXPECT_TRUE(prompt.InputFloat(QStringLiteral("Promień łuku segmentu"), QStringLiteral("Wprowadź nowy promień, nie mniejszy niż:"), value));
-    EXPECT_DOUBLE_EQ(value, 7.5);
+    const auto answer = prompts.QueryFloat(QStringLiteral("Promień łuku segmentu"),
+                                           QStringLiteral("Wprowadź nowy promień, nie mniejszy niż:"), 1.0);
+    EXPECT_TRUE(answer.Accepted);
+    EXPECT_DOUBLE_EQ(answer.Value, 7.5);
 }

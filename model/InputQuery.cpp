@@ -1,0 +1,29 @@
+#include "model/InputQuery.h"
+
+#include "platform/TPromptService.h"
+
+namespace kredix {
+
+namespace {
+
+template <typename T>
+bool Accept(const TQueryAnswer<T>& answer, T& value)
+{
+    if (answer.Accepted)
+        value = answer.Value;
+    return answer.Accepted;
+}
+
+} // namespace
+
+bool InputQueryFloat(const QString& caption, const QString& prompt, double& value)
+{
+    return Accept(Prompts().QueryFloat(caption, prompt, value), value);
+}
+
+bool InputQueryInteger(const QString& caption, const QString& prompt, int& value)
+{
+    return Accept(Prompts().QueryInteger(caption, prompt, value), value);
+}
+
+} // namespace kredix

@@ -1,0 +1,15 @@
+#pragma once
+// The modal number prompts that figures and the editor use. The model shows no dialogs itself:
+// it asks the process-wide prompt service, which the editor fills with the number-entry dialog
+// at start-up and tests fill with a scripted service.
+
+#include <QString>
+
+namespace kredix {
+
+// Each shows caption, prompt and value and returns true when the user confirmed a number, which
+// is then stored in value; otherwise returns false and leaves value unchanged.
+bool InputQueryFloat(const QString& caption, const QString& prompt, double& value);
+bool InputQueryInteger(const QString& caption, const QString& prompt, int& value);
+
+} // namespace kredix
