@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QSerialPort>
+#include <QThread>
 
 namespace frezik {
 
@@ -52,9 +53,15 @@ TSerialSender::TSerialSender(QObject* parent)
 
 TSerialSender::~TSerialSender()
 {
-    if (FWorker.joinable()) {
-        FWorker.request_stop();
-        FWorker.join();
+    FStop.request_stop();
+    Join();
+}
+
+void TSerialSender::Join()
+{
+    if (FWorker) {
+        FWorker->wait();
+        FWorker.reset();
     }
 }
 
@@ -62,12 +69,13 @@ bool TSerialSender::Start(const TSerialSettings& settings, QStringList lines)
 {
     if (FRunning)
         return false;
-    if (FWorker.joinable())
-        FWorker.join();
+    Join();
     FRunning = true;
-    FWorker = std::jthread([this, settings, text = std::move(lines)](std::stop_token stop) {
-        Work(settings, text, std::move(stop));
-    });
+    FStop = std::stop_source();
+    FWorker.reset(QThread::create([this, settings, text = std::move(lines), stop = FStop.get_token()] {
+        Work(settings, text, stop);
+    }));
+    FWorker->start();
     return true;
 }
 
@@ -92,8 +100,7 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
 
 void TSerialSender::Finish(const QString& error)
 {
-    if (FWorker.joinable())
-        FWorker.join();
+    Join();
     FRunning = false;
     emit Ended(error);
 }

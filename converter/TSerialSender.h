@@ -8,7 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <thread>
+#include <memory>
+#include <stop_token>
+
+class QThread;
 
 namespace frezik {
 
@@ -43,7 +46,11 @@ private:
     void Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop);
     void Finish(const QString& error);
 
-    std::jthread FWorker;
+    void Join();
+
+    // A QThread, not a plain thread: the serial port needs Qt's event dispatcher in its thread.
+    std::unique_ptr<QThread> FWorker;
+    std::stop_source FStop;
     bool FRunning = false;
 };
 
