@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -277,4 +278,50 @@ TEST(PltFileTextTest, SplitsEachLineIntoTrimmedCommands)
     };
     for (const auto& [line, commands] : cases)
         EXPECT_EQ(SplitPltCommands({QString::fromLatin1(line)}), commands) << line;
+}
+
+// Help is looked up in "pomoc" beside the program, not in the current folder.
+TEST_F(FrezikWindowTest, HelpPageIsFoundInTheProgramFolder)
+{
+    TForm1& form = Open();
+    form.ShowHelp();
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].startsWith(texts::kHelpMissing));
+
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
+    WriteFile(QStringLiteral("pomoc/frezik.html"), "<html><body><h1>Pomoc</h1></body></html>");
+    Prompts.Messages.clear();
+    form.ShowHelp();
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}
+
+TEST_F(FrezikWindowTest, ZoomWindowZoomsOnTheDraggedRectangle)
+{
+    TForm1& form = Open();
+    form.RAEditor1->setText(QString::fromLatin1(SquarePlt));
+    form.Button2Click();
+    WaitForConversion();
+    form.ViewCommand(TDView::vTOP);
+    form.ViewCommand(TDView::vTOP);
+    const TDPoint before = form.CadDraw1->ScreenToWorld(0, 0);
+    form.ToolbarButton9710Click();
+    QTest::mousePress(form.CadDraw1, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(form.CadDraw1, QPoint(120, 100));
+    QTest::mouseRelease(form.CadDraw1, Qt::LeftButton, {}, QPoint(120, 100));
+    const TDPoint after = form.CadDraw1->ScreenToWorld(0, 0);
+    EXPECT_NE(before.X, after.X);
+    EXPECT_TRUE(form.StatusBar1->currentMessage().startsWith(QStringLiteral("X=")));
+}
+
+// Closing the window mid-run stops the worker and waits for it; nothing it queued arrives later.
+TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
+{
+    TForm1& form = Open();
+    form.RAEditor1->setText(QString::fromLatin1(LongPlt(100000)));
+    form.Button2Click();
+    ASSERT_TRUE(form.IsConverting());
+    form.Zakocz1Click();
+    Form.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
 }
