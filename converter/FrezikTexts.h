@@ -1,0 +1,97 @@
+#pragma once
+// Captions and messages of the converter's windows, defined once.
+
+#include <QString>
+
+namespace frezik::texts {
+
+inline const QString kApplicationTitle = QStringLiteral("Frezik");
+inline const QString kCaption = QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] ");
+inline const QString kVersion = QStringLiteral("wersja 1.21");
+
+inline const QString kMenuFiles = QStringLiteral("Pliki");
+inline const QString kMenuLoad = QStringLiteral("Wczytaj plik PLT");
+inline const QString kMenuSavePlt = QStringLiteral("Zapisz plik PLT");
+inline const QString kMenuSaveCnc = QStringLiteral("Zapisz plik CNC");
+inline const QString kMenuConvert = QStringLiteral("Skonwertuj");
+inline const QString kMenuExit = QStringLiteral("Koniec");
+inline const QString kMenuView = QStringLiteral("Widok");
+inline const QString kViewTop = QStringLiteral("Od góry [XY]");
+inline const QString kViewFront = QStringLiteral("Z przodu [XZ]");
+inline const QString kViewSide = QStringLiteral("Z boku [YZ]");
+inline const QString kViewIso = QStringLiteral("Pod kątem [ISO]");
+inline const QString kMenuExportDxf = QStringLiteral("Zapisz podgląd jako DXF");
+inline const QString kMenuExportIges = QStringLiteral("Zapisz podgląd jako IGES");
+inline const QString kMenuCopy = QStringLiteral("Skopiuj podgląd do schowka");
+inline const QString kMenuCopyMetafile = QStringLiteral("jako wektory (WMF)");
+inline const QString kMenuCopyBitmap = QStringLiteral("jako bitmapę (BMP)");
+inline const QString kMenuShowToolbars = QStringLiteral("Pokaż paski narzędziowe");
+inline const QString kMenuHelp = QStringLiteral("Pomoc");
+inline const QString kMenuShowHelp = QStringLiteral("Pokaż plik pomocy");
+inline const QString kMenuAbout = QStringLiteral("O programie...");
+
+inline const QString kToolbarFiles = QStringLiteral("Operacje na plikach");
+inline const QString kToolbarViews = QStringLiteral("Widoki i podglądy");
+inline const QString kSendHint = QStringLiteral("Wyślij plik PLT do portu COM");
+inline const QString kZoomWindowHint = QStringLiteral("Powiększ okno");
+inline const QString kZoomInHint = QStringLiteral("Powiększ");
+inline const QString kZoomOutHint = QStringLiteral("Pomniejsz");
+inline const QString kZoomPreviousHint = QStringLiteral("Poprzedni widok");
+inline const QString kZoomExtentsHint = QStringLiteral("Pokaż całość");
+inline const QString kAxesHint = QStringLiteral("Rysuje osie X,Y,Z każda o długości 100 mm");
+
+inline const QString kGroupSettings = QStringLiteral("Ustawienia początkowe");
+inline const QString kScale = QStringLiteral("Skaluj plik PLT [%]");
+inline const QString kSafeHeight = QStringLiteral("Wysokość Z w G00");
+inline const QString kMillimetres = QStringLiteral("Konwersja cale -> mm");
+inline const QString kPreview = QStringLiteral("podgląd 3D g-kodu [CNC]");
+inline const QString kRapidPreview = QStringLiteral("podgląd 3D ruchu G00");
+inline const QString kDecimalPoint = QStringLiteral("konwersja kropka <> przecinek");
+inline const QString kReturnToOrigin = QStringLiteral("Powrót do pozycji 0,0");
+inline const QString kZMoves = QStringLiteral("Konwertuj ruchy w osi Z");
+inline const QString kLineNumbers = QStringLiteral("Numeracja linii G-kodów");
+inline const QString kFrom = QStringLiteral("Od:");
+inline const QString kEvery = QStringLiteral("co:");
+inline const QString kMoveCount = QStringLiteral("Ilość ruchów:");
+inline const QString kGroupPens = QStringLiteral("Pisaki");
+inline const QString kFinalMove = QStringLiteral("Ruch końcowy SP0");
+inline const QString kConvertButton = QStringLiteral("Konwertuj");
+inline const QString kStopButton = QStringLiteral("STOP");
+
+inline const QString kTimeLabel = QStringLiteral("Czas konwersji: ");
+inline const QString kTimeUnit = QStringLiteral(" s.");
+inline const QString kObjectCount = QStringLiteral("Ilość obiektów: ");
+inline const QString kConverted = QStringLiteral("Skonwertowano: ");
+inline const QString kMoves = QStringLiteral(" ruchów.");
+inline const QString kLoaded = QStringLiteral("Wczytano: ");
+
+inline const QString kFilterOpenPlt = QStringLiteral("Pliki ploterowe PLT|*.plt");
+inline const QString kFilterSavePlt = QStringLiteral("Pliki PLT (*.plt)|*.plt|Wszystkie pliki (*.*)|*.*");
+inline const QString kFilterSaveCnc = QStringLiteral("Pliki CNC (*.nc)|*.nc|Wszystkie pliki (*.*)|*.*");
+inline const QString kFilterDxf = QStringLiteral("Pliki DXF (*.dxf)|*.dxf|Wszystkie pliki (*.*)|*.*");
+inline const QString kFilterIges = QStringLiteral("Pliki IGES (*.igs)|*.igs|Wszystkie pliki (*.*)|*.*");
+inline const QString kProposedPlt = QStringLiteral("tymczasowy.plt");
+
+inline const QString kNoPltLines = QStringLiteral("Nie ma żadnej linii w edytorze PLT!");
+inline const QString kNoCncLines = QStringLiteral("Nie ma żadnej linii w edytorze CNC!");
+inline const QString kPreviewSaved = QStringLiteral("Podgląd zapisano do pliku: ");
+inline const QString kCncSaved = QStringLiteral("Plik CNC zapisano: ");
+inline const QString kEmptyPreviewDxf = QStringLiteral("Podgląd 3D nie zawiera żadnego rysunku!");
+inline const QString kEmptyPreviewIges = QStringLiteral("Nie ma żadnego rysunku w oknie podglądu 3D!");
+inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!");
+inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
+inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
+inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
+inline const QString kFileMissing = QStringLiteral("Nie można otworzyć pliku: ");
+inline const QString kFileTooLarge = QStringLiteral("Plik jest za duży: ");
+inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: ");
+inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");
+
+inline const QString kAboutCaption = QStringLiteral("O programie...");
+inline const QString kAboutLine1 = QStringLiteral("Konwerter plików PLT (HPGL) na g-kody (CNC).");
+inline const QString kAboutLine2 = QStringLiteral("Program Frezik jest integralną częścią programu Kredix.");
+inline const QString kAboutLine3 = QStringLiteral("Wersja 1.21");
+inline const QString kAboutLink = QStringLiteral("Strona programu Kredix");
+inline const QString kAboutAddress = QStringLiteral("https://kredix.example.org/");
+
+} // namespace frezik::texts

@@ -1,0 +1,188 @@
+// The main window's file commands: the hand-off at first activation, loading and saving the
+// panes, the preview exports, help and the about box.
+
+#include "converter/FrezikTexts.h"
+#include "converter/PltFileText.h"
+#include "converter/PreviewExport.h"
+#include "converter/TForm1.h"
+#include "converter/TForm2.h"
+#include "converter/TFrezikPrompts.h"
+#include "platform/TTextCodec.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace frezik {
+
+// Works once per process: the guard is set first, so activations during its own message
+// processing, or after a dialog closes, neither reload the panes nor start another conversion.
+void TForm1::FormActivate()
+{
+    if (FHandOffTaken)
+        return;
+    FHandOffTaken = true;
+    setWindowTitle(texts::kCaption + texts::kVersion);
+    FSliderRotation = true;
+    RxSlider1->setRange(-360, 360);
+    RxSlider1->setValue(-48);
+    const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
+    if (!fileName.isEmpty())
+        LoadStartFile(fileName);
+}
+
+void TForm1::LoadStartFile(const QString& fileName)
+{
+    QStringList lines;
+    QString error;
+    if (!ReadTextLines(fileName, lines, error)) {
+        Prompts().ShowMessage(error);
+        return;
+    }
+    RAEditor1->clear();
+    RAHLEditor1->clear();
+    SetPaneLines(*RAEditor1, lines);
+    QCoreApplication::processEvents();
+    if (HasConvertibleExtension(fileName))
+        Button2Click();
+}
+
+QStringList TForm1::PaneLines(const QsciScintilla& pane)
+{
+    const QString text = pane.text();
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+void TForm1::SetPaneLines(QsciScintilla& pane, const QStringList& lines)
+{
+    pane.setText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::OpenPLTButtonClick()
+{
+    if (IsConverting() || IsSending())
+        return;
+    const QString fileName = Prompts().OpenFile(texts::kFilterOpenPlt);
+    if (fileName.isEmpty())
+        return;
+    FLastOpened = fileName;
+    RAEditor1->clear();
+    RAHLEditor1->clear();
+    QStringList lines;
+    QString error;
+    if (!ReadTextLines(fileName, lines, error)) {
+        Prompts().ShowMessage(error);
+        return;
+    }
+    SetPaneLines(*RAEditor1, SplitPltCommands(lines));
+    if (HasConvertibleExtension(fileName))
+        Button2Click();
+}
+
+// Writes the lines with CR LF in Windows-1250, replacing the file only once all is written.
+bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
+{
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly)) {
+        for (const QString& line : lines)
+            file.write(kredix::ToCp1250(line) + "\r\n");
+        if (file.commit())
+            return true;
+    }
+    Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+    return false;
+}
+
+void TForm1::SavePLTfile1Click()
+{
+    const QStringList lines = PaneLines(*RAEditor1);
+    if (lines.isEmpty()) {
+        Prompts().ShowMessage(texts::kNoPltLines);
+        return;
+    }
+    const QString proposed = FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened;
+    const QString fileName = Prompts().SaveFile(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
+    if (!fileName.isEmpty() && WriteLines(fileName, lines))
+        Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+}
+
+void TForm1::SaveCNCButtonClick()
+{
+    const QStringList lines = PaneLines(*RAHLEditor1);
+    if (lines.isEmpty()) {
+        Prompts().ShowMessage(texts::kNoCncLines);
+        return;
+    }
+    const QFileInfo last(FLastOpened);
+    const QString proposed = FLastOpened.isEmpty()
+                                 ? QStringLiteral(".nc")
+                                 : last.dir().filePath(last.completeBaseName() + QStringLiteral(".nc"));
+    const QString fileName = Prompts().SaveFile(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
+    if (!fileName.isEmpty() && WriteLines(fileName, lines))
+        Prompts().ShowMessage(texts::kCncSaved + fileName);
+}
+
+void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
+{
+    if (CadDraw1->GetEntityCount() == 0) {
+        Prompts().ShowMessage(emptyMessage);
+        return;
+    }
+    const QString fileName = Prompts().SaveFile(filter, defaultExt, QString());
+    if (fileName.isEmpty())
+        return;
+    CadDraw1->SetCadType(cadType);
+    if (CadDraw1->SaveToFile(fileName))
+        Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+    else
+        Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+}
+
+void TForm1::SaveViewasDXF1Click()
+{
+    ExportPreview(CadTypeDxf, texts::kEmptyPreviewDxf, texts::kFilterDxf, QStringLiteral("dxf"));
+}
+
+void TForm1::SaveViewasIGES1Click()
+{
+    ExportPreview(CadTypeIges, texts::kEmptyPreviewIges, texts::kFilterIges, QStringLiteral("igs"));
+}
+
+// The help page lives in "pomoc" beside the program, wherever the program was started from.
+void TForm1::ShowHelp()
+{
+    const QString page = QDir(FProgramFolder).filePath(QStringLiteral("pomoc/frezik.html"));
+    if (!QFile::exists(page)) {
+        Prompts().ShowMessage(texts::kHelpMissing + page);
+        return;
+    }
+    if (!FHelp) {
+        FHelp = new QTextBrowser(this);
+        FHelp->setWindowFlag(Qt::Window);
+        FHelp->setWindowTitle(texts::kMenuHelp);
+        FHelp->resize(640, 480);
+    }
+    FHelp->setSource(QUrl::fromLocalFile(page));
+    FHelp->show();
+    FHelp->raise();
+}
+
+void TForm1::ShowAbout()
+{
+    FAbout->exec();
+}
+
+} // namespace frezik

@@ -1,0 +1,108 @@
+// Sending the HPGL pane to a serial port, over a pseudo-terminal pair made by socat.
+
+#include "FrezikWindowTestSupport.h"
+
+#include "converter/FrezikTexts.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSerialPort>
+#include <QStandardPaths>
+
+using namespace frezik;
+using frezik::test::FrezikWindowTest;
+
+namespace {
+
+// Two linked pseudo-terminals; what is written to one end is read at the other.
+class TPtyPair {
+public:
+    explicit TPtyPair(const QString& folder)
+        : First(folder + QStringLiteral("/x1"))
+        , Second(folder + QStringLiteral("/x2"))
+    {
+        FSocat.start(QStringLiteral("socat"),
+                     {QStringLiteral("-d"), QStringLiteral("-d"),
+                      QStringLiteral("pty,raw,echo=0,link=") + First,
+                      QStringLiteral("pty,raw,echo=0,link=") + Second});
+        for (int i = 0; i < 200 && !(QFileInfo::exists(First) && QFileInfo::exists(Second)); ++i)
+            QTest::qWait(25);
+    }
+    ~TPtyPair()
+    {
+        FSocat.terminate();
+        FSocat.waitForFinished(5000);
+    }
+    bool Ready() const { return QFileInfo::exists(First) && QFileInfo::exists(Second); }
+
+    const QString First;
+    const QString Second;
+
+private:
+    QProcess FSocat;
+};
+
+} // namespace
+
+TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        GTEST_SKIP() << "socat is not installed";
+    TPtyPair pair(Folder.path());
+    ASSERT_TRUE(pair.Ready());
+    WriteFile(QStringLiteral("Frezik.ini"),
+              "[portcom]\r\ncom=2\r\nSPEED=19200\r\nBITY=8\r\nCOM2=" + pair.First.toUtf8() + "\r\n");
+    QSerialPort reader;
+    reader.setPortName(pair.Second);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+    TForm1& form = Open();
+    QStringList lines;
+    for (int i = 0; i < 1234; ++i)
+        lines << QStringLiteral("PD%1 %2;").arg(i).arg(2 * i);
+    form.RAEditor1->setText(lines.join('\n'));
+    QByteArray expected;
+    for (const QString& line : lines)
+        expected += line.toLatin1() + "\r\n";
+
+    QSignalSpy ended(&form, &TForm1::SendEnded);
+    form.Button4Click();
+    ASSERT_TRUE(form.IsSending());
+    EXPECT_FALSE(form.Button2->isEnabled()); // nothing re-enters while the send runs
+    EXPECT_FALSE(form.Button4->isEnabled());
+    EXPECT_FALSE(form.OpenPLTButton->isEnabled());
+    form.Button4Click();
+    form.Button2Click();
+    EXPECT_FALSE(form.IsConverting());
+
+    QByteArray received;
+    while (received.size() < expected.size() && reader.waitForReadyRead(5000))
+        received += reader.readAll();
+    if (ended.isEmpty()) {
+        ASSERT_TRUE(ended.wait(10000));
+    }
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(Prompts.Messages, QStringList{texts::kSendFinished});
+    EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+// The port the settings choose, and what is said when it is not there.
+TEST_F(FrezikWindowTest, SendToAMissingPortSaysItIsNotAvailable)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"[PORTCOM]\nCOM=7\nCOM1=/nonexistent/tty\n", QStringLiteral("COM1")},
+        {"[PORTCOM]\nCOM=3\nCOM3=/nonexistent/tty\n", QStringLiteral("COM3")},
+    };
+    TForm1& form = Open();
+    form.RAEditor1->setText(QStringLiteral("IN;"));
+    for (const auto& [ini, port] : cases) {
+        WriteFile(QStringLiteral("Frezik.ini"), ini);
+        Prompts.Messages.clear();
+        form.Button4Click();
+        EXPECT_FALSE(form.IsSending());
+        EXPECT_EQ(Prompts.Messages, QStringList{port + texts::kPortUnavailable});
+    }
+}

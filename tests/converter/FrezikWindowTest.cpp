@@ -1,0 +1,327 @@
+#include "FrezikWindowTestSupport.h"
+
+#include "HpglConversionTestSupport.h"
+#include "converter/FrezikTexts.h"
+#include "converter/PltFileText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStatusBar>
+
+#include <functional>
+
+using namespace frezik;
+using frezik::test::FrezikWindowTest;
+
+namespace {
+
+const QByteArray SquarePlt = "IN;\r\nSP1;\r\nPU4000 2000;\r\nPD4000 6000;\r\nPD8000 6000;\r\nPU0 0;\r\nSP0;\r\n";
+
+// A long drawing: a pen-up move and `count` pen-down moves.
+QByteArray LongPlt(int count)
+{
+    QByteArray text = "IN;\nSP1;\nPU0 0;\n";
+    for (int i = 0; i < count; ++i)
+        text += "PD" + QByteArray::number(i % 5000) + ' ' + QByteArray::number(i % 3000) + ";\n";
+    return text + "SP0;\n";
+}
+
+} // namespace
+
+TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsLoadedAndConvertedInMemory)
+{
+    const QString plt = WriteFile(QStringLiteral("square.plt"), SquarePlt);
+    const QString workFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+    Open({plt});
+    WaitForConversion();
+    QDir::setCurrent(workFolder);
+
+    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
+    EXPECT_EQ(GCodeLines(), expected.GCode);
+    EXPECT_EQ(GCodeLines().value(0), QStringLiteral("N0005 G90"));
+    EXPECT_EQ(Form->RAEditor1->lines(), 7); // the file's lines as they stand
+    EXPECT_GT(Form->CadDraw1->GetEntityCount(), 11);
+    EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("lista.tmp"))));
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] wersja 1.21"));
+
+    // Later activations neither reload the pane nor start another run.
+    Form->RAEditor1->setText(QStringLiteral("edited"));
+    Form->FormActivate();
+    EXPECT_FALSE(Form->IsConverting());
+    EXPECT_EQ(Form->RAEditor1->text(), QStringLiteral("edited"));
+}
+
+TEST_F(FrezikWindowTest, HandOffFileNamedInToopenIsConverted)
+{
+    const QString plt = WriteFile(QStringLiteral("handed.plt"), SquarePlt);
+    WriteFile(QStringLiteral("toopen.txt"), plt.toUtf8() + "\r\n");
+    Open();
+    WaitForConversion();
+    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
+    EXPECT_EQ(GCodeLines(), expected.GCode);
+}
+
+// What the first activation loads, converts or says for the possible starts.
+struct TStartCase {
+    const char* Name;
+    const char* Argument;     // "" for none; "@" stands for the program folder
+    const char* Toopen;       // nullptr: no "toopen.txt"
+    bool Loaded;
+    bool Converted;
+    bool MessageShown;
+};
+
+class FrezikStartTest : public FrezikWindowTest, public ::testing::WithParamInterface<TStartCase> {};
+
+TEST_P(FrezikStartTest, LoadsConvertsOrExplains)
+{
+    const TStartCase& c = GetParam();
+    WriteFile(QStringLiteral("a.plt"), SquarePlt);
+    WriteFile(QStringLiteral("b.PLT"), SquarePlt);
+    const auto expand = [&](const char* text) { return QString::fromUtf8(text).replace('@', Folder.path()); };
+    if (c.Toopen)
+        WriteFile(QStringLiteral("toopen.txt"), expand(c.Toopen).toUtf8());
+    Open(*c.Argument ? QStringList{expand(c.Argument)} : QStringList{});
+    WaitForConversion();
+    EXPECT_EQ(!Form->RAEditor1->text().isEmpty(), c.Loaded);
+    EXPECT_EQ(!GCodeLines().isEmpty(), c.Converted);
+    EXPECT_EQ(!Prompts.Messages.isEmpty(), c.MessageShown) << Prompts.Messages.join('|').toStdString();
+    if (c.MessageShown) {
+        EXPECT_TRUE(Prompts.Messages.constFirst().startsWith(texts::kFileMissing));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FrezikStartTest,
+    ::testing::Values(TStartCase{"EmptyToopen", "", "", false, false, false},
+                      TStartCase{"BlankToopenLine", "", "  \r\n@/a.plt\r\n", false, false, false},
+                      TStartCase{"StaleToopen", "", "@/gone.plt\r\n", false, false, true},
+                      TStartCase{"MissingArgument", "@/gone.plt", nullptr, false, false, true},
+                      TStartCase{"ArgumentWithoutFolderIgnoresToopen", "a.plt", "@/a.plt", false, false, false},
+                      TStartCase{"CapitalExtensionLoadsOnly", "@/b.PLT", nullptr, true, false, false},
+                      TStartCase{"NoStartFile", "", nullptr, false, false, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Each option control of the window changes the G-code of the next run.
+struct TOptionCase {
+    const char* Name;
+    std::function<void(TForm1&)> Set;
+    const char* Hpgl;
+    const char* Expected; // a G-code line the run must write
+};
+
+class FrezikOptionTest : public FrezikWindowTest, public ::testing::WithParamInterface<TOptionCase> {};
+
+TEST_P(FrezikOptionTest, ReachesTheConversion)
+{
+    const TOptionCase& c = GetParam();
+    TForm1& form = Open();
+    c.Set(form);
+    form.RAEditor1->setText(QString::fromLatin1(c.Hpgl));
+    form.Button2Click();
+    WaitForConversion();
+    EXPECT_TRUE(GCodeLines().contains(QString::fromLatin1(c.Expected)))
+        << GCodeLines().join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, FrezikOptionTest,
+    ::testing::Values(
+        TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit->setValue(50); }, "PA4000,4000;",
+                    "N0015 G01 X50.000 Y50.000"},
+        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7->setChecked(false); }, "IN;", "G90"},
+        TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1->setChecked(false); }, "PU1016 0;",
+                    "N0020 G00 X1.000 Y0.000"},
+        TOptionCase{"FirstNumberAndStep",
+                    [](TForm1& f) {
+                        f.RxSpinEdit10->setValue(100);
+                        f.RxSpinEdit11->setValue(10);
+                    },
+                    "IN;", "N0110 G21"},
+        TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9->setValue(12.5); }, "PU;", "N0015 G00 Z12.50"},
+        TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth[2]->setValue(-1.25); }, "SP3;\nPD;",
+                    "N0015 G01 Z-1.25"},
+        TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6->setChecked(false); }, "PU10 0;",
+                    "N0020 G00 X0.250 Y0.000"},
+        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5->setChecked(true); }, "IN;",
+                    "N0020 G00 X0 Y0"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FrezikWindowTest, UnitsSwitchReplacesPenTableAndSafeHeight)
+{
+    TForm1& form = Open();
+    form.RxSpinEditDepth[4]->setValue(-3);
+    form.CheckBox1->setChecked(false);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[4]->value(), -0.020);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[0]->value(), -0.004);
+    EXPECT_DOUBLE_EQ(form.RxSpinEdit9->value(), 0.2);
+    EXPECT_DOUBLE_EQ(form.Options().PenDepth[4], -0.020);
+    form.CheckBox1->setChecked(true);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[4]->value(), -0.5);
+    EXPECT_DOUBLE_EQ(form.RxSpinEdit9->value(), 5);
+}
+
+// "STOP" leaves the run's commands off until the worker has ended, so a quick restart cannot
+// run two conversions into one pane.
+TEST_F(FrezikWindowTest, StopThenRestartRunsOneConversionAtATime)
+{
+    TForm1& form = Open();
+    const QByteArray hpgl = LongPlt(200000);
+    form.RAEditor1->setText(QString::fromLatin1(hpgl));
+    form.Button2Click();
+    ASSERT_TRUE(form.IsConverting());
+    EXPECT_FALSE(form.Button2->isEnabled());
+    EXPECT_FALSE(form.Pliki1->isEnabled());
+    EXPECT_TRUE(form.StopButton->isEnabled());
+
+    form.StopButtonClick();
+    EXPECT_TRUE(form.IsConverting()); // the worker's end has not been delivered yet
+    EXPECT_FALSE(form.Button2->isEnabled());
+    EXPECT_FALSE(form.StopButton->isEnabled());
+    form.Button2Click(); // ignored: the old run has not ended
+    WaitForConversion();
+    EXPECT_FALSE(form.IsConverting());
+    EXPECT_TRUE(form.Button2->isEnabled());
+    EXPECT_TRUE(form.Pliki1->isEnabled());
+    EXPECT_TRUE(GCodeLines().isEmpty());
+
+    form.Button2Click();
+    form.Button2Click(); // ignored: one run at a time
+    WaitForConversion();
+    const auto expected = frezik::test::Convert(QString::fromLatin1(hpgl));
+    EXPECT_EQ(GCodeLines().size(), expected.GCode.size());
+    EXPECT_EQ(GCodeLines().count(QStringLiteral("N%1 M30").arg(expected.GCode.constLast().mid(1, 4))), 1);
+    EXPECT_EQ(GCodeLines(), expected.GCode);
+    EXPECT_EQ(form.CadDraw1->GetEntityCount(), EntityStore::MaxSlots);
+}
+
+TEST_F(FrezikWindowTest, FaultyLineShowsItsMessageAndLeavesTheGCodePaneEmpty)
+{
+    TForm1& form = Open();
+    form.RAEditor1->setText(QStringLiteral("IN;\nPU10 20 ;"));
+    form.Button2Click();
+    WaitForConversion();
+    EXPECT_TRUE(GCodeLines().isEmpty());
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(QStringLiteral("Linia numer: 2: PU10 20 ;")));
+    EXPECT_TRUE(form.Button2->isEnabled());
+}
+
+// Commands on empty panes or an empty viewer say so and do nothing else.
+TEST_F(FrezikWindowTest, EmptyPanesAndViewerGiveTheirMessages)
+{
+    TForm1& form = Open();
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { form.SavePLTfile1Click(); }, texts::kNoPltLines},
+        {[&] { form.SaveCNCButtonClick(); }, texts::kNoCncLines},
+        {[&] { form.SaveViewasDXF1Click(); }, texts::kEmptyPreviewDxf},
+        {[&] { form.SaveViewasIGES1Click(); }, texts::kEmptyPreviewIges},
+        {[&] { form.Button2Click(); }, texts::kLoadPltFirst},
+    };
+    for (const auto& [command, message] : cases) {
+        Prompts.Messages.clear();
+        command();
+        EXPECT_EQ(Prompts.Messages, QStringList{message});
+        EXPECT_FALSE(form.IsConverting());
+    }
+}
+
+TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
+{
+    const QString plt = WriteFile(QStringLiteral("in.plt"), "IN;SP1;PU0 0;PD100 100;\r\nSP0;  \r\n");
+    TForm1& form = Open();
+    Prompts.Answers = {plt};
+    form.OpenPLTButtonClick();
+    WaitForConversion();
+    EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1),
+              (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
+    ASSERT_FALSE(GCodeLines().isEmpty());
+
+    const QString savedPlt = Folder.filePath(QStringLiteral("out.plt"));
+    const QString savedNc = Folder.filePath(QStringLiteral("out.nc"));
+    Prompts.Answers = {savedPlt, savedNc};
+    form.SavePLTfile1Click();
+    form.SaveCNCButtonClick();
+    EXPECT_EQ(Prompts.Messages, (QStringList{texts::kPreviewSaved + savedPlt, texts::kCncSaved + savedNc}));
+    QFile ncFile(savedNc);
+    ASSERT_TRUE(ncFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ncFile.readAll().startsWith("N0005 G90\r\nN0010 G21\r\n"));
+}
+
+TEST_F(FrezikWindowTest, ViewCommandsSetTheSlidersAndRotation)
+{
+    TForm1& form = Open();
+    form.ViewCommand(TDView::vSIDE);
+    EXPECT_EQ(form.RxSlider1->value(), -90);
+    EXPECT_EQ(form.RxSlider3->value(), -90);
+    EXPECT_EQ(form.CadDraw1->GetView(), TDView::vISO);
+    form.ViewCommand(TDView::vTOP);
+    form.ViewCommand(TDView::vTOP); // no slider moves: the selected view stays
+    EXPECT_EQ(form.CadDraw1->GetView(), TDView::vTOP);
+    EXPECT_EQ(form.RxSlider2->value(), 0);
+}
+
+TEST(PltFileTextTest, SplitsEachLineIntoTrimmedCommands)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"IN;SP1;PU0 0;PD100 100;", {"IN;", "SP1;", "PU0 0;", "PD100 100;"}},
+        {"SP0;  ", {"SP0;", ""}},
+        {"  PU10 20  ", {"PU10 20"}},
+        {"", {""}},
+        {"PU1 2; PD3 4;", {"PU1 2;", "PD3 4;"}},
+    };
+    for (const auto& [line, commands] : cases)
+        EXPECT_EQ(SplitPltCommands({QString::fromLatin1(line)}), commands) << line;
+}
+
+// Help is looked up in "pomoc" beside the program, not in the current folder.
+TEST_F(FrezikWindowTest, HelpPageIsFoundInTheProgramFolder)
+{
+    TForm1& form = Open();
+    form.ShowHelp();
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].startsWith(texts::kHelpMissing));
+
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
+    WriteFile(QStringLiteral("pomoc/frezik.html"), "<html><body><h1>Pomoc</h1></body></html>");
+    Prompts.Messages.clear();
+    form.ShowHelp();
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}
+
+TEST_F(FrezikWindowTest, ZoomWindowZoomsOnTheDraggedRectangle)
+{
+    TForm1& form = Open();
+    form.RAEditor1->setText(QString::fromLatin1(SquarePlt));
+    form.Button2Click();
+    WaitForConversion();
+    form.ViewCommand(TDView::vTOP);
+    form.ViewCommand(TDView::vTOP);
+    const TDPoint before = form.CadDraw1->ScreenToWorld(0, 0);
+    form.ToolbarButton9710Click();
+    QTest::mousePress(form.CadDraw1, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(form.CadDraw1, QPoint(120, 100));
+    QTest::mouseRelease(form.CadDraw1, Qt::LeftButton, {}, QPoint(120, 100));
+    const TDPoint after = form.CadDraw1->ScreenToWorld(0, 0);
+    EXPECT_NE(before.X, after.X);
+    EXPECT_TRUE(form.StatusBar1->currentMessage().startsWith(QStringLiteral("X=")));
+}
+
+// Closing the window mid-run stops the worker and waits for it; nothing it queued arrives later.
+TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
+{
+    TForm1& form = Open();
+    form.RAEditor1->setText(QString::fromLatin1(LongPlt(100000)));
+    form.Button2Click();
+    ASSERT_TRUE(form.IsConverting());
+    form.Zakocz1Click();
+    Form.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}
