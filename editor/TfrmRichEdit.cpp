@@ -385,7 +385,9 @@ void TfrmRichEdit::SetNumbering(TNumbering numbering)
                 at.setBlockFormat(format);
             }
         }
-    } else if (QTextList* list = cursor.currentList(); list && !cursor.hasSelection()) {
+    } else if (QTextList* list = FEditor->document()->findBlock(start).textList();
+               list && list == FEditor->document()->findBlock(end).textList()) {
+        // Within one list the list changes its style and keeps its first number.
         QTextListFormat format = list->format();
         format.setStyle(ListStyleOf(numbering));
         list->setFormat(format);
@@ -415,9 +417,9 @@ TNumbering TfrmRichEdit::Numbering() const
 int TfrmRichEdit::StartNumber() const
 {
     const QTextList* list = FEditor->textCursor().currentList();
-    if (!list || !list->format().hasProperty(ListStartProperty))
+    if (!list || !list->format().hasProperty(TRtfReader::ListStartProperty))
         return 1;
-    return list->format().intProperty(ListStartProperty);
+    return list->format().intProperty(TRtfReader::ListStartProperty);
 }
 
 void TfrmRichEdit::SetStartNumber1Click()
@@ -430,7 +432,7 @@ void TfrmRichEdit::SetStartNumber1Click()
     if (!list)
         return;
     QTextListFormat format = list->format();
-    format.setProperty(ListStartProperty, StartNumberOf(answer.Value));
+    format.setProperty(TRtfReader::ListStartProperty, StartNumberOf(answer.Value));
     list->setFormat(format);
 }
 

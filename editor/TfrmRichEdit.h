@@ -76,9 +76,6 @@ public:
     // The numbering of the caret's paragraph.
     TNumbering Numbering() const;
 
-    // Key of the list format property that keeps the first number of a list.
-    static constexpr int ListStartProperty = QTextFormat::UserProperty + 1;
-
 public slots:
     // Every way of closing keeps the text: the dialog ends Accepted.
     void reject() override;

@@ -407,8 +407,11 @@ TEST(RichEditDialog, SavesTheEditedTextAsRtf)
 TEST(RichEditDialog, NumberingCommandsAndStartNumber)
 {
     TScriptedPromptService prompts;
-    prompts.AnswerText(QStringLiteral("5")).AnswerText(QStringLiteral("abc")).AnswerText(QString()).CancelQuery(
-        TPromptKind::pkText);
+    prompts.AnswerText(QStringLiteral("5"))
+        .AnswerText(QStringLiteral("abc"))
+        .AnswerText(QString())
+        .CancelQuery(TPromptKind::pkText)
+        .CancelQuery(TPromptKind::pkText);
     TPromptServiceScope scope(prompts);
     TfrmRichEdit dialog;
     dialog.Editor()->setPlainText(QStringLiteral("jeden\ndwa\ntrzy"));
@@ -430,6 +433,21 @@ TEST(RichEditDialog, NumberingCommandsAndStartNumber)
     }
     EXPECT_EQ(prompts.Requests()[0].Caption, texts::RichEditStartCaption);
     EXPECT_EQ(prompts.Requests()[0].Text, texts::RichEditStartPrompt);
+
+    // The numbering reaches the RTF the caller gets back.
+    TReadBack back(dialog.Rtf());
+    const QTextList* list = back.document.firstBlock().textList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->format().style(), QTextListFormat::ListDisc);
+
+    SelectAll(dialog.Editor());
+    dialog.SetNumbering(TNumbering::nmUpperLetters);
+    dialog.SetStartNumber1Click();  // cancelled: the number stays
+    TReadBack letters(dialog.Rtf());
+    ASSERT_NE(letters.document.lastBlock().textList(), nullptr);
+    EXPECT_EQ(letters.document.lastBlock().textList()->format().style(), QTextListFormat::ListUpperAlpha);
+    EXPECT_EQ(letters.document.lastBlock().textList()->format().intProperty(TRtfReader::ListStartProperty), 0);
 
     SelectAll(dialog.Editor());
     dialog.SetNumbering(TNumbering::nmNone);
