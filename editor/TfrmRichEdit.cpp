@@ -2,6 +2,7 @@
 
 #include "editor/TRichTextTexts.h"
 #include "platform/TPromptService.h"
+#include "platform/TRounding.h"
 #include "platform/TRtfReader.h"
 #include "platform/TRtfWriter.h"
 #include "platform/TTextCodec.h"
@@ -236,7 +237,7 @@ void TfrmRichEdit::RichEdit1SelectionChange()
     double points = format.fontPointSize();
     if (points <= 0)
         points = FEditor->document()->defaultFont().pointSizeF();
-    SpinEdit1->setValue(int(points));
+    SpinEdit1->setValue(RoundHalfEven(points));
     FUpdating = false;
 }
 
@@ -468,6 +469,7 @@ void TfrmRichEdit::LoadFile(const QString& path)
     }
     if (!TRtfReader::LooksLikeRtf(bytes)) {
         FEditor->setPlainText(FromCp1250(bytes));
+        FEditor->document()->setModified(true);
         return;
     }
     QTextDocument probe;

@@ -321,6 +321,16 @@ TEST(RichEditDialog, ContextMenuHoldsTheFileAndNumberingCommands)
                                       texts::RichEditNumberingUpper, QString(), texts::RichEditStartNumber}));
 }
 
+TEST(RichEditDialog, RightClickInTheEditorOpensTheContextMenu)
+{
+    TfrmRichEdit dialog;
+    dialog.show();
+    // The window system turns a right click into this request (test input bypasses that step).
+    emit dialog.Editor()->customContextMenuRequested(QPoint(20, 20));
+    EXPECT_TRUE(dialog.PopupMenu()->isVisible());
+    dialog.PopupMenu()->close();
+}
+
 TEST(RichEditDialog, LoadsRtfAndWindowsTextFiles)
 {
     QTemporaryDir dir;
@@ -335,8 +345,10 @@ TEST(RichEditDialog, LoadsRtfAndWindowsTextFiles)
     EXPECT_EQ(dialog.Editor()->toPlainText(), QStringLiteral("pochyły"));
     EXPECT_TRUE(FormatOfText(*dialog.Editor()->document(), QStringLiteral("pochyły")).fontItalic());
     EXPECT_TRUE(dialog.IsModified());
+    dialog.SetRtf("{\\rtf1 inny}");
     dialog.LoadFromFile1Click();
     EXPECT_EQ(dialog.Editor()->toPlainText(), QStringLiteral("zwykły tekst"));
+    EXPECT_TRUE(dialog.IsModified());
 
     ASSERT_EQ(prompts.Requests().size(), 2u);
     EXPECT_EQ(prompts.Requests()[0].Caption, texts::RichEditOpenTitle);
