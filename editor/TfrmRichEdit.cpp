@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QSaveFile>
 #include <QScreen>

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QTextCharFormat>
 #include <QTextListFormat>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
