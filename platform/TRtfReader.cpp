@@ -9,11 +9,15 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextListFormat>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace kredix {
+
+static_assert(TRtfReader::ListStartProperty > QTextFormat::UserProperty);
 
 namespace {
 
@@ -23,7 +27,7 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxUcSkip = 16;
 
-enum class TDest : std::uint8_t { Text, FontTable, ColorTable, Skip };
+enum class TDest : std::uint8_t { Text, FontTable, ColorTable, Numbering, Skip };
 
 // Character properties of a group; the reader starts a new text run when they change.
 struct TCharProps {
@@ -43,13 +47,17 @@ struct TGroupState {
     TDest Dest = TDest::Text;
     TCharProps Char;
     Qt::Alignment Align = Qt::AlignLeft;
+    // Paragraph numbering: no list, or a list of this style starting at NumberStart.
+    QTextListFormat::Style Numbering = QTextListFormat::ListStyleUndefined;
+    int NumberStart = 1;
     int UcSkip = 1;
 };
 
 enum class TWord : std::uint8_t {
     SkipDest, FontTable, ColorTable, DefaultFont, Font, FontSize, Bold, Italic, Underline, UnderlineOff,
     Strike, Color, Background, Red, Green, Blue, Super, Sub, NoSuperSub, AlignLeft, AlignCenter, AlignRight,
-    AlignJustify, Pard, Plain, Par, Line, Tab, Unicode, UcSkip, Bin, Special
+    AlignJustify, Pard, Plain, Par, Line, Tab, Unicode, UcSkip, Bin, Special, Numbering, NumberBullet,
+    NumberBody, NumberDecimal, NumberLower, NumberUpper, NumberStart
 };
 
 const QHash<QByteArray, TWord>& WordTable()
@@ -77,7 +85,9 @@ const QHash<QByteArray, TWord>& WordTable()
             {"line", TWord::Line}, {"tab", TWord::Tab}, {"u", TWord::Unicode}, {"uc", TWord::UcSkip},
             {"bin", TWord::Bin}, {"emdash", TWord::Special}, {"endash", TWord::Special},
             {"lquote", TWord::Special}, {"rquote", TWord::Special}, {"ldblquote", TWord::Special},
-            {"rdblquote", TWord::Special}, {"bullet", TWord::Special}};
+            {"rdblquote", TWord::Special}, {"bullet", TWord::Special}, {"pn", TWord::Numbering},
+            {"pnlvlblt", TWord::NumberBullet}, {"pnlvlbody", TWord::NumberBody}, {"pndec", TWord::NumberDecimal},
+            {"pnlcltr", TWord::NumberLower}, {"pnucltr", TWord::NumberUpper}, {"pnstart", TWord::NumberStart}};
         for (const auto& [name, word] : words)
             t.insert(name, word);
         return t;
@@ -129,6 +139,8 @@ private:
     void DoWord(const QByteArray& word, bool hasParam, int param);
     void DoTableWord(TWord word, int param);
     void DoCharWord(TWord word, bool hasParam, int param);
+    void DoNumberingWord(TWord word, int param);
+    void ApplyNumbering();
 
     void AppendText(const QString& text);
     void AppendChar(QChar c) { AppendText(QString(c)); }
@@ -157,6 +169,12 @@ private:
     QString FFontName;
     std::vector<QColor> FColors;
     int FRed = -1, FGreen = -1, FBlue = -1;
+
+    // The list the last numbered paragraph joined, with its style and first number; a
+    // following paragraph with the same numbering joins it too.
+    QTextList* FList = nullptr;
+    QTextListFormat::Style FListStyle = QTextListFormat::ListStyleUndefined;
+    int FListStart = 1;
 };
 
 QString TRtfParser::Parse()
@@ -349,11 +367,47 @@ void TRtfParser::DoWord(const QByteArray& word, bool hasParam, int param)
     case TWord::AlignCenter: State().Align = Qt::AlignHCenter; break;
     case TWord::AlignRight: State().Align = Qt::AlignRight; break;
     case TWord::AlignJustify: State().Align = Qt::AlignJustify; break;
-    case TWord::Pard: State().Align = Qt::AlignLeft; break;
+    case TWord::Pard:
+        State().Align = Qt::AlignLeft;
+        State().Numbering = QTextListFormat::ListStyleUndefined;
+        State().NumberStart = 1;
+        break;
+    case TWord::Numbering:
+        // {\*\pn ...} read only where it describes a paragraph of the text.
+        if (FStack.size() >= 2 && FStack[FStack.size() - 2].Dest == TDest::Text)
+            State().Dest = TDest::Numbering;
+        break;
+    case TWord::NumberBullet:
+    case TWord::NumberBody:
+    case TWord::NumberDecimal:
+    case TWord::NumberLower:
+    case TWord::NumberUpper:
+    case TWord::NumberStart: DoNumberingWord(w, param); break;
     case TWord::Red:
     case TWord::Green:
     case TWord::Blue: DoTableWord(w, param); break;
     default: DoCharWord(w, hasParam, param); break;
+    }
+}
+
+// The words of a numbering group describe the paragraph of the group around it.
+void TRtfParser::DoNumberingWord(TWord word, int param)
+{
+    if (State().Dest != TDest::Numbering)
+        return;
+    TGroupState& paragraph = FStack[FStack.size() - 2];
+    switch (word) {
+    case TWord::NumberBullet: paragraph.Numbering = QTextListFormat::ListDisc; break;
+    case TWord::NumberBody:
+        if (paragraph.Numbering == QTextListFormat::ListStyleUndefined
+            || paragraph.Numbering == QTextListFormat::ListDisc)
+            paragraph.Numbering = QTextListFormat::ListDecimal;
+        break;
+    case TWord::NumberDecimal: paragraph.Numbering = QTextListFormat::ListDecimal; break;
+    case TWord::NumberLower: paragraph.Numbering = QTextListFormat::ListLowerAlpha; break;
+    case TWord::NumberUpper: paragraph.Numbering = QTextListFormat::ListUpperAlpha; break;
+    case TWord::NumberStart: paragraph.NumberStart = std::clamp(param, 0, TRtfReader::MaxListStart); break;
+    default: break;
     }
 }
 
@@ -411,6 +465,7 @@ void TRtfParser::AppendText(const QString& text)
         break;
     case TDest::FontTable: FFontName += text; break;
     case TDest::ColorTable:
+    case TDest::Numbering:
     case TDest::Skip: break;
     }
 }
@@ -440,6 +495,31 @@ void TRtfParser::FinishDocument()
     QTextBlockFormat block = FCursor.blockFormat();
     block.setAlignment(State().Align);
     FCursor.setBlockFormat(block);
+    ApplyNumbering();
+}
+
+// Puts the current paragraph in the list its numbering asks for. A new paragraph starts in the
+// list of the one before it, so it only leaves that list when its numbering differs.
+void TRtfParser::ApplyNumbering()
+{
+    const TGroupState& state = State();
+    QTextList* current = FCursor.currentList();
+    const bool numbered = state.Numbering != QTextListFormat::ListStyleUndefined;
+    if (numbered && current && current == FList && FListStyle == state.Numbering
+        && FListStart == state.NumberStart)
+        return;
+    if (current)
+        current->remove(FCursor.block());
+    if (!numbered) {
+        FList = nullptr;
+        return;
+    }
+    QTextListFormat format;
+    format.setStyle(state.Numbering);
+    format.setProperty(TRtfReader::ListStartProperty, state.NumberStart);
+    FList = FCursor.createList(format);
+    FListStyle = state.Numbering;
+    FListStart = state.NumberStart;
 }
 
 void TRtfParser::CommitFont()

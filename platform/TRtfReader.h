@@ -1,6 +1,8 @@
 #pragma once
 // Reads RTF into a QTextDocument: fonts, sizes, bold, italic, underline, strike-out, text and
-// background colours, super- and subscript, paragraph alignment, tabs and line breaks. Text
+// background colours, super- and subscript, paragraph alignment, paragraph numbering (bullets,
+// numbers, letters; the first number kept in the list format's ListStartProperty), tabs and
+// line breaks. Text
 // bytes and \'hh escapes are Windows-1250; \uN escapes honour the \ucN fallback count.
 // Pictures, objects, style sheets and every other destination it does not read are skipped.
 //
@@ -18,6 +20,10 @@ class TRtfReader {
 public:
     // Deepest group nesting accepted; deeper input stops reading with an error.
     static constexpr int MaxDepth = 200;
+    // Property of a QTextListFormat holding the list's first number (1 when absent); the
+    // writer writes it and the reader sets it, within 0 to MaxListStart.
+    static constexpr int ListStartProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
+    static constexpr int MaxListStart = 32767;
 
     // Replaces the document's content with the RTF text. Returns false, with a Polish message
     // in error when given, for input that is not RTF (the document is then left empty) or that

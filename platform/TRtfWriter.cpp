@@ -1,6 +1,7 @@
 #include "platform/TRtfWriter.h"
 
 #include "platform/TRounding.h"
+#include "platform/TRtfReader.h"
 #include "platform/TTextCodec.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <algorithm>
 #include <vector>
 
@@ -104,6 +106,28 @@ QByteArray AlignmentWord(Qt::Alignment alignment)
     return "\\ql";
 }
 
+// The paragraph numbering group of a paragraph in a list: bullets, or numbers or letters from
+// the list's first number.
+QByteArray NumberingGroup(const QTextList& list)
+{
+    const QTextListFormat format = list.format();
+    switch (format.style()) {
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListSquare: return "{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'b7}}";
+    default: break;
+    }
+    QByteArray kind = "\\pndec";
+    if (format.style() == QTextListFormat::ListLowerAlpha)
+        kind = "\\pnlcltr";
+    else if (format.style() == QTextListFormat::ListUpperAlpha)
+        kind = "\\pnucltr";
+    const int start = format.hasProperty(TRtfReader::ListStartProperty)
+                          ? std::clamp(format.intProperty(TRtfReader::ListStartProperty), 0, TRtfReader::MaxListStart)
+                          : 1;
+    return "{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart" + QByteArray::number(start) + kind + "{\\pntxta.}}";
+}
+
 QByteArray VerticalWord(QTextCharFormat::VerticalAlignment vertical)
 {
     if (vertical == QTextCharFormat::AlignSuperScript)
@@ -140,6 +164,8 @@ QByteArray Body(const QTextDocument& document, TRtfTables& tables)
         if (block != document.begin())
             body += "\\par\n";
         body += "\\pard" + AlignmentWord(block.blockFormat().alignment()) + ' ';
+        if (const QTextList* list = block.textList())
+            body += NumberingGroup(*list);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 using namespace kredix;
@@ -209,4 +210,59 @@ TEST(Rtf, BestEffortKeepsTheTextBeforeTheFault)
     EXPECT_EQ(BlockTexts(document), (QStringList{QStringLiteral("Pogrubiony zwykly"), QStringLiteral("dalej")}));
     EXPECT_EQ(FormatOfText(document, QStringLiteral("Pogrubiony")).fontWeight(), QFont::Bold);
     EXPECT_NE(FormatOfText(document, QStringLiteral("zwykly")).fontWeight(), QFont::Bold);
+}
+
+namespace {
+
+// Each paragraph's list style (ListStyleUndefined outside a list) and first number.
+struct TListInfo {
+    QTextListFormat::Style Style;
+    int Start;
+    bool operator==(const TListInfo&) const = default;
+};
+
+std::vector<TListInfo> ListsOf(const QTextDocument& document)
+{
+    std::vector<TListInfo> lists;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextList* list = block.textList();
+        lists.push_back(list ? TListInfo{list->format().style(),
+                                         list->format().intProperty(TRtfReader::ListStartProperty)}
+                             : TListInfo{QTextListFormat::ListStyleUndefined, 0});
+    }
+    return lists;
+}
+
+} // namespace
+
+TEST(RtfNumbering, ParagraphNumberingGroupsBecomeListsAndSurviveTheWriter)
+{
+    // In the shape a rich-text control saves numbered paragraphs: a visible {\pntext} that is
+    // not text, then the {\*\pn} description.
+    const QByteArray rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}"
+        "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}\\f0 kropka\\par"
+        "{\\pntext\\f1\\'b7\\tab}druga kropka\\par"
+        "\\pard{\\pntext 3.\\tab}{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart3\\pndec{\\pntxta.}}trzy\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pnstart2\\pnucltr}B\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pnstart99999\\pnlcltr}za duzy\\par"
+        "\\pard zwykly\\par"
+        "{\\*\\pn\\pnlvlblt}{\\*\\unknown {\\*\\pn\\pnlvlbody\\pndec}}bez listy}";
+    QTextDocument document;
+    ASSERT_TRUE(TRtfReader::Read(rtf, document));
+    EXPECT_EQ(document.toPlainText(),
+              QStringLiteral("kropka\ndruga kropka\ntrzy\nB\nza duzy\nzwykly\nbez listy"));
+    const std::vector<TListInfo> expected = {
+        {QTextListFormat::ListDisc, 1},       {QTextListFormat::ListDisc, 1},
+        {QTextListFormat::ListDecimal, 3},    {QTextListFormat::ListUpperAlpha, 2},
+        {QTextListFormat::ListLowerAlpha, TRtfReader::MaxListStart},
+        {QTextListFormat::ListStyleUndefined, 0}, {QTextListFormat::ListDisc, 1}};
+    EXPECT_EQ(ListsOf(document), expected);
+    EXPECT_EQ(document.firstBlock().textList(), document.firstBlock().next().textList());
+
+    QTextDocument again;
+    ASSERT_TRUE(TRtfReader::Read(TRtfWriter::Write(document), again));
+    EXPECT_EQ(again.toPlainText(), document.toPlainText());
+    EXPECT_EQ(ListsOf(again), expected);
+    EXPECT_EQ(TRtfWriter::Write(again), TRtfWriter::Write(document));
 }
