@@ -1,5 +1,7 @@
 // Kdraw: the drawing editor.
 
+#include "editor/TDialogNumberPrompt.h"
+#include "model/TNumberPrompt.h"
 #include "platform/TDecimalSeparator.h"
 
 #include <QApplication>
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     kredix::SetDecimalSeparatorFromSystemLocale();
+    kredix::TDialogNumberPrompt numberPrompt;
+    kredix::SetNumberPrompt(&numberPrompt);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Kredix"));
     window.resize(1024, 768);

@@ -1,0 +1,188 @@
+#include "editor/TfrmInput.h"
+
+#include "editor/TEditorTexts.h"
+#include "platform/TDecimalSeparator.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace kredix {
+
+namespace {
+constexpr int kClientWidth = 304;
+constexpr int kClientHeight = 90;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 25;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEnter = 13;
+constexpr char16_t kEscape = 27;
+
+bool IsDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool IsSeparator(QChar c)
+{
+    return c == QLatin1Char(',') || c == QLatin1Char('.');
+}
+} // namespace
+
+TfrmInput::TfrmInput(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      FPrompt(new QLabel(this)), FEdit(new QLineEdit(this)),
+      FOk(new QPushButton(texts::kOkButton, this)), FCancel(new QPushButton(texts::kCancelButton, this))
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    FPrompt->move(8, 10);
+    FEdit->setGeometry(7, 29, 290, FEdit->sizeHint().height());
+    FOk->setGeometry(222, 59, kButtonWidth, kButtonHeight);
+    FCancel->setGeometry(143, 59, kButtonWidth, kButtonHeight);
+    FOk->setAutoDefault(false);
+    FCancel->setAutoDefault(false);
+
+    FEdit->installEventFilter(this);
+    connect(FOk, &QPushButton::clicked, this, &TfrmInput::BitBtn1Click);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TfrmInput::InputFloat(const QString& caption, const QString& prompt, double& value)
+{
+    if (!Run(TInputMode::imFloat, caption, prompt, FormatFloat(value)))
+        return false;
+    const std::optional<double> entered = ParseFloat(FEdit->text());
+    if (!entered) {
+        ReportError(texts::kNotAFloat.arg(FEdit->text()));
+        return false;
+    }
+    value = *entered;
+    return true;
+}
+
+bool TfrmInput::InputInteger(const QString& caption, const QString& prompt, int& value)
+{
+    if (!Run(TInputMode::imInteger, caption, prompt, QString::number(value)))
+        return false;
+    const std::optional<int> entered = ParseInteger(FEdit->text());
+    if (!entered) {
+        ReportError(texts::kNotAnInteger.arg(FEdit->text()));
+        return false;
+    }
+    value = *entered;
+    return true;
+}
+
+void TfrmInput::SetErrorHandler(TErrorHandler handler)
+{
+    FErrorHandler = std::move(handler);
+}
+
+std::optional<double> TfrmInput::ParseFloat(const QString& text)
+{
+    QString normalised = text.trimmed();
+    normalised.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = c.toDouble(normalised, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> TfrmInput::ParseInteger(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString TfrmInput::FormatFloat(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    text.replace(QLatin1Char('.'), DecimalSeparator());
+    return text;
+}
+
+bool TfrmInput::Run(TInputMode mode, const QString& caption, const QString& prompt, const QString& text)
+{
+    FMode = mode;
+    setWindowTitle(caption);
+    FPrompt->setText(prompt);
+    FPrompt->adjustSize();
+    FEdit->setText(text);
+    FEdit->selectAll();
+    FEdit->setFocus();
+    CenterOnScreen();
+    return exec() == QDialog::Accepted;
+}
+
+// OK confirms only a non-empty entry; an empty one closes the dialog as cancelled.
+void TfrmInput::BitBtn1Click()
+{
+    if (FEdit->text().trimmed().isEmpty())
+        reject();
+    else
+        accept();
+}
+
+// Decimal mode: digits and one separator ("," or "."); integer mode: digits only. Backspace
+// and Enter always pass; Escape is left to the dialog, which cancels.
+bool TfrmInput::AcceptsCharacter(QChar c) const
+{
+    if (IsDigit(c) || c.unicode() == kBackspace || c.unicode() == kEnter)
+        return true;
+    if (FMode == TInputMode::imFloat && IsSeparator(c))
+        return !FEdit->text().contains(QLatin1Char(',')) && !FEdit->text().contains(QLatin1Char('.'));
+    return false;
+}
+
+bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != FEdit || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        BitBtn1Click();
+        return true;
+    }
+    const QString typed = key->text();
+    if (typed.isEmpty() || typed.front().unicode() == kEscape)
+        return false;
+    for (const QChar c : typed) {
+        if (!AcceptsCharacter(c))
+            return true;
+    }
+    return false;
+}
+
+void TfrmInput::ReportError(const QString& message) const
+{
+    if (FErrorHandler)
+        FErrorHandler(message);
+    else
+        QMessageBox::critical(nullptr, texts::kErrorCaption, message);
+}
+
+void TfrmInput::CenterOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+} // namespace kredix

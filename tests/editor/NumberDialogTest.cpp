@@ -1,0 +1,208 @@
+#include "editor/TDialogNumberPrompt.h"
+#include "editor/TEditorTexts.h"
+#include "editor/TfrmInput.h"
+#include "platform/TDecimalSeparator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace kredix;
+
+namespace {
+
+// Sets the process decimal separator for one test and puts "." back.
+class TSeparatorScope {
+public:
+    explicit TSeparatorScope(QChar separator) { SetDecimalSeparator(separator); }
+    ~TSeparatorScope() { SetDecimalSeparator(QLatin1Char('.')); }
+};
+
+// Runs the user's part once the dialog's modal loop has started.
+void WhenShown(std::function<void()> user)
+{
+    QTimer::singleShot(0, std::move(user));
+}
+
+struct TFloatRun {
+    bool result;
+    double value;
+    QString shown;
+    QString finalText;
+    QStringList errors;
+};
+
+// Opens InputFloat on start, types keys (a text then optionally Enter), or presses a button.
+TFloatRun RunFloat(double start, std::function<void(TfrmInput&)> user)
+{
+    TfrmInput form;
+    TFloatRun run{false, start, QString(), QString(), {}};
+    form.SetErrorHandler([&](const QString& message) { run.errors << message; });
+    WhenShown([&] {
+        run.shown = form.Edit1()->text();
+        user(form);
+    });
+    run.result = form.InputFloat(QStringLiteral("Odstęp siatki"), QStringLiteral("Wprowadź odstęp siatki w mm:"), run.value);
+    run.finalText = form.Edit1()->text();
+    return run;
+}
+
+void TypeAndEnter(TfrmInput& form, const QString& keys)
+{
+    QTest::keyClicks(form.Edit1(), keys);
+    QTest::keyClick(form.Edit1(), Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(NumberDialog, ShowsTheValueWithTheProcessSeparatorAndAcceptsEitherSeparator)
+{
+    TSeparatorScope polish(QLatin1Char(','));
+    const TFloatRun run = RunFloat(2.5, [](TfrmInput& form) { TypeAndEnter(form, QStringLiteral("3.75")); });
+    EXPECT_EQ(run.shown, QStringLiteral("2,500"));
+    EXPECT_TRUE(run.result);
+    EXPECT_DOUBLE_EQ(run.value, 3.75);
+
+    const TFloatRun comma = RunFloat(2.5, [](TfrmInput& form) { TypeAndEnter(form, QStringLiteral("0,125")); });
+    EXPECT_TRUE(comma.result);
+    EXPECT_DOUBLE_EQ(comma.value, 0.125);
+}
+
+TEST(NumberDialog, TypingFilterInDecimalMode)
+{
+    // Typed keys replace the selected starting value; only digits and one separator get in.
+    const struct {
+        const char* keys;
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1,5.", "1,5", 1.5},       // a second separator is refused
+        {"1.5,", "1.5", 1.5},
+        {"-7a b2e3", "723", 723.0}, // no minus, letters, blanks or exponent
+        {"..5", "5", 5.0},          // the selected start value still holds a separator
+    };
+    for (const auto& c : cases) {
+        const TFloatRun run = RunFloat(9.0, [&](TfrmInput& form) { TypeAndEnter(form, QString::fromLatin1(c.keys)); });
+        EXPECT_EQ(run.finalText, QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_TRUE(run.result) << c.keys;
+        EXPECT_DOUBLE_EQ(run.value, c.value) << c.keys;
+    }
+}
+
+TEST(NumberDialog, EveryWayOutButAValidNumberLeavesTheValue)
+{
+    const struct {
+        const char* what;
+        std::function<void(TfrmInput&)> user;
+        int errors;
+    } cases[] = {
+        {"emptied, Enter", [](TfrmInput& f) { QTest::keyClick(f.Edit1(), Qt::Key_Backspace); QTest::keyClick(f.Edit1(), Qt::Key_Return); }, 0},
+        {"emptied, OK", [](TfrmInput& f) { f.Edit1()->clear(); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 0},
+        {"blanks only, OK", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("   ")); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 0},
+        {"Anuluj", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); QTest::mouseClick(f.BitBtn2(), Qt::LeftButton); }, 0},
+        {"Escape", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); QTest::keyClick(f.Edit1(), Qt::Key_Escape); }, 0},
+        {"close box", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); f.close(); }, 0},
+        {"lone separator", [](TfrmInput& f) { QTest::keyClick(f.Edit1(), Qt::Key_Backspace); TypeAndEnter(f, QStringLiteral(",")); }, 1},
+        {"pasted letters", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("abc")); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 1},
+        {"pasted two separators", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("1.2,3")); TypeAndEnter(f, QString()); }, 1},
+        {"pasted infinity", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("1e999")); TypeAndEnter(f, QString()); }, 1},
+    };
+    for (const auto& c : cases) {
+        const TFloatRun run = RunFloat(-2.5, c.user);
+        EXPECT_FALSE(run.result) << c.what;
+        EXPECT_EQ(run.value, -2.5) << c.what;
+        EXPECT_EQ(run.errors.size(), c.errors) << c.what;
+    }
+}
+
+TEST(NumberDialog, ConversionErrorNamesTheText)
+{
+    const TFloatRun run = RunFloat(1.0, [](TfrmInput& f) {
+        f.Edit1()->setText(QStringLiteral("x1"));
+        QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+    });
+    ASSERT_EQ(run.errors.size(), 1);
+    EXPECT_EQ(run.errors.front(), texts::kNotAFloat.arg(QStringLiteral("x1")));
+}
+
+TEST(NumberDialog, IntegerModeTakesDigitsOnly)
+{
+    TfrmInput form;
+    QStringList errors;
+    form.SetErrorHandler([&](const QString& m) { errors << m; });
+    int value = -3;
+    QString shown;
+    WhenShown([&] {
+        shown = form.Edit1()->text();
+        TypeAndEnter(form, QStringLiteral("1-2,3.4a5"));
+    });
+    EXPECT_TRUE(form.InputInteger(QStringLiteral("Skala rysunku"), QStringLiteral("Wprowadź nową wartość skali (1/x):"), value));
+    EXPECT_EQ(shown, QStringLiteral("-3"));
+    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Skala rysunku"));
+    EXPECT_EQ(form.lbPrompt()->text(), QStringLiteral("Wprowadź nową wartość skali (1/x):"));
+
+    WhenShown([&] {
+        form.Edit1()->setText(QStringLiteral("99999999999"));
+        QTest::mouseClick(form.BitBtn1(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(form.InputInteger(QStringLiteral("Skala rysunku"), QString(), value));
+    EXPECT_EQ(value, 12345);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front(), texts::kNotAnInteger.arg(QStringLiteral("99999999999")));
+}
+
+TEST(NumberDialog, KeptNegativeStartingValueIsAccepted)
+{
+    const TFloatRun run = RunFloat(-2.5, [](TfrmInput& f) { QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); });
+    EXPECT_TRUE(run.result);
+    EXPECT_EQ(run.value, -2.5);
+}
+
+TEST(NumberDialog, LayoutAndButtonTexts)
+{
+    TfrmInput form;
+    EXPECT_EQ(form.size(), QSize(304, 90));
+    EXPECT_EQ(form.BitBtn1()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(form.BitBtn2()->text(), QStringLiteral("&Anuluj"));
+    EXPECT_EQ(form.BitBtn1()->geometry(), QRect(222, 59, 75, 25));
+    EXPECT_EQ(form.BitBtn2()->geometry(), QRect(143, 59, 75, 25));
+}
+
+TEST(NumberDialog, ParsingRules)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"3.75", true, 3.75}, {"3,75", true, 3.75}, {" 12 ", true, 12}, {"-0,5", true, -0.5},
+        {".5", true, 0.5},    {"5.", true, 5},      {"", false, 0},     {",", false, 0},
+        {"1,000.5", false, 0}, {"abc", false, 0},   {"nan", false, 0},  {"inf", false, 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> parsed = TfrmInput::ParseFloat(QString::fromLatin1(c.text));
+        EXPECT_EQ(parsed.has_value(), c.ok) << c.text;
+        if (parsed && c.ok) {
+            EXPECT_DOUBLE_EQ(*parsed, c.value) << c.text;
+        }
+    }
+}
+
+TEST(NumberDialog, InstalledPromptAsksThroughTheDialog)
+{
+    TDialogNumberPrompt prompt;
+    double value = 1.0;
+    WhenShown([] {
+        auto* form = qobject_cast<TfrmInput*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        TypeAndEnter(*form, QStringLiteral("7,5"));
+    });
+    EXPECT_TRUE(prompt.InputFloat(QStringLiteral("Promień łuku segmentu"), QStringLiteral("Wprowadź nowy promień, nie mniejszy niż:"), value));
+    EXPECT_DOUBLE_EQ(value, 7.5);
+}
