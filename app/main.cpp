@@ -1,11 +1,11 @@
 // Kdraw: the drawing editor.
 
+#include "app/TDrawBoxDemo.h"
 #include "editor/TDialogNumberPrompt.h"
 #include "model/TNumberPrompt.h"
 #include "platform/TDecimalSeparator.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -13,8 +13,7 @@ int main(int argc, char** argv)
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TDialogNumberPrompt numberPrompt;
     kredix::SetNumberPrompt(&numberPrompt);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Kredix"));
+    kdraw::TDrawBoxDemo window;
     window.resize(1024, 768);
     window.show();
     return app.exec();
