@@ -23,6 +23,7 @@ void AppendLittleEndian(QByteArray& target, T value)
 
 void TRecordWriter::WriteTag(std::uint8_t tag, const void* data, qsizetype size)
 {
+    Q_ASSERT(size == FixedPayloadSize(TagPayloadOf(tag)));
     FTarget.append(static_cast<char>(tag));
     FTarget.append(static_cast<const char*>(data), size);
 }
