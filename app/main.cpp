@@ -1,6 +1,6 @@
 // Kdraw: the drawing editor.
 
-#include "app/TDemoPage.h"
+#include "app/TDrawBoxDemo.h"
 #include "editor/TEditorPromptService.h"
 #include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
-    kdraw::TDemoPage window;
+    kdraw::TDrawBoxDemo window;
+    window.resize(1024, 768);
     window.show();
     return app.exec();
 }

@@ -1,39 +1,12 @@
-// TDemoPage: draws the page and its figures once, then shows the image.
-
-#include "app/TDemoPage.h"
+#include "app/DemoFigures.h"
 
 #include "model/TLMDrawEngine.h"
-#include "platform/TPainterCanvasBackend.h"
-#include "platform/TRounding.h"
-
-#include <QPainter>
 
 namespace kdraw {
 
 namespace {
 
 using namespace kredix;
-
-constexpr double kPageWidth = 210.0; // A4 portrait, millimetres
-constexpr double kPageHeight = 297.0;
-constexpr double kZoom = 3.0;        // pixels per millimetre
-constexpr int kMargin = 24;          // desk around the page, pixels
-
-int PagePixels(double millimetres)
-{
-    return RoundHalfEven(millimetres * kZoom);
-}
-
-// Millimetres on the page (origin at its top-left corner) to image pixels and back.
-TDrawConverters PageConverters()
-{
-    return {
-        [](double& x, double& y) { x = x * kZoom + kMargin; y = y * kZoom + kMargin; },
-        [](double& length) { length *= kZoom; },
-        [](double& x, double& y) { x = (x - kMargin) / kZoom; y = (y - kMargin) / kZoom; },
-        [](double& length) { length /= kZoom; },
-    };
-}
 
 void DrawLines(TLMDrawEngine& engine)
 {
@@ -87,43 +60,13 @@ void DrawPolygonFigure(TLMDrawEngine& engine)
 
 } // namespace
 
-TDemoPage::TDemoPage(QWidget* parent)
-    : QWidget(parent),
-      FImage(PagePixels(kPageWidth) + 2 * kMargin, PagePixels(kPageHeight) + 2 * kMargin, QImage::Format_RGB32)
+void DrawDemoFigures(TLMDrawEngine& engine)
 {
-    setWindowTitle(QStringLiteral("Kredix"));
-    Render();
-}
-
-QSize TDemoPage::sizeHint() const
-{
-    return FImage.size();
-}
-
-void TDemoPage::Render()
-{
-    FImage.fill(QColor(128, 128, 128));
-    TPainterCanvasBackend backend(&FImage);
-    TCanvas canvas(&backend);
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clWhite);
-    canvas.Rectangle(kMargin, kMargin, kMargin + PagePixels(kPageWidth), kMargin + PagePixels(kPageHeight));
-    TLMDrawEngine engine;
-    engine.SetCanvas(&canvas);
-    engine.SetConverters(PageConverters());
     DrawLines(engine);
     DrawPolylineWithArrows(engine);
     DrawBezierPath(engine);
     DrawArcs(engine);
     DrawPolygonFigure(engine);
-    engine.SetCanvas(nullptr);
-}
-
-void TDemoPage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(128, 128, 128));
-    painter.drawImage(0, 0, FImage);
 }
 
 } // namespace kdraw
