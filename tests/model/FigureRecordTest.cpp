@@ -2,8 +2,8 @@
 // byte, the older encodings, unknown classes, corrupt point counts and truncated records, and an
 // undo-style reload into the same object.
 
-#include "FigureTestSupport.h"
-#include "TestSupport.h"
+#include "tests/model/FigureTestSupport.h"
+#include "tests/TestSupport.h"
 
 #include "model/Geometry.h"
 #include "model/TRecordReader.h"
@@ -254,11 +254,10 @@ TEST_F(FigureRecordTest, EveryTruncationOfARecordLoadsWithinItsBytes)
         const std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(std::max<qsizetype>(size, 1))]);
         std::memcpy(bytes.get(), fixture.constData(), static_cast<std::size_t>(size));
         const auto box = Read(QByteArrayView(bytes.get(), size));
-        if (size == 0) {
-            EXPECT_FALSE(box);
+        // The class is known once its whole name is there, with or without its NUL.
+        ASSERT_EQ(box != nullptr, size >= 8) << size;
+        if (!box)
             continue;
-        }
-        ASSERT_TRUE(box) << size;
         EXPECT_EQ(box->Points().size(), static_cast<std::size_t>(box->GetPointCount())) << size;
     }
 }

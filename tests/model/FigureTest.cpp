@@ -2,7 +2,7 @@
 // lists, edit and rotation handles, bounds, hit tests in device pixels, the transforms, handle
 // and rotation drags, ghosts and bound lines.
 
-#include "FigureTestSupport.h"
+#include "tests/model/FigureTestSupport.h"
 
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
@@ -451,7 +451,7 @@ TEST_F(FigureTest, ZeroChangedFlipsIntoTheFiguresOwnCorners)
         box->SetBasePoint(3, {-1, -1});
         box->ZeroChanged(row.Vertical, row.Horizontal);
         EXPECT_EQ(box->GetPoint(3), row.Expected);
-        EXPECT_EQ(box->GetBasePoint(3), row.BaseReset ? row.Expected : TDoublePoint{-1, -1});
+        EXPECT_EQ(box->GetBasePoint(3), (row.BaseReset ? row.Expected : TDoublePoint{-1, -1}));
         EXPECT_EQ(box->GetVerticalZero(), 0);
     }
     auto loose = FBox.Create(nullptr, 0, nullptr);

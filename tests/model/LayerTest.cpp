@@ -1,7 +1,7 @@
 // Layers: the record of name and state, the name limit, the layer colours, and checked links
 // from figures to layers.
 
-#include "FigureTestSupport.h"
+#include "tests/model/FigureTestSupport.h"
 
 #include "model/TLMDrawEngine.h"
 #include "model/TRecordWriter.h"
