@@ -179,13 +179,16 @@ public:
     // builds the frame's polygon region (alternate fill) when region is none, and leaves the
     // caller's world transform and clip region as they were.
     //
-    // Plays the metafile record by record into the frame, turned with the frame; text records
-    // with an opaque background box are played without it. A frame whose millimetre corners come
-    // mirrored (p1 right of p2, p1 below p4) plays the picture mirrored along that axis.
+    // Corners that come mirrored on the canvas (p1 right of p2, p1 below p4 in pixels) mirror the
+    // picture along that axis.
+    //
+    // Plays the metafile record by record into the frame, turned with the frame; the text records
+    // of an enhanced metafile whose options ask for exactly an opaque box are played without it
+    // (on a copy: the metafile given is never changed).
     void DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
                       int penWidth, int penStyleIndex, const TMetafile& metafile, TRegion& region);
-    // The picture stretched into the frame (stretch) or at its natural size at the frame's
-    // top-left corner, turned with the frame; mirrored pixel corners mirror the picture.
+    // The picture stretched into the frame (stretch) or at its natural size (a metafile's bounds)
+    // at the frame's top-left corner, turned with the frame.
     void DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
                               int penWidth, int penStyleIndex, const TMetafile& picture, bool stretch,
                               TRegion& region);

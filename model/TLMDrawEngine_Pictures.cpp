@@ -6,8 +6,11 @@
 #include "model/TLMDrawEngine.h"
 
 #include "model/Geometry.h"
+#include "platform/TMetafile.h"
+#include "platform/TMetafilePlayer.h"
 
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -96,6 +99,39 @@ double TurnedScale(double width, double height)
     return reach <= budget ? 1.0 : std::sqrt(budget / reach);
 }
 
+// Enhanced-metafile text records and the one option value whose box DrawMetafile leaves out.
+constexpr std::uint32_t kEmrExtTextOutA = 83;
+constexpr std::uint32_t kEmrExtTextOutW = 84;
+constexpr std::uint32_t kEtoOpaque = 2;
+// Offset of the options in both text records: type, size, bounds, graphics mode, two scales,
+// reference point, character count, string offset.
+constexpr std::uint32_t kExtTextOptionsOffset = 52;
+
+// The metafile with the options of every enhanced text record that are exactly "opaque" set to
+// none, so that its text is played without the opaque box. The changes go into a copy of the
+// bytes: the metafile given (a figure's stored picture) is never changed.
+TMetafile WithoutOpaqueTextBoxes(const TMetafile& metafile)
+{
+    if (metafile.Format() != TMetafileFormat::mfEnhanced)
+        return metafile;
+    QByteArray bytes;
+    for (const TMetafileRecord& record : metafile.Records()) {
+        if ((record.Type != kEmrExtTextOutA && record.Type != kEmrExtTextOutW) ||
+            record.Size < kExtTextOptionsOffset + sizeof(std::uint32_t))
+            continue;
+        const qsizetype at = qsizetype(record.Offset) + kExtTextOptionsOffset;
+        if (qFromLittleEndian<std::uint32_t>(metafile.Bytes().constData() + at) != kEtoOpaque)
+            continue;
+        if (bytes.isEmpty())
+            bytes = QByteArray(metafile.Bytes().constData(), metafile.Bytes().size());
+        qToLittleEndian<std::uint32_t>(0, bytes.data() + at);
+    }
+    TMetafile copy;
+    if (bytes.isEmpty() || copy.LoadFromBytes(bytes) != TMetafileError::meNone)
+        return metafile;
+    return copy;
+}
+
 } // namespace
 
 // --- Frames of metafiles and pictures --------------------------------------------------------------
@@ -160,6 +196,30 @@ void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoub
         FCanvas->StretchDraw(frame.Target, picture);
     else
         FCanvas->Draw(frame.NaturalOrigin.x(), frame.NaturalOrigin.y(), picture);
+    EndPictureFrame(frame);
+}
+
+void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,
+                                         TColor penColor, int penWidth, int penStyleIndex, const TMetafile& picture,
+                                         bool stretch, TRegion& region)
+{
+    TPictureFrame frame;
+    if (!BeginPictureFrame({p1, p2, p3, p4}, penColor, penWidth, penStyleIndex, region, frame))
+        return;
+    const QPoint at = frame.NaturalOrigin;
+    const QSize natural = picture.Bounds().size();
+    const TRect box = stretch ? frame.Target : TRect{at.x(), at.y(), at.x() + natural.width(), at.y() + natural.height()};
+    TMetafilePlayer::Play(picture, *FCanvas, box);
+    EndPictureFrame(frame);
+}
+
+void TLMDrawEngine::DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
+                                 int penWidth, int penStyleIndex, const TMetafile& metafile, TRegion& region)
+{
+    TPictureFrame frame;
+    if (!BeginPictureFrame({p1, p2, p3, p4}, penColor, penWidth, penStyleIndex, region, frame))
+        return;
+    TMetafilePlayer::Play(WithoutOpaqueTextBoxes(metafile), *FCanvas, frame.Target);
     EndPictureFrame(frame);
 }
 
