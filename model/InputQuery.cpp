@@ -26,4 +26,9 @@ bool InputQueryInteger(const QString& caption, const QString& prompt, int& value
     return Accept(Prompts().QueryInteger(caption, prompt, value), value);
 }
 
+bool InputQueryText(const QString& caption, const QString& prompt, QString& value)
+{
+    return Accept(Prompts().QueryText(caption, prompt, value), value);
+}
+
 } // namespace kredix

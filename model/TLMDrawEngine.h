@@ -21,17 +21,25 @@
 #include "model/LMTypes.h"
 #include "model/TDoublePoint.h"
 #include "platform/TCanvas.h"
+#include "platform/TFont.h"
 #include "platform/TRounding.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QTransform>
 #include <QVarLengthArray>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 
+class QTextDocument;
+
 namespace kredix {
+
+class TMetafile;
+class TMFSOle;
 
 // Converts a point (millimetres to pixels or back) in place.
 using TPointConverter = std::function<void(double& x, double& y)>;
@@ -165,6 +173,92 @@ public:
                  double endAngle, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, int arcKind,
                  TRegion& region, TDoublePoint& startPoint, TDoublePoint& endPoint);
 
+    // --- Pictures ----------------------------------------------------------------------------------
+    // Frames are four corners in millimetres in the figure's order: p1-p2 the top edge, p2-p3 the
+    // right, p3-p4 the bottom, p4-p1 the left. Every picture primitive sets the pen mode to copy,
+    // builds the frame's polygon region (alternate fill) when region is none, and leaves the
+    // caller's world transform and clip region as they were.
+    //
+    // Corners that come mirrored on the canvas (p1 right of p2, p1 below p4 in pixels) mirror the
+    // picture along that axis.
+    //
+    // Plays the metafile record by record into the frame, turned with the frame; the text records
+    // of an enhanced metafile whose options ask for exactly an opaque box are played without it
+    // (on a copy: the metafile given is never changed).
+    void DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
+                      int penWidth, int penStyleIndex, const TMetafile& metafile, TRegion& region);
+    // The picture stretched into the frame (stretch) or at its natural size (a metafile's bounds)
+    // at the frame's top-left corner, turned with the frame.
+    void DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
+                              int penWidth, int penStyleIndex, const TMetafile& picture, bool stretch,
+                              TRegion& region);
+    void DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
+                              int penWidth, int penStyleIndex, const QImage& picture, bool stretch, TRegion& region);
+    // A raster picture in the frame, clipped by clipRegion (a region that is not real: the frame
+    // itself) within the caller's clip, then the frame's outline in the pen of the arguments.
+    // Transparent leaves out the picture's transparent colour (the colour of its bottom-left
+    // pixel). The picture is never mirrored here (its figure mirrors the pixels). A turned frame
+    // draws rotated, the figure's cache of the picture turned to the frame, rebuilt when rebuild
+    // is set or the cache is empty; rebuild is cleared once a usable copy was drawn and stays set
+    // while none can be made (a frame flattened below a pixel). A null picture draws nothing but
+    // the region.
+    void DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor, int penWidth,
+                    int penStyleIndex, bool transparent, bool& rebuild, const QImage* picture, QImage& rotated,
+                    const TRegion& clipRegion, TRegion& region);
+    // True when the frame's top corners a and b (whole pixels) lie on different pixel rows.
+    static bool IsFrameRotated(QPoint a, QPoint b);
+    // Rebuilds rotated from picture for the frame a (top-left), b (top-right), d (bottom-left):
+    // the picture resampled to the frame's proportions at its own height, then turned by the top
+    // edge's direction. True when rotated now holds such a copy; false (rotated emptied) for an
+    // unturned frame, a frame with an edge shorter than half a pixel, or an empty picture. A copy
+    // that would exceed kMaxRotatedPixels is made at a proportionally smaller size.
+    static bool RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, QImage& rotated,
+                                    bool transparent);
+    // Nearest-pixel rotation of source about its centre by angle (radians, counter-clockwise on
+    // the screen) into a 24-bit target; corners outside the picture take the colour of the
+    // source's top-left pixel, each byte plus 100 (modulo 256) unless transparent. An empty
+    // source gives an empty (null) target.
+    static void RotateBitmap(const QImage& source, QImage& target, bool transparent, double angle);
+    // Copies the image's colours (no transparency) stretched into box: the raster copy of the
+    // printing path.
+    static void StretchGraphicBits(TCanvas& canvas, const TRect& box, const QImage& image);
+    // Most pixels a turned copy of a picture may hold (its resampled source and its turned
+    // bounds alike); larger pictures are turned at a smaller size.
+    static constexpr qint64 kMaxRotatedPixels = qint64(1) << 24;
+
+    // --- Text --------------------------------------------------------------------------------------
+    // One line of text in font with its top-left anchor at (x, y) in millimetres, turned by angle
+    // (radians); height is the cell height and spacing the extra space after each letter, both in
+    // millimetres; widthRatio > 0 sets the character width to that factor of the face's average
+    // width, widthRatio < 0 to its magnitude in millimetres (at least one pixel), 0 keeps the
+    // face's own. Turned text is anchored a third of the internal leading higher. textHeight and
+    // textWidth receive the unturned text's size in pixels, the width counting the spacing
+    // between letters but not after the last. The canvas font is left unturned and the
+    // character extra 0.
+    void DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
+                  double widthRatio, double spacing, int& textHeight, int& textWidth);
+
+    // --- Edit handles ------------------------------------------------------------------------------
+    // One handle mark centred on the millimetre point (x, y), halfSize in pixels, pen and brush
+    // in color, copy mode: 0 filled square, 1 filled circle, 2 plus sign, 3 diagonal cross,
+    // 4 triangle outline pointing right, 5 ring around a filled dot; any other shape nothing.
+    void DrawHandleShape(std::uint8_t shape, TColor color, double x, double y, double halfSize);
+
+    // --- Embedded content ----------------------------------------------------------------------------
+    // Both render into the rectangle (x1, y1)-(x2, y2) of canvas (a metafile canvas as a rule),
+    // in pixels of that canvas, or in millimetres through WorldToScreen when convert is set.
+    //
+    // Lays the document out across the rectangle's width at kRichTextDpi and draws every line
+    // that fits wholly in it as text runs; nothing for a null document. The document itself is
+    // not changed.
+    void RenderRichText(const QTextDocument* document, TCanvas& canvas, double x1, double y1, double x2, double y2,
+                        bool convert);
+    // The embedded object's stand-in: a placeholder box with its caption when the container holds
+    // an object; nothing for a null or empty container.
+    void RenderOle(const TMFSOle* ole, TCanvas& canvas, double x1, double y1, double x2, double y2, bool convert);
+    // Resolution at which rich text is laid out on a metafile canvas (the screen it is made for).
+    static constexpr int kRichTextDpi = 96;
+
 private:
     // Integer points of one primitive; small lists stay off the heap.
     using TPixelBuffer = QVarLengthArray<QPoint, 64>;
@@ -192,6 +286,26 @@ private:
     void DrawRotatedEllipse(int segments, double cx, double cy, double radiusX, double radiusY, double angle,
                             TRegion& region, TDoubleRect& bounds);
     void BuildPathRegion(std::span<const QPoint> pixels, TRegion& region);
+
+    // A picture frame made ready for drawing: the target box in the (possibly turned) space,
+    // mirrored edges exchanged, the natural-size origin, and the caller's world transform.
+    struct TPictureFrame {
+        TRect Target;
+        QPoint NaturalOrigin;
+        bool Turned = false;
+        QTransform CallerTransform;
+    };
+    // Pen, brush and region of a picture frame; turns the canvas with the frame. False (nothing
+    // set) when the engine is unbound. EndPictureFrame gives the caller's transform back.
+    bool BeginPictureFrame(const std::array<TDoublePoint, 4>& corners, TColor penColor, int penWidth,
+                           int penStyleIndex, TRegion& region, TPictureFrame& frame);
+    void EndPictureFrame(const TPictureFrame& frame);
+    void DrawPictureSource(const TRect& target, const QImage& source, bool transparent);
+    static bool RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, QImage& rotated,
+                               bool transparent);
+    void OutlineFrame(const std::array<QPoint, 4>& corners);
+    int CharacterWidth(double widthRatio, int averageWidth) const;
+    bool RenderRect(double x1, double y1, double x2, double y2, bool convert, TRect& rect) const;
 
     std::unique_ptr<TCanvas> FOwnCanvas;
     TCanvas* FCanvas = nullptr;

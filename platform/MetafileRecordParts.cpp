@@ -12,6 +12,64 @@ U_COLORREF ToColorRef(TColor color)
                          static_cast<uint8_t>(GetBValue(color)));
 }
 
+TColor FromColorRef(std::uint32_t colorRef)
+{
+    return static_cast<TColor>(colorRef & 0xFFFFFF);
+}
+
+namespace {
+
+// Pen modes in TPenMode order with their ROP2 numbers.
+constexpr int Rop2OfPenMode[] = {
+    U_R2_BLACK,       U_R2_WHITE,     U_R2_NOP,         U_R2_NOT,     U_R2_COPYPEN,    U_R2_NOTCOPYPEN,
+    U_R2_MERGEPENNOT, U_R2_MASKPENNOT, U_R2_MERGENOTPEN, U_R2_MASKNOTPEN, U_R2_MERGEPEN, U_R2_NOTMERGEPEN,
+    U_R2_MASKPEN,     U_R2_NOTMASKPEN, U_R2_XORPEN,      U_R2_NOTXORPEN,
+};
+
+} // namespace
+
+int ToRop2(TPenMode mode)
+{
+    return Rop2OfPenMode[static_cast<int>(mode) & 0x0F];
+}
+
+TPenMode FromRop2(std::uint32_t rop2)
+{
+    for (int mode = 0; mode < 16; ++mode)
+        if (static_cast<std::uint32_t>(Rop2OfPenMode[mode]) == rop2)
+            return static_cast<TPenMode>(mode);
+    return TPenMode::pmCopy;
+}
+
+TGdiBrushStyle ToGdiBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsSolid:
+        return {U_BS_SOLID, 0};
+    case TBrushStyle::bsClear:
+        return {U_BS_NULL, 0};
+    default:
+        return {U_BS_HATCHED, static_cast<int>(style) - static_cast<int>(TBrushStyle::bsHorizontal) + U_HS_HORIZONTAL};
+    }
+}
+
+TBrushStyle FromGdiBrushStyle(std::uint32_t style, std::uint32_t hatch)
+{
+    if (style == U_BS_NULL)
+        return TBrushStyle::bsClear;
+    if (style == U_BS_HATCHED && hatch <= U_HS_DIAGCROSS)
+        return static_cast<TBrushStyle>(static_cast<int>(TBrushStyle::bsHorizontal) + static_cast<int>(hatch));
+    return TBrushStyle::bsSolid;
+}
+
+TPenStyle FromGdiPenStyle(std::uint32_t style)
+{
+    const std::uint32_t line = style & U_PS_STYLE_MASK;
+    if (line <= static_cast<std::uint32_t>(TPenStyle::psInsideFrame))
+        return static_cast<TPenStyle>(line);
+    return line == U_PS_ALTERNATE ? TPenStyle::psDot : TPenStyle::psSolid;
+}
+
 U_RECTL PointBounds(const QList<QPoint>& points)
 {
     if (points.isEmpty())

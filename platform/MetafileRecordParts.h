@@ -1,19 +1,42 @@
 #pragma once
-// Pieces shared by the EMF and WMF writers when they fill libUEMF's record makers: colour
-// conversion, bounds of point lists and the device-independent bits of an image.
+// Pieces shared by the EMF and WMF writers when they fill libUEMF's record makers, and by the
+// player when it reads the records back: colour conversion, the window system's numbers for raster
+// modes and brush styles, bounds of point lists and the device-independent bits of an image.
 
+#include "platform/TBrush.h"
 #include "platform/TColor.h"
+#include "platform/TPen.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
 #include <uemf.h>
 
 namespace kredix {
 
 U_COLORREF ToColorRef(TColor color);
+// The colour of a stored COLORREF; flag bits in its top byte are dropped.
+TColor FromColorRef(std::uint32_t colorRef);
+
+// Binary raster modes (ROP2, 1 .. 16) of pen modes and back; unknown values give pmCopy.
+int ToRop2(TPenMode mode);
+TPenMode FromRop2(std::uint32_t rop2);
+
+// A brush style as the window system stores it: style (solid, null, hatched) and hatch index.
+struct TGdiBrushStyle {
+    int Style = U_BS_SOLID;
+    int Hatch = 0;
+};
+TGdiBrushStyle ToGdiBrushStyle(TBrushStyle style);
+// Unknown styles and hatches give a solid brush.
+TBrushStyle FromGdiBrushStyle(std::uint32_t style, std::uint32_t hatch);
+
+// A pen style from the low bits of a stored pen style; user and alternate styles become solid
+// and dotted, anything unknown solid.
+TPenStyle FromGdiPenStyle(std::uint32_t style);
 
 // The smallest rectangle (corners inclusive) holding every point; an empty list gives (0,0)-(-1,-1).
 U_RECTL PointBounds(const QList<QPoint>& points);

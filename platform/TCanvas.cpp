@@ -235,6 +235,16 @@ void TCanvas::EndPath()
         FBackend->EndPath();
 }
 
+void TCanvas::CloseFigure()
+{
+    if (!FInPath)
+        return;
+    FPath.closeSubpath();
+    FFigureOpen = false;
+    if (FBackend)
+        FBackend->CloseFigure();
+}
+
 void TCanvas::AbortPath()
 {
     FPath = QPainterPath();

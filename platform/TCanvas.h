@@ -95,6 +95,9 @@ public:
     void BeginPath();
     void EndPath();
     void AbortPath();
+    // Inside a bracket: closes the figure being built back to its start; the next line starts a
+    // new figure. Outside a bracket it does nothing.
+    void CloseFigure();
     void StrokePath();
     void FillPath();
     void StrokeAndFillPath();

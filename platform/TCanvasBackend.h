@@ -49,6 +49,8 @@ public:
 
     virtual void BeginPath() = 0;
     virtual void EndPath() = 0;
+    // Closes the figure being built inside the bracket (the canvas closes its own path too).
+    virtual void CloseFigure() {}
     virtual void AbortPath() = 0;
     virtual void StrokePath(const QPainterPath& devicePath, const TCanvasState& state) = 0;
     virtual void FillPath(const QPainterPath& devicePath, const TCanvasState& state) = 0;

@@ -1,6 +1,7 @@
 #include "platform/TEmfWriter.h"
 
 #include "platform/MetafileRecordParts.h"
+#include "platform/TFontMetrics.h"
 #include "platform/TRounding.h"
 
 #include <QFontMetricsF>
@@ -75,20 +76,22 @@ int TEmfWriter::CreateBrush(int style, TColor color, int hatch)
     return index;
 }
 
-int TEmfWriter::CreateFont(const QString& faceName, int height, int escapement, int weight, bool italic,
+int TEmfWriter::CreateFont(const QString& faceName, int height, int width, int escapement, int weight, bool italic,
                            bool underline, bool strikeOut, int charset)
 {
     uint16_t face[FaceNameLength] = {};
     const QString name = faceName.left(FaceNameLength - 1);
     std::memcpy(face, name.utf16(), sizeof(uint16_t) * name.size());
-    const U_LOGFONT logFont = logfont_set(height, 0, escapement, escapement, weight, italic, underline, strikeOut,
-                                          static_cast<uint8_t>(charset), 0, 0, 0, 0, face);
+    const U_LOGFONT logFont = logfont_set(height, width, escapement, escapement, weight, italic, underline,
+                                          strikeOut, static_cast<uint8_t>(charset), 0, 0, 0, 0, face);
     const int index = FSlots.Insert();
     Append(U_EMREXTCREATEFONTINDIRECTW_set(index, reinterpret_cast<const char*>(&logFont), nullptr));
-    QFont font(faceName);
-    font.setPixelSize(std::max(1, std::abs(height)));
-    font.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
+    TFont font;
+    font.Name = name;
+    font.Height = height;
+    font.Width = width;
+    font.Weight = weight;
+    font.Italic = italic;
     FFonts[index] = font;
     return index;
 }
@@ -98,6 +101,11 @@ void TEmfWriter::SelectObject(int index)
     Append(U_EMRSELECTOBJECT_set(static_cast<uint32_t>(index)));
     if (const auto font = FFonts.find(index); font != FFonts.end())
         FCurrentFont = font->second;
+}
+
+void TEmfWriter::SelectStockObject(std::uint32_t stockObject)
+{
+    Append(U_EMRSELECTOBJECT_set(stockObject));
 }
 
 void TEmfWriter::DeleteObject(int index)
@@ -172,21 +180,23 @@ void TEmfWriter::Chord(int left, int top, int right, int bottom, QPoint start, Q
     Append(U_EMRCHORD_set(Box(left, top, right, bottom), ToPointL(start), ToPointL(end)));
 }
 
-QList<std::uint32_t> TEmfWriter::Advances(const QString& text) const
+QList<std::uint32_t> TEmfWriter::Advances(const QString& text, int characterExtra) const
 {
-    const QFontMetricsF metrics(FCurrentFont);
+    const QFontMetricsF metrics(TFontMetrics::ToQFont(FCurrentFont));
     QList<std::uint32_t> advances;
     advances.reserve(text.size());
-    for (const QChar c : text)
-        advances.push_back(static_cast<std::uint32_t>(std::max(0, RoundHalfEven(metrics.horizontalAdvance(c)))));
+    for (const QChar c : text) {
+        const int advance = RoundHalfEven(metrics.horizontalAdvance(c)) + characterExtra;
+        advances.push_back(static_cast<std::uint32_t>(std::max(0, advance)));
+    }
     return advances;
 }
 
-void TEmfWriter::TextOut(QPoint point, const QString& text)
+void TEmfWriter::TextOut(QPoint point, const QString& text, int characterExtra)
 {
     if (text.isEmpty())
         return;
-    QList<std::uint32_t> advances = Advances(text);
+    QList<std::uint32_t> advances = Advances(text, characterExtra);
     char* emrText = emrtext_set(ToPointL(point), text.size(), 2,
                                 const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16())), 0,
                                 Box(0, 0, -1, -1), advances.data());
@@ -204,6 +214,7 @@ void TEmfWriter::SetBkMode(int mode) { Append(U_EMRSETBKMODE_set(mode)); }
 
 void TEmfWriter::BeginPath() { Append(U_EMRBEGINPATH_set()); }
 void TEmfWriter::EndPath() { Append(U_EMRENDPATH_set()); }
+void TEmfWriter::AbortPath() { Append(U_EMRABORTPATH_set()); }
 void TEmfWriter::CloseFigure() { Append(U_EMRCLOSEFIGURE_set()); }
 void TEmfWriter::StrokePath() { Append(U_EMRSTROKEPATH_set(Box(0, 0, -1, -1))); }
 void TEmfWriter::FillPath() { Append(U_EMRFILLPATH_set(Box(0, 0, -1, -1))); }
@@ -218,6 +229,33 @@ void TEmfWriter::IntersectClipRect(int left, int top, int right, int bottom)
 }
 
 void TEmfWriter::SelectClipPath(int mode) { Append(U_EMRSELECTCLIPPATH_set(mode)); }
+
+void TEmfWriter::SelectClipRegion(const QRegion& region)
+{
+    std::vector<U_RECTL> rects;
+    rects.reserve(region.rectCount());
+    for (const QRect& r : region)
+        rects.push_back(Box(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
+    const QRect bounds = region.boundingRect();
+    const U_RGNDATAHEADER header = rgndataheader_set(static_cast<U_NUM_RECTL>(rects.size()),
+                                                     Box(bounds.left(), bounds.top(), bounds.right() + 1,
+                                                         bounds.bottom() + 1));
+    PU_RGNDATA data = rgndata_set(header, rects.data());
+    Append(U_EMREXTSELECTCLIPRGN_set(U_RGN_COPY, data));
+    std::free(data);
+}
+
+// A clip selection without region data: the window system's way of removing the clip.
+void TEmfWriter::RemoveClip()
+{
+    auto* record = static_cast<U_EMREXTSELECTCLIPRGN*>(std::calloc(1, sizeof(U_EMREXTSELECTCLIPRGN)));
+    if (!record)
+        return;
+    record->emr.iType = U_EMR_EXTSELECTCLIPRGN;
+    record->emr.nSize = U_SIZE_EMREXTSELECTCLIPRGN;
+    record->iMode = U_RGN_COPY;
+    Append(reinterpret_cast<char*>(record));
+}
 
 void TEmfWriter::SetWorldTransform(const QTransform& t)
 {

@@ -6,14 +6,15 @@
 // the end record, completes the header's size, record count and object count, and returns the file.
 
 #include "platform/TColor.h"
+#include "platform/TFont.h"
 #include "platform/TMetafileObjectSlots.h"
 
 #include <QByteArray>
-#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTransform>
 #include <map>
@@ -29,11 +30,15 @@ public:
     // Objects. Each Create returns the object's index for SelectObject and DeleteObject.
     int CreatePen(int style, int width, TColor color);
     int CreateBrush(int style, TColor color, int hatch = 0);
-    // height in device units as the window system takes it (negative: character height);
-    // escapement in tenths of a degree; weight 400 normal, 700 bold.
-    int CreateFont(const QString& faceName, int height, int escapement, int weight, bool italic,
+    // height in device units as the window system takes it (negative: character height); width
+    // the average character width (0: the face's own); escapement in tenths of a degree; weight
+    // 400 normal, 700 bold.
+    int CreateFont(const QString& faceName, int height, int width, int escapement, int weight, bool italic,
                    bool underline, bool strikeOut, int charset);
     void SelectObject(int index);
+    // Selects one of the window system's stock objects (U_WHITE_BRUSH .. U_DC_PEN), so that
+    // the objects created here can be deleted without being selected.
+    void SelectStockObject(std::uint32_t stockObject);
     void DeleteObject(int index);
 
     // Lines and shapes.
@@ -52,8 +57,8 @@ public:
     void Chord(int left, int top, int right, int bottom, QPoint start, QPoint end);
 
     // Text (ExtTextOutW) at the reference point, in the selected font; the character advances
-    // come from that font's metrics.
-    void TextOut(QPoint point, const QString& text);
+    // come from that font's metrics, each followed by characterExtra pixels.
+    void TextOut(QPoint point, const QString& text, int characterExtra = 0);
     void SetTextColor(TColor color);
     void SetTextAlign(int mode);
     void SetBkColor(TColor color);
@@ -62,6 +67,7 @@ public:
     // Paths.
     void BeginPath();
     void EndPath();
+    void AbortPath();
     void CloseFigure();
     void StrokePath();
     void FillPath();
@@ -73,6 +79,9 @@ public:
     void IntersectClipRect(int left, int top, int right, int bottom);
     void SelectClipPath(int mode);
     void SetWorldTransform(const QTransform& transform);
+    // Clips to the region's pixels (device units); RemoveClip drops the clip region.
+    void SelectClipRegion(const QRegion& region);
+    void RemoveClip();
     void SaveDC();
     void RestoreDC(int relative = -1);
 
@@ -86,12 +95,12 @@ private:
     QByteArray FBuffer;
     std::uint32_t FRecordCount = 0;
     TMetafileObjectSlots FSlots{1};
-    std::map<int, QFont> FFonts;
-    QFont FCurrentFont;
+    std::map<int, TFont> FFonts;
+    TFont FCurrentFont;
     QRect FBounds;
 
     void Append(char* record);
-    QList<std::uint32_t> Advances(const QString& text) const;
+    QList<std::uint32_t> Advances(const QString& text, int characterExtra) const;
 };
 
 } // namespace kredix

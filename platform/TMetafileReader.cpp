@@ -1,6 +1,7 @@
 #include "platform/TMetafileReader.h"
 
 #include "platform/TRounding.h"
+#include "platform/WmfFunctions.h"
 
 #include <uemf.h>
 #include <uemf_safe.h>
@@ -109,16 +110,6 @@ bool HasSecondObjectIndex(std::uint32_t function)
     return (function & 0xFF) == U_WMR_FILLREGION || (function & 0xFF) == U_WMR_FRAMEREGION;
 }
 
-// Whole function numbers as stored in a WMF record (libUEMF keeps only the low byte).
-constexpr std::uint32_t WmfPolygon = 0x0324;
-constexpr std::uint32_t WmfPolyline = 0x0325;
-constexpr std::uint32_t WmfPolyPolygon = 0x0538;
-constexpr std::uint32_t WmfTextOut = 0x0521;
-constexpr std::uint32_t WmfExtTextOut = 0x0A32;
-constexpr std::uint32_t WmfSetWindowOrg = 0x020B;
-constexpr std::uint32_t WmfSetWindowExt = 0x020C;
-constexpr std::uint32_t WmfEtoOpaqueOrClipped = 0x0006;
-
 // Point list records: a 16-bit count, then that many 16-bit x, y pairs.
 bool PointListFits(const char* params, std::uint32_t paramBytes)
 {
@@ -154,7 +145,7 @@ bool ExtTextOutFits(const char* params, std::uint32_t paramBytes)
     if (paramBytes < 8)
         return false;
     const std::uint64_t length = U16(params + 4);
-    const bool hasRect = (U16(params + 6) & WmfEtoOpaqueOrClipped) != 0;
+    const bool hasRect = (U16(params + 6) & wmf::EtoOpaqueOrClipped) != 0;
     return 8 + (hasRect ? 8 : 0) + length <= paramBytes;
 }
 
@@ -352,13 +343,13 @@ TMetafileError TMetafileReader::CheckWindowsRecord(const char* record, std::uint
     const char* params = record + 6;
     const std::uint32_t paramBytes = size - 6;
     bool fits = true;
-    if (function == WmfPolygon || function == WmfPolyline)
+    if (function == wmf::Polygon || function == wmf::Polyline)
         fits = PointListFits(params, paramBytes);
-    else if (function == WmfPolyPolygon)
+    else if (function == wmf::PolyPolygon)
         fits = PolyPolygonFits(params, paramBytes);
-    else if (function == WmfTextOut)
+    else if (function == wmf::TextOut)
         fits = TextOutFits(params, paramBytes);
-    else if (function == WmfExtTextOut)
+    else if (function == wmf::ExtTextOut)
         fits = ExtTextOutFits(params, paramBytes);
     else if (IsWindowsObjectUse(function))
         fits = paramBytes >= (HasSecondObjectIndex(function) ? 4 : 2);
@@ -396,10 +387,10 @@ void TMetafileReader::SetWindowsBoundsFromRecords()
             continue;
         const char* params = FBytes.constData() + record.Offset + 6;
         const QPoint value(I16(params + 2), I16(params));
-        if (record.Type == WmfSetWindowOrg && !haveOrigin) {
+        if (record.Type == wmf::SetWindowOrg && !haveOrigin) {
             origin = value;
             haveOrigin = true;
-        } else if (record.Type == WmfSetWindowExt && !haveExtent) {
+        } else if (record.Type == wmf::SetWindowExt && !haveExtent) {
             extent = value;
             haveExtent = true;
         }

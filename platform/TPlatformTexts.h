@@ -27,4 +27,12 @@ inline const QString RtfNotRtf = QStringLiteral("To nie jest plik RTF.");
 inline const QString RtfUnbalanced = QStringLiteral("Plik RTF jest niekompletny (brak zamykających nawiasów).");
 inline const QString RtfTooDeep = QStringLiteral("Plik RTF ma zbyt głębokie zagnieżdżenie grup.");
 
+// Embedded (OLE) objects: this platform keeps them but cannot run or insert them.
+inline const QString OleNotAvailable =
+    QStringLiteral("Obiekty osadzone (OLE) nie są dostępne w tej wersji programu. Obiekt zostanie zachowany "
+                   "w rysunku bez zmian.");
+inline const QString OlePlaceholderCaption = QStringLiteral("Obiekt OLE");
+inline const QString OleInvalidStreamFormat = QStringLiteral("Invalid stream format");
+inline const QString OleEmptyContainer = QStringLiteral("Operation not allowed on an empty OLE container");
+
 } // namespace kredix::texts

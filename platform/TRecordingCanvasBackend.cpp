@@ -28,6 +28,7 @@ const char* KindName(TCanvasCallKind kind)
     case TCanvasCallKind::StrokeAndFillPath: return "StrokeAndFillPath";
     case TCanvasCallKind::SetWorldTransform: return "SetWorldTransform";
     case TCanvasCallKind::SelectClipRegion: return "SelectClipRegion";
+    case TCanvasCallKind::CloseFigure: return "CloseFigure";
     }
     return "?";
 }
@@ -195,6 +196,11 @@ void TRecordingCanvasBackend::EndPath()
 void TRecordingCanvasBackend::AbortPath()
 {
     Add(TCanvasCallKind::AbortPath, {});
+}
+
+void TRecordingCanvasBackend::CloseFigure()
+{
+    Add(TCanvasCallKind::CloseFigure, {});
 }
 
 void TRecordingCanvasBackend::StrokePath(const QPainterPath& devicePath, const TCanvasState& state)

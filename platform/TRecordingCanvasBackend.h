@@ -36,6 +36,7 @@ enum class TCanvasCallKind : std::uint8_t {
     StrokeAndFillPath,
     SetWorldTransform,
     SelectClipRegion,
+    CloseFigure,
 };
 
 // One recorded call. Points holds the call's points (for LineTo and PolyBezierTo the start
@@ -78,6 +79,7 @@ public:
     void BeginPath() override;
     void EndPath() override;
     void AbortPath() override;
+    void CloseFigure() override;
     void StrokePath(const QPainterPath& devicePath, const TCanvasState& state) override;
     void FillPath(const QPainterPath& devicePath, const TCanvasState& state) override;
     void StrokeAndFillPath(const QPainterPath& devicePath, const TCanvasState& state) override;

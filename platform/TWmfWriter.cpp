@@ -96,11 +96,11 @@ int TWmfWriter::CreateBrush(int style, TColor color, int hatch)
     return FSlots.Insert();
 }
 
-int TWmfWriter::CreateFont(const QString& faceName, int height, int escapement, int weight, bool italic,
+int TWmfWriter::CreateFont(const QString& faceName, int height, int width, int escapement, int weight, bool italic,
                            bool underline, bool strikeOut, int charset)
 {
     QByteArray face = ToCp1250(faceName.left(31));
-    U_FONT* font = U_FONT_set(Clamp16(height), 0, Clamp16(escapement), Clamp16(escapement), Clamp16(weight), italic,
+    U_FONT* font = U_FONT_set(Clamp16(height), Clamp16(width), Clamp16(escapement), Clamp16(escapement), Clamp16(weight), italic,
                               underline, strikeOut, static_cast<uint8_t>(charset), 0, 0, 0, 0, face.data());
     Append(U_WMRCREATEFONTINDIRECT_set(font));
     std::free(font);
@@ -181,6 +181,11 @@ void TWmfWriter::SetTextColor(TColor color) { Append(U_WMRSETTEXTCOLOR_set(ToCol
 void TWmfWriter::SetTextAlign(int mode) { Append(U_WMRSETTEXTALIGN_set(mode)); }
 void TWmfWriter::SetBkColor(TColor color) { Append(U_WMRSETBKCOLOR_set(ToColorRef(color))); }
 void TWmfWriter::SetBkMode(int mode) { Append(U_WMRSETBKMODE_set(mode)); }
+void TWmfWriter::SetTextCharacterExtra(int extra)
+{
+    Append(U_WMRSETTEXTCHAREXTRA_set(static_cast<uint16_t>(Clamp16(extra))));
+}
+
 void TWmfWriter::SetPolyFillMode(int mode) { Append(U_WMRSETPOLYFILLMODE_set(mode)); }
 void TWmfWriter::SetROP2(int mode) { Append(U_WMRSETROP2_set(mode)); }
 

@@ -27,7 +27,7 @@ public:
 
     int CreatePen(int style, int width, TColor color);
     int CreateBrush(int style, TColor color, int hatch = 0);
-    int CreateFont(const QString& faceName, int height, int escapement, int weight, bool italic,
+    int CreateFont(const QString& faceName, int height, int width, int escapement, int weight, bool italic,
                    bool underline, bool strikeOut, int charset);
     void SelectObject(int index);
     void DeleteObject(int index);
@@ -49,6 +49,8 @@ public:
     void SetTextAlign(int mode);
     void SetBkColor(TColor color);
     void SetBkMode(int mode);
+    // Extra pixels after each character of text.
+    void SetTextCharacterExtra(int extra);
 
     void SetPolyFillMode(int mode);
     void SetROP2(int mode);

@@ -130,7 +130,7 @@ TEST(Metafile, EmfRoundTripKeepsRecordsAndBounds)
 TEST(Metafile, EmfTextRecordCarriesTheText)
 {
     TEmfWriter w(QRect(0, 0, 100, 100), 4.0);
-    w.SelectObject(w.CreateFont(QStringLiteral("DejaVu Sans"), -20, 0, 400, false, false, false, 238));
+    w.SelectObject(w.CreateFont(QStringLiteral("DejaVu Sans"), -20, 0, 0, 400, false, false, false, 238));
     w.TextOut({3, 4}, QStringLiteral("Żółw"));
     TMetafile m;
     ASSERT_EQ(m.LoadFromBytes(w.Finish()), TMetafileError::meNone);

@@ -1,0 +1,158 @@
+// links: kredix_model
+// 100,000 figures of a small box class: created through the class registry, saved as figure
+// records into one buffer (each behind its length, as a drawing file's figures section holds
+// them) and read back by class name.
+
+#include "model/TFigure.h"
+#include "model/TFigureRegistry.h"
+#include "model/TRecordField.h"
+#include "model/TRecordReader.h"
+#include "model/TRecordWriter.h"
+
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace kredix;
+
+constexpr int kFigures = 100000;
+
+// A four-corner box with a brush written as class tags, as the box figure classes have.
+class TBenchBox : public TFigure {
+public:
+    using TFigure::TFigure;
+    static const TFigureClass& Class();
+    const TFigureClass& GetClass() const override { return Class(); }
+    void Initialize() override { SetPointCount(4); }
+    void SaveToStream(TRecordWriter& writer) const override
+    {
+        TFigure::SaveToStream(writer);
+        writer.WriteByteTag(90, static_cast<std::uint8_t>(GetBrushStyle()));
+        writer.WriteIntTag(20, GetBrushColor());
+    }
+    void ReadProperty(const TRecordField& field) override
+    {
+        if (field.Tag == 90)
+            SetBrushStyle(field.AsByte());
+        else if (field.Tag == 20)
+            SetBrushColor(field.AsInt());
+    }
+
+protected:
+    void ResetClassProperties() override
+    {
+        SetBrushStyle(-1);
+        SetBrushColor(-1);
+    }
+};
+
+class TBenchBoxClass : public TFigureClassOf<TBenchBox> {
+public:
+    TBenchBoxClass() : TFigureClassOf(QStringLiteral("TBenchBox")) {}
+    int GetShapeKind() const override { return 2; }
+};
+
+const TFigureClass& TBenchBox::Class()
+{
+    static const TBenchBoxClass descriptor;
+    return descriptor;
+}
+
+using TFigureList = std::vector<std::unique_ptr<TFigure>>;
+
+TFigureList MakeFigures()
+{
+    TFigureList figures;
+    figures.reserve(kFigures);
+    for (int i = 0; i < kFigures; ++i) {
+        auto box = TFigure::Make<TBenchBox>(nullptr, 1, nullptr);
+        const double x = i % 1000 * 0.25;
+        const double y = i / 1000 * 0.5;
+        box->SetPoint(1, {x, y});
+        box->SetPoint(2, {x + 3, y});
+        box->SetPoint(3, {x + 3, y + 2});
+        box->SetPoint(4, {x, y + 2});
+        box->SetPenWidth(1);
+        box->SetBrushStyle(0);
+        box->SetBrushColor(0x00FF00);
+        figures.push_back(std::move(box));
+    }
+    return figures;
+}
+
+QByteArray SaveFigures(const TFigureList& figures)
+{
+    QByteArray bytes;
+    bytes.reserve(figures.size() * 180);
+    TRecordWriter writer(bytes);
+    for (const auto& figure : figures) {
+        const qsizetype mark = bytes.size();
+        bytes.append(4, '\0');
+        figure->SaveToStream(writer);
+        qToLittleEndian(static_cast<std::uint32_t>(bytes.size() - mark - 4), bytes.data() + mark);
+    }
+    return bytes;
+}
+
+TFigureList ReadFigures(const QByteArray& bytes)
+{
+    TFigureList figures;
+    figures.reserve(kFigures);
+    for (qsizetype at = 0; at + 4 <= bytes.size();) {
+        const auto length = qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+        at += 4;
+        if (length > static_cast<std::uint32_t>(bytes.size() - at))
+            break;
+        if (auto figure = CreateFigureFromStream(QByteArrayView(bytes).sliced(at, length), nullptr, nullptr, 1))
+            figures.push_back(std::move(figure));
+        at += length;
+    }
+    return figures;
+}
+
+void Register()
+{
+    RegisterFigureClass(TBenchBox::Class());
+}
+
+void CreateFigures(benchmark::State& state)
+{
+    Register();
+    for (auto _ : state) {
+        TFigureList figures = MakeFigures();
+        benchmark::DoNotOptimize(figures.data());
+    }
+}
+BENCHMARK(CreateFigures)->Unit(benchmark::kMillisecond);
+
+void SaveFigureRecords(benchmark::State& state)
+{
+    Register();
+    const TFigureList figures = MakeFigures();
+    for (auto _ : state) {
+        QByteArray bytes = SaveFigures(figures);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(SaveFigureRecords)->Unit(benchmark::kMillisecond);
+
+void ReadFigureRecords(benchmark::State& state)
+{
+    Register();
+    const QByteArray bytes = SaveFigures(MakeFigures());
+    for (auto _ : state) {
+        TFigureList figures = ReadFigures(bytes);
+        if (figures.size() != kFigures)
+            state.SkipWithError("figures lost");
+        benchmark::DoNotOptimize(figures.data());
+    }
+}
+BENCHMARK(ReadFigureRecords)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

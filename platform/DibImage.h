@@ -1,0 +1,23 @@
+#pragma once
+// Decoding of device-independent bitmaps (DIBs) as metafiles store them. Every size in the
+// header is checked against the bytes that are really there before a pixel is read; a DIB whose
+// header promises more rows or colours than its bytes hold, or that is larger than
+// kMaxDibPixels, decodes to a null image. Decoded: 1, 4 and 8 bits per pixel with a colour
+// table, 16 and 32 bits (plain or with bit masks) and 24 bits; compressed bitmaps are not
+// decoded. Stateless free functions.
+
+#include <QByteArrayView>
+#include <QImage>
+
+namespace kredix {
+
+// The largest bitmap decoded, in pixels (a 32-bit image of this size takes 128 MB).
+constexpr qint64 kMaxDibPixels = qint64(1) << 25;
+
+// info: the BITMAPINFO (header, bit masks, colour table); bits: the pixel rows.
+QImage DibToImage(QByteArrayView info, QByteArrayView bits);
+
+// A packed DIB: the BITMAPINFO directly followed by the pixel rows.
+QImage PackedDibToImage(QByteArrayView dib);
+
+} // namespace kredix
