@@ -1,6 +1,7 @@
 // Kdraw: the drawing editor.
 
 #include "app/TDrawBoxDemo.h"
+#include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
+    kredix::TDialogRichTextEditor richTextEditor;
+    kredix::SetRichTextEditor(&richTextEditor);
     kdraw::TDrawBoxDemo window;
     window.resize(1024, 768);
     window.show();

@@ -1,4 +1,4 @@
-#include "editor/EditRichText.h"
+#include "editor/TDialogRichTextEditor.h"
 #include "editor/TRichTextTexts.h"
 #include "editor/TfrmRichEdit.h"
 #include "platform/TRtfReader.h"
@@ -27,6 +27,16 @@
 using namespace kredix;
 
 namespace {
+
+// Edits through the model's entry point with the dialog installed, as the program does.
+bool EditWithDialog(QByteArray& rtf)
+{
+    TDialogRichTextEditor editor;
+    TRichTextEditor* previous = SetRichTextEditor(&editor);
+    const bool edited = EditRichText(rtf);
+    SetRichTextEditor(previous);
+    return edited;
+}
 
 // The format of the first text fragment that contains text; an invalid format when none does.
 QTextCharFormat FormatOfText(const QTextDocument& document, const QString& text)
@@ -257,7 +267,7 @@ TEST(RichEditDialog, EveryWayOfClosingKeepsTheText)
             close(dialog);
             EXPECT_FALSE(dialog->isVisible());
         });
-        EXPECT_TRUE(EditRichText(rtf, nullptr));
+        EXPECT_TRUE(EditWithDialog(rtf));
         TReadBack back(rtf);
         EXPECT_EQ(back.document.toPlainText(), QStringLiteral("stary nowy"));
     }
@@ -269,7 +279,7 @@ TEST(RichEditDialog, UnchangedTextComesBackByteForByte)
     ASSERT_FALSE(original.isEmpty());
     QByteArray rtf = original;
     WhenModal([](QWidget* dialog) { dialog->close(); });
-    EXPECT_TRUE(EditRichText(rtf, nullptr));
+    EXPECT_TRUE(EditWithDialog(rtf));
     EXPECT_EQ(rtf, original);
 }
 
@@ -281,7 +291,7 @@ TEST(RichEditDialog, MalformedContentIsReportedAndWhatWasReadIsEdited)
     QByteArray rtf = "{\\rtf1 {\\b urwany";
     QString shown;
     WhenModal([&shown](QWidget* modal) { shown = static_cast<TfrmRichEdit*>(modal)->Editor()->toPlainText(); });
-    EXPECT_TRUE(EditRichText(rtf, nullptr));
+    EXPECT_TRUE(EditWithDialog(rtf));
     EXPECT_EQ(shown, QStringLiteral("urwany"));
     ASSERT_EQ(prompts.Requests().size(), 1u);
     EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);

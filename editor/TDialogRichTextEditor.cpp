@@ -1,21 +1,19 @@
-#include "editor/EditRichText.h"
+#include "editor/TDialogRichTextEditor.h"
 
 #include "editor/TfrmRichEdit.h"
 #include "platform/TPromptService.h"
 
 namespace kredix {
 
-bool EditRichText(QByteArray& rtf, QWidget* parent)
+void TDialogRichTextEditor::Edit(QByteArray& rtf)
 {
-    TfrmRichEdit dialog(parent);
+    TfrmRichEdit dialog(FParent);
     QString error;
     if (!dialog.SetRtf(rtf, &error))
         Prompts().ShowError(error);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    dialog.exec();
     if (dialog.IsModified())
         rtf = dialog.Rtf();
-    return true;
 }
 
 } // namespace kredix
