@@ -40,6 +40,26 @@ void NormaliseCorners(std::array<TDoublePoint, 4>& c, bool& flipX, bool& flipY)
     }
 }
 
+// The box of axis-aligned corners, its left and right (top and bottom) exchanged along a
+// mirrored axis so that the picture is stretched mirrored, and its unmirrored top-left corner.
+void TargetOfCorners(const std::array<TDoublePoint, 4>& c, bool flipX, bool flipY, TRect& target, QPoint& topLeft)
+{
+    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y;
+    for (const TDoublePoint& p : c) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    topLeft = RoundXY(minX, minY);
+    if (flipX)
+        std::swap(minX, maxX);
+    if (flipY)
+        std::swap(minY, maxY);
+    const TIntRect box = DoubleToRect(minX, minY, maxX, maxY);
+    target = {box.Left, box.Top, box.Right, box.Bottom};
+}
+
 TDoublePoint PointOf(QPoint p) { return {double(p.x()), double(p.y())}; }
 
 // Corners of a raster picture's frame in picture order. A frame whose corners come mirrored
@@ -170,20 +190,7 @@ bool TLMDrawEngine::BeginPictureFrame(const std::array<TDoublePoint, 4>& corners
         for (TDoublePoint& p : c)
             p = RotatePoint({0.0, 0.0}, p, -angle);
     }
-    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y;
-    for (const TDoublePoint& p : c) {
-        minX = std::min(minX, p.X);
-        maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y);
-        maxY = std::max(maxY, p.Y);
-    }
-    if (flipX)
-        std::swap(minX, maxX);
-    if (flipY)
-        std::swap(minY, maxY);
-    const TIntRect target = DoubleToRect(minX, minY, maxX, maxY);
-    frame.Target = {target.Left, target.Top, target.Right, target.Bottom};
-    frame.NaturalOrigin = RoundXY(std::min(minX, maxX), std::min(minY, maxY));
+    TargetOfCorners(c, flipX, flipY, frame.Target, frame.NaturalOrigin);
     return true;
 }
 
