@@ -197,15 +197,17 @@ public:
     // A raster picture in the frame, clipped by clipRegion (a region that is not real: the frame
     // itself) within the caller's clip, then the frame's outline in the pen of the arguments.
     // Transparent leaves out the picture's transparent colour (the colour of its bottom-left
-    // pixel). The picture is never mirrored here (its figure mirrors the pixels). A turned frame
-    // draws rotated, the figure's cache of the picture turned to the frame, rebuilt when rebuild
+    // pixel). The picture is never mirrored here: a frame whose corners come mirrored has turned
+    // its pixels upside down, and is drawn with top and bottom exchanged. A turned frame (by any
+    // angle) draws the figure's cache of the picture turned to the frame, rebuilt when rebuild
     // is set or the cache is empty; rebuild is cleared once a usable copy was drawn and stays set
     // while none can be made (a frame flattened below a pixel). A null picture draws nothing but
     // the region.
     void DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor, int penWidth,
                     int penStyleIndex, bool transparent, bool& rebuild, const QImage* picture, QImage& rotated,
                     const TRegion& clipRegion, TRegion& region);
-    // True when the frame's top corners a and b (whole pixels) lie on different pixel rows.
+    // True when the frame's top corners a and b (whole pixels) lie on different pixel rows, or b
+    // left of a (a half turn).
     static bool IsFrameRotated(QPoint a, QPoint b);
     // Rebuilds rotated from picture for the frame a (top-left), b (top-right), d (bottom-left):
     // the picture resampled to the frame's proportions at its own height, then turned by the top

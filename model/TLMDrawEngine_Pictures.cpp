@@ -24,29 +24,57 @@ constexpr int kBytesPerPixel = 3;
 // never match the picture's transparent colour.
 constexpr int kOpaqueCornerShift = 100;
 
-double XOf(const TDoublePoint& p) { return p.X; }
-double YOf(const TDoublePoint& p) { return p.Y; }
-int XOf(const QPoint& p) { return p.x(); }
-int YOf(const QPoint& p) { return p.y(); }
-
-// Mirror normalisation of corners in frame order, so that the first is the top-left one; flipX
-// and flipY tell which axes were mirrored.
-template <typename TPoint>
-void NormaliseCorners(std::array<TPoint, 4>& c, bool& flipX, bool& flipY)
+// Mirror normalisation of a picture frame's pixel corners, so that the first is the top-left
+// one; flipX and flipY tell which axes were mirrored (both: a half turn).
+void NormaliseCorners(std::array<TDoublePoint, 4>& c, bool& flipX, bool& flipY)
 {
-    flipX = XOf(c[0]) > XOf(c[1]);
+    flipX = c[0].X > c[1].X;
     if (flipX) {
         std::swap(c[0], c[1]);
         std::swap(c[2], c[3]);
     }
-    flipY = YOf(c[0]) > YOf(c[3]);
+    flipY = c[0].Y > c[3].Y;
     if (flipY) {
         std::swap(c[0], c[3]);
         std::swap(c[1], c[2]);
     }
 }
 
+// The box of axis-aligned corners, its left and right (top and bottom) exchanged along a
+// mirrored axis so that the picture is stretched mirrored, and its unmirrored top-left corner.
+void TargetOfCorners(const std::array<TDoublePoint, 4>& c, bool flipX, bool flipY, TRect& target, QPoint& topLeft)
+{
+    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y;
+    for (const TDoublePoint& p : c) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    topLeft = RoundXY(minX, minY);
+    if (flipX)
+        std::swap(minX, maxX);
+    if (flipY)
+        std::swap(minY, maxY);
+    const TIntRect box = DoubleToRect(minX, minY, maxX, maxY);
+    target = {box.Left, box.Top, box.Right, box.Bottom};
+}
+
 TDoublePoint PointOf(QPoint p) { return {double(p.x()), double(p.y())}; }
+
+// Corners of a raster picture's frame in picture order. A frame whose corners come mirrored
+// (its figure has turned the pixels upside down instead) has its top and bottom exchanged, so
+// that the pixels are drawn as they are; a frame merely turned, by any angle, keeps its corners
+// and is drawn turned.
+void UnmirrorBitmapCorners(std::array<QPoint, 4>& c)
+{
+    const qint64 cross = qint64(c[1].x() - c[0].x()) * (c[3].y() - c[0].y()) -
+                         qint64(c[1].y() - c[0].y()) * (c[3].x() - c[0].x());
+    if (cross < 0) {
+        std::swap(c[0], c[3]);
+        std::swap(c[1], c[2]);
+    }
+}
 
 // The smallest box (right and bottom exclusive) of the four corners.
 TRect BoxOf(const std::array<QPoint, 4>& c)
@@ -81,9 +109,9 @@ QImage TransparentCopy(const QImage& image)
 double FrameAngle(QPoint a, QPoint b)
 {
     if (a.y() == b.y())
-        return 0.0;
+        return b.x() >= a.x() ? 0.0 : kPi;
     if (a.x() == b.x())
-        return kPi / 2.0;
+        return b.y() < a.y() ? kPi / 2.0 : 3.0 * kPi / 2.0;
     const double angle = std::atan(std::abs(double(b.y()) - a.y()) / std::abs(double(b.x()) - a.x()));
     if (b.x() > a.x())
         return b.y() <= a.y() ? angle : kTwoPi - angle;
@@ -91,10 +119,10 @@ double FrameAngle(QPoint a, QPoint b)
 }
 
 // The factor (at most 1) that keeps a picture of width x height, turned, within the pixel
-// budget: its turned bounds never exceed (width + height) squared.
+// budget: its turned bounds, rounding included, never exceed (width + height + 2) squared.
 double TurnedScale(double width, double height)
 {
-    const double reach = (width + height) * (width + height);
+    const double reach = (width + height + 2) * (width + height + 2);
     const double budget = static_cast<double>(TLMDrawEngine::kMaxRotatedPixels);
     return reach <= budget ? 1.0 : std::sqrt(budget / reach);
 }
@@ -162,20 +190,7 @@ bool TLMDrawEngine::BeginPictureFrame(const std::array<TDoublePoint, 4>& corners
         for (TDoublePoint& p : c)
             p = RotatePoint({0.0, 0.0}, p, -angle);
     }
-    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y;
-    for (const TDoublePoint& p : c) {
-        minX = std::min(minX, p.X);
-        maxX = std::max(maxX, p.X);
-        minY = std::min(minY, p.Y);
-        maxY = std::max(maxY, p.Y);
-    }
-    if (flipX)
-        std::swap(minX, maxX);
-    if (flipY)
-        std::swap(minY, maxY);
-    const TIntRect target = DoubleToRect(minX, minY, maxX, maxY);
-    frame.Target = {target.Left, target.Top, target.Right, target.Bottom};
-    frame.NaturalOrigin = RoundXY(std::min(minX, maxX), std::min(minY, maxY));
+    TargetOfCorners(c, flipX, flipY, frame.Target, frame.NaturalOrigin);
     return true;
 }
 
@@ -227,7 +242,7 @@ void TLMDrawEngine::DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint 
 
 bool TLMDrawEngine::IsFrameRotated(QPoint a, QPoint b)
 {
-    return a.y() != b.y();
+    return a.y() != b.y() || a.x() > b.x();
 }
 
 void TLMDrawEngine::RotateBitmap(const QImage& source, QImage& target, bool transparent, double angle)
@@ -330,9 +345,7 @@ void TLMDrawEngine::DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3
     SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
     FCanvas->SetPenMode(TPenMode::pmCopy);
     ClearBrush();
-    bool flipX = false;
-    bool flipY = false;
-    NormaliseCorners(c, flipX, flipY);
+    UnmirrorBitmapCorners(c);
     const QImage* source = picture;
     QImage masked;
     if (IsFrameRotated(c[0], c[1])) {

@@ -103,6 +103,24 @@ TEST_F(DrawEnginePictureImageTest, QuarterTurnedFrameDrawsTheTurnedCopy)
     EXPECT_EQ(FImage.pixel(40, 30), kWhite);
 }
 
+// Frames turned by a half turn and by a quarter turn clockwise, and a frame mirrored top to bottom
+// (its figure turns the pixels upside down instead, so they are drawn as they are).
+TEST_F(DrawEnginePictureImageTest, FramesTurnedAnyWayDrawThePictureTurnedWithThem)
+{
+    DrawBitmap({{{50, 30}, {10, 30}, {10, 10}, {50, 10}}}, HalvesPicture());
+    FRebuild = true;
+    DrawBitmap({{{80, 10}, {80, 50}, {60, 50}, {60, 10}}}, HalvesPicture());
+    FRebuild = true;
+    DrawBitmap({{{10, 90}, {50, 90}, {50, 70}, {10, 70}}}, HalvesPicture());
+    Finish();
+    EXPECT_EQ(FImage.pixel(20, 20), kBlue) << "half turn";
+    EXPECT_EQ(FImage.pixel(40, 20), kRed);
+    EXPECT_EQ(FImage.pixel(70, 20), kRed) << "quarter turn clockwise";
+    EXPECT_EQ(FImage.pixel(70, 40), kBlue);
+    EXPECT_EQ(FImage.pixel(20, 80), kRed) << "mirrored corners";
+    EXPECT_EQ(FImage.pixel(40, 80), kBlue);
+}
+
 // A frame turned by 30 degrees: the middle shows the picture, an opaque copy's corners are cut
 // away by the frame, and nothing lands outside the frame.
 TEST_F(DrawEnginePictureImageTest, TurnedFrameIsClippedToTheFrame)
@@ -301,6 +319,18 @@ TEST(DrawEngineRotateBitmap, EmptySourceGivesAnEmptyTarget)
     EXPECT_TRUE(turned.isNull());
 }
 
+// A frame thousands of times longer than high would ask for a copy far beyond any screen; the
+// copy is made within the pixel budget instead.
+TEST(DrawEngineRotateBitmap, ExtremeFrameProportionsStayWithinThePixelBudget)
+{
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(kRed);
+    QImage rotated;
+    ASSERT_TRUE(TLMDrawEngine::RotateBitmapToFrame({0, 0}, {30000, -3}, {0, 1}, picture, rotated, false));
+    EXPECT_LE(qint64(rotated.width()) * rotated.height(), TLMDrawEngine::kMaxRotatedPixels);
+    EXPECT_GT(rotated.width(), 1000);
+}
+
 TEST(DrawEngineRotateBitmap, FrameDirectionByQuadrant)
 {
     struct Row {
@@ -310,7 +340,7 @@ TEST(DrawEngineRotateBitmap, FrameDirectionByQuadrant)
     // A at (0, 0); pixel Y grows downwards, angles count counter-clockwise on the screen.
     const Row rows[] = {
         {{10, -10}, kPi / 4}, {{-10, -10}, 3 * kPi / 4}, {{-10, 10}, 5 * kPi / 4}, {{10, 10}, 7 * kPi / 4},
-        {{0, -10}, kPi / 2},
+        {{0, -10}, kPi / 2}, {{-10, 0}, kPi}, {{0, 10}, 3 * kPi / 2},
     };
     const QImage picture = Filled(20, 20, qRgb(1, 2, 3), qRgb(1, 2, 3));
     for (const Row& row : rows) {

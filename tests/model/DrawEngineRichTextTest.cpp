@@ -3,6 +3,8 @@
 // the ink of a rendering kept inside the box on a real image.
 
 #include "model/TLMDrawEngine.h"
+#include "platform/TEmfCanvasBackend.h"
+#include "platform/TMetafile.h"
 #include "platform/TPainterCanvasBackend.h"
 #include "platform/TRecordingCanvasBackend.h"
 #include "platform/TRtfReader.h"
@@ -216,6 +218,49 @@ TEST(DrawEngineRichTextImage, RenderingShowsItsColoursInsideTheBox)
         }
     EXPECT_GT(red, 20);
     EXPECT_GT(blue, 20);
+    EXPECT_EQ(outside, 0);
+}
+
+// The rich-text box's road: the text rendered into an enhanced metafile at four units per
+// millimetre, then the metafile drawn into the box's frame on the page.
+TEST(DrawEngineRichTextImage, RichTextBoxRendersThroughAMetafile)
+{
+    const auto document = ReadRtf(QStringLiteral("rtf/polski.rtf"));
+    TEmfCanvasBackend emf(QRect(0, 0, 401, 201), 4.0);
+    {
+        TCanvas canvas(&emf);
+        TLMDrawEngine engine;
+        engine.RenderRichText(document.get(), canvas, 1, 1, 398, 198, false);
+    }
+    TMetafile metafile;
+    ASSERT_EQ(metafile.LoadFromBytes(emf.Finish()), TMetafileError::meNone);
+
+    QImage image(440, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TPainterCanvasBackend backend(&image);
+        TCanvas canvas(&backend);
+        TLMDrawEngine engine;
+        engine.SetCanvas(&canvas);
+        engine.SetConverters({[](double& x, double& y) { x = x * 4 + 20; y = y * 4 + 20; }, [](double& l) { l *= 4; },
+                              [](double& x, double& y) { x = (x - 20) / 4; y = (y - 20) / 4; },
+                              [](double& l) { l /= 4; }});
+        TRegion region;
+        engine.DrawPictureInPolygon({0, 0}, {100, 0}, {100, 50}, {0, 50}, clWhite, 0, 5, metafile, true, region);
+    }
+    int red = 0;
+    int ink = 0;
+    int outside = 0;
+    const QRect frame(20, 20, 400, 200);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 100 && c.blue() < 100;
+            ink += c.lightness() < 100;
+            outside += !frame.contains(x, y) && c != QColor(Qt::white);
+        }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(ink, 300);
     EXPECT_EQ(outside, 0);
 }
 
