@@ -122,7 +122,9 @@ private:
     void CombineClip(const TRegion& region, std::uint32_t mode);
     void ClipToRect(const TRect& rect, bool exclude);
 
-    // Mapping: logical units of the records to the canvas's device pixels.
+    // Mapping: logical units of the records to the canvas's device pixels. A mapping with
+    // factors that are no numbers or too large to draw with is not drawable.
+    static bool IsDrawable(const QTransform& transform);
     QTransform Mapping() const;
     QTransform PageToDevice() const;
     // True when the metafile's own mapping turns an axis round.
