@@ -1,7 +1,8 @@
 // links: kredix_platform
 // A drawing of 100,000 figures (boxes, lines and polygons, the pen changing every tenth figure)
 // written through the EMF and WMF canvas back-ends, and the files read and played back onto a
-// canvas without back-end (the player's own work) and onto a 2000 x 2000 image.
+// canvas without back-end (the player's own work) and onto a 2000 x 2000 image, beside drawing
+// the figures straight onto that image.
 
 #include "platform/TCanvas.h"
 #include "platform/TEmfCanvasBackend.h"
@@ -98,11 +99,25 @@ void BM_PlayEmfOnImage(benchmark::State& state)
     }
 }
 
+// The same figures drawn straight onto the image, at the scale the played picture has.
+void BM_DrawDirectlyOnImage(benchmark::State& state)
+{
+    QImage image(2000, 2000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        TPainterCanvasBackend backend(&image);
+        TCanvas canvas(&backend);
+        canvas.SetWorldTransform(QTransform::fromScale(0.5, 0.5));
+        DrawFigures(canvas);
+    }
+}
+
 BENCHMARK(BM_WriteEmf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteWmf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndPlayEmf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndPlayWmf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayEmfOnImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawDirectlyOnImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
