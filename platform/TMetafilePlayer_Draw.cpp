@@ -23,6 +23,12 @@ QPointF TurnByFont(QPointF v, int angleTenths)
     return QPointF(v.x() * c + v.y() * s, -v.x() * s + v.y() * c);
 }
 
+// A point moved by an offset, held within the int range.
+QPoint Moved(QPoint point, QPointF offset)
+{
+    return RoundHalfEven(QPointF(point) + offset);
+}
+
 } // namespace
 
 bool TMetafilePlayer::Prepare()
@@ -227,19 +233,19 @@ void TMetafilePlayer::DrawText(QPoint reference, const QString& text, std::uint3
                       : vertical == U_TA_BOTTOM ? -extent.height()
                                                 : 0;
     const int angle = FDc.Font.Angle;
-    const QPoint topLeft = ref + RoundHalfEven(TurnByFont(QPointF(ox, oy), angle));
+    const QPoint topLeft = Moved(ref, TurnByFont(QPointF(ox, oy), angle));
     const double fx = FlipsX() ? -1 : 1;
     const double fy = FlipsY() ? -1 : 1;
     if (fx < 0 || fy < 0) {
-        const QTransform upright = QTransform::fromTranslate(-ref.x(), -ref.y()) * QTransform::fromScale(fx, fy) *
-                                   QTransform::fromTranslate(ref.x(), ref.y());
+        const QTransform upright = QTransform::fromTranslate(-double(ref.x()), -double(ref.y())) *
+                                   QTransform::fromScale(fx, fy) * QTransform::fromTranslate(ref.x(), ref.y());
         FAppliedWorld = upright * FAppliedWorld;
         FCanvas.SetWorldTransform(FAppliedWorld);
     }
     FCanvas.TextOut(topLeft.x(), topLeft.y(), text);
     if (updatePosition) {
         const QPointF advance = TurnByFont(QPointF(extent.width(), 0), angle);
-        FDc.Position = ref + RoundHalfEven(QPointF(fx * advance.x(), fy * advance.y()));
+        FDc.Position = Moved(ref, QPointF(fx * advance.x(), fy * advance.y()));
     }
 }
 
