@@ -13,6 +13,12 @@
 // record draws nothing rather than reading outside its bytes. The metafile is only read (its
 // bytes are never changed), and the canvas's drawing state, current position, world transform
 // and clip are restored when playing ends.
+//
+// Played as the window system plays them: text at its alignment point, kept upright where the
+// mapping turns the y axis up, its opaque box filled with the background colour; arcs counter-
+// clockwise on the device; bitmaps decoded by DibImage (compressed ones are left out).
+// Approximations: pattern brushes fill in grey; a WMF's window maps straight into the box (its
+// viewport and mapping mode are not used) and its region objects are not decoded.
 
 #include "platform/TCanvas.h"
 #include "platform/TMetafile.h"
