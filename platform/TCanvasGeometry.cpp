@@ -11,8 +11,8 @@ namespace {
 QRectF EllipseRect(const TRect& box)
 {
     const TRect n = box.Normalized();
-    const double w = std::max(0.0, double(n.Width()) - 1);
-    const double h = std::max(0.0, double(n.Height()) - 1);
+    const double w = std::max(0.0, double(n.Right) - n.Left - 1);
+    const double h = std::max(0.0, double(n.Bottom) - n.Top - 1);
     return QRectF(n.Left + 0.5, n.Top + 0.5, w, h);
 }
 
@@ -35,8 +35,8 @@ double RadialAngle(const QRectF& ellipse, QPointF p)
 QPolygonF RectangleOutline(const TRect& box)
 {
     const TRect n = box.Normalized();
-    const double right = std::max(n.Left, n.Right - 1);
-    const double bottom = std::max(n.Top, n.Bottom - 1);
+    const double right = std::max<double>(n.Left, double(n.Right) - 1);
+    const double bottom = std::max<double>(n.Top, double(n.Bottom) - 1);
     return QPolygonF({QPointF(n.Left, n.Top), QPointF(right, n.Top), QPointF(right, bottom), QPointF(n.Left, bottom),
                       QPointF(n.Left, n.Top)});
 }

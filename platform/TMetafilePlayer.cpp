@@ -4,6 +4,7 @@
 #include "platform/TRounding.h"
 
 #include <QtMath>
+#include <climits>
 #include <cmath>
 #include <uemf.h>
 
@@ -574,7 +575,8 @@ void TMetafilePlayer::FillBox(const TRect& box, const TBrush& brush)
     FCanvas.SetPenStyle(TPenStyle::psClear);
     FCanvas.SetBrush(brush);
     // Without an outline a rectangle covers one pixel less on the right and at the bottom.
-    FCanvas.Rectangle(n.Left, n.Top, n.Right + 1, n.Bottom + 1);
+    const auto past = [](int edge) { return edge < INT_MAX ? edge + 1 : edge; };
+    FCanvas.Rectangle(n.Left, n.Top, past(n.Right), past(n.Bottom));
 }
 
 // Text at the reference point placed by the text alignment (left, centre or right of the

@@ -58,6 +58,9 @@ std::uint64_t MinimumSize(std::uint32_t type)
         return 104;
     case U_EMR_STRETCHBLT:
         return 108;
+    case U_EMR_BEGINPATH: case U_EMR_ENDPATH: case U_EMR_ABORTPATH: case U_EMR_CLOSEFIGURE: case U_EMR_STROKEPATH:
+    case U_EMR_FILLPATH: case U_EMR_STROKEANDFILLPATH: case U_EMR_SAVEDC: case U_EMR_EOF:
+        return 8;
     default:
         return 12;
     }

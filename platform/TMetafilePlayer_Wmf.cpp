@@ -26,6 +26,8 @@ std::uint64_t MinimumSize(std::uint32_t function)
         return Params + 8;
     case wmf::CreatePenIndirect:
         return Params + 10;
+    case wmf::PatBlt:
+        return Params + 12;
     case wmf::Arc: case wmf::Pie: case wmf::Chord: case wmf::DibBitBlt:
         return Params + 16;
     case wmf::CreateFontIndirect: case wmf::DibStretchBlt:
@@ -117,6 +119,10 @@ bool TMetafilePlayer::PlayWindows(std::uint32_t function, const TMetafileRecordV
     case wmf::TextOut: PlayWindowsTextOut(r); break;
     case wmf::ExtTextOut: PlayWindowsExtTextOut(r); break;
     case wmf::StretchDib: case wmf::DibStretchBlt: case wmf::DibBitBlt: PlayWindowsBitmap(function, r); break;
+    case wmf::PatBlt:
+        FillByRop(DestinationBox(r.I16(Params + 10), r.I16(Params + 8), r.I16(Params + 6), r.I16(Params + 4)),
+                  r.U32(Params));
+        break;
     default: PlayWindowsState(function, r); break;
     }
     return true;

@@ -110,6 +110,18 @@ bool HasSecondObjectIndex(std::uint32_t function)
     return (function & 0xFF) == U_WMR_FILLREGION || (function & 0xFF) == U_WMR_FRAMEREGION;
 }
 
+// Records that libUEMF knows but gives no properties, as it gives none to undefined numbers.
+bool IsRecordWithoutProperties(std::uint32_t function)
+{
+    switch (function) {
+    case wmf::SetRelAbs: case wmf::SetTextCharExtra: case wmf::OffsetWindowOrg: case wmf::ScaleWindowExt:
+    case wmf::PatBlt: case wmf::SetDibToDev:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Point list records: a 16-bit count, then that many 16-bit x, y pairs.
 bool PointListFits(const char* params, std::uint32_t paramBytes)
 {
@@ -336,7 +348,7 @@ TMetafileError TMetafileReader::CheckWindowsRecord(const char* record, std::uint
                                                    std::uint32_t size) const
 {
     const std::uint32_t properties = U_wmr_properties(function & 0xFF);
-    if (properties == 0 || properties == U_WMR_INVALID)
+    if (properties == U_WMR_INVALID || (properties == 0 && !IsRecordWithoutProperties(function)))
         return TMetafileError::meUnknownRecord;
     if (U_WMRRECSAFE_get(record, record + size) == 0)
         return TMetafileError::meBadRecord;

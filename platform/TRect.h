@@ -10,8 +10,9 @@ struct TRect {
     int Right = 0;
     int Bottom = 0;
 
-    constexpr int Width() const { return Right - Left; }
-    constexpr int Height() const { return Bottom - Top; }
+    // Width and height, held within the int range even for the rectangle of the whole plane.
+    constexpr int Width() const { return Span(Left, Right); }
+    constexpr int Height() const { return Span(Top, Bottom); }
     constexpr bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
 
     // The same rectangle with Left <= Right and Top <= Bottom.
@@ -22,6 +23,15 @@ struct TRect {
     }
 
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
+
+private:
+    static constexpr int Span(int from, int to)
+    {
+        const long long span = static_cast<long long>(to) - from;
+        constexpr long long lo = -2147483647LL - 1;
+        constexpr long long hi = 2147483647LL;
+        return static_cast<int>(span < lo ? lo : span > hi ? hi : span);
+    }
 };
 
 } // namespace kredix
