@@ -13,6 +13,12 @@
 // record draws nothing rather than reading outside its bytes. The metafile is only read (its
 // bytes are never changed), and the canvas's drawing state, current position, world transform
 // and clip are restored when playing ends.
+//
+// Played as the window system plays them: text at its alignment point, kept upright where the
+// mapping turns the y axis up, its opaque box filled with the background colour; arcs counter-
+// clockwise on the device; bitmaps decoded by DibImage (compressed ones are left out).
+// Approximations: pattern brushes fill in grey; a WMF's window maps straight into the box (its
+// viewport and mapping mode are not used) and its region objects are not decoded.
 
 #include "platform/TCanvas.h"
 #include "platform/TMetafile.h"
@@ -122,7 +128,9 @@ private:
     void CombineClip(const TRegion& region, std::uint32_t mode);
     void ClipToRect(const TRect& rect, bool exclude);
 
-    // Mapping: logical units of the records to the canvas's device pixels.
+    // Mapping: logical units of the records to the canvas's device pixels. A mapping with
+    // factors that are no numbers or too large to draw with is not drawable.
+    static bool IsDrawable(const QTransform& transform);
     QTransform Mapping() const;
     QTransform PageToDevice() const;
     // True when the metafile's own mapping turns an axis round.

@@ -12,6 +12,7 @@
 #include "platform/TCanvasState.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <optional>
 
 namespace kredix {

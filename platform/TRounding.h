@@ -3,6 +3,8 @@
 // to the even neighbour; a few places round halves away from zero instead. Both clamp to the int
 // range and map NaN to 0, so no caller ever converts an unrepresentable double.
 
+#include <QPoint>
+#include <QPointF>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +27,12 @@ inline int ClampToInt(double value)
 inline int RoundHalfEven(double value)
 {
     return ClampToInt(std::nearbyint(value));
+}
+
+// A point rounded coordinate by coordinate, halves to the even neighbour.
+inline QPoint RoundHalfEven(QPointF point)
+{
+    return QPoint(RoundHalfEven(point.x()), RoundHalfEven(point.y()));
 }
 
 // Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3).

@@ -18,7 +18,7 @@ QList<QPoint> RoundFigure(const QPolygonF& polygon)
     QList<QPoint> points;
     points.reserve(polygon.size());
     for (const QPointF& p : polygon) {
-        const QPoint q(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
+        const QPoint q = RoundHalfEven(p);
         if (points.isEmpty() || points.back() != q)
             points.push_back(q);
     }
@@ -87,8 +87,7 @@ bool TWmfCanvasBackend::Mirrors() const
 
 QPoint TWmfCanvasBackend::Map(QPoint point) const
 {
-    const QPointF p = FWorld.map(QPointF(point));
-    return QPoint(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
+    return RoundHalfEven(FWorld.map(QPointF(point)));
 }
 
 QList<QPoint> TWmfCanvasBackend::Map(std::span<const QPoint> points) const

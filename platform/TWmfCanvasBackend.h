@@ -16,7 +16,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPolygonF>
 #include <QRect>
 
 namespace kredix {

@@ -9,13 +9,11 @@ namespace kredix::wmf {
 constexpr std::uint32_t Eof = 0x0000;
 constexpr std::uint32_t SaveDc = 0x001E;
 constexpr std::uint32_t SetBkMode = 0x0102;
-constexpr std::uint32_t SetMapMode = 0x0103;
 constexpr std::uint32_t SetRop2 = 0x0104;
 constexpr std::uint32_t SetRelAbs = 0x0105;
 constexpr std::uint32_t SetPolyFillMode = 0x0106;
 constexpr std::uint32_t SetTextCharExtra = 0x0108;
 constexpr std::uint32_t RestoreDc = 0x0127;
-constexpr std::uint32_t SelectClipRegion = 0x012C;
 constexpr std::uint32_t SelectObject = 0x012D;
 constexpr std::uint32_t SetTextAlign = 0x012E;
 constexpr std::uint32_t DibCreatePatternBrush = 0x0142;

@@ -427,6 +427,14 @@ const HostileCase HostileCases[] = {
              Put32(r, at, U(INT32_MAX));
          return EmfWith({r});
      }},
+    {"text at the int limits in a mirroring mapping", [] {
+         return EmfWith({EmfRecord(U_EMR_SETMAPMODE, {U_MM_ANISOTROPIC}), EmfRecord(U_EMR_SETWINDOWEXTEX, {1, U(-1)}),
+                         EmfRecord(U_EMR_SETVIEWPORTEXTEX, {1, 1}),
+                         EmfRecord(U_EMR_SETTEXTALIGN, {U_TA_UPDATECP | U_TA_BASELINE}),
+                         EmfRecord(U_EMR_MOVETOEX, {U(INT32_MAX), U(INT32_MIN)}), TextRecord(0, 0, QStringLiteral("Ab")),
+                         TextRecord(0, 0, QStringLiteral("Ab")), EmfRecord(U_EMR_SETTEXTALIGN, {U_TA_RIGHT}),
+                         TextRecord(INT32_MIN, INT32_MAX, QStringLiteral("Ab"))});
+     }},
     {"path records out of order", [] {
          return EmfWith({EmfRecord(U_EMR_ENDPATH, {}), EmfRecord(U_EMR_STROKEPATH, {0, 0, 0, 0}),
                          EmfRecord(U_EMR_CLOSEFIGURE, {}), EmfRecord(U_EMR_BEGINPATH, {}),
@@ -441,6 +449,14 @@ const HostileCase HostileCases[] = {
     {"wmf bitmap taller than its bits", [] {
          return WmfWith({WmfRecord(wmf::StretchDib, {0x0020, 0x00CC, 0, 30000, 2, 0, 0, 50, 50, 0, 0},
                                    DibHeader(2, 30000, 24) + QByteArray(16, '\x11'))},
+                        0);
+     }},
+    {"wmf block transfers with and without lying bitmaps", [] {
+         return WmfWith({WmfRecord(wmf::DibBitBlt, {0x0021, 0x00F0, 0, 0, 0, -32768, 32767, -32768, 32767}),
+                         WmfRecord(wmf::DibStretchBlt, {0x0020, 0x00CC, 1000, 1000, 0, 0, 50, 50, 0, 0},
+                                   DibHeader(1000, 1000, 8) + QByteArray(64, '\x03')),
+                         WmfRecord(wmf::DibBitBlt, {0x0020, 0x00CC, -5, -5, 20, 20, 0, 0},
+                                   DibHeader(2, 2, 32) + QByteArray(16, '\x03'))},
                         0);
      }},
     {"wmf window of zero extent", [] {
@@ -509,4 +525,28 @@ TEST(MetafilePlayer, WmfRecordsWithoutLibraryPropertiesAreReadAndPlayed)
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(39, 29), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(41, 15), QColor(Qt::white));
+}
+
+TEST(MetafilePlayer, BlockTransfersDrawTheirBitmaps)
+{
+    // A 2 x 2 green bitmap, 32 bits per pixel.
+    const QByteArray info = DibHeader(2, 2, 32);
+    const QByteArray bits = QByteArray("\0\xFF\0\0", 4).repeated(4);
+    const QByteArray emf = EmfWith({EmfRecord(U_EMR_STRETCHBLT,
+                                              {0, 0, U(-1), U(-1), 10, 10, 20, 20, U_SRCCOPY, 0, 0, FloatBits(1), 0, 0,
+                                               FloatBits(1), 0, 0, 0, U_DIB_RGB_COLORS, 108, 40, 148, 16, 2, 2},
+                                              info + bits),
+                                    EmfRecord(U_EMR_BITBLT, {0, 0, U(-1), U(-1), 50, 50, 10, 10, U_BLACKNESS, 0, 0,
+                                                             FloatBits(1), 0, 0, FloatBits(1), 0, 0, 0, 0, 0, 0, 0, 0})});
+    const QByteArray wmf = WmfWith({WmfRecord(wmf::DibBitBlt, {0x0020, 0x00CC, 0, 0, 2, 2, 10, 10}, info + bits),
+                                    WmfRecord(wmf::DibStretchBlt, {0x0020, 0x00CC, 2, 2, 0, 0, 20, 20, 10, 10}, info + bits),
+                                    WmfRecord(wmf::DibBitBlt, {0x0042, 0x0000, 0, 0, 0, 10, 10, 50, 50})},
+                                   0);
+    for (const QByteArray& bytes : {emf, wmf}) {
+        const QImage image = PlayOnImage(Load(bytes), QSize(100, 100), {0, 0, 100, 100});
+        EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::green));
+        EXPECT_EQ(image.pixelColor(29, 29), QColor(Qt::green));
+        EXPECT_EQ(image.pixelColor(55, 55), QColor(Qt::black));
+        EXPECT_EQ(image.pixelColor(35, 35), QColor(Qt::white));
+    }
 }
