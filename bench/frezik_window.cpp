@@ -4,11 +4,11 @@
 // G-code pane and the viewer. Runs on the offscreen platform.
 
 #include "converter/TForm1.h"
-#include "converter/TFrezikPrompts.h"
+#include "platform/TApplication.h"
+#include "platform/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,13 +19,6 @@
 namespace {
 
 constexpr int kLines = 1000000;
-
-class TSilentPrompts : public frezik::TFrezikPrompts {
-public:
-    void ShowMessage(const QString&) override {}
-    QString OpenFile(const QString&) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // Polylines of pens 1 to 8 as the drawing editor writes them, one command per line.
 QString WriteDrawing(const QTemporaryDir& dir)
@@ -53,11 +46,12 @@ void BM_WindowLoadsConvertsAndFills(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = WriteDrawing(dir);
-    TSilentPrompts prompts;
+    // No message box is expected; one would be recorded as a failure instead of blocking.
+    kredix::TScriptedPromptService prompts;
+    const kredix::TPromptServiceScope promptScope(prompts);
     int gcodeLines = 0;
     for (auto _ : state) {
         frezik::TForm1 form({path}, dir.path());
-        form.SetPrompts(&prompts);
         QEventLoop loop;
         QObject::connect(&form, &frezik::TForm1::ConversionEnded, &loop, &QEventLoop::quit);
         form.show();
@@ -67,6 +61,8 @@ void BM_WindowLoadsConvertsAndFills(benchmark::State& state)
         gcodeLines = form.RAHLEditor1->lines();
         benchmark::DoNotOptimize(form.CadDraw1->GetEntityCount());
     }
+    if (!prompts.Failures().isEmpty())
+        state.SkipWithError(qPrintable(prompts.Failures().constFirst()));
     state.counters["gcode_lines"] = gcodeLines;
     state.counters["lines/s"] =
         benchmark::Counter(double(state.iterations()) * kLines, benchmark::Counter::kIsRate);
@@ -78,7 +74,7 @@ BENCHMARK(BM_WindowLoadsConvertsAndFills)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kredix::TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

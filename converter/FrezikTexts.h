@@ -71,6 +71,8 @@ inline const QString kFilterSaveCnc = QStringLiteral("Pliki CNC (*.nc)|*.nc|Wszy
 inline const QString kFilterDxf = QStringLiteral("Pliki DXF (*.dxf)|*.dxf|Wszystkie pliki (*.*)|*.*");
 inline const QString kFilterIges = QStringLiteral("Pliki IGES (*.igs)|*.igs|Wszystkie pliki (*.*)|*.*");
 inline const QString kProposedPlt = QStringLiteral("tymczasowy.plt");
+// The creating application the viewer's clipboard metafile names in its description.
+inline const QString kMetafileCreator = QStringLiteral("CadDraw");
 
 inline const QString kNoPltLines = QStringLiteral("Nie ma żadnej linii w edytorze PLT!");
 inline const QString kNoCncLines = QStringLiteral("Nie ma żadnej linii w edytorze CNC!");

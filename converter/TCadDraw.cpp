@@ -1,7 +1,7 @@
 #include "converter/TCadDraw.h"
 
 #include "converter/PreviewExport.h"
-#include "converter/SvgView.h"
+#include "converter/ViewMetafile.h"
 #include "platform/TRounding.h"
 
 #include <QApplication>
@@ -176,8 +176,10 @@ void TCadDraw::ZoomPrevious() { Zoom(TZoomMode::zmPrevious); }
 
 void TCadDraw::CopyAsMetafile()
 {
+    const int dpi = logicalDpiX();
     auto* data = new QMimeData;
-    data->setData(QLatin1String(SvgMimeType), ViewToSvg(*FEngine, TDrawSelection::dsVisible, width(), height()));
+    data->setData(QLatin1String(EmfMimeType), ViewToEmf(*FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
+    data->setData(QLatin1String(WmfMimeType), ViewToWmf(*FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
     QApplication::clipboard()->setMimeData(data);
 }
 

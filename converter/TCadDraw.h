@@ -75,7 +75,7 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomPrevious();
-    // The visible layers as a vector picture (SVG) on the clipboard.
+    // The visible layers as vector pictures (EMF and WMF) on the clipboard.
     void CopyAsMetafile();
     void CopyAsBitmap();
 

@@ -2,7 +2,6 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm2.h"
-#include "converter/TFrezikPrompts.h"
 #include "platform/TDecimalSeparator.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -79,7 +78,6 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     : QMainWindow(parent)
     , FArguments(arguments)
     , FProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
-    , FQtPrompts(std::make_unique<TQtFrezikPrompts>(this))
     , FPenColors{kredix::clBlack,         kredix::RGB(0, 0, 255),   kredix::RGB(255, 0, 0),
                  kredix::RGB(0, 128, 0),  kredix::RGB(128, 0, 128), kredix::RGB(255, 255, 0),
                  kredix::RGB(0, 255, 255), kredix::RGB(128, 0, 0)}
@@ -107,16 +105,6 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::SetPrompts(TFrezikPrompts* prompts)
-{
-    FPrompts = prompts;
-}
-
-TFrezikPrompts& TForm1::Prompts() const
-{
-    return FPrompts ? *FPrompts : *FQtPrompts;
-}
 
 void TForm1::BuildMenus()
 {

@@ -7,7 +7,8 @@
 // send on the worker of `FSender`; both hand their effects to this window thread in batches.
 // While either runs, the commands that start another one or change the panes' files are off,
 // and they come back only when the worker has ended. The window owns both workers, so closing it
-// stops them and waits for them first.
+// stops them and waits for them first. Its message boxes and file dialogs go through the
+// process-wide prompt service.
 
 #include "converter/HpglConversion.h"
 #include "converter/TCadDraw.h"
@@ -20,7 +21,6 @@
 #include <QStringList>
 
 #include <array>
-#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -40,7 +40,6 @@ class QsciScintilla;
 namespace frezik {
 
 class TForm2;
-class TFrezikPrompts;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -52,8 +51,6 @@ public:
     explicit TForm1(const QStringList& arguments, const QString& programFolder = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Message boxes and file dialogs go through `prompts` (not owned; nullptr: real dialogs).
-    void SetPrompts(TFrezikPrompts* prompts);
     QString ProgramFolder() const { return FProgramFolder; }
     TForm2* AboutBox() const { return FAbout; }
 
@@ -159,12 +156,9 @@ private:
     void UpdateSliderBoxes();
     void ApplyUnits(bool millimetres);
     bool ViewerMouse(QEvent* event);
-    TFrezikPrompts& Prompts() const;
 
     const QStringList FArguments;
     const QString FProgramFolder;
-    std::unique_ptr<TFrezikPrompts> FQtPrompts;
-    TFrezikPrompts* FPrompts = nullptr; // not owned
     TForm2* FAbout = nullptr;           // owned as a child
     QTextBrowser* FHelp = nullptr;      // owned as a child, made on first use
     QRubberBand* FZoomBand = nullptr;   // owned by the viewer

@@ -6,7 +6,7 @@
 #include "converter/PreviewExport.h"
 #include "converter/TForm1.h"
 #include "converter/TForm2.h"
-#include "converter/TFrezikPrompts.h"
+#include "platform/TPromptService.h"
 #include "platform/TTextCodec.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -21,6 +21,28 @@
 #include <QUrl>
 
 namespace frezik {
+
+namespace {
+
+QString ChooseFileToOpen()
+{
+    kredix::TFileDialogRequest request;
+    request.Filter = texts::kFilterOpenPlt;
+    return kredix::Prompts().OpenFile(request);
+}
+
+// A save dialog that adds `defaultExt` to a name typed without one and asks before replacing a file.
+QString ChooseFileToSave(const QString& filter, const QString& defaultExt, const QString& proposed)
+{
+    kredix::TFileDialogRequest request;
+    request.Filter = filter;
+    request.FileName = proposed;
+    request.DefaultExt = defaultExt;
+    request.OverwritePrompt = true;
+    return kredix::Prompts().SaveFile(request);
+}
+
+} // namespace
 
 // Works once per process: the guard is set first, so activations during its own message
 // processing, or after a dialog closes, neither reload the panes nor start another conversion.
@@ -43,7 +65,7 @@ void TForm1::LoadStartFile(const QString& fileName)
     QStringList lines;
     QString error;
     if (!ReadTextLines(fileName, lines, error)) {
-        Prompts().ShowMessage(error);
+        kredix::Prompts().ShowMessage(error);
         return;
     }
     RAEditor1->clear();
@@ -75,7 +97,7 @@ void TForm1::OpenPLTButtonClick()
 {
     if (IsConverting() || IsSending())
         return;
-    const QString fileName = Prompts().OpenFile(texts::kFilterOpenPlt);
+    const QString fileName = ChooseFileToOpen();
     if (fileName.isEmpty())
         return;
     FLastOpened = fileName;
@@ -84,7 +106,7 @@ void TForm1::OpenPLTButtonClick()
     QStringList lines;
     QString error;
     if (!ReadTextLines(fileName, lines, error)) {
-        Prompts().ShowMessage(error);
+        kredix::Prompts().ShowMessage(error);
         return;
     }
     SetPaneLines(*RAEditor1, SplitPltCommands(lines));
@@ -102,7 +124,7 @@ bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
         if (file.commit())
             return true;
     }
-    Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+    kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
     return false;
 }
 
@@ -110,45 +132,45 @@ void TForm1::SavePLTfile1Click()
 {
     const QStringList lines = PaneLines(*RAEditor1);
     if (lines.isEmpty()) {
-        Prompts().ShowMessage(texts::kNoPltLines);
+        kredix::Prompts().ShowMessage(texts::kNoPltLines);
         return;
     }
     const QString proposed = FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened;
-    const QString fileName = Prompts().SaveFile(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
+    const QString fileName = ChooseFileToSave(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
     if (!fileName.isEmpty() && WriteLines(fileName, lines))
-        Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+        kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
 }
 
 void TForm1::SaveCNCButtonClick()
 {
     const QStringList lines = PaneLines(*RAHLEditor1);
     if (lines.isEmpty()) {
-        Prompts().ShowMessage(texts::kNoCncLines);
+        kredix::Prompts().ShowMessage(texts::kNoCncLines);
         return;
     }
     const QFileInfo last(FLastOpened);
     const QString proposed = FLastOpened.isEmpty()
                                  ? QStringLiteral(".nc")
                                  : last.dir().filePath(last.completeBaseName() + QStringLiteral(".nc"));
-    const QString fileName = Prompts().SaveFile(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
+    const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
     if (!fileName.isEmpty() && WriteLines(fileName, lines))
-        Prompts().ShowMessage(texts::kCncSaved + fileName);
+        kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);
 }
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
 {
     if (CadDraw1->GetEntityCount() == 0) {
-        Prompts().ShowMessage(emptyMessage);
+        kredix::Prompts().ShowMessage(emptyMessage);
         return;
     }
-    const QString fileName = Prompts().SaveFile(filter, defaultExt, QString());
+    const QString fileName = ChooseFileToSave(filter, defaultExt, QString());
     if (fileName.isEmpty())
         return;
     CadDraw1->SetCadType(cadType);
     if (CadDraw1->SaveToFile(fileName))
-        Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+        kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
     else
-        Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+        kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
 }
 
 void TForm1::SaveViewasDXF1Click()
@@ -166,7 +188,7 @@ void TForm1::ShowHelp()
 {
     const QString page = QDir(FProgramFolder).filePath(QStringLiteral("pomoc/frezik.html"));
     if (!QFile::exists(page)) {
-        Prompts().ShowMessage(texts::kHelpMissing + page);
+        kredix::Prompts().ShowMessage(texts::kHelpMissing + page);
         return;
     }
     if (!FHelp) {

@@ -4,8 +4,8 @@
 #include "converter/FrezikTexts.h"
 #include "converter/NumberText.h"
 #include "converter/TForm1.h"
-#include "converter/TFrezikPrompts.h"
 #include "platform/TIniFile.h"
+#include "platform/TPromptService.h"
 #include "platform/TSerialPortNames.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -24,7 +24,7 @@ void TForm1::Button2Click()
         return;
     QString hpgl = RAEditor1->text();
     if (hpgl.isEmpty()) {
-        Prompts().ShowMessage(texts::kLoadPltFirst);
+        kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     FRunOptions = Options();
@@ -73,7 +73,7 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
         ShowFinishedRun();
     else if (result.Status == TConversionStatus::csFailed) {
         RAHLEditor1->clear();
-        Prompts().ShowMessage(result.Message);
+        kredix::Prompts().ShowMessage(result.Message);
     }
     FGCode.clear();
     FGCode.squeeze();
@@ -113,12 +113,12 @@ void TForm1::Button4Click()
     TSerialSettings settings;
     settings.DevicePath = kredix::SerialDevicePath(portName, iniName);
     if (settings.DevicePath.isEmpty() || !QFileInfo::exists(settings.DevicePath)) {
-        Prompts().ShowMessage(portName + texts::kPortUnavailable);
+        kredix::Prompts().ShowMessage(portName + texts::kPortUnavailable);
         return;
     }
     QStringList lines = PaneLines(*RAEditor1);
     if (lines.isEmpty()) {
-        Prompts().ShowMessage(texts::kLoadPltFirst);
+        kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
@@ -139,7 +139,7 @@ void TForm1::OnSendEnded(const QString& error)
 {
     ProgressBar1->setValue(0);
     UpdateCommands();
-    Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
+    kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
     emit SendEnded();
 }
 

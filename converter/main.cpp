@@ -3,16 +3,18 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm1.h"
+#include "platform/TApplication.h"
 #include "platform/TDecimalSeparator.h"
-
-#include <QApplication>
+#include "platform/TQtPromptService.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(frezik::texts::kApplicationTitle);
+    kredix::TApplication app(argc, argv);
+    kredix::TApplication::setApplicationName(frezik::texts::kApplicationTitle);
     kredix::SetDecimalSeparatorFromSystemLocale();
-    frezik::TForm1 form(QApplication::arguments().mid(1));
+    kredix::TQtPromptService prompts;
+    const kredix::TPromptServiceScope promptScope(prompts);
+    frezik::TForm1 form(kredix::TApplication::arguments().mid(1));
     form.show();
-    return QApplication::exec();
+    return kredix::TApplication::exec();
 }

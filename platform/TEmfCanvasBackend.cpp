@@ -11,7 +11,11 @@ QList<QPoint> ToList(std::span<const QPoint> points)
 
 } // namespace
 
-TEmfCanvasBackend::TEmfCanvasBackend(const QRect& bounds, double pixelsPerMm) : FWriter(bounds, pixelsPerMm) {}
+TEmfCanvasBackend::TEmfCanvasBackend(const QRect& bounds, double pixelsPerMm, const QString& application,
+                                     const QString& title)
+    : FWriter(bounds, pixelsPerMm, application, title)
+{
+}
 
 QByteArray TEmfCanvasBackend::Finish()
 {

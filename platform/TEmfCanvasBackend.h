@@ -19,8 +19,10 @@ namespace kredix {
 class TEmfCanvasBackend final : public TCanvasBackend {
 public:
     // bounds: the picture's extent in device pixels (corners inclusive); pixelsPerMm: the
-    // resolution that gives the picture's frame in millimetres.
-    TEmfCanvasBackend(const QRect& bounds, double pixelsPerMm);
+    // resolution that gives the picture's frame in millimetres; application and title: the
+    // header's description (none when both are empty).
+    TEmfCanvasBackend(const QRect& bounds, double pixelsPerMm, const QString& application = {},
+                      const QString& title = {});
     TEmfCanvasBackend(const TEmfCanvasBackend&) = delete;
     TEmfCanvasBackend& operator=(const TEmfCanvasBackend&) = delete;
 

@@ -40,16 +40,29 @@ void PutU32(QByteArray& buffer, int offset, std::uint32_t value)
         buffer[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// The header's description: "application", a null, "title", a null; nothing when both are empty.
+std::vector<uint16_t> Description(const QString& application, const QString& title)
+{
+    if (application.isEmpty() && title.isEmpty())
+        return {};
+    constexpr qsizetype MaxPart = 255;
+    const QString text = application.left(MaxPart) + QChar(0) + title.left(MaxPart) + QChar(0);
+    return std::vector<uint16_t>(text.utf16(), text.utf16() + text.size());
+}
+
 } // namespace
 
-TEmfWriter::TEmfWriter(const QRect& bounds, double pixelsPerMm) : FBounds(bounds)
+TEmfWriter::TEmfWriter(const QRect& bounds, double pixelsPerMm, const QString& application, const QString& title)
+    : FBounds(bounds)
 {
     const auto toFrame = [pixelsPerMm](int units) { return RoundHalfEven(units * 100.0 / pixelsPerMm); };
     const U_RECTL frame = Box(toFrame(bounds.left()), toFrame(bounds.top()), toFrame(bounds.right()),
                               toFrame(bounds.bottom()));
     const int deviceUnits = RoundHalfEven(pixelsPerMm * 1000.0);
-    Append(U_EMRHEADER_set(Box(bounds.left(), bounds.top(), bounds.right(), bounds.bottom()), frame, nullptr, 0,
-                           nullptr, sizel_set(deviceUnits, deviceUnits), sizel_set(1000, 1000), 0));
+    std::vector<uint16_t> description = Description(application, title);
+    Append(U_EMRHEADER_set(Box(bounds.left(), bounds.top(), bounds.right(), bounds.bottom()), frame, nullptr,
+                           static_cast<U_CBSTR>(description.size()), description.empty() ? nullptr : description.data(),
+                           sizel_set(deviceUnits, deviceUnits), sizel_set(1000, 1000), 0));
 }
 
 void TEmfWriter::Append(char* record)

@@ -24,8 +24,10 @@ namespace kredix {
 class TEmfWriter {
 public:
     // bounds: the picture's extent in device units (corners inclusive); pixelsPerMm: the device
-    // resolution, which sets the header's frame in hundredths of a millimetre.
-    TEmfWriter(const QRect& bounds, double pixelsPerMm);
+    // resolution, which sets the header's frame in hundredths of a millimetre. The header's
+    // description names the creating application and the picture's title (each cut to 255
+    // characters); with both empty the header has none.
+    TEmfWriter(const QRect& bounds, double pixelsPerMm, const QString& application = {}, const QString& title = {});
 
     // Objects. Each Create returns the object's index for SelectObject and DeleteObject.
     int CreatePen(int style, int width, TColor color);

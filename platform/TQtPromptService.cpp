@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -155,9 +156,11 @@ QStringList TQtPromptService::OpenFiles(const TFileDialogRequest& request)
     return RunFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
 }
 
+// A folder is no file to save to: a dialog that returns one counts as cancelled.
 QString TQtPromptService::SaveFile(const TFileDialogRequest& request)
 {
-    return RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+    const QString chosen = RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+    return QFileInfo(chosen).isDir() ? QString() : chosen;
 }
 
 bool TQtPromptService::PrintDialog(QPrinter& printer)

@@ -133,6 +133,7 @@ TPromptRecord TScriptedPromptService::FileRecord(TPromptKind kind, const TFileDi
     r.Filter = request.Filter;
     r.InitialDir = request.InitialDir;
     r.FileName = request.FileName;
+    r.DefaultExt = request.DefaultExt;
     return r;
 }
 

@@ -25,7 +25,8 @@ public:
 };
 
 // One request as the code under test made it. Text is the message or the prompt; Filter,
-// InitialDir and FileName are those of a file dialog; MessageKind and Buttons of a message.
+// InitialDir, FileName and DefaultExt are those of a file dialog; MessageKind and Buttons of a
+// message.
 struct TPromptRecord {
     TPromptKind Kind = TPromptKind::pkMessage;
     QString Caption;
@@ -35,6 +36,7 @@ struct TPromptRecord {
     QString Filter;
     QString InitialDir;
     QString FileName;
+    QString DefaultExt;
 };
 
 class TScriptedPromptService : public TPromptService {

@@ -69,6 +69,7 @@ TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
         expected += line.toLatin1() + "\r\n";
 
     QSignalSpy ended(&form, &TForm1::SendEnded);
+    ExpectMessages();
     form.Button4Click();
     ASSERT_TRUE(form.IsSending());
     EXPECT_FALSE(form.Button2->isEnabled()); // nothing re-enters while the send runs
@@ -85,7 +86,7 @@ TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
         ASSERT_TRUE(ended.wait(10000));
     }
     EXPECT_EQ(received, expected);
-    EXPECT_EQ(Prompts.Messages, QStringList{texts::kSendFinished});
+    EXPECT_EQ(Messages(), QStringList{texts::kSendFinished});
     EXPECT_TRUE(form.Button2->isEnabled());
 }
 
@@ -100,9 +101,10 @@ TEST_F(FrezikWindowTest, SendToAMissingPortSaysItIsNotAvailable)
     form.RAEditor1->setText(QStringLiteral("IN;"));
     for (const auto& [ini, port] : cases) {
         WriteFile(QStringLiteral("Frezik.ini"), ini);
-        Prompts.Messages.clear();
+        ForgetMessages();
+        ExpectMessages();
         form.Button4Click();
         EXPECT_FALSE(form.IsSending());
-        EXPECT_EQ(Prompts.Messages, QStringList{port + texts::kPortUnavailable});
+        EXPECT_EQ(Messages(), QStringList{port + texts::kPortUnavailable});
     }
 }

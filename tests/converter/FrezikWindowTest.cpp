@@ -13,6 +13,7 @@
 #include <QStatusBar>
 
 #include <functional>
+#include <vector>
 
 using namespace frezik;
 using frezik::test::FrezikWindowTest;
@@ -47,7 +48,7 @@ TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsLoadedAndConvertedInMemory)
     EXPECT_EQ(Form->RAEditor1->lines(), 7); // the file's lines as they stand
     EXPECT_GT(Form->CadDraw1->GetEntityCount(), 11);
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("lista.tmp"))));
-    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] wersja 1.21"));
 
     // Later activations neither reload the pane nor start another run.
@@ -87,13 +88,15 @@ TEST_P(FrezikStartTest, LoadsConvertsOrExplains)
     const auto expand = [&](const char* text) { return QString::fromUtf8(text).replace('@', Folder.path()); };
     if (c.Toopen)
         WriteFile(QStringLiteral("toopen.txt"), expand(c.Toopen).toUtf8());
+    if (c.MessageShown)
+        ExpectMessages();
     Open(*c.Argument ? QStringList{expand(c.Argument)} : QStringList{});
     WaitForConversion();
     EXPECT_EQ(!Form->RAEditor1->text().isEmpty(), c.Loaded);
     EXPECT_EQ(!GCodeLines().isEmpty(), c.Converted);
-    EXPECT_EQ(!Prompts.Messages.isEmpty(), c.MessageShown) << Prompts.Messages.join('|').toStdString();
     if (c.MessageShown) {
-        EXPECT_TRUE(Prompts.Messages.constFirst().startsWith(texts::kFileMissing));
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages().constFirst().startsWith(texts::kFileMissing));
     }
 }
 
@@ -205,11 +208,12 @@ TEST_F(FrezikWindowTest, FaultyLineShowsItsMessageAndLeavesTheGCodePaneEmpty)
 {
     TForm1& form = Open();
     form.RAEditor1->setText(QStringLiteral("IN;\nPU10 20 ;"));
+    ExpectMessages();
     form.Button2Click();
     WaitForConversion();
     EXPECT_TRUE(GCodeLines().isEmpty());
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].contains(QStringLiteral("Linia numer: 2: PU10 20 ;")));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Linia numer: 2: PU10 20 ;")));
     EXPECT_TRUE(form.Button2->isEnabled());
 }
 
@@ -225,9 +229,10 @@ TEST_F(FrezikWindowTest, EmptyPanesAndViewerGiveTheirMessages)
         {[&] { form.Button2Click(); }, texts::kLoadPltFirst},
     };
     for (const auto& [command, message] : cases) {
-        Prompts.Messages.clear();
+        ForgetMessages();
+        ExpectMessages();
         command();
-        EXPECT_EQ(Prompts.Messages, QStringList{message});
+        EXPECT_EQ(Messages(), QStringList{message});
         EXPECT_FALSE(form.IsConverting());
     }
 }
@@ -236,7 +241,7 @@ TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
 {
     const QString plt = WriteFile(QStringLiteral("in.plt"), "IN;SP1;PU0 0;PD100 100;\r\nSP0;  \r\n");
     TForm1& form = Open();
-    Prompts.Answers = {plt};
+    Prompts.AnswerFile(plt);
     form.OpenPLTButtonClick();
     WaitForConversion();
     EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1),
@@ -245,10 +250,27 @@ TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
 
     const QString savedPlt = Folder.filePath(QStringLiteral("out.plt"));
     const QString savedNc = Folder.filePath(QStringLiteral("out.nc"));
-    Prompts.Answers = {savedPlt, savedNc};
+    Prompts.AnswerFile(savedPlt).AnswerMessage(kredix::TModalResult::mrOk);
+    Prompts.AnswerFile(savedNc).AnswerMessage(kredix::TModalResult::mrOk);
     form.SavePLTfile1Click();
     form.SaveCNCButtonClick();
-    EXPECT_EQ(Prompts.Messages, (QStringList{texts::kPreviewSaved + savedPlt, texts::kCncSaved + savedNc}));
+    EXPECT_EQ(Messages(), (QStringList{texts::kPreviewSaved + savedPlt, texts::kCncSaved + savedNc}));
+
+    // The dialogs: what they offer, propose and add to a name typed without an extension.
+    std::vector<kredix::TPromptRecord> dialogs;
+    for (const auto& request : Prompts.Requests())
+        if (request.Kind != kredix::TPromptKind::pkMessage)
+            dialogs.push_back(request);
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[0].Kind, kredix::TPromptKind::pkOpenFile);
+    EXPECT_EQ(dialogs[0].Filter, texts::kFilterOpenPlt);
+    EXPECT_EQ(dialogs[1].Kind, kredix::TPromptKind::pkSaveFile);
+    EXPECT_EQ(dialogs[1].Filter, texts::kFilterSavePlt);
+    EXPECT_EQ(dialogs[1].FileName, plt);
+    EXPECT_EQ(dialogs[1].DefaultExt, QStringLiteral("plt"));
+    EXPECT_EQ(dialogs[2].Filter, texts::kFilterSaveCnc);
+    EXPECT_EQ(dialogs[2].FileName, Folder.filePath(QStringLiteral("in.nc")));
+    EXPECT_EQ(dialogs[2].DefaultExt, QStringLiteral("nc"));
     QFile ncFile(savedNc);
     ASSERT_TRUE(ncFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ncFile.readAll().startsWith("N0005 G90\r\nN0010 G21\r\n"));
@@ -284,15 +306,16 @@ TEST(PltFileTextTest, SplitsEachLineIntoTrimmedCommands)
 TEST_F(FrezikWindowTest, HelpPageIsFoundInTheProgramFolder)
 {
     TForm1& form = Open();
+    ExpectMessages();
     form.ShowHelp();
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].startsWith(texts::kHelpMissing));
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(texts::kHelpMissing));
 
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
     WriteFile(QStringLiteral("pomoc/frezik.html"), "<html><body><h1>Pomoc</h1></body></html>");
-    Prompts.Messages.clear();
+    ForgetMessages();
     form.ShowHelp();
-    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(FrezikWindowTest, ZoomWindowZoomsOnTheDraggedRectangle)
@@ -323,5 +346,5 @@ TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
     form.Zakocz1Click();
     Form.reset();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Prompts.Messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A main window in a temporary program folder, with scripted dialogs, for the window tests.
+// Every message box a test expects is scripted before the command that shows it; a prompt that
+// was not scripted, or a scripted one that never came, fails the test.
 
 #include "converter/TForm1.h"
-#include "converter/TFrezikPrompts.h"
+#include "platform/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -18,22 +20,32 @@
 
 namespace frezik::test {
 
-// Records every message; answers file dialogs from a queue (empty: cancelled).
-class TScriptedPrompts : public TFrezikPrompts {
-public:
-    void ShowMessage(const QString& text) override { Messages << text; }
-    QString OpenFile(const QString&) override { return Answers.isEmpty() ? QString() : Answers.takeFirst(); }
-    QString SaveFile(const QString&, const QString&, const QString&) override
-    {
-        return Answers.isEmpty() ? QString() : Answers.takeFirst();
-    }
-
-    QStringList Messages;
-    QStringList Answers;
-};
-
 class FrezikWindowTest : public ::testing::Test {
 protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(Prompts.AllAnswered()) << Prompts.Failures().join('|').toStdString();
+    }
+
+    // Scripts `count` message boxes, each closed with OK.
+    void ExpectMessages(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            Prompts.AnswerMessage(kredix::TModalResult::mrOk);
+    }
+
+    // The texts of the message boxes shown since the last ForgetMessages().
+    QStringList Messages() const
+    {
+        QStringList texts;
+        const auto& requests = Prompts.Requests();
+        for (auto i = FMessagesFrom; i < requests.size(); ++i)
+            if (requests[i].Kind == kredix::TPromptKind::pkMessage)
+                texts << requests[i].Text;
+        return texts;
+    }
+    void ForgetMessages() { FMessagesFrom = Prompts.Requests().size(); }
+
     // Writes `text` as a file in the program folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& text)
     {
@@ -48,7 +60,6 @@ protected:
     TForm1& Open(const QStringList& arguments = {})
     {
         Form = std::make_unique<TForm1>(arguments, Folder.path());
-        Form->SetPrompts(&Prompts);
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
         return *Form;
@@ -66,8 +77,12 @@ protected:
     QStringList GCodeLines() const { return TForm1::PaneLines(*Form->RAHLEditor1); }
 
     QTemporaryDir Folder;
-    TScriptedPrompts Prompts;
-    std::unique_ptr<TForm1> Form;
+    kredix::TScriptedPromptService Prompts;
+    kredix::TPromptServiceScope PromptScope{Prompts};
+    std::unique_ptr<TForm1> Form; // declared last: goes before the prompt service it may use
+
+private:
+    std::size_t FMessagesFrom = 0;
 };
 
 } // namespace frezik::test

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -142,14 +141,10 @@ TEST_F(CadDrawTest, PropertiesByName)
     EXPECT_EQ(Draw.GetEntityCount(), 0);
 }
 
-TEST_F(CadDrawTest, ClipboardCopies)
+TEST_F(CadDrawTest, ClipboardBitmapCopyHasTheControlsSize)
 {
     Draw.SetDrawColor(kredix::clRed);
     Draw.AddLine3D(0, 0, 0, 40, 0, 0);
-    Draw.CopyAsMetafile();
-    const QByteArray svg = QApplication::clipboard()->mimeData()->data(QStringLiteral("image/svg+xml"));
-    EXPECT_TRUE(svg.contains("<desc>CadDraw</desc>"));
-    EXPECT_TRUE(svg.contains("<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\" stroke=\"#ff0000\"/>"));
     Draw.CopyAsBitmap();
     const QImage image = QApplication::clipboard()->image();
     EXPECT_EQ(image.size(), QSize(200, 100));

@@ -1,5 +1,6 @@
 #include "platform/TEmfWriter.h"
 #include "platform/TMetafile.h"
+#include "platform/TMetafileRecordView.h"
 #include "platform/TWmfWriter.h"
 #include "platform/TTextCodec.h"
 #include "tests/TestSupport.h"
@@ -272,4 +273,31 @@ TEST(Metafile, ErrorsHavePolishMessages)
     EXPECT_TRUE(MetafileErrorText(TMetafileError::meNone).isEmpty());
     EXPECT_EQ(MetafileErrorText(TMetafileError::meBadChecksum),
               QStringLiteral("Suma kontrolna nagłówka metapliku jest błędna."));
+}
+
+TEST(Metafile, EmfHeaderDescriptionNamesApplicationAndTitle)
+{
+    struct TCase {
+        QString Application;
+        QString Title;
+        QString Description; // as stored, nulls included; empty: the header has none
+    };
+    const TCase cases[] = {
+        {QString(), QString(), QString()},
+        {QStringLiteral("CadDraw"), QString(), QStringLiteral("CadDraw") + QChar(0) + QChar(0)},
+        {QStringLiteral("Kdraw"), QStringLiteral("Rysunek łuku"),
+         QStringLiteral("Kdraw") + QChar(0) + QStringLiteral("Rysunek łuku") + QChar(0)},
+    };
+    for (const TCase& c : cases) {
+        TMetafile emf;
+        ASSERT_EQ(emf.LoadFromBytes(TEmfWriter(QRect(0, 0, 10, 10), 4.0, c.Application, c.Title).Finish()),
+                  TMetafileError::meNone);
+        const TMetafileRecordView header(emf.RecordBytes(emf.Records().front()));
+        const std::uint32_t characters = header.U32(60);
+        EXPECT_EQ(characters, static_cast<std::uint32_t>(c.Description.size())) << c.Application.toStdString();
+        if (characters == 0)
+            EXPECT_EQ(header.U32(64), 0u);
+        else
+            EXPECT_EQ(header.Utf16(header.U32(64), characters), c.Description);
+    }
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Vector copies of the viewer for the clipboard: the projected strokes of the selected entities
+// in the entities' own colours and line types (the class colours apply on screen only), as an
+// enhanced metafile (EMF) whose description names "CadDraw" as the creating application, and as
+// a placeable Windows metafile (WMF). Both pictures are the control's size in pixels and hold
+// one two-point polyline record per stroke, in the control's pixel coordinates.
+
+#include "converter/ViewerEngine.h"
+
+#include <QByteArray>
+
+namespace frezik {
+
+inline constexpr char EmfMimeType[] = "image/x-emf";
+inline constexpr char WmfMimeType[] = "image/x-wmf";
+
+// dotsPerInch: the control's resolution, which gives the pictures their size in millimetres.
+QByteArray ViewToEmf(const ViewerEngine& engine, TDrawSelection selection, int width, int height, int dotsPerInch);
+QByteArray ViewToWmf(const ViewerEngine& engine, TDrawSelection selection, int width, int height, int dotsPerInch);
+
+} // namespace frezik
