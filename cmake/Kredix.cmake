@@ -37,6 +37,7 @@ function(kredix_tests folder)
   kredix_warnings(${target})
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${KREDIX_TEST_ENV}")
 endfunction()
