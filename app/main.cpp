@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     kredix::TApplication app(argc, argv);
+    app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);

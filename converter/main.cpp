@@ -10,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     kredix::TApplication app(argc, argv);
+    app.LoadPolishTranslations();
     kredix::TApplication::setApplicationName(frezik::texts::kApplicationTitle);
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::TQtPromptService prompts;

@@ -2,6 +2,8 @@
 
 #include "platform/TErrorBox.h"
 
+#include <QLibraryInfo>
+
 namespace kredix {
 
 TApplication::TApplication(int& argc, char** argv)
@@ -14,6 +16,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     bool handled = false;
     GuardedCall([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void TApplication::LoadPolishTranslations()
+{
+    if (FTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&FTranslator);
 }
 
 } // namespace kredix

@@ -4,6 +4,7 @@
 // event loop goes on, as it must never see an exception.
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace kredix {
 
@@ -13,6 +14,13 @@ public:
     TApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows Qt's own dialog texts (file, print and input dialogs) in Polish, as the programs'
+    // own texts are. Does nothing where the translation files are not installed.
+    void LoadPolishTranslations();
+
+private:
+    QTranslator FTranslator;
 };
 
 } // namespace kredix

@@ -9,7 +9,7 @@ PACKAGES=(
   libqscintilla2-qt6-dev
   libpolyclipping-dev libuemf-dev libfreetype-dev libfontconfig-dev libgif-dev libmagick++-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   python3 python3-ezdxf hp2xx socat
 )
 

@@ -1,4 +1,5 @@
 #include "platform/Exception.h"
+#include "platform/TApplication.h"
 #include "platform/TErrorBox.h"
 #include "platform/TPlatformTexts.h"
 #include "platform/TScriptedPromptService.h"
@@ -84,4 +85,12 @@ TEST(ErrorBox, GuardedSlotsCatchWhatTheyThrow)
     command.trigger();
     ASSERT_EQ(fake.Requests().size(), 1u);
     EXPECT_EQ(fake.Requests()[0].Text, QStringLiteral("Nie wolno: abc"));
+}
+
+TEST(Application, QtDialogTextsCanBeShownInPolish)
+{
+    auto* app = qobject_cast<kredix::TApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    app->LoadPolishTranslations();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
 }
