@@ -226,7 +226,7 @@ QsciScintilla* TForm1::MakePane()
     auto* pane = new QsciScintilla(this);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
+    font.setPointSize(10); // the editor sizes text by points; a pixel-sized font shows tiny
     pane->setFont(font);
     pane->setEolMode(QsciScintilla::EolUnix);
     pane->setUtf8(true);

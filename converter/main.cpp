@@ -17,5 +17,6 @@ int main(int argc, char* argv[])
     const kredix::TPromptServiceScope promptScope(prompts);
     frezik::TForm1 form(kredix::TApplication::arguments().mid(1));
     form.show();
+    form.activateWindow();
     return kredix::TApplication::exec();
 }
