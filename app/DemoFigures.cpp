@@ -35,7 +35,8 @@ void DrawBezierPath(TLMDrawEngine& engine)
     const TDoublePointArr path = {{20, 150}, {40, 120}, {70, 180}, {95, 150}, {120, 120},
                                   {150, 180}, {190, 150}};
     TRegion region;
-    engine.DrawPath(path, static_cast<int>(path.size()), clNavy, 2, 0, clNone, TBrushStyle::bsClear, false, region);
+    engine.DrawPath(path, static_cast<int>(path.size()), clNavy, 2, 0, clNone, TBrushStyle::bsClear, false, nullptr,
+                    region);
 }
 
 void DrawArcs(TLMDrawEngine& engine)

@@ -1,9 +1,11 @@
 // links: kredix_model
 // 100,000 line and polyline primitives on a 1920x1080 image: through the draw engine (millimetres,
 // converters, rounding, canvas, painter back-end) beside the same pixels drawn straight with
-// QPainter. The ratio of the two is the engine's overhead.
+// QPainter. The ratio of the two is the engine's overhead. Then the polylines again, each turned
+// into a path with one curved piece and stroked with one of the five built-in line patterns.
 
 #include "model/TLMDrawEngine.h"
+#include "model/TPatternList.h"
 #include "platform/TPainterCanvasBackend.h"
 
 #include <QGuiApplication>
@@ -90,6 +92,53 @@ void BM_EngineLinesAndPolylines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPrimitives);
 }
 BENCHMARK(BM_EngineLinesAndPolylines)->Unit(benchmark::kMillisecond);
+
+// The polylines as poly-Bezier paths: straight pieces, the last one bent.
+std::vector<TDoublePointArr> PolylinePaths()
+{
+    const TScene& scene = Scene();
+    std::vector<TDoublePointArr> paths;
+    for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
+        TDoublePointArr path = {scene.Polylines[i]};
+        for (int k = 1; k < kPolylinePoints; ++k) {
+            const TDoublePoint v = scene.Polylines[i + static_cast<std::size_t>(k)];
+            path.insert(path.end(), {path.back(), v, v});
+        }
+        path[path.size() - 3].Y += 5.0;
+        path[path.size() - 2].Y += 5.0;
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+void BM_EnginePatternedPaths(benchmark::State& state)
+{
+    const std::vector<TDoublePointArr> paths = PolylinePaths();
+    TPatternList patterns;
+    patterns.AddBuiltInPatterns();
+    QImage image = NewImage();
+    TLMDrawEngine engine;
+    engine.SetConverters({
+        [](double& x, double& y) { x *= kZoom; y *= kZoom; },
+        [](double& l) { l *= kZoom; },
+        [](double& x, double& y) { x /= kZoom; y /= kZoom; },
+        [](double& l) { l /= kZoom; },
+    });
+    for (auto _ : state) {
+        TPainterCanvasBackend backend(&image);
+        TCanvas canvas(&backend);
+        engine.SetCanvas(&canvas);
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            TRegion noRegion = TRegion::Placeholder();
+            engine.DrawPath(paths[i], static_cast<int>(paths[i].size()), clBlack, 1, 0, clNone,
+                            TBrushStyle::bsClear, false, patterns.GetPattern(static_cast<int>(i % 5)), noRegion);
+        }
+        engine.SetCanvas(nullptr);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(paths.size()));
+}
+BENCHMARK(BM_EnginePatternedPaths)->Unit(benchmark::kMillisecond);
 
 void BM_QPainterLinesAndPolylines(benchmark::State& state)
 {

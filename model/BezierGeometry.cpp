@@ -48,16 +48,16 @@ void ShareRemainder(int& walks, double lastChord, double& step)
 
 // The closed or open outline of an arc figure as a PolyBezier array; empty when the angles give
 // no arc.
-TDoublePointArr ArcOutline(TDoublePoint c, TArcKind kind, double r, double start, double end)
+TDoublePointArr ArcOutline(TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
 {
     TDoublePointArr points;
     if (!ArcToBezier(points, c.X, c.Y, r, start, end))
         return points;
     const TDoublePoint first = points.front();
     const TDoublePoint last = points.back();
-    if (kind == TArcKind::Pie)
+    if (kind == TArcFigureKind::Pie)
         points.insert(points.end(), {last, c, c, c, first, first});
-    else if (kind == TArcKind::Chord)
+    else if (kind == TArcFigureKind::Chord)
         points.insert(points.end(), {last, first, first});
     return points;
 }
@@ -141,8 +141,7 @@ double WalkBezier(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoin
     return chord;
 }
 
-void FlattenCubic(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, bool isFirstPiece, double step,
-                  TDoublePointArr& out, TDoublePoint p3)
+int CountCubicWalks(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, double& step)
 {
     TDoublePoint end;
     TDoublePoint start;
@@ -154,10 +153,18 @@ void FlattenCubic(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, bool isFirs
         ++walks;
     }
     ShareRemainder(walks, lastChord, step);
+    return walks;
+}
 
+void FlattenCubic(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, bool isFirstPiece, double step,
+                  TDoublePointArr& out, TDoublePoint p3)
+{
+    const int walks = CountCubicWalks(p0, p1, p2, p3, step);
     if (isFirstPiece)
         out.push_back(p0);
-    index = 0;
+    TDoublePoint end;
+    TDoublePoint start;
+    int index = 0;
     for (int walk = 1; index < kBezierSamples; ++walk) {
         WalkBezier(p0, p1, p2, p3, kBezierSamples, walk == walks, end, start, index, step);
         out.push_back(end);
@@ -187,7 +194,7 @@ bool CircleOutlineHit(TDoublePoint p, TDoublePoint c, double r)
     return kCircleHitInner < ratio && ratio < kCircleHitOuter;
 }
 
-bool ArcHit(TDoublePoint q, TDoublePoint c, TArcKind kind, double r, double start, double end)
+bool ArcHit(TDoublePoint q, TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
 {
     const TDoublePointArr outline = start == end ? TDoublePointArr{} : ArcOutline(c, kind, r, start, end);
     if (outline.empty())
@@ -195,7 +202,7 @@ bool ArcHit(TDoublePoint q, TDoublePoint c, TArcKind kind, double r, double star
     return BezierPathHit(outline, q);
 }
 
-TDoubleRect ArcBounds(TDoublePoint c, TArcKind kind, double r, double start, double end)
+TDoubleRect ArcBounds(TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
 {
     const TDoublePointArr outline = start == end ? TDoublePointArr{} : ArcOutline(c, kind, r, start, end);
     if (outline.empty())

@@ -18,7 +18,7 @@ constexpr double kCircleHitInner = 0.9;
 constexpr double kCircleHitOuter = 1.1;
 
 // Kinds of arc figure outline.
-enum class TArcKind : int { Open = 0, Pie = 1, Chord = 2 };
+enum class TArcFigureKind : int { Open = 0, Pie = 1, Chord = 2 };
 
 // Point of the cubic at t = i / n (p0 when n is 0).
 TDoublePoint BezierPoint(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, int n, int i);
@@ -40,6 +40,14 @@ TDoubleRect BezierPathBounds(const TDoublePointArr& points);
 double WalkBezier(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, int n, bool toEnd,
                   TDoublePoint& out, TDoublePoint& startPoint, int& index, double step);
 
+// The counting pass of a walk along one cubic at a step length: walks its kBezierSamples samples
+// in steps of step, then shares a short last walk out. When more than one walk was taken and the
+// last covers less than 0.9 of step, it joins the full walks: below half a step, step grows by
+// its share per walk rounded to a whole number; otherwise all walks become equal and it stays
+// one of them. Returns the number of walks of the drawing pass (whose last one runs to the end)
+// and sets step to their length.
+int CountCubicWalks(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, double& step);
+
 // Appends one cubic flattened into chords of about step (the start point too when isFirstPiece);
 // a short remainder is merged into the last chord or shared out over all of them.
 void FlattenCubic(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, bool isFirstPiece, double step,
@@ -54,7 +62,7 @@ bool CircleOutlineHit(TDoublePoint p, TDoublePoint c, double r);
 
 // Hit test and bounds of an open arc, pie or chord from start to end (radians) on the circle at
 // c; angles that give no arc stand for the full circle.
-bool ArcHit(TDoublePoint q, TDoublePoint c, TArcKind kind, double r, double start, double end);
-TDoubleRect ArcBounds(TDoublePoint c, TArcKind kind, double r, double start, double end);
+bool ArcHit(TDoublePoint q, TDoublePoint c, TArcFigureKind kind, double r, double start, double end);
+TDoubleRect ArcBounds(TDoublePoint c, TArcFigureKind kind, double r, double start, double end);
 
 } // namespace kredix

@@ -60,7 +60,7 @@ public:
     virtual Qt::KeyboardModifiers GetLastShift() const = 0;
     virtual const TFigureDefaults& GetDefaults() const = 0;
 
-    // --- Line patterns (owned by the host) -----------------------------------------------------
+    // --- Line patterns (owned by the host in a TPatternList, in menu order) ---------------------
     virtual int GetPatternCount() const = 0;
     // The pattern at index, or nullptr outside 0 .. count - 1.
     virtual const TPattern* GetPattern(int index) const = 0;

@@ -40,6 +40,7 @@ namespace kredix {
 
 class TMetafile;
 class TMFSOle;
+class TPattern;
 
 // Converts a point (millimetres to pixels or back) in place.
 using TPointConverter = std::function<void(double& x, double& y)>;
@@ -159,11 +160,12 @@ public:
     void DrawPixelArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int length, bool filled);
 
     // --- Paths and arcs --------------------------------------------------------------------------
-    // Poly-Bezier path of the first count points (3n + 1, n >= 1), stroked in the pen style,
-    // filled when filled, with its region. The caller's list is not changed. Any other count, or
-    // more points than the list holds, draws nothing and builds no region.
+    // Poly-Bezier path of the first count points (3n + 1, n >= 1), stroked in the pen style or,
+    // when pattern is given, with the line pattern (DrawPatternAlongPath), filled when filled,
+    // with its region. The caller's list is not changed. Any other count, or more points than the
+    // list holds, draws nothing and builds no region.
     void DrawPath(const TDoublePointArr& points, int count, TColor penColor, int penWidth, int penStyleIndex,
-                  TColor brushColor, TBrushStyle brushStyle, bool filled, TRegion& region);
+                  TColor brushColor, TBrushStyle brushStyle, bool filled, const TPattern* pattern, TRegion& region);
     // Arc (kind 0), pie (1) or chord (2) of the circle from startAngle to endAngle (radians,
     // increasing angle). startPoint and endPoint receive the arc's ends in millimetres. Equal
     // angles, or angles a whole number of turns apart, draw the full circle and give (cx + radius,
@@ -172,6 +174,45 @@ public:
     void DrawArc(TColor penColor, int penWidth, double cx, double cy, double radius, double startAngle,
                  double endAngle, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, int arcKind,
                  TRegion& region, TDoublePoint& startPoint, TDoublePoint& endPoint);
+
+    // --- Line patterns -----------------------------------------------------------------------------
+    // Strokes the poly-Bezier path of the first count points with copies of the pattern's motif
+    // in a solid pen of the current colour and width and the current brush. Pieces are taken
+    // where all four of their points exist; a piece whose controls equal its ends exactly is
+    // straight. The motif's segments make one stroke from the path's first point (shifted by the
+    // motif's StartY) across every piece; then its objects are drawn once per copy.
+    //
+    // A straight piece of length L carries n = trunc((L + Gap) / period) copies of equal length
+    // (L - (n - 1)·Gap) / n with a gap after each, or one copy squeezed onto the whole piece when
+    // n is 0. A curved piece is walked over its samples in steps of one period; a short last step
+    // is shared out as CountCubicWalks does, and each copy is stretched by the distance walked
+    // over the step (so on curves the gap is stretched with the copy).
+    //
+    // Nothing is drawn for a pattern that cannot be laid (TPattern::CanBeLaid: no motif, or a
+    // Length or period that is not above 0, NaN included). Pieces of zero or non-finite length
+    // carry no copy, and no piece carries more than kMaxPatternCopies copies (more are merged
+    // into longer ones), so a tiny Length cannot make the walk endless.
+    void DrawPatternAlongPath(const TDoublePointArr& points, int count, const TPattern& pattern);
+    static constexpr int kMaxPatternCopies = 10000;
+
+    // --- Motif primitives --------------------------------------------------------------------------
+    // Millimetre points, converted and rounded; the pen and brush as the caller set them.
+    //
+    // WorldMoveTo p1, WorldLineTo p2.
+    void WorldLine(TDoublePoint p1, TDoublePoint p2);
+    // One cubic piece of the four points.
+    void WorldBezier(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3);
+    // Closed polygon of kMotifEllipseSteps + 1 pixel points around the converted centre, the
+    // radii along the ellipse's own axes turned by angle (both radii through MMToPixels).
+    void WorldEllipse(TDoublePoint centre, double radiusX, double radiusY, double angle);
+    // Ellipse box of the converted centre and radius.
+    void WorldCircle(TDoublePoint centre, double radius);
+    // A dot of one pixel radius around the converted point.
+    void WorldDot(TDoublePoint point);
+    // Filled: WorldPolygon without a hit region; otherwise WorldPolyline. Converts the list in
+    // place like those.
+    void DrawPointList(TDoublePointArr& points, bool filled);
+    static constexpr int kMotifEllipseSteps = 500;
 
     // --- Pictures ----------------------------------------------------------------------------------
     // Frames are four corners in millimetres in the figure's order: p1-p2 the top edge, p2-p3 the
@@ -281,6 +322,14 @@ private:
     void SetPen(TColor color, int width, TPenStyle style);
     void SetBrush(TColor color, TBrushStyle style);
     void ClearBrush();
+
+    // The copies of one pass of DrawPatternAlongPath: the motif's segment path or its objects.
+    enum class TPatternPass : std::uint8_t { Segments, Objects };
+    void LayPatternPass(const TDoublePointArr& points, int count, const TPattern& pattern, TPatternPass pass);
+    void PatternAlongLine(TDoublePoint start, TDoublePoint end, const TPattern& pattern, TPatternPass pass);
+    void PatternAlongCurve(const TDoublePoint* piece, const TPattern& pattern, TPatternPass pass);
+    void DrawPatternCopy(const TPattern& pattern, TPatternPass pass, TDoublePoint start, double stretch,
+                         TDoublePoint end);
 
     void DrawArrowHeads(TRowStyle rowStyle, double x1, double y1, double x2, double y2);
     void DrawPixelArrowHeads(TRowStyle rowStyle, int x1, int y1, int x2, int y2);

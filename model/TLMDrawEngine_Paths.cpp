@@ -44,7 +44,7 @@ void AppendClosingPieces(TDoublePointArr& points, TArcClosing closing, TDoublePo
 
 void TLMDrawEngine::DrawPath(const TDoublePointArr& points, int count, TColor penColor, int penWidth,
                              int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, bool filled,
-                             TRegion& region)
+                             const TPattern* pattern, TRegion& region)
 {
     if (!HasConverters() || !IsPolyBezierCount(points, count))
         return;
@@ -55,8 +55,12 @@ void TLMDrawEngine::DrawPath(const TDoublePointArr& points, int count, TColor pe
     ConvertCopy(points, count, pixels);
     if (filled)
         FCanvas->BeginPath();
-    FCanvas->SetPenStyle(PenStyleOf(penStyleIndex));
-    FCanvas->PolyBezier(Span(pixels));
+    if (pattern) {
+        DrawPatternAlongPath(points, count, *pattern);
+    } else {
+        FCanvas->SetPenStyle(PenStyleOf(penStyleIndex));
+        FCanvas->PolyBezier(Span(pixels));
+    }
     if (filled) {
         FCanvas->EndPath();
         FCanvas->SetPenColor(penColor);
@@ -102,7 +106,7 @@ void TLMDrawEngine::DrawArc(TColor penColor, int penWidth, double cx, double cy,
     AppendClosingPieces(points, closing, centre);
     const bool filled = closing != TArcClosing::Open && brushStyle != TBrushStyle::bsClear;
     DrawPath(points, static_cast<int>(points.size()), penColor, penWidth, penStyleIndex, brushColor, brushStyle,
-             filled, region);
+             filled, nullptr, region);
 }
 
 } // namespace kredix

@@ -45,6 +45,38 @@ bool TRecordReader::ReadBytes(qsizetype count, QByteArrayView& bytes)
     return true;
 }
 
+bool TRecordReader::ReadByte(std::uint8_t& value)
+{
+    if (Remaining() < 1)
+        return false;
+    value = static_cast<std::uint8_t>(FRecord[FPos++]);
+    return true;
+}
+
+bool TRecordReader::ReadInt32(std::int32_t& value)
+{
+    if (Remaining() < 4)
+        return false;
+    value = qFromLittleEndian<std::int32_t>(FRecord.data() + FPos);
+    FPos += 4;
+    return true;
+}
+
+bool TRecordReader::ReadDouble(double& value)
+{
+    if (Remaining() < 8)
+        return false;
+    const auto bits = qFromLittleEndian<std::uint64_t>(FRecord.data() + FPos);
+    std::memcpy(&value, &bits, sizeof value);
+    FPos += 8;
+    return true;
+}
+
+bool TRecordReader::ReadPoint(TDoublePoint& point)
+{
+    return ReadDouble(point.X) && ReadDouble(point.Y);
+}
+
 void TRecordReader::ReadFixed(TRecordField& field, int size)
 {
     const qsizetype available = std::min<qsizetype>(size, Remaining());

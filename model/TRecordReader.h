@@ -8,10 +8,13 @@
 // past the end is not handed out. In both cases Truncated() becomes true and reading stops, so a
 // corrupt record can neither overrun its buffer nor make the reader allocate.
 
+#include "model/TDoublePoint.h"
 #include "model/TRecordField.h"
 
 #include <QByteArrayView>
 #include <QString>
+
+#include <cstdint>
 
 namespace kredix {
 
@@ -28,6 +31,13 @@ public:
 
     // The next count untagged bytes; false, consuming nothing, when fewer remain.
     bool ReadBytes(qsizetype count, QByteArrayView& bytes);
+    // Untagged little-endian values (line-pattern streams are made of them); each returns false,
+    // consuming nothing and leaving value unchanged, when fewer bytes remain than it needs.
+    bool ReadByte(std::uint8_t& value);
+    bool ReadInt32(std::int32_t& value);
+    bool ReadDouble(double& value);
+    // Two doubles, X then Y; on failure point may hold the X already read.
+    bool ReadPoint(TDoublePoint& point);
 
     bool AtEnd() const { return FPos >= FRecord.size(); }
     // True when the record ended inside a field.

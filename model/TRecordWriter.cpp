@@ -58,10 +58,31 @@ void TRecordWriter::WriteWordTag(std::uint8_t tag, std::int16_t value)
 void TRecordWriter::WriteDoubleTag(std::uint8_t tag, double value)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Double);
+    FTarget.append(static_cast<char>(tag));
+    WriteDouble(value);
+}
+
+void TRecordWriter::WriteByte(std::uint8_t value)
+{
+    FTarget.append(static_cast<char>(value));
+}
+
+void TRecordWriter::WriteInt32(std::int32_t value)
+{
+    AppendLittleEndian(FTarget, value);
+}
+
+void TRecordWriter::WriteDouble(double value)
+{
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    FTarget.append(static_cast<char>(tag));
     AppendLittleEndian(FTarget, bits);
+}
+
+void TRecordWriter::WritePoint(TDoublePoint point)
+{
+    WriteDouble(point.X);
+    WriteDouble(point.Y);
 }
 
 void TRecordWriter::WriteStringTag(std::uint8_t tag, const QString& text)

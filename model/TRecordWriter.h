@@ -3,6 +3,7 @@
 // record). Nothing is buffered apart from the target itself, so writers of nested records can
 // share one buffer through BeginBlobTag / EndBlobTag.
 
+#include "model/TDoublePoint.h"
 #include "model/TaggedRecord.h"
 
 #include <QByteArray>
@@ -30,6 +31,13 @@ public:
     void WriteStringTag(std::uint8_t tag, const QString& text);
     // The text in Windows-1250 up to its first NUL character, then one NUL byte; no tag.
     void WriteTagString(const QString& text);
+
+    // Untagged little-endian values, as line-pattern streams hold them.
+    void WriteByte(std::uint8_t value);
+    void WriteInt32(std::int32_t value);
+    void WriteDouble(double value);
+    // Two doubles, X then Y.
+    void WritePoint(TDoublePoint point);
 
     // Tag byte, 32-bit length, the bytes.
     void WriteBlobTag(std::uint8_t tag, QByteArrayView bytes);

@@ -2,8 +2,12 @@
 // Small helpers shared by the tests.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
+
+#include <algorithm>
+#include <memory>
 
 namespace kredix::test {
 
@@ -19,5 +23,20 @@ inline QByteArray ReadFixture(const QString& relative)
     QFile file(FixturePath(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Bytes copied into a heap block of exactly their size, so that the sanitizer reports any read
+// past their end (a QByteArray keeps a NUL behind its data).
+class ExactRecord {
+public:
+    explicit ExactRecord(QByteArrayView bytes) : FSize(bytes.size()), FData(new char[bytes.size()])
+    {
+        std::copy(bytes.begin(), bytes.end(), FData.get());
+    }
+    QByteArrayView View() const { return QByteArrayView(FData.get(), FSize); }
+
+private:
+    qsizetype FSize;
+    std::unique_ptr<char[]> FData;
+};
 
 } // namespace kredix::test

@@ -36,7 +36,7 @@ void DrawGhost(TLMDrawEngine& engine)
     TDoublePointArr polygon = {{30, 10}, {70, 15}, {55, 45}, {35, 35}};
     engine.DrawPolygon(polygon, clLime, 2, 0, clLime, TBrushStyle::bsSolid, region);
     const TDoublePointArr path = {{5, 50}, {20, 30}, {40, 70}, {55, 50}, {60, 45}, {70, 45}, {75, 55}};
-    engine.DrawPath(path, 7, clLime, 1, 0, clLime, TBrushStyle::bsDiagCross, true, region);
+    engine.DrawPath(path, 7, clLime, 1, 0, clLime, TBrushStyle::bsDiagCross, true, nullptr, region);
     engine.DrawArc(clLime, 1, 60, 25, 12, 0.3, 4.0, 0, clLime, TBrushStyle::bsSolid, 1, region, start, end);
     engine.DrawArc(clLime, 2, 25, 25, 10, 2.0, 5.0, 0, clLime, TBrushStyle::bsClear, 2, region, start, end);
     engine.DrawCircle(clLime, 1, 40, 30, 8, 0, clLime, TBrushStyle::bsClear, region);

@@ -108,7 +108,7 @@ TEST_F(DrawEngineTest, UnboundEngineDrawsNothingAndBuildsNoRegion)
     FEngine.DrawEllipse(500, clBlack, 5, 5, 3, 2, 0.5, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
     FEngine.DrawLineEnds(clBlack, 1, 0, 0, 10, 0, 0, TRowStyle::rsBothSolid);
     FEngine.DrawPixelLineEnds(clBlack, 1, 0, 0, 10, 0, 0, TRowStyle::rsBothSolid);
-    FEngine.DrawPath(points, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, region);
+    FEngine.DrawPath(points, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, region);
     FEngine.DrawArc(clBlack, 1, 0, 0, 10, 0, 1, 0, clRed, TBrushStyle::bsSolid, 1, region, start, end);
 
     EXPECT_TRUE(FRecorder.Calls().empty());
@@ -267,7 +267,7 @@ TEST_F(DrawEngineTest, PathWithoutThreeNPlusOnePointsDrawsNothing)
     const TDoublePointArr points(7, TDoublePoint{1, 1});
     for (int count : {-4, 0, 1, 2, 3, 5, 6, 10}) {
         TRegion region;
-        FEngine.DrawPath(points, count, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, region);
+        FEngine.DrawPath(points, count, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, region);
         EXPECT_TRUE(FRecorder.Calls().empty()) << count;
         EXPECT_TRUE(region.IsNone()) << count;
     }
@@ -278,7 +278,7 @@ TEST_F(DrawEngineTest, PathDrawsTheFirstCountPointsAndLeavesTheListAlone)
     Bind(2.0);
     const TDoublePointArr points = {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {99, 99}};
     TRegion region;
-    FEngine.DrawPath(points, 4, clBlack, 3, 1, clRed, TBrushStyle::bsSolid, false, region);
+    FEngine.DrawPath(points, 4, clBlack, 3, 1, clRed, TBrushStyle::bsSolid, false, nullptr, region);
     EXPECT_EQ(points[1].X, 10.0);
     const auto beziers = CallsOf(Kind::PolyBezier);
     ASSERT_FALSE(beziers.empty());
@@ -294,7 +294,7 @@ TEST_F(DrawEngineTest, FilledPathIsStrokedAndFilledInOnePath)
     const TDoublePointArr points = {{0, 0}, {0, 0}, {40, 0}, {40, 0}, {40, 0}, {40, 40}, {40, 40},
                                     {40, 40}, {0, 0}, {0, 0}};
     TRegion region;
-    FEngine.DrawPath(points, 10, clBlack, 1, 0, clGreen, TBrushStyle::bsCross, true, region);
+    FEngine.DrawPath(points, 10, clBlack, 1, 0, clGreen, TBrushStyle::bsCross, true, nullptr, region);
     EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::BeginPath, Kind::PolyBezier, Kind::EndPath, Kind::StrokeAndFillPath,
                                           Kind::BeginPath, Kind::PolyBezier, Kind::EndPath}));
     const auto fill = CallsOf(Kind::StrokeAndFillPath);
@@ -398,7 +398,7 @@ TEST_F(DrawEngineTest, RegionsAreBuiltOnlyWhenNoneIsHeld)
         },
         [&](TRegion& r) {
             const TDoublePointArr p = {{0, 0}, {10, 0}, {20, 30}, {30, 30}};
-            FEngine.DrawPath(p, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, r);
+            FEngine.DrawPath(p, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, r);
         },
         [&](TRegion& r) {
             TDoublePoint s, e;

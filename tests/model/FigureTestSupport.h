@@ -1,12 +1,14 @@
 #pragma once
 // Test support for figures: a fake document (TFigureHost) that owns the handles it makes, keeps a
-// layer list and an optional engine and records the operations figures start; and a small figure
-// class whose shape kind and class name its descriptor chooses, with two class tags of its own.
+// layer list, the built-in line patterns and an optional engine and records the operations
+// figures start; and a small figure class whose shape kind and class name its descriptor chooses,
+// with two class tags of its own.
 
 #include "model/TFigure.h"
 #include "model/TFigureHost.h"
 #include "model/TFigureRegistry.h"
 #include "model/TModPoint.h"
+#include "model/TPatternList.h"
 #include "model/TRecordField.h"
 #include "model/TRecordWriter.h"
 
@@ -24,6 +26,7 @@ public:
     {
         Layers.push_back(std::make_unique<TLayer>(QStringLiteral("Warstwa bazowa")));
         Layers.push_back(std::make_unique<TLayer>(QStringLiteral("Druga")));
+        Patterns.AddBuiltInPatterns();
     }
 
     TModPoint* AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size,
@@ -60,8 +63,8 @@ public:
 
     Qt::KeyboardModifiers GetLastShift() const override { return LastShift; }
     const TFigureDefaults& GetDefaults() const override { return Defaults; }
-    int GetPatternCount() const override { return 0; }
-    const TPattern* GetPattern(int) const override { return nullptr; }
+    int GetPatternCount() const override { return Patterns.GetCount(); }
+    const TPattern* GetPattern(int index) const override { return Patterns.GetPattern(index); }
 
     void BoundLinePoint(TFigure&, int pointIndex, TDoublePoint) override { Calls << QStringLiteral("Bound %1").arg(pointIndex); }
     void MoveSelection(double dx, double dy) override { Calls << QStringLiteral("Move %1 %2").arg(dx).arg(dy); }
@@ -79,6 +82,7 @@ public:
 
     std::vector<std::unique_ptr<TLayer>> Layers;
     std::vector<std::unique_ptr<TModPoint>> Handles;
+    TPatternList Patterns;
     TLMDrawEngine* Engine = nullptr;
     std::int32_t VerticalZero = 0;
     std::int32_t HorizontalZero = 0;

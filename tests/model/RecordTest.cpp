@@ -11,20 +11,7 @@ using namespace kredix;
 
 namespace {
 
-// A record copied into a heap block of exactly its size, so that the sanitizer reports any read
-// past its end.
-class ExactRecord {
-public:
-    explicit ExactRecord(const QByteArray& bytes) : FSize(bytes.size()), FData(new char[bytes.size()])
-    {
-        std::copy(bytes.begin(), bytes.end(), FData.get());
-    }
-    QByteArrayView View() const { return QByteArrayView(FData.get(), FSize); }
-
-private:
-    qsizetype FSize;
-    std::unique_ptr<char[]> FData;
-};
+using test::ExactRecord;
 
 std::vector<TRecordField> ReadAll(TRecordReader& reader)
 {
