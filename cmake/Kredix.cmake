@@ -5,6 +5,20 @@ function(kredix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# The moc step of a target does not notice a file added to a globbed source list: when the list
+# has changed since the last configure, its output stamp is removed so that it scans again.
+function(kredix_rescan_mocs_on_new_files target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL "${sources}")
+    file(WRITE ${list_file} "${sources}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # kredix_library(NAME folder DEPS libs...): one static library made of every source in the folder
 # (and its sub-folders), with the repository root as include root so headers read
 # #include "platform/TCanvas.h".
@@ -17,6 +31,7 @@ function(kredix_library name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  kredix_rescan_mocs_on_new_files(${name} "${sources}")
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kredix_warnings(${name})
@@ -33,6 +48,7 @@ function(kredix_tests folder)
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
+  kredix_rescan_mocs_on_new_files(${target} "${sources}")
   target_link_libraries(${target} PRIVATE kredix_test_main ${ARG_DEPS})
   kredix_warnings(${target})
   gtest_discover_tests(${target}
