@@ -2,9 +2,8 @@
 
 #include "platform/TRounding.h"
 
-#include <QPolygon>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kredix {
@@ -39,7 +38,7 @@ QPoint RoundXY(double x, double y)
     return {RoundHalfEven(x), RoundHalfEven(y)};
 }
 
-TIntRect DoubleToRect(double left, double top, double right, double bottom)
+TRect DoubleToRect(double left, double top, double right, double bottom)
 {
     return {RoundHalfEven(left), RoundHalfEven(top), RoundHalfEven(right), RoundHalfEven(bottom)};
 }
@@ -312,18 +311,18 @@ namespace {
 
 // Winding-fill region of the four corners of the box (left, top)-(right, bottom), each turned
 // about pivot by angle and rounded to whole pixels.
-QRegion TurnedBoxRegion(TDoublePoint pivot, double left, double top, double right, double bottom, double angle)
+TRegion TurnedBoxRegion(TDoublePoint pivot, double left, double top, double right, double bottom, double angle)
 {
     const TDoublePoint corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    QPolygon polygon;
-    for (const TDoublePoint& corner : corners)
-        polygon << RoundPoint(RotatePoint(pivot, corner, angle));
-    return QRegion(polygon, Qt::WindingFill);
+    std::array<QPoint, 4> polygon;
+    for (std::size_t i = 0; i < polygon.size(); ++i)
+        polygon[i] = RoundPoint(RotatePoint(pivot, corners[i], angle));
+    return TRegion::Polygon(polygon, TFillMode::fmWinding);
 }
 
 } // namespace
 
-QRegion SegmentRegion(TDoublePoint a, TDoublePoint b)
+TRegion SegmentRegion(TDoublePoint a, TDoublePoint b)
 {
     const TDoublePoint l = a.X <= b.X ? a : b;
     const TDoublePoint r = a.X <= b.X ? b : a;
@@ -332,7 +331,7 @@ QRegion SegmentRegion(TDoublePoint a, TDoublePoint b)
     return TurnedBoxRegion(l, l.X - m, l.Y - m, l.X + length + m, l.Y + m, AngleBetween(l, r));
 }
 
-QRegion BoxRegion(TDoublePoint p, double width, double height, double angle)
+TRegion BoxRegion(TDoublePoint p, double width, double height, double angle)
 {
     return TurnedBoxRegion(p, p.X, p.Y, p.X + width, p.Y + height, angle);
 }

@@ -7,9 +7,10 @@
 // nothing here throws or keeps state.
 
 #include "model/TDoublePoint.h"
+#include "platform/TRect.h"
+#include "platform/TRegion.h"
 
 #include <QPoint>
-#include <QRegion>
 #include <QString>
 #include <QTransform>
 
@@ -37,7 +38,7 @@ TDoublePoint OffsetPointY(TDoublePoint p, double dy);
 // Rounded to whole units, halves to even.
 QPoint RoundPoint(TDoublePoint p);
 QPoint RoundXY(double x, double y);
-TIntRect DoubleToRect(double left, double top, double right, double bottom);
+TRect DoubleToRect(double left, double top, double right, double bottom);
 
 double PointDistance(TDoublePoint a, TDoublePoint b);
 bool SamePointApprox(TDoublePoint a, TDoublePoint b);
@@ -99,9 +100,9 @@ bool PointNearSegment(TDoublePoint a, TDoublePoint b, TDoublePoint q, double pen
 TDoubleRect GrownSegmentRect(TDoublePoint a, TDoublePoint b);
 
 // Device-pixel region (winding fill) of a band kSegmentHitMargin wide on both sides of ab.
-QRegion SegmentRegion(TDoublePoint a, TDoublePoint b);
+TRegion SegmentRegion(TDoublePoint a, TDoublePoint b);
 // Device-pixel region (winding fill) of the box at p of the given size, turned about p by angle.
-QRegion BoxRegion(TDoublePoint p, double width, double height, double angle);
+TRegion BoxRegion(TDoublePoint p, double width, double height, double angle);
 
 // Bounding box of the ellipse at (cx, cy) with radii rx, ry turned by angle: exact for an angle of
 // exactly 0, otherwise the box of steps + 1 outline points (at least one step is taken).

@@ -25,16 +25,6 @@ struct TDoubleRect {
     friend bool operator==(const TDoubleRect&, const TDoubleRect&) = default;
 };
 
-// Integer rectangle with inclusive edges, in the same order as TDoubleRect.
-struct TIntRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    friend bool operator==(const TIntRect&, const TIntRect&) = default;
-};
-
 // The point list of every figure; routines that take one never keep it.
 using TDoublePointArr = std::vector<TDoublePoint>;
 

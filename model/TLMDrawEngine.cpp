@@ -156,13 +156,13 @@ void TLMDrawEngine::WorldBezierTo(double c1x, double c1y, double c2x, double c2y
 
 void TLMDrawEngine::PixelEllipse(double x1, double y1, double x2, double y2)
 {
-    const TIntRect box = DoubleToRect(x1, y1, x2, y2);
+    const TRect box = DoubleToRect(x1, y1, x2, y2);
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void TLMDrawEngine::PixelRectangle(double x1, double y1, double x2, double y2)
 {
-    const TIntRect box = DoubleToRect(x1, y1, x2, y2);
+    const TRect box = DoubleToRect(x1, y1, x2, y2);
     FCanvas->Rectangle(box.Left, box.Top, box.Right, box.Bottom);
 }
 

@@ -56,7 +56,7 @@ void TargetOfCorners(const std::array<TDoublePoint, 4>& c, bool flipX, bool flip
         std::swap(minX, maxX);
     if (flipY)
         std::swap(minY, maxY);
-    const TIntRect box = DoubleToRect(minX, minY, maxX, maxY);
+    const TRect box = DoubleToRect(minX, minY, maxX, maxY);
     target = {box.Left, box.Top, box.Right, box.Bottom};
 }
 

@@ -86,7 +86,7 @@ void TLMDrawEngine::DrawEllipse(int segments, TColor penColor, double cx, double
     FConverters.WorldToScreen(x, y);
     const double rx = LengthToPixels(radiusX);
     const double ry = LengthToPixels(radiusY);
-    const TIntRect box = DoubleToRect(x - rx, y - ry, x + rx, y + ry);
+    const TRect box = DoubleToRect(x - rx, y - ry, x + rx, y + ry);
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
     if (region.IsNone())
         region = TRegion::Ellipse(TRect{box.Left, box.Top, box.Right, box.Bottom});

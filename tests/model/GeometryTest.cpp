@@ -79,7 +79,7 @@ TEST(Geometry, RoundingGoesHalfToEven)
 {
     EXPECT_EQ(RoundPoint({0.5, 1.5}), QPoint(0, 2));
     EXPECT_EQ(RoundXY(2.5, -2.5), QPoint(2, -2));
-    EXPECT_EQ(DoubleToRect(0.5, 1.5, 2.5, 3.5), (TIntRect{0, 2, 2, 4}));
+    EXPECT_EQ(DoubleToRect(0.5, 1.5, 2.5, 3.5), (TRect{0, 2, 2, 4}));
 }
 
 TEST(Geometry, SamePointAndRectTestsUseTheirTolerances)
@@ -227,16 +227,16 @@ TEST(Geometry, PointNearSegmentStaysInsideTheGrownRectangle)
 
 TEST(Geometry, RegionsCoverTheTurnedBox)
 {
-    const QRegion flat = SegmentRegion({50, 10}, {10, 10});
-    EXPECT_TRUE(flat.contains(QPoint(30, 11)));
-    EXPECT_FALSE(flat.contains(QPoint(30, 14)));
-    EXPECT_FALSE(flat.contains(QPoint(55, 10)));
-    const QRegion diagonal = SegmentRegion({0, 0}, {30, 30});
-    EXPECT_TRUE(diagonal.contains(QPoint(15, 15)));
-    EXPECT_FALSE(diagonal.contains(QPoint(15, 0)));
-    const QRegion box = BoxRegion({0, 0}, 10, 5, kPi / 2);
-    EXPECT_TRUE(box.contains(QPoint(-2, 5)));
-    EXPECT_FALSE(box.contains(QPoint(2, 5)));
+    const TRegion flat = SegmentRegion({50, 10}, {10, 10});
+    EXPECT_TRUE(flat.Contains(QPoint(30, 11)));
+    EXPECT_FALSE(flat.Contains(QPoint(30, 14)));
+    EXPECT_FALSE(flat.Contains(QPoint(55, 10)));
+    const TRegion diagonal = SegmentRegion({0, 0}, {30, 30});
+    EXPECT_TRUE(diagonal.Contains(QPoint(15, 15)));
+    EXPECT_FALSE(diagonal.Contains(QPoint(15, 0)));
+    const TRegion box = BoxRegion({0, 0}, 10, 5, kPi / 2);
+    EXPECT_TRUE(box.Contains(QPoint(-2, 5)));
+    EXPECT_FALSE(box.Contains(QPoint(2, 5)));
 }
 
 TEST(Geometry, EllipseBounds)
