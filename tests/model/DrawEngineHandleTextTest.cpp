@@ -3,6 +3,7 @@
 
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
+#include "tests/model/EngineTestSupport.h"
 #include "platform/TPainterCanvasBackend.h"
 #include "platform/TRecordingCanvasBackend.h"
 
@@ -28,12 +29,7 @@ protected:
     // Millimetres scaled by zoom and shifted, without rounding.
     void Bind(double zoom, double offsetX = 0.0, double offsetY = 0.0)
     {
-        FEngine.SetConverters({
-            [=](double& x, double& y) { x = x * zoom + offsetX; y = y * zoom + offsetY; },
-            [=](double& l) { l *= zoom; },
-            [=](double& x, double& y) { x = (x - offsetX) / zoom; y = (y - offsetY) / zoom; },
-            [=](double& l) { l /= zoom; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(zoom, offsetX, offsetY));
     }
 
     const TCanvasCall& OnlyCall(Kind kind) const

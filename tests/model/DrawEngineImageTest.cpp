@@ -2,6 +2,7 @@
 // every byte as it was, and a figure drawn in copy mode really changes pixels.
 
 #include "model/TLMDrawEngine.h"
+#include "tests/model/EngineTestSupport.h"
 #include "platform/TPainterCanvasBackend.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,7 @@ class DrawEngineImageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FEngine.SetConverters({
-            [](double& x, double& y) { x = x * 3.0 + 0.5; y = y * 3.0 - 0.25; },
-            [](double& l) { l *= 3.0; },
-            [](double& x, double& y) { x = (x - 0.5) / 3.0; y = (y + 0.25) / 3.0; },
-            [](double& l) { l /= 3.0; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(3.0, 0.5, -0.25));
     }
 
     TLMDrawEngine FEngine;

@@ -4,6 +4,7 @@
 
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
+#include "tests/model/EngineTestSupport.h"
 #include "platform/TPainterCanvasBackend.h"
 #include "platform/TRecordingCanvasBackend.h"
 
@@ -34,12 +35,6 @@ QImage HalvesPicture()
     return picture;
 }
 
-TDrawConverters Zoom(double zoom)
-{
-    return {[=](double& x, double& y) { x *= zoom; y *= zoom; }, [=](double& l) { l *= zoom; },
-            [=](double& x, double& y) { x /= zoom; y /= zoom; }, [=](double& l) { l /= zoom; }};
-}
-
 // A white 100 x 100 image with an engine painting on it at one pixel per millimetre.
 class DrawEnginePictureImageTest : public ::testing::Test {
 protected:
@@ -50,7 +45,7 @@ protected:
         FBackend = std::make_unique<TPainterCanvasBackend>(&FImage);
         FCanvas.SetBackend(FBackend.get());
         FEngine.SetCanvas(&FCanvas);
-        FEngine.SetConverters(Zoom(1.0));
+        FEngine.SetConverters(test::ScaledConverters(1.0));
     }
 
     // Ends painting so that the image can be read.
@@ -362,7 +357,7 @@ protected:
     {
         FCanvas.SetBackend(&FRecorder);
         FEngine.SetCanvas(&FCanvas);
-        FEngine.SetConverters(Zoom(1.0));
+        FEngine.SetConverters(test::ScaledConverters(1.0));
         FRecorder.Clear();
     }
 

@@ -4,6 +4,7 @@
 #include "model/ArcBezier.h"
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
+#include "tests/model/EngineTestSupport.h"
 #include "platform/TRecordingCanvasBackend.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +30,7 @@ protected:
 
     void Bind(double zoom, double offsetX = 0.0, double offsetY = 0.0)
     {
-        FEngine.SetConverters({
-            [=](double& x, double& y) { x = x * zoom + offsetX; y = y * zoom + offsetY; },
-            [=](double& l) { l *= zoom; },
-            [=](double& x, double& y) { x = (x - offsetX) / zoom; y = (y - offsetY) / zoom; },
-            [=](double& l) { l /= zoom; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(zoom, offsetX, offsetY));
     }
 
     std::vector<TCanvasCall> CallsOf(Kind kind) const

@@ -7,6 +7,7 @@
 #include "model/BezierGeometry.h"
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
+#include "tests/model/EngineTestSupport.h"
 #include "model/TPatternList.h"
 #include "platform/TRecordingCanvasBackend.h"
 
@@ -65,12 +66,7 @@ protected:
     void Bind(double zoom)
     {
         FZoom = zoom;
-        FEngine.SetConverters({
-            [=](double& x, double& y) { x *= zoom; y *= zoom; },
-            [=](double& l) { l *= zoom; },
-            [=](double& x, double& y) { x /= zoom; y /= zoom; },
-            [=](double& l) { l /= zoom; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(zoom));
     }
 
     const TPattern& BuiltIn(const QString& name) const { return *FPatterns.GetPattern(FPatterns.IndexOfName(name)); }
