@@ -1,4 +1,5 @@
 #include "editor/TDialogRichTextEditor.h"
+#include "tests/TextDocumentTestSupport.h"
 #include "editor/TRichTextTexts.h"
 #include "editor/TfrmRichEdit.h"
 #include "platform/TRtfReader.h"
@@ -28,6 +29,8 @@ using namespace kredix;
 
 namespace {
 
+using test::FormatOfText;
+
 // Edits through the model's entry point with the dialog installed, as the program does.
 bool EditWithDialog(QByteArray& rtf)
 {
@@ -36,16 +39,6 @@ bool EditWithDialog(QByteArray& rtf)
     const bool edited = EditRichText(rtf);
     SetRichTextEditor(previous);
     return edited;
-}
-
-// The format of the first text fragment that contains text; an invalid format when none does.
-QTextCharFormat FormatOfText(const QTextDocument& document, const QString& text)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().text().contains(text))
-                return it.fragment().charFormat();
-    return QTextCharFormat();
 }
 
 // The format of the character at position.

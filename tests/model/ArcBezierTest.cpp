@@ -1,4 +1,5 @@
 #include "model/ArcBezier.h"
+#include "tests/model/PointTestSupport.h"
 #include "model/BezierGeometry.h"
 #include "model/Geometry.h"
 
@@ -10,13 +11,9 @@ using namespace kredix;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+using test::ExpectNear;
 
-void ExpectNear(TDoublePoint actual, TDoublePoint expected, double eps = kEps)
-{
-    EXPECT_NEAR(actual.X, expected.X, eps);
-    EXPECT_NEAR(actual.Y, expected.Y, eps);
-}
+constexpr double kEps = 1e-9;
 
 TDoublePoint OnCircle(double angle)
 {

@@ -3,6 +3,7 @@
 // and rotation drags, ghosts and bound lines.
 
 #include "tests/model/FigureTestSupport.h"
+#include "tests/model/PointTestSupport.h"
 
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
@@ -16,6 +17,7 @@
 namespace kredix {
 namespace {
 
+using test::ExpectNear;
 using test::TFakeFigureHost;
 using test::TRegisteredClasses;
 using test::TTestFigure;
@@ -60,12 +62,6 @@ protected:
     TLMDrawEngine FEngine;
     TFakeFigureHost FHost;
 };
-
-void ExpectNear(TDoublePoint actual, TDoublePoint expected)
-{
-    EXPECT_NEAR(actual.X, expected.X, 1e-9);
-    EXPECT_NEAR(actual.Y, expected.Y, 1e-9);
-}
 
 // --- Identity, names and points -----------------------------------------------------------------
 

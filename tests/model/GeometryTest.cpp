@@ -1,4 +1,5 @@
 #include "model/Geometry.h"
+#include "tests/model/PointTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,9 @@ using namespace kredix;
 
 namespace {
 
-constexpr double kEps = 1e-9;
+using test::ExpectNear;
 
-void ExpectNear(TDoublePoint actual, TDoublePoint expected, double eps = kEps)
-{
-    EXPECT_NEAR(actual.X, expected.X, eps);
-    EXPECT_NEAR(actual.Y, expected.Y, eps);
-}
+constexpr double kEps = 1e-9;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/TPlatformTexts.h"
+#include "tests/TextDocumentTestSupport.h"
 #include "platform/TRtfReader.h"
 #include "platform/TRtfWriter.h"
 #include "tests/TestSupport.h"
@@ -14,15 +15,7 @@ using namespace kredix;
 
 namespace {
 
-// The format of the text fragment that contains `text`; an invalid format when none does.
-QTextCharFormat FormatOfText(const QTextDocument& document, const QString& text)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().text().contains(text))
-                return it.fragment().charFormat();
-    return QTextCharFormat();
-}
+using test::FormatOfText;
 
 QStringList BlockTexts(const QTextDocument& document)
 {
