@@ -8,7 +8,6 @@
 #include "model/TPatternList.h"
 #include "platform/TPainterCanvasBackend.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -167,12 +166,3 @@ void BM_QPainterLinesAndPolylines(benchmark::State& state)
 BENCHMARK(BM_QPainterLinesAndPolylines)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,21 +4,11 @@
 
 #include "document/TLMDrawBox.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace kredix;
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_drawbox";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 void PrepareBox(TLMDrawBox& box)
 {
@@ -34,7 +24,6 @@ void PrepareBox(TLMDrawBox& box)
 
 void BM_RepaintSurface(benchmark::State& state)
 {
-    App();
     TLMDrawBox box;
     PrepareBox(box);
     for (auto _ : state) {
@@ -46,7 +35,6 @@ BENCHMARK(BM_RepaintSurface)->Unit(benchmark::kMillisecond);
 
 void BM_Snap100k(benchmark::State& state)
 {
-    App();
     TLMDrawBox box;
     PrepareBox(box);
     box.SetSnapToGrids(true);
@@ -66,5 +54,3 @@ void BM_Snap100k(benchmark::State& state)
 BENCHMARK(BM_Snap100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -154,5 +154,3 @@ void ReadFigureRecords(benchmark::State& state)
 BENCHMARK(ReadFigureRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

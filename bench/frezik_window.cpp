@@ -4,7 +4,6 @@
 // G-code pane and the viewer. Runs on the offscreen platform.
 
 #include "converter/TForm1.h"
-#include "platform/TApplication.h"
 #include "platform/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -70,13 +69,3 @@ void BM_WindowLoadsConvertsAndFills(benchmark::State& state)
 BENCHMARK(BM_WindowLoadsConvertsAndFills)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kredix::TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -80,5 +80,3 @@ void BM_SplitLinesOnly(benchmark::State& state)
 BENCHMARK(BM_SplitLinesOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -11,7 +11,6 @@
 #include "platform/TPainterCanvasBackend.h"
 #include "platform/TWmfCanvasBackend.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -120,12 +119,3 @@ BENCHMARK(BM_PlayEmfOnImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawDirectlyOnImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -89,5 +89,3 @@ void ReadRecords(benchmark::State& state)
 BENCHMARK(ReadRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
