@@ -260,6 +260,8 @@ private:
     void DrawGuides(TCanvas& canvas) const;
     void DrawTraceShape(TCanvas& canvas, int x, int y) const;
     void MoveDragGuide(QObject* source, QPoint pos, bool erase);
+    // The surface pixel pos in page millimetres, snapped: what every surface event reports.
+    TDoublePoint SnappedWorld(QPoint pos);
     void SnapGridAxis(double v, double work, TAxisSnap& axis) const;
     int GridPixel(double mm, bool horizontal) const;
 

@@ -7,26 +7,29 @@
 
 namespace kredix {
 
+TDoublePoint TLMDrawBox::SnappedWorld(QPoint pos)
+{
+    double x = pos.x();
+    double y = pos.y();
+    ScreenToWorld(x, y);
+    SnapPoint(x, y);
+    return {x, y};
+}
+
 void TLMDrawBox::BoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    double mx = x;
-    double my = y;
-    ScreenToWorld(mx, my);
-    SnapPoint(mx, my);
+    const TDoublePoint m = SnappedWorld(QPoint(x, y));
     if (OnSurfacePush)
-        OnSurfacePush(this, button, shift, mx, my);
-    SurfacePush(this, button, shift, mx, my);
+        OnSurfacePush(this, button, shift, m.X, m.Y);
+    SurfacePush(this, button, shift, m.X, m.Y);
 }
 
 void TLMDrawBox::BoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    double mx = x;
-    double my = y;
-    ScreenToWorld(mx, my);
-    SnapPoint(mx, my);
+    const TDoublePoint m = SnappedWorld(QPoint(x, y));
     if (OnSurfacePull)
-        OnSurfacePull(this, button, shift, mx, my);
-    SurfacePull(this, button, shift, mx, my);
+        OnSurfacePull(this, button, shift, m.X, m.Y);
+    SurfacePull(this, button, shift, m.X, m.Y);
 }
 
 void TLMDrawBox::BoxMouseMove(Qt::KeyboardModifiers shift, int x, int y)
@@ -37,13 +40,10 @@ void TLMDrawBox::BoxMouseMove(Qt::KeyboardModifiers shift, int x, int y)
         DrawGuideTrace(x, y);
         TrackRulerCursor(FSurface->mapToGlobal(QPoint(x, y)));
     }
-    double mx = x;
-    double my = y;
-    ScreenToWorld(mx, my);
-    SnapPoint(mx, my);
+    const TDoublePoint m = SnappedWorld(QPoint(x, y));
     if (OnSurfaceTrace)
-        OnSurfaceTrace(this, shift, mx, my);
-    SurfaceTrace(this, shift, mx, my);
+        OnSurfaceTrace(this, shift, m.X, m.Y);
+    SurfaceTrace(this, shift, m.X, m.Y);
 }
 
 void TLMDrawBox::BoxClick()
@@ -78,13 +78,10 @@ void TLMDrawBox::BoxDragOver(QObject* source, QPoint pos, TDragState state, bool
     }
     if (state != TDragState::dsDragLeave)
         BoxMouseMove(Qt::NoModifier, pos.x(), pos.y());
-    double mx = pos.x();
-    double my = pos.y();
-    ScreenToWorld(mx, my);
-    SnapPoint(mx, my);
+    const TDoublePoint m = SnappedWorld(pos);
     if (OnSurfaceDragOver)
-        OnSurfaceDragOver(this, source, mx, my, state, accept);
-    SurfaceDragOver(this, source, mx, my, state, accept);
+        OnSurfaceDragOver(this, source, m.X, m.Y, state, accept);
+    SurfaceDragOver(this, source, m.X, m.Y, state, accept);
 }
 
 void TLMDrawBox::BoxDragDrop(QObject* source, QPoint pos)
@@ -118,14 +115,10 @@ void TLMDrawBox::BeginSurfaceDrag()
 
 void TLMDrawBox::BoxEndDrag(QWidget* target, QPoint globalPos)
 {
-    const QPoint pos = FSurface->mapFromGlobal(globalPos);
-    double mx = pos.x();
-    double my = pos.y();
-    ScreenToWorld(mx, my);
-    SnapPoint(mx, my);
+    const TDoublePoint m = SnappedWorld(FSurface->mapFromGlobal(globalPos));
     if (OnSurfaceDragEnd)
-        OnSurfaceDragEnd(this, target, mx, my);
-    SurfaceDragEnd(this, target, mx, my);
+        OnSurfaceDragEnd(this, target, m.X, m.Y);
+    SurfaceDragEnd(this, target, m.X, m.Y);
 }
 
 void TLMDrawBox::ScrollBarChange()
