@@ -4,7 +4,7 @@
 #include "model/Geometry.h"
 #include "model/TLMDrawEngine.h"
 #include "tests/model/EngineTestSupport.h"
-#include "platform/TPainterCanvasBackend.h"
+#include "platform/TImageCanvas.h"
 #include "platform/TRecordingCanvasBackend.h"
 
 #include <gtest/gtest.h>
@@ -215,12 +215,10 @@ TEST(DrawEngineTextImage, TurnedTextInkLiesWhereTheTurnPutsIt)
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
+        TImageCanvas paint(image);
         TLMDrawEngine engine;
-        engine.SetCanvas(&canvas);
-        engine.SetConverters({[](double& x, double& y) { x *= 4; y *= 4; }, [](double& l) { l *= 4; },
-                              [](double& x, double& y) { x /= 4; y /= 4; }, [](double& l) { l /= 4; }});
+        engine.SetCanvas(&paint.Canvas);
+        engine.SetConverters(test::ScaledConverters(4.0));
         int height = 0;
         int width = 0;
         engine.DrawText(QStringLiteral("MMMM"), TestFont(), 25.0, 40.0, -kPi / 2, 5.0, 0.0, 0.0, height, width);

@@ -3,7 +3,7 @@
 
 #include "model/TLMDrawEngine.h"
 #include "tests/model/EngineTestSupport.h"
-#include "platform/TPainterCanvasBackend.h"
+#include "platform/TImageCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -58,23 +58,16 @@ TEST_F(DrawEngineImageTest, XorGhostDrawnTwiceRestoresEveryByte)
 {
     QImage image = MakePage();
     const QImage original = image.copy();
-    {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
-        canvas.SetPenMode(TPenMode::pmXor);
-        FEngine.SetCanvas(&canvas);
+    const auto drawXorGhost = [&] {
+        TImageCanvas paint(image);
+        paint.Canvas.SetPenMode(TPenMode::pmXor);
+        FEngine.SetCanvas(&paint.Canvas);
         DrawGhost(FEngine);
         FEngine.SetCanvas(nullptr);
-    }
+    };
+    drawXorGhost();
     EXPECT_NE(image, original);
-    {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
-        canvas.SetPenMode(TPenMode::pmXor);
-        FEngine.SetCanvas(&canvas);
-        DrawGhost(FEngine);
-        FEngine.SetCanvas(nullptr);
-    }
+    drawXorGhost();
     ASSERT_EQ(image.sizeInBytes(), original.sizeInBytes());
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
               QByteArray(reinterpret_cast<const char*>(original.constBits()), original.sizeInBytes()));
@@ -85,9 +78,8 @@ TEST_F(DrawEngineImageTest, SolidArrowHeadIsFilledInTheLineColour)
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
-        FEngine.SetCanvas(&canvas);
+        TImageCanvas paint(image);
+        FEngine.SetCanvas(&paint.Canvas);
         FEngine.DrawLineEnds(clBlue, 1, 10, 10, 60, 10, 0, TRowStyle::rsRightSolid);
         FEngine.SetCanvas(nullptr);
     }

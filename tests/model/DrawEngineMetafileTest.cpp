@@ -6,6 +6,7 @@
 #include "platform/TEmfWriter.h"
 #include "platform/TMetafile.h"
 #include "platform/TPainterCanvasBackend.h"
+#include "tests/model/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,7 @@ protected:
         FBackend = std::make_unique<TPainterCanvasBackend>(&FImage);
         FCanvas.SetBackend(FBackend.get());
         FEngine.SetCanvas(&FCanvas);
-        FEngine.SetConverters({[](double& x, double& y) { x *= 2; y *= 2; }, [](double& l) { l *= 2; },
-                               [](double& x, double& y) { x /= 2; y /= 2; }, [](double& l) { l /= 2; }});
+        FEngine.SetConverters(test::ScaledConverters(2.0));
     }
 
     void Finish()

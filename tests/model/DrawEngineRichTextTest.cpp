@@ -5,10 +5,11 @@
 #include "model/TLMDrawEngine.h"
 #include "platform/TEmfCanvasBackend.h"
 #include "platform/TMetafile.h"
-#include "platform/TPainterCanvasBackend.h"
+#include "platform/TImageCanvas.h"
 #include "platform/TRecordingCanvasBackend.h"
 #include "platform/TRtfReader.h"
 #include "tests/TestSupport.h"
+#include "tests/model/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -161,8 +162,7 @@ TEST_F(DrawEngineRichTextTest, ConvertedCornersInAnyOrderGiveTheSameRendering)
     FEngine.RenderRichText(document.get(), FCanvas, 10, 10, 500, 400, false);
     const QStringList direct = FRecorder.Descriptions();
     FRecorder.Clear();
-    FEngine.SetConverters({[](double& x, double& y) { x *= 2; y *= 2; }, [](double& l) { l *= 2; },
-                           [](double& x, double& y) { x /= 2; y /= 2; }, [](double& l) { l /= 2; }});
+    FEngine.SetConverters(test::ScaledConverters(2.0));
     FEngine.RenderRichText(document.get(), FCanvas, 250, 200, 5, 5, true);
     EXPECT_EQ(FRecorder.Descriptions(), direct);
 }
@@ -200,10 +200,9 @@ TEST(DrawEngineRichTextImage, RenderingShowsItsColoursInsideTheBox)
     QImage image(420, 260, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
+        TImageCanvas paint(image);
         TLMDrawEngine engine;
-        engine.RenderRichText(document.get(), canvas, 10, 10, 410, 250, false);
+        engine.RenderRichText(document.get(), paint.Canvas, 10, 10, 410, 250, false);
     }
     int red = 0;
     int blue = 0;
@@ -238,13 +237,10 @@ TEST(DrawEngineRichTextImage, RichTextBoxRendersThroughAMetafile)
     QImage image(440, 240, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
+        TImageCanvas paint(image);
         TLMDrawEngine engine;
-        engine.SetCanvas(&canvas);
-        engine.SetConverters({[](double& x, double& y) { x = x * 4 + 20; y = y * 4 + 20; }, [](double& l) { l *= 4; },
-                              [](double& x, double& y) { x = (x - 20) / 4; y = (y - 20) / 4; },
-                              [](double& l) { l /= 4; }});
+        engine.SetCanvas(&paint.Canvas);
+        engine.SetConverters(test::ScaledConverters(4.0, 20.0, 20.0));
         TRegion region;
         engine.DrawPictureInPolygon({0, 0}, {100, 0}, {100, 50}, {0, 50}, clWhite, 0, 5, metafile, true, region);
     }

@@ -1,6 +1,7 @@
 // What the figure base class draws itself: the handle marks of a selected figure (grey on a
 // grayed layer) with their device positions cached, and the XOR centre mark of a rotation drag.
 
+#include "tests/model/EngineTestSupport.h"
 #include "tests/model/FigureTestSupport.h"
 
 #include "model/TLMDrawEngine.h"
@@ -19,12 +20,7 @@ protected:
     {
         FCanvas.SetBackend(&FRecorder);
         FEngine.SetCanvas(&FCanvas);
-        FEngine.SetConverters({
-            [](double& x, double& y) { x = x * 2.5 + 1; y = y * 2.5; },
-            [](double& l) { l *= 2.5; },
-            [](double& x, double& y) { x = (x - 1) / 2.5; y /= 2.5; },
-            [](double& l) { l /= 2.5; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(2.5, 1.0));
         FHost.Engine = &FEngine;
         FRecorder.Clear();
     }

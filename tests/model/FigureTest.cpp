@@ -2,6 +2,7 @@
 // lists, edit and rotation handles, bounds, hit tests in device pixels, the transforms, handle
 // and rotation drags, ghosts and bound lines.
 
+#include "tests/model/EngineTestSupport.h"
 #include "tests/model/FigureTestSupport.h"
 #include "tests/model/PointTestSupport.h"
 
@@ -29,12 +30,7 @@ class FigureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FEngine.SetConverters({
-            [](double& x, double& y) { x *= kZoom; y *= kZoom; },
-            [](double& l) { l *= kZoom; },
-            [](double& x, double& y) { x /= kZoom; y /= kZoom; },
-            [](double& l) { l /= kZoom; },
-        });
+        FEngine.SetConverters(test::ScaledConverters(kZoom));
         FHost.Engine = &FEngine;
     }
 

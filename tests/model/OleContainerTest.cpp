@@ -4,10 +4,11 @@
 
 #include "model/TLMDrawEngine.h"
 #include "model/TMFSOle.h"
-#include "platform/TPainterCanvasBackend.h"
+#include "platform/TImageCanvas.h"
 #include "platform/TPlatformTexts.h"
 #include "platform/TRecordingCanvasBackend.h"
 #include "platform/TScriptedPromptService.h"
+#include "tests/model/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +140,9 @@ TEST(OleContainer, HeldObjectIsDrawnAsAPlaceholderBox)
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
+        TImageCanvas paint(image);
         TLMDrawEngine engine;
-        engine.RenderOle(&container, canvas, 190, 190, 10, 10, false);
+        engine.RenderOle(&container, paint.Canvas, 190, 190, 10, 10, false);
     }
     const QRgb line = qRgb(128, 128, 128);
     EXPECT_EQ(image.pixel(100, 10), line);   // frame
@@ -162,8 +162,7 @@ TEST(OleContainer, PlaceholderCarriesItsCaptionWhereItFits)
     TRecordingCanvasBackend recorder;
     TCanvas canvas(&recorder);
     TLMDrawEngine engine;
-    engine.SetConverters({[](double& x, double& y) { x *= 4; y *= 4; }, [](double& l) { l *= 4; },
-                          [](double& x, double& y) { x /= 4; y /= 4; }, [](double& l) { l /= 4; }});
+    engine.SetConverters(test::ScaledConverters(4.0));
     recorder.Clear();
     engine.RenderOle(&container, canvas, 10, 10, 60, 40, true);
     QStringList calls = recorder.Descriptions();
