@@ -6,8 +6,6 @@
 
 #include "model/Geometry.h"
 
-#include <cmath>
-
 namespace kredix {
 
 namespace {
@@ -100,7 +98,7 @@ void TLMDrawEngine::DrawArrowHead(bool filled, double x1, double y1, double x2, 
 {
     if (!HasConverters() || (x1 == x2 && y1 == y2))
         return;
-    const double length = std::hypot(x2 - x1, y2 - y1);
+    const double length = PointDistance({x1, y1}, {x2, y2});
     const double ux = (x2 - x1) / length;
     const double uy = (y2 - y1) / length;
     const double bx = x2 - kArrowLength * ux;
