@@ -1,10 +1,23 @@
 #include "platform/MetafileRecordParts.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace kredix {
+
+void PutU16(QByteArray& buffer, qsizetype offset, std::uint16_t value)
+{
+    Q_ASSERT(offset >= 0 && offset + 2 <= buffer.size());
+    qToLittleEndian(value, buffer.data() + offset);
+}
+
+void PutU32(QByteArray& buffer, qsizetype offset, std::uint32_t value)
+{
+    Q_ASSERT(offset >= 0 && offset + 4 <= buffer.size());
+    qToLittleEndian(value, buffer.data() + offset);
+}
 
 U_COLORREF ToColorRef(TColor color)
 {
