@@ -8,6 +8,7 @@
 #include "platform/TPen.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -21,6 +22,10 @@ namespace kredix {
 // in once the records are known); offset + 2 or offset + 4 must lie inside buffer.
 void PutU16(QByteArray& buffer, qsizetype offset, std::uint16_t value);
 void PutU32(QByteArray& buffer, qsizetype offset, std::uint32_t value);
+
+// The checksum of a placeable WMF header: the exclusive or of its first ten 16-bit words. Words
+// past the end of header count as 0.
+std::uint16_t PlaceableChecksum(QByteArrayView header);
 
 U_COLORREF ToColorRef(TColor color);
 // The colour of a stored COLORREF; flag bits in its top byte are dropped.

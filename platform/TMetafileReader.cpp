@@ -1,5 +1,6 @@
 #include "platform/TMetafileReader.h"
 
+#include "platform/MetafileRecordParts.h"
 #include "platform/TMetafileRecordView.h"
 #include "platform/TRounding.h"
 #include "platform/WmfFunctions.h"
@@ -243,10 +244,7 @@ TMetafileError TMetafileReader::ReadPlaceable()
 {
     if (static_cast<std::uint32_t>(FBytes.size()) < PlaceableSize)
         return TMetafileError::meBadHeader;
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= FFile.U16(2 * i);
-    if (checksum != FFile.U16(20))
+    if (PlaceableChecksum(FBytes) != FFile.U16(20))
         return TMetafileError::meBadChecksum;
     const int unitsPerInch = FFile.U16(14);
     if (unitsPerInch == 0)

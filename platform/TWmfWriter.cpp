@@ -51,10 +51,7 @@ TWmfWriter::TWmfWriter(const QRect& bounds, int unitsPerInch)
     PutU16(FBuffer, 10, static_cast<std::uint16_t>(Clamp16(bounds.right())));
     PutU16(FBuffer, 12, static_cast<std::uint16_t>(Clamp16(bounds.bottom())));
     PutU16(FBuffer, 14, static_cast<std::uint16_t>(std::clamp(unitsPerInch, 1, 65535)));
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= static_cast<std::uint16_t>(static_cast<uchar>(FBuffer[2 * i]) | (static_cast<uchar>(FBuffer[2 * i + 1]) << 8));
-    PutU16(FBuffer, 20, checksum);
+    PutU16(FBuffer, 20, PlaceableChecksum(FBuffer));
     PutU16(FBuffer, PlaceableSize, 1);
     PutU16(FBuffer, PlaceableSize + 2, 9);
     PutU16(FBuffer, PlaceableSize + 4, 0x0300);
