@@ -66,11 +66,6 @@ QPolygon RoundPolygon(const QPolygonF& polygon)
     return out;
 }
 
-Qt::FillRule ToFillRule(TFillMode mode)
-{
-    return mode == TFillMode::fmWinding ? Qt::WindingFill : Qt::OddEvenFill;
-}
-
 // All figures of a path as one polygon: each figure closed, the later ones reached from the
 // first figure's start and left back to it, so the bridge edges cancel under both fill rules.
 QPolygonF JoinFigures(const QList<QPolygonF>& figures)
