@@ -62,7 +62,7 @@ QPolygon RoundPolygon(const QPolygonF& polygon)
     QPolygon out;
     out.reserve(polygon.size());
     for (const QPointF& p : polygon)
-        out << QPoint(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
+        out << RoundHalfEven(p);
     return out;
 }
 

@@ -263,8 +263,7 @@ void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, turned);
     painter.end();
-    const QRect dest(QPoint(RoundHalfEven(target.left()), RoundHalfEven(target.top())),
-                     QPoint(RoundHalfEven(target.right()) - 1, RoundHalfEven(target.bottom()) - 1));
+    const QRect dest(RoundHalfEven(target.topLeft()), RoundHalfEven(target.bottomRight()) - QPoint(1, 1));
     FWriter.StretchDIBits(dest, flat);
 }
 
