@@ -370,8 +370,7 @@ void TMetafileReader::SetWindowsBoundsFromRecords()
     for (const TMetafileRecord& record : FResult.FRecords) {
         if (record.Size < 10)
             continue;
-        const std::uint64_t params = record.Offset + 6ULL;
-        const QPoint value(FFile.I16(params + 2), FFile.I16(params));
+        const QPoint value = FFile.Point16YX(record.Offset + 6ULL);
         if (record.Type == wmf::SetWindowOrg && !haveOrigin) {
             origin = value;
             haveOrigin = true;
