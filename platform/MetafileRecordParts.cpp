@@ -1,10 +1,34 @@
 #include "platform/MetafileRecordParts.h"
 
+#include "platform/TMetafileRecordView.h"
+
+#include <QtEndian>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace kredix {
+
+void PutU16(QByteArray& buffer, qsizetype offset, std::uint16_t value)
+{
+    Q_ASSERT(offset >= 0 && offset + 2 <= buffer.size());
+    qToLittleEndian(value, buffer.data() + offset);
+}
+
+void PutU32(QByteArray& buffer, qsizetype offset, std::uint32_t value)
+{
+    Q_ASSERT(offset >= 0 && offset + 4 <= buffer.size());
+    qToLittleEndian(value, buffer.data() + offset);
+}
+
+std::uint16_t PlaceableChecksum(QByteArrayView header)
+{
+    const TMetafileRecordView words(header);
+    std::uint16_t checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= words.U16(2 * i);
+    return checksum;
+}
 
 U_COLORREF ToColorRef(TColor color)
 {

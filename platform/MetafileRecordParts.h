@@ -1,6 +1,6 @@
 #pragma once
 // Pieces shared by the EMF and WMF writers when they fill libUEMF's record makers, and by the
-// player when it reads the records back: colour conversion, the window system's numbers for raster
+// player when it reads the records back: header fields, colour conversion, the window system's numbers for raster
 // modes and brush styles, bounds of point lists and the device-independent bits of an image.
 
 #include "platform/TBrush.h"
@@ -8,6 +8,7 @@
 #include "platform/TPen.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -16,6 +17,15 @@
 #include <uemf.h>
 
 namespace kredix {
+
+// Little-endian 16- and 32-bit values stored over bytes already in buffer (header fields filled
+// in once the records are known); offset + 2 or offset + 4 must lie inside buffer.
+void PutU16(QByteArray& buffer, qsizetype offset, std::uint16_t value);
+void PutU32(QByteArray& buffer, qsizetype offset, std::uint32_t value);
+
+// The checksum of a placeable WMF header: the exclusive or of its first ten 16-bit words. Words
+// past the end of header count as 0.
+std::uint16_t PlaceableChecksum(QByteArrayView header);
 
 U_COLORREF ToColorRef(TColor color);
 // The colour of a stored COLORREF; flag bits in its top byte are dropped.

@@ -4,30 +4,6 @@
 
 namespace kredix {
 
-namespace {
-
-QPainterPath OpenFigure(std::span<const QPoint> points)
-{
-    QPainterPath path;
-    path.moveTo(points.front());
-    for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i]);
-    return path;
-}
-
-void AddBezierPieces(QPainterPath& path, std::span<const QPoint> points)
-{
-    for (std::size_t i = 0; i + 2 < points.size(); i += 3)
-        path.cubicTo(points[i], points[i + 1], points[i + 2]);
-}
-
-Qt::FillRule ToFillRule(TFillMode mode)
-{
-    return mode == TFillMode::fmWinding ? Qt::WindingFill : Qt::OddEvenFill;
-}
-
-} // namespace
-
 TCanvas::TCanvas(TCanvasBackend* backend) : FBackend(backend) {}
 
 void TCanvas::SetBackend(TCanvasBackend* backend)
@@ -98,7 +74,7 @@ void TCanvas::Polyline(std::span<const QPoint> points)
     if (points.size() < 2)
         return;
     if (FInPath)
-        AddFigure(OpenFigure(points));
+        AddFigure(PointsPath(points, false));
     if (FBackend)
         FBackend->Polyline(points, FState);
 }
@@ -107,11 +83,8 @@ void TCanvas::Polygon(std::span<const QPoint> points)
 {
     if (points.size() < 2)
         return;
-    if (FInPath) {
-        QPainterPath figure = OpenFigure(points);
-        figure.closeSubpath();
-        AddFigure(figure);
-    }
+    if (FInPath)
+        AddFigure(PointsPath(points, true));
     if (FBackend)
         FBackend->Polygon(points, FState);
 }
@@ -120,12 +93,8 @@ void TCanvas::PolyBezier(std::span<const QPoint> points)
 {
     if (points.size() < 4 || (points.size() - 1) % 3 != 0)
         return;
-    if (FInPath) {
-        QPainterPath figure;
-        figure.moveTo(points.front());
-        AddBezierPieces(figure, points.subspan(1));
-        AddFigure(figure);
-    }
+    if (FInPath)
+        AddFigure(BezierPath(points.front(), points.subspan(1)));
     if (FBackend)
         FBackend->PolyBezier(points, FState);
 }
@@ -136,10 +105,7 @@ void TCanvas::PolyBezierTo(std::span<const QPoint> points)
         return;
     if (FInPath) {
         ContinueFigure();
-        QPainterPath pieces;
-        pieces.moveTo(FState.PenPos);
-        AddBezierPieces(pieces, points);
-        const QPainterPath device = FWorld.map(pieces);
+        const QPainterPath device = FWorld.map(BezierPath(FState.PenPos, points));
         for (int i = 1; i + 2 < device.elementCount(); i += 3)
             FPath.cubicTo(device.elementAt(i), device.elementAt(i + 1), device.elementAt(i + 2));
     }

@@ -32,6 +32,28 @@ double RadialAngle(const QRectF& ellipse, QPointF p)
 
 } // namespace
 
+QPainterPath PointsPath(std::span<const QPoint> points, bool close)
+{
+    QPainterPath path;
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const QPoint& p : points)
+        polygon << QPointF(p);
+    path.addPolygon(polygon);
+    if (close)
+        path.closeSubpath();
+    return path;
+}
+
+QPainterPath BezierPath(QPoint start, std::span<const QPoint> pieces)
+{
+    QPainterPath path;
+    path.moveTo(start);
+    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
+        path.cubicTo(pieces[i], pieces[i + 1], pieces[i + 2]);
+    return path;
+}
+
 QPolygonF RectangleOutline(const TRect& box)
 {
     const TRect n = box.Normalized();

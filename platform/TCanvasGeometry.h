@@ -1,5 +1,5 @@
 #pragma once
-// Outlines of the canvas's box shapes, shared by the painter back-end (which draws them) and the
+// Outlines of the canvas's shapes, shared by the painter back-end (which draws them) and the
 // canvas's path bracket (which collects them). A box (TRect) excludes its right and bottom edge:
 // a 1-pixel outline of Rectangle or Ellipse(0, 0, 10, 10) runs through the pixels 0 to 9.
 
@@ -9,10 +9,18 @@
 #include <QPoint>
 #include <QPolygonF>
 #include <cstdint>
+#include <span>
 
 namespace kredix {
 
 enum class TArcKind : std::uint8_t { akArc = 0, akPie = 1, akChord = 2 };
+
+// An open figure through the points (closed back to the first when close is set).
+QPainterPath PointsPath(std::span<const QPoint> points, bool close);
+
+// Bezier pieces from start: each three points are two control points and an end point; a
+// trailing incomplete piece is left out.
+QPainterPath BezierPath(QPoint start, std::span<const QPoint> pieces);
 
 // Closed outline of Rectangle(box).
 QPolygonF RectangleOutline(const TRect& box);

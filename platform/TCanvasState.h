@@ -17,6 +17,11 @@ enum class TBkMode : std::uint8_t { bmTransparent = 1, bmOpaque = 2 };
 // Which points a self-overlapping polygon or path covers: odd crossings, or non-zero winding.
 enum class TFillMode : std::uint8_t { fmAlternate = 1, fmWinding = 2 };
 
+inline Qt::FillRule ToFillRule(TFillMode mode)
+{
+    return mode == TFillMode::fmWinding ? Qt::WindingFill : Qt::OddEvenFill;
+}
+
 struct TCanvasState {
     TPen Pen;
     TBrush Brush;

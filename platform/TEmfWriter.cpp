@@ -34,12 +34,6 @@ std::vector<U_POINTL> ToPointsL(const QList<QPoint>& points)
     return result;
 }
 
-void PutU32(QByteArray& buffer, int offset, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        buffer[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // The header's description: "application", a null, "title", a null; nothing when both are empty.
 std::vector<uint16_t> Description(const QString& application, const QString& title)
 {
@@ -296,9 +290,7 @@ QByteArray TEmfWriter::Finish()
     Append(U_EMREOF_set(0, nullptr, &track));
     PutU32(FBuffer, 48, static_cast<std::uint32_t>(FBuffer.size()));
     PutU32(FBuffer, 52, FRecordCount);
-    const std::uint32_t handles = static_cast<std::uint32_t>(FSlots.Peak());
-    FBuffer[56] = static_cast<char>(handles & 0xFF);
-    FBuffer[57] = static_cast<char>((handles >> 8) & 0xFF);
+    PutU16(FBuffer, 56, static_cast<std::uint16_t>(FSlots.Peak()));
     return std::move(FBuffer);
 }
 

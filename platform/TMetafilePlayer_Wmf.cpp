@@ -41,11 +41,6 @@ std::uint64_t MinimumSize(std::uint32_t function)
     }
 }
 
-QPoint PointYX(const TMetafileRecordView& r, std::uint64_t offset)
-{
-    return QPoint(r.I16(offset + 2), r.I16(offset));
-}
-
 // A rectangle stored bottom, right, top, left.
 TRect BoxBRTL(const TMetafileRecordView& r, std::uint64_t offset)
 {
@@ -106,16 +101,16 @@ bool TMetafilePlayer::PlayWindows(std::uint32_t function, const TMetafileRecordV
         return true;
     switch (function) {
     case wmf::Eof: return false;
-    case wmf::MoveTo: MoveTo(PointYX(r, Params)); break;
-    case wmf::LineTo: LineTo(PointYX(r, Params)); break;
+    case wmf::MoveTo: MoveTo(r.Point16YX(Params)); break;
+    case wmf::LineTo: LineTo(r.Point16YX(Params)); break;
     case wmf::Polyline: DrawPolyline(ReadPoints(r)); break;
     case wmf::Polygon: DrawPolygon(ReadPoints(r)); break;
     case wmf::PolyPolygon: PlayWindowsPolyPolygon(r); break;
     case wmf::Rectangle: DrawBox(false, BoxBRTL(r, Params)); break;
     case wmf::Ellipse: DrawBox(true, BoxBRTL(r, Params)); break;
-    case wmf::Arc: DrawArc(TArcKind::akArc, BoxBRTL(r, Params + 8), PointYX(r, Params + 4), PointYX(r, Params)); break;
-    case wmf::Pie: DrawArc(TArcKind::akPie, BoxBRTL(r, Params + 8), PointYX(r, Params + 4), PointYX(r, Params)); break;
-    case wmf::Chord: DrawArc(TArcKind::akChord, BoxBRTL(r, Params + 8), PointYX(r, Params + 4), PointYX(r, Params)); break;
+    case wmf::Arc: DrawArc(TArcKind::akArc, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params)); break;
+    case wmf::Pie: DrawArc(TArcKind::akPie, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params)); break;
+    case wmf::Chord: DrawArc(TArcKind::akChord, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params)); break;
     case wmf::TextOut: PlayWindowsTextOut(r); break;
     case wmf::ExtTextOut: PlayWindowsExtTextOut(r); break;
     case wmf::StretchDib: case wmf::DibStretchBlt: case wmf::DibBitBlt: PlayWindowsBitmap(function, r); break;
@@ -149,8 +144,8 @@ void TMetafilePlayer::PlayWindowsState(std::uint32_t function, const TMetafileRe
     case wmf::SetRop2: SetRop2(r.U16(Params)); break;
     case wmf::SaveDc: SaveContext(); break;
     case wmf::RestoreDc: RestoreContext(r.I16(Params)); break;
-    case wmf::SetWindowOrg: FDc.WindowOrg = PointYX(r, Params); break;
-    case wmf::OffsetWindowOrg: FDc.WindowOrg += PointYX(r, Params); break;
+    case wmf::SetWindowOrg: FDc.WindowOrg = r.Point16YX(Params); break;
+    case wmf::OffsetWindowOrg: FDc.WindowOrg += r.Point16YX(Params); break;
     case wmf::SetWindowExt: SetWindowExt(QSizeF(r.I16(Params + 2), r.I16(Params))); break;
     case wmf::ScaleWindowExt:
         ScaleExtent(FDc.WindowExt, r.I16(Params + 6), r.I16(Params + 4), r.I16(Params + 2), r.I16(Params));
@@ -190,7 +185,7 @@ void TMetafilePlayer::PlayWindowsTextOut(const TMetafileRecordView& r)
     const std::uint64_t padded = (length + 1) & ~std::uint64_t(1);
     if (!r.Fits(Params + 2 + padded, 2, 2))
         return;
-    DrawText(PointYX(r, Params + 2 + padded), FromCp1250(r.Bytes(Params + 2, length)), 0, nullptr);
+    DrawText(r.Point16YX(Params + 2 + padded), FromCp1250(r.Bytes(Params + 2, length)), 0, nullptr);
 }
 
 // y, x, a length, options, a rectangle when the options ask for one, then the string.
@@ -203,7 +198,7 @@ void TMetafilePlayer::PlayWindowsExtTextOut(const TMetafileRecordView& r)
     if (!r.Fits(textAt, length, 1))
         return;
     const TRect box{r.I16(Params + 8), r.I16(Params + 10), r.I16(Params + 12), r.I16(Params + 14)};
-    DrawText(PointYX(r, Params), FromCp1250(r.Bytes(textAt, length)), options, hasBox ? &box : nullptr);
+    DrawText(r.Point16YX(Params), FromCp1250(r.Bytes(textAt, length)), options, hasBox ? &box : nullptr);
 }
 
 // StretchDIB: raster operation, colour use, source size and corner, destination size and

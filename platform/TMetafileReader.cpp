@@ -1,5 +1,7 @@
 #include "platform/TMetafileReader.h"
 
+#include "platform/MetafileRecordParts.h"
+#include "platform/TMetafileRecordView.h"
 #include "platform/TRounding.h"
 #include "platform/WmfFunctions.h"
 
@@ -21,31 +23,10 @@ constexpr std::uint32_t WmfHeaderSize = 18;
 constexpr std::uint32_t WmfMinRecordWords = 3;
 constexpr int DefaultUnitsPerInch = 96;
 
-std::uint16_t U16(const char* p)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
-std::int16_t I16(const char* p)
-{
-    return static_cast<std::int16_t>(U16(p));
-}
-
-std::uint32_t U32(const char* p)
-{
-    return U16(p) | (static_cast<std::uint32_t>(U16(p + 2)) << 16);
-}
-
-std::int32_t I32(const char* p)
-{
-    return static_cast<std::int32_t>(U32(p));
-}
-
 // An inclusive rectangle of four 32-bit values: left, top, right, bottom.
-QRect RectL(const char* p)
+QRect RectL(const TMetafileRecordView& bytes, std::uint32_t offset)
 {
-    return QRect(QPoint(I32(p), I32(p + 4)), QPoint(I32(p + 8), I32(p + 12)));
+    return QRect(bytes.PointL(offset), bytes.PointL(offset + 8));
 }
 
 int ToHundredthsMm(int units, int unitsPerInch)
@@ -123,42 +104,42 @@ bool IsRecordWithoutProperties(std::uint32_t function)
 }
 
 // Point list records: a 16-bit count, then that many 16-bit x, y pairs.
-bool PointListFits(const char* params, std::uint32_t paramBytes)
+bool PointListFits(const TMetafileRecordView& params)
 {
-    return paramBytes >= 2 && 2 + 4ULL * U16(params) <= paramBytes;
+    return params.Size() >= 2 && params.Fits(2, params.U16(0), 4);
 }
 
 // A 16-bit polygon count, the counts, then all the points.
-bool PolyPolygonFits(const char* params, std::uint32_t paramBytes)
+bool PolyPolygonFits(const TMetafileRecordView& params)
 {
-    if (paramBytes < 2)
+    if (params.Size() < 2)
         return false;
-    const std::uint32_t polygons = U16(params);
-    if (2 + 2ULL * polygons > paramBytes)
+    const std::uint32_t polygons = params.U16(0);
+    if (!params.Fits(2, polygons, 2))
         return false;
     std::uint64_t points = 0;
     for (std::uint32_t i = 0; i < polygons; ++i)
-        points += U16(params + 2 + 2 * i);
-    return 2 + 2ULL * polygons + 4 * points <= paramBytes;
+        points += params.U16(2 + 2ULL * i);
+    return params.Fits(2 + 2ULL * polygons, points, 4);
 }
 
 // A 16-bit string length, the string padded to whole words, then y and x.
-bool TextOutFits(const char* params, std::uint32_t paramBytes)
+bool TextOutFits(const TMetafileRecordView& params)
 {
-    if (paramBytes < 2)
+    if (params.Size() < 2)
         return false;
-    const std::uint64_t padded = (U16(params) + 1ULL) & ~1ULL;
-    return 2 + padded + 4 <= paramBytes;
+    const std::uint64_t padded = (params.U16(0) + 1ULL) & ~1ULL;
+    return 2 + padded + 4 <= params.Size();
 }
 
 // y, x, a 16-bit length, options, a rectangle when the options ask for one, then the string.
-bool ExtTextOutFits(const char* params, std::uint32_t paramBytes)
+bool ExtTextOutFits(const TMetafileRecordView& params)
 {
-    if (paramBytes < 8)
+    if (params.Size() < 8)
         return false;
-    const std::uint64_t length = U16(params + 4);
-    const bool hasRect = (U16(params + 6) & wmf::EtoOpaqueOrClipped) != 0;
-    return 8 + (hasRect ? 8 : 0) + length <= paramBytes;
+    const std::uint64_t length = params.U16(4);
+    const bool hasRect = (params.U16(6) & wmf::EtoOpaqueOrClipped) != 0;
+    return 8 + (hasRect ? 8 : 0) + length <= params.Size();
 }
 
 } // namespace
@@ -166,15 +147,14 @@ bool ExtTextOutFits(const char* params, std::uint32_t paramBytes)
 TMetafileError TMetafileReader::Read(TMetafile& target)
 {
     TMetafileError error = TMetafileError::meUnknownFormat;
-    const char* data = FBytes.constData();
     const auto size = static_cast<std::uint64_t>(FBytes.size());
     if (size > 0xFFFFFFFFULL)
         return TMetafileError::meBadHeader;
-    if (size >= 44 && U32(data) == U_EMR_HEADER && U32(data + 40) == EmfSignature)
+    if (size >= 44 && FFile.U32(0) == U_EMR_HEADER && FFile.U32(40) == EmfSignature)
         error = ReadEnhanced();
-    else if (size >= 4 && U32(data) == PlaceableKey)
+    else if (size >= 4 && FFile.U32(0) == PlaceableKey)
         error = ReadPlaceable();
-    else if (size >= 4 && (U16(data) == 1 || U16(data) == 2) && U16(data + 2) == 9)
+    else if (size >= 4 && (FFile.U16(0) == 1 || FFile.U16(0) == 2) && FFile.U16(2) == 9)
         error = ReadWindows(0);
     if (error == TMetafileError::meNone)
         target = std::move(FResult);
@@ -185,23 +165,22 @@ TMetafileError TMetafileReader::Read(TMetafile& target)
 // the object table size, then records of (type, size, data) up to and including EMR_EOF.
 TMetafileError TMetafileReader::ReadEnhanced()
 {
-    const char* data = FBytes.constData();
     const auto size = static_cast<std::uint32_t>(FBytes.size());
-    const std::uint32_t headerSize = U32(data + 4);
+    const std::uint32_t headerSize = FFile.U32(4);
     if (size < EmfMinHeaderSize || headerSize < EmfMinHeaderSize || headerSize % 4 != 0 || headerSize > size)
         return TMetafileError::meBadHeader;
-    const std::uint32_t fileBytes = U32(data + 48);
+    const std::uint32_t fileBytes = FFile.U32(48);
     if (fileBytes < headerSize)
         return TMetafileError::meBadHeader;
     if (fileBytes > size)
         return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfEnhanced;
-    FResult.FBounds = RectL(data + 8);
-    FResult.FFrame = RectL(data + 24);
-    FResult.FObjectCount = U16(data + 56);
+    FResult.FBounds = RectL(FFile, 8);
+    FResult.FFrame = RectL(FFile, 24);
+    FResult.FObjectCount = FFile.U16(56);
     if (const TMetafileError error = WalkEnhancedRecords(fileBytes); error != TMetafileError::meNone)
         return error;
-    if (FResult.FRecords.size() != U32(data + 52))
+    if (FResult.FRecords.size() != FFile.U32(52))
         return TMetafileError::meHeaderMismatch;
     FResult.FBytes = FBytes.left(fileBytes);
     return TMetafileError::meNone;
@@ -209,19 +188,18 @@ TMetafileError TMetafileReader::ReadEnhanced()
 
 TMetafileError TMetafileReader::WalkEnhancedRecords(std::uint32_t limit)
 {
-    const char* data = FBytes.constData();
     FResult.FRecords.reserve(limit / 8);
     std::uint32_t offset = 0;
     while (offset < limit) {
         if (limit - offset < 8)
             return TMetafileError::meBadRecordSize;
-        const std::uint32_t type = U32(data + offset);
-        const std::uint32_t recordSize = U32(data + offset + 4);
+        const std::uint32_t type = FFile.U32(offset);
+        const std::uint32_t recordSize = FFile.U32(offset + 4);
         if (recordSize < 8 || recordSize % 4 != 0 || recordSize > limit - offset)
             return TMetafileError::meBadRecordSize;
         if ((type == U_EMR_HEADER) != (offset == 0))
             return TMetafileError::meBadRecord;
-        if (const TMetafileError error = CheckEnhancedRecord(data + offset, type, recordSize);
+        if (const TMetafileError error = CheckEnhancedRecord(offset, type, recordSize);
             error != TMetafileError::meNone)
             return error;
         FResult.FRecords.push_back({type, offset, recordSize});
@@ -232,24 +210,24 @@ TMetafileError TMetafileReader::WalkEnhancedRecords(std::uint32_t limit)
     return TMetafileError::meNoEndRecord;
 }
 
-TMetafileError TMetafileReader::CheckEnhancedRecord(const char* record, std::uint32_t type,
+TMetafileError TMetafileReader::CheckEnhancedRecord(std::uint32_t offset, std::uint32_t type,
                                                     std::uint32_t size) const
 {
     if (type < U_EMR_MIN || type > U_EMR_MAX)
         return TMetafileError::meUnknownRecord;
     // The safe check trusts the record's own size, which the walk has bounded by the input.
-    if (!U_emf_record_safe(record))
+    if (!U_emf_record_safe(FBytes.constData() + offset))
         return TMetafileError::meBadRecord;
     if (size < 12 && (IsEnhancedObjectCreation(type) || IsEnhancedObjectUse(type)))
         return TMetafileError::meBadRecord;
-    return CheckEnhancedObject(record, type);
+    return CheckEnhancedObject(offset, type);
 }
 
 // Object indices: a created object takes a slot 1 .. count-1 (slot 0 is the metafile itself);
 // a selected or deleted one is such a slot or a stock object.
-TMetafileError TMetafileReader::CheckEnhancedObject(const char* record, std::uint32_t type) const
+TMetafileError TMetafileReader::CheckEnhancedObject(std::uint32_t offset, std::uint32_t type) const
 {
-    const std::uint32_t index = U32(record + 8);
+    const std::uint32_t index = FFile.U32(offset + 8);
     const auto count = static_cast<std::uint32_t>(FResult.FObjectCount);
     const bool inTable = index >= 1 && index < count;
     if (IsEnhancedObjectCreation(type) && !inTable)
@@ -264,22 +242,18 @@ TMetafileError TMetafileReader::CheckEnhancedObject(const char* record, std::uin
 // the ten words before it; then an ordinary WMF.
 TMetafileError TMetafileReader::ReadPlaceable()
 {
-    const char* data = FBytes.constData();
     if (static_cast<std::uint32_t>(FBytes.size()) < PlaceableSize)
         return TMetafileError::meBadHeader;
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= U16(data + 2 * i);
-    if (checksum != U16(data + 20))
+    if (PlaceableChecksum(FBytes) != FFile.U16(20))
         return TMetafileError::meBadChecksum;
-    const int unitsPerInch = U16(data + 14);
+    const int unitsPerInch = FFile.U16(14);
     if (unitsPerInch == 0)
         return TMetafileError::meBadHeader;
     if (const TMetafileError error = ReadWindows(PlaceableSize); error != TMetafileError::meNone)
         return error;
     FResult.FFormat = TMetafileFormat::mfPlaceable;
     FResult.FUnitsPerInch = unitsPerInch;
-    FResult.FBounds = QRect(QPoint(I16(data + 6), I16(data + 8)), QPoint(I16(data + 10), I16(data + 12)));
+    FResult.FBounds = QRect(FFile.Point16(6), FFile.Point16(10));
     FResult.FFrame = FrameFromBounds(FResult.FBounds, unitsPerInch);
     return TMetafileError::meNone;
 }
@@ -289,22 +263,22 @@ TMetafileError TMetafileReader::ReadPlaceable()
 // parameters) up to and including the end record (function 0).
 TMetafileError TMetafileReader::ReadWindows(std::uint32_t start)
 {
-    const char* header = FBytes.constData() + start;
     const auto size = static_cast<std::uint32_t>(FBytes.size());
     if (size - start < WmfHeaderSize)
         return TMetafileError::meBadHeader;
-    const std::uint16_t version = U16(header + 4);
-    if ((U16(header) != 1 && U16(header) != 2) || U16(header + 2) != 9 || (version != 0x0100 && version != 0x0300))
+    const std::uint16_t version = FFile.U16(start + 4);
+    const std::uint16_t type = FFile.U16(start);
+    if ((type != 1 && type != 2) || FFile.U16(start + 2) != 9 || (version != 0x0100 && version != 0x0300))
         return TMetafileError::meBadHeader;
-    const std::uint64_t fileBytes = 2ULL * U32(header + 6);
+    const std::uint64_t fileBytes = 2ULL * FFile.U32(start + 6);
     if (fileBytes < WmfHeaderSize + 2 * WmfMinRecordWords)
         return TMetafileError::meBadHeader;
     if (fileBytes > size - start)
         return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfWindows;
-    FResult.FObjectCount = U16(header + 10);
+    FResult.FObjectCount = FFile.U16(start + 10);
     const auto limit = static_cast<std::uint32_t>(start + fileBytes);
-    if (const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, limit, U32(header + 12));
+    if (const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, limit, FFile.U32(start + 12));
         error != TMetafileError::meNone)
         return error;
     FResult.FUnitsPerInch = DefaultUnitsPerInch;
@@ -316,24 +290,23 @@ TMetafileError TMetafileReader::ReadWindows(std::uint32_t start)
 TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uint32_t limit,
                                                    std::uint32_t maxRecordWords)
 {
-    const char* data = FBytes.constData();
     TMetafileObjectSlots objectSlots(0);
     FResult.FRecords.reserve((limit - start) / (2 * WmfMinRecordWords));
     std::uint32_t offset = start;
     while (offset < limit) {
         if (limit - offset < 2 * WmfMinRecordWords)
             return TMetafileError::meBadRecordSize;
-        const std::uint32_t words = U32(data + offset);
+        const std::uint32_t words = FFile.U32(offset);
         if (words < WmfMinRecordWords || 2ULL * words > limit - offset)
             return TMetafileError::meBadRecordSize;
         if (words > maxRecordWords)
             return TMetafileError::meHeaderMismatch;
-        const std::uint32_t function = U16(data + offset + 4);
+        const std::uint32_t function = FFile.U16(offset + 4);
         const std::uint32_t recordSize = 2 * words;
-        if (const TMetafileError error = CheckWindowsRecord(data + offset, function, recordSize);
+        if (const TMetafileError error = CheckWindowsRecord(offset, function, recordSize);
             error != TMetafileError::meNone)
             return error;
-        if (const TMetafileError error = TrackWindowsObject(data + offset, function, objectSlots);
+        if (const TMetafileError error = TrackWindowsObject(offset, function, objectSlots);
             error != TMetafileError::meNone)
             return error;
         FResult.FRecords.push_back({function, offset, recordSize});
@@ -344,33 +317,33 @@ TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uin
     return TMetafileError::meNoEndRecord;
 }
 
-TMetafileError TMetafileReader::CheckWindowsRecord(const char* record, std::uint32_t function,
+TMetafileError TMetafileReader::CheckWindowsRecord(std::uint32_t offset, std::uint32_t function,
                                                    std::uint32_t size) const
 {
     const std::uint32_t properties = U_wmr_properties(function & 0xFF);
     if (properties == U_WMR_INVALID || (properties == 0 && !IsRecordWithoutProperties(function)))
         return TMetafileError::meUnknownRecord;
+    const char* record = FBytes.constData() + offset;
     if (U_WMRRECSAFE_get(record, record + size) == 0)
         return TMetafileError::meBadRecord;
-    const char* params = record + 6;
-    const std::uint32_t paramBytes = size - 6;
+    const TMetafileRecordView params(QByteArrayView(record + 6, size - 6));
     bool fits = true;
     if (function == wmf::Polygon || function == wmf::Polyline)
-        fits = PointListFits(params, paramBytes);
+        fits = PointListFits(params);
     else if (function == wmf::PolyPolygon)
-        fits = PolyPolygonFits(params, paramBytes);
+        fits = PolyPolygonFits(params);
     else if (function == wmf::TextOut)
-        fits = TextOutFits(params, paramBytes);
+        fits = TextOutFits(params);
     else if (function == wmf::ExtTextOut)
-        fits = ExtTextOutFits(params, paramBytes);
+        fits = ExtTextOutFits(params);
     else if (IsWindowsObjectUse(function))
-        fits = paramBytes >= (HasSecondObjectIndex(function) ? 4 : 2);
+        fits = params.Size() >= (HasSecondObjectIndex(function) ? 4U : 2U);
     return fits ? TMetafileError::meNone : TMetafileError::meBadRecord;
 }
 
 // A created object takes the lowest free slot, which must lie inside the announced table; an
 // object index used by a record must lie inside it too.
-TMetafileError TMetafileReader::TrackWindowsObject(const char* record, std::uint32_t function,
+TMetafileError TMetafileReader::TrackWindowsObject(std::uint32_t offset, std::uint32_t function,
                                                    TMetafileObjectSlots& objectSlots) const
 {
     const int count = FResult.FObjectCount;
@@ -378,8 +351,8 @@ TMetafileError TMetafileReader::TrackWindowsObject(const char* record, std::uint
         return objectSlots.Insert() < count ? TMetafileError::meNone : TMetafileError::meBadObjectIndex;
     if (!IsWindowsObjectUse(function))
         return TMetafileError::meNone;
-    const int index = U16(record + 6);
-    if (index >= count || (HasSecondObjectIndex(function) && U16(record + 8) >= count))
+    const int index = FFile.U16(offset + 6);
+    if (index >= count || (HasSecondObjectIndex(function) && FFile.U16(offset + 8) >= count))
         return TMetafileError::meBadObjectIndex;
     if ((function & 0xFF) == U_WMR_DELETEOBJECT)
         objectSlots.Remove(index);
@@ -397,8 +370,7 @@ void TMetafileReader::SetWindowsBoundsFromRecords()
     for (const TMetafileRecord& record : FResult.FRecords) {
         if (record.Size < 10)
             continue;
-        const char* params = FBytes.constData() + record.Offset + 6;
-        const QPoint value(I16(params + 2), I16(params));
+        const QPoint value = FFile.Point16YX(record.Offset + 6ULL);
         if (record.Type == wmf::SetWindowOrg && !haveOrigin) {
             origin = value;
             haveOrigin = true;

@@ -6,30 +6,33 @@
 
 #include "platform/TMetafile.h"
 #include "platform/TMetafileObjectSlots.h"
+#include "platform/TMetafileRecordView.h"
 
 namespace kredix {
 
 class TMetafileReader {
 public:
-    explicit TMetafileReader(const QByteArray& bytes) : FBytes(bytes) {}
+    explicit TMetafileReader(const QByteArray& bytes) : FBytes(bytes), FFile(bytes) {}
 
     // Reads the whole metafile into target; on failure target is left as it was.
     TMetafileError Read(TMetafile& target);
 
 private:
     const QByteArray& FBytes;
+    // Bounded little-endian reads of FBytes; offsets count from the start of the input.
+    TMetafileRecordView FFile;
     TMetafile FResult;
 
     TMetafileError ReadEnhanced();
     TMetafileError WalkEnhancedRecords(std::uint32_t limit);
-    TMetafileError CheckEnhancedRecord(const char* record, std::uint32_t type, std::uint32_t size) const;
-    TMetafileError CheckEnhancedObject(const char* record, std::uint32_t type) const;
+    TMetafileError CheckEnhancedRecord(std::uint32_t offset, std::uint32_t type, std::uint32_t size) const;
+    TMetafileError CheckEnhancedObject(std::uint32_t offset, std::uint32_t type) const;
 
     TMetafileError ReadPlaceable();
     TMetafileError ReadWindows(std::uint32_t start);
     TMetafileError WalkWindowsRecords(std::uint32_t start, std::uint32_t limit, std::uint32_t maxRecordWords);
-    TMetafileError CheckWindowsRecord(const char* record, std::uint32_t function, std::uint32_t size) const;
-    TMetafileError TrackWindowsObject(const char* record, std::uint32_t function,
+    TMetafileError CheckWindowsRecord(std::uint32_t offset, std::uint32_t function, std::uint32_t size) const;
+    TMetafileError TrackWindowsObject(std::uint32_t offset, std::uint32_t function,
                                       TMetafileObjectSlots& objectSlots) const;
     void SetWindowsBoundsFromRecords();
 };

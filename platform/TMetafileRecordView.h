@@ -28,9 +28,11 @@ public:
     // A 32-bit float; not-a-number and infinities come back as they are stored.
     float F32(std::uint64_t offset) const;
 
-    // A point of two 32-bit values x, y; of two 16-bit values x, y.
+    // A point of two 32-bit values x, y; of two 16-bit values x, y; of two 16-bit values stored
+    // y first, as the Windows metafile stores them.
     QPoint PointL(std::uint64_t offset) const { return QPoint(I32(offset), I32(offset + 4)); }
     QPoint Point16(std::uint64_t offset) const { return QPoint(I16(offset), I16(offset + 2)); }
+    QPoint Point16YX(std::uint64_t offset) const { return QPoint(I16(offset + 2), I16(offset)); }
 
     // length bytes from offset; empty when they do not all lie inside the record.
     QByteArrayView Bytes(std::uint64_t offset, std::uint64_t length) const;

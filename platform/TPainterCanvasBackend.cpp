@@ -110,32 +110,6 @@ QPainter::CompositionMode ToCompositionMode(TPenMode mode)
     return QPainter::CompositionMode_SourceOver;
 }
 
-QPainterPath PointsPath(std::span<const QPoint> points, bool close)
-{
-    QPainterPath path;
-    QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
-    for (const QPoint& p : points)
-        polygon << QPointF(p);
-    path.addPolygon(polygon);
-    if (close)
-        path.closeSubpath();
-    return path;
-}
-
-QPainterPath BezierPath(QPoint start, std::span<const QPoint> pieces)
-{
-    QPainterPath path;
-    path.moveTo(start);
-    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
-        path.cubicTo(pieces[i], pieces[i + 1], pieces[i + 2]);
-    return path;
-}
-
-Qt::FillRule ToFillRule(TFillMode mode)
-{
-    return mode == TFillMode::fmWinding ? Qt::WindingFill : Qt::OddEvenFill;
-}
 
 } // namespace
 

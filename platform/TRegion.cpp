@@ -62,13 +62,8 @@ QPolygon RoundPolygon(const QPolygonF& polygon)
     QPolygon out;
     out.reserve(polygon.size());
     for (const QPointF& p : polygon)
-        out << QPoint(RoundHalfEven(p.x()), RoundHalfEven(p.y()));
+        out << RoundHalfEven(p);
     return out;
-}
-
-Qt::FillRule ToFillRule(TFillMode mode)
-{
-    return mode == TFillMode::fmWinding ? Qt::WindingFill : Qt::OddEvenFill;
 }
 
 // All figures of a path as one polygon: each figure closed, the later ones reached from the

@@ -1,5 +1,6 @@
 #include "platform/TWmfCanvasBackend.h"
 
+#include "platform/TCanvasGeometry.h"
 #include "platform/TRounding.h"
 
 #include <QPainter>
@@ -42,15 +43,6 @@ QList<QPoint> OpenPolygon(QList<QPoint> figure)
     if (figure.size() > 2 && figure.front() == figure.back())
         figure.pop_back();
     return figure;
-}
-
-QPainterPath BezierPath(QPoint start, std::span<const QPoint> pieces)
-{
-    QPainterPath path;
-    path.moveTo(start);
-    for (std::size_t i = 0; i + 2 < pieces.size(); i += 3)
-        path.cubicTo(pieces[i], pieces[i + 1], pieces[i + 2]);
-    return path;
 }
 
 // A length scaled by the transform's scale, never reaching 0 unless it was 0.
@@ -271,8 +263,7 @@ void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, turned);
     painter.end();
-    const QRect dest(QPoint(RoundHalfEven(target.left()), RoundHalfEven(target.top())),
-                     QPoint(RoundHalfEven(target.right()) - 1, RoundHalfEven(target.bottom()) - 1));
+    const QRect dest(RoundHalfEven(target.topLeft()), RoundHalfEven(target.bottomRight()) - QPoint(1, 1));
     FWriter.StretchDIBits(dest, flat);
 }
 

@@ -40,36 +40,21 @@ std::vector<U_POINT16> ToPoints16(const QList<QPoint>& points)
     return result;
 }
 
-void Put16(QByteArray& buffer, int offset, std::uint32_t value)
-{
-    buffer[offset] = static_cast<char>(value & 0xFF);
-    buffer[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
-void Put32(QByteArray& buffer, int offset, std::uint32_t value)
-{
-    Put16(buffer, offset, value & 0xFFFF);
-    Put16(buffer, offset + 2, value >> 16);
-}
-
 } // namespace
 
 TWmfWriter::TWmfWriter(const QRect& bounds, int unitsPerInch)
 {
     FBuffer.resize(PlaceableSize + HeaderSize, '\0');
-    Put32(FBuffer, 0, PlaceableKey);
-    Put16(FBuffer, 6, static_cast<std::uint16_t>(Clamp16(bounds.left())));
-    Put16(FBuffer, 8, static_cast<std::uint16_t>(Clamp16(bounds.top())));
-    Put16(FBuffer, 10, static_cast<std::uint16_t>(Clamp16(bounds.right())));
-    Put16(FBuffer, 12, static_cast<std::uint16_t>(Clamp16(bounds.bottom())));
-    Put16(FBuffer, 14, static_cast<std::uint16_t>(std::clamp(unitsPerInch, 1, 65535)));
-    std::uint16_t checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= static_cast<std::uint16_t>(static_cast<uchar>(FBuffer[2 * i]) | (static_cast<uchar>(FBuffer[2 * i + 1]) << 8));
-    Put16(FBuffer, 20, checksum);
-    Put16(FBuffer, PlaceableSize, 1);
-    Put16(FBuffer, PlaceableSize + 2, 9);
-    Put16(FBuffer, PlaceableSize + 4, 0x0300);
+    PutU32(FBuffer, 0, PlaceableKey);
+    PutU16(FBuffer, 6, static_cast<std::uint16_t>(Clamp16(bounds.left())));
+    PutU16(FBuffer, 8, static_cast<std::uint16_t>(Clamp16(bounds.top())));
+    PutU16(FBuffer, 10, static_cast<std::uint16_t>(Clamp16(bounds.right())));
+    PutU16(FBuffer, 12, static_cast<std::uint16_t>(Clamp16(bounds.bottom())));
+    PutU16(FBuffer, 14, static_cast<std::uint16_t>(std::clamp(unitsPerInch, 1, 65535)));
+    PutU16(FBuffer, 20, PlaceableChecksum(FBuffer));
+    PutU16(FBuffer, PlaceableSize, 1);
+    PutU16(FBuffer, PlaceableSize + 2, 9);
+    PutU16(FBuffer, PlaceableSize + 4, 0x0300);
     Append(U_WMRSETWINDOWORG_set(ToPoint16(bounds.topLeft())));
     Append(U_WMRSETWINDOWEXT_set(point16_set(Clamp16(bounds.width()), Clamp16(bounds.height()))));
 }
@@ -212,9 +197,9 @@ QByteArray TWmfWriter::Finish()
 {
     Append(U_WMREOF_set());
     const auto words = static_cast<std::uint32_t>((FBuffer.size() - PlaceableSize) / 2);
-    Put32(FBuffer, PlaceableSize + 6, words);
-    Put16(FBuffer, PlaceableSize + 10, static_cast<std::uint32_t>(FSlots.Peak()));
-    Put32(FBuffer, PlaceableSize + 12, FMaxRecordWords);
+    PutU32(FBuffer, PlaceableSize + 6, words);
+    PutU16(FBuffer, PlaceableSize + 10, static_cast<std::uint16_t>(FSlots.Peak()));
+    PutU32(FBuffer, PlaceableSize + 12, FMaxRecordWords);
     return std::move(FBuffer);
 }
 

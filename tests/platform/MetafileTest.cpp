@@ -4,6 +4,7 @@
 #include "platform/TWmfWriter.h"
 #include "platform/TTextCodec.h"
 #include "tests/TestSupport.h"
+#include "tests/platform/MetafileTestSupport.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <uwmf.h>
 
 using namespace kredix;
+using namespace kredix::test;
 
 namespace {
 
@@ -77,18 +79,6 @@ std::vector<std::uint32_t> Types(const TMetafile& m)
     for (const TMetafileRecord& r : m.Records())
         types.push_back(r.Type);
     return types;
-}
-
-void Put32(QByteArray& b, int offset, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[offset + i] = static_cast<char>(v >> (8 * i));
-}
-
-void Put16(QByteArray& b, int offset, std::uint16_t v)
-{
-    b[offset] = static_cast<char>(v);
-    b[offset + 1] = static_cast<char>(v >> 8);
 }
 
 // Offset of the first record of the given type.
