@@ -14,8 +14,7 @@ namespace {
 
 QPoint GlobalPixel(const QEvent* event)
 {
-    const QPointF p = static_cast<const QMouseEvent*>(event)->globalPosition();
-    return {RoundHalfEven(p.x()), RoundHalfEven(p.y())};
+    return RoundHalfEven(static_cast<const QMouseEvent*>(event)->globalPosition());
 }
 
 } // namespace

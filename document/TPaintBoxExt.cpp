@@ -11,7 +11,7 @@ namespace {
 
 QPoint EventPixel(const QMouseEvent* event)
 {
-    return {RoundHalfEven(event->position().x()), RoundHalfEven(event->position().y())};
+    return RoundHalfEven(event->position());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor/TColorPopUp.h"
 
 #include "editor/TEditorTexts.h"
+#include "platform/TRounding.h"
 
 #include <QColorDialog>
 #include <QHelpEvent>
@@ -60,7 +61,7 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        QAction* hot = ItemAt(event->position().toPoint());
+        QAction* hot = ItemAt(RoundHalfEven(event->position()));
         if (hot != FHot) {
             FHot = hot;
             update();
@@ -75,7 +76,7 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QAction* item = ItemAt(event->position().toPoint());
+        QAction* item = ItemAt(RoundHalfEven(event->position()));
         if (item == nullptr || event->button() != Qt::LeftButton)
             return;
         FPopUp->close();

@@ -35,7 +35,7 @@ QPoint RoundPoint(TDoublePoint p)
 
 QPoint RoundXY(double x, double y)
 {
-    return {RoundHalfEven(x), RoundHalfEven(y)};
+    return RoundHalfEven(QPointF(x, y));
 }
 
 TRect DoubleToRect(double left, double top, double right, double bottom)

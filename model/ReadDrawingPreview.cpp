@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <cstring>
 #include <optional>
@@ -49,14 +50,12 @@ std::optional<QByteArray> ReadZeroTerminated(QIODevice& device)
 
 quint32 LittleEndian32(const QByteArray& bytes, int offset)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + offset;
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
 quint16 LittleEndian16(const QByteArray& bytes, int offset)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData()) + offset;
-    return quint16(p[0] | p[1] << 8);
+    return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
 struct TBmpLayout {
