@@ -40,8 +40,7 @@ constexpr int DottedLine = 2;
 
 QPoint PixelOf(const QEvent* event)
 {
-    const QPointF at = static_cast<const QMouseEvent*>(event)->position();
-    return {kredix::RoundHalfEven(at.x()), kredix::RoundHalfEven(at.y())};
+    return kredix::RoundHalfEven(static_cast<const QMouseEvent*>(event)->position());
 }
 
 } // namespace
