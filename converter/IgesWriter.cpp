@@ -99,6 +99,13 @@ QList<QByteArray> IgesWriter::WrapData(const QByteArray& data, int width)
     return pieces;
 }
 
+// Start or global text wrapped into records of `section`, numbered on from `count`.
+void IgesWriter::AddTextRecords(QByteArray& out, const QByteArray& text, char section, int& count)
+{
+    for (const QByteArray& piece : WrapData(text, TextWidth))
+        out += Record(piece, section + Seven(++count));
+}
+
 QByteArray IgesWriter::GlobalText() const
 {
     const QByteArray units = FMetric ? "2,2HMM" : "1,4HINCH";
@@ -125,13 +132,10 @@ QByteArray IgesWriter::Text(const QString& startText)
 {
     QByteArray out;
     int startCount = 0;
-    for (const QByteArray& piece : WrapData(kredix::ToCp1250(startText), TextWidth))
-        out += Record(piece, "S" + Seven(++startCount));
+    AddTextRecords(out, kredix::ToCp1250(startText), 'S', startCount);
     int globalCount = 0;
-    for (const QByteArray& piece : WrapData(GlobalText(), TextWidth))
-        out += Record(piece, "G" + Seven(++globalCount));
-    for (const QByteArray& piece : WrapData("13H850101.010000,1.000000000E-04,100.,,;", TextWidth))
-        out += Record(piece, "G" + Seven(++globalCount));
+    AddTextRecords(out, GlobalText(), 'G', globalCount);
+    AddTextRecords(out, "13H850101.010000,1.000000000E-04,100.,,;", 'G', globalCount);
 
     FDirectory = Record(Field(124) + Field(1) + Field(1) + Field(1) + Field(1) + QByteArray(8, ' ') + Field(0),
                         "00000000D" + Seven(1));
