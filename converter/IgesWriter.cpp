@@ -3,7 +3,7 @@
 #include "converter/PreviewExport.h"
 #include "platform/TTextCodec.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace frezik {
 
@@ -51,14 +51,14 @@ QByteArray ParameterData(const EntityRecord& record)
             add(value);
         break;
     case TEntityType::etArc: {
-        constexpr double degree = M_PI / 180;
         add(v[2]);
         add(v[0]);
         add(v[1]);
-        add(v[0] + v[3] * std::cos(v[4] * degree));
-        add(v[1] + v[3] * std::sin(v[4] * degree));
-        add(v[0] + v[3] * std::cos(v[5] * degree));
-        add(v[1] + v[3] * std::sin(v[5] * degree));
+        for (const double angle : {v[4], v[5]}) {
+            const TDPoint end = ArcPointAt(record, angle);
+            add(end.X);
+            add(end.Y);
+        }
         break;
     }
     }
