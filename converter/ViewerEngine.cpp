@@ -316,8 +316,13 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         }
     };
     painter.setBrush(Qt::NoBrush);
+    // An arc gives many strokes in a row: its pen is made once, not once per chord.
+    const EntityRecord* penOwner = nullptr;
     ForEachStroke(selection, [&](const EntityRecord& record, const QLineF& stroke) {
-        painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
+        if (&record != penOwner) {
+            painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
+            penOwner = &record;
+        }
         painter.drawLine(stroke);
     });
 }
