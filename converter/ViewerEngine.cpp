@@ -19,6 +19,14 @@ constexpr double IsoAlpha = 0.9553164380543135;
 // The smaller control side taken as at least 4 pixels, as every zoom step expects.
 int AtLeast4(int v) { return std::max(v, 4); }
 
+// Keeps the view's zoom and centre for "previous zoom".
+void RememberZoom(TViewState& v)
+{
+    v.SavedHalfHeight = v.HalfHeight;
+    v.SavedCenterX = v.CenterX;
+    v.SavedCenterY = v.CenterY;
+}
+
 } // namespace
 
 ViewerEngine::ViewerEngine()
@@ -135,9 +143,7 @@ void ViewerEngine::SetViewScale(int width, int height)
 void ViewerEngine::FitToBox(int width, int height)
 {
     TViewState& v = CurrentState();
-    v.SavedHalfHeight = v.HalfHeight;
-    v.SavedCenterX = v.CenterX;
-    v.SavedCenterY = v.CenterY;
+    RememberZoom(v);
     const TDrawingBox box = FStore.Box();
     const QPoint low = Project({box.MinX, box.MinY, 0});
     const QPoint high = Project({box.MaxX, box.MaxY, 0});
@@ -191,9 +197,7 @@ void ViewerEngine::ZoomViewToRect(int width, int height, int x1, int y1, int x2,
     width = AtLeast4(width);
     height = AtLeast4(height);
     TViewState& v = CurrentState();
-    v.SavedHalfHeight = v.HalfHeight;
-    v.SavedCenterX = v.CenterX;
-    v.SavedCenterY = v.CenterY;
+    RememberZoom(v);
     const double w = std::abs(static_cast<double>(x1) - x2);
     const double h = std::abs(static_cast<double>(y1) - y2);
     v.HalfHeight /= (h < w) ? width / w : height / h;
@@ -331,7 +335,7 @@ void ViewerEngine::DrawAxes(QPainter& painter) const
 {
     const TViewState& v = Current();
     const double c = std::max(std::abs(v.CenterX), std::abs(v.CenterY)) + v.HalfHeight;
-    painter.setPen(QPen(QColor(255, 0, 0), 0, Qt::SolidLine));
+    painter.setPen(QPen(kredix::ToQColor(kredix::clRed), 0, Qt::SolidLine));
     painter.drawLine(QLineF(Project({-c, 0, 0}), Project({c, 0, 0})));
     painter.drawLine(QLineF(Project({0, -c, 0}), Project({0, c, 0})));
     painter.drawLine(QLineF(Project({0, 0, -c}), Project({0, 0, c})));
