@@ -143,11 +143,7 @@ QByteArray IgesWriter::Text(const QString& startText)
     FDirectoryCount = 2;
     FParameters = Record("124,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,0.;", "1P" + Seven(1));
     FParameterCount = 1;
-    for (int slot = 1; slot <= FStore.Count(); ++slot) {
-        const EntityRecord* record = FStore.Entity(slot);
-        if (record && !record->Hidden)
-            WriteEntity(*record);
-    }
+    FStore.ForEachShown([this](const EntityRecord& record) { WriteEntity(record); });
     out += FDirectory + FParameters;
     out += Record("S" + Seven(startCount) + "G" + Seven(globalCount) + "D" + Seven(FDirectoryCount) + "P"
                       + Seven(FParameterCount),
