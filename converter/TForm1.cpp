@@ -329,7 +329,7 @@ QWidget* TForm1::BuildPensGroup()
         grid->addWidget(Panel[pen], pen % 4, (pen / 4) * 2);
         grid->addWidget(RxSpinEditDepth[pen], pen % 4, (pen / 4) * 2 + 1);
     }
-    grid->addWidget(swatch(kredix::RGB(254, 116, 40)), 4, 0);
+    grid->addWidget(swatch(FinalMoveColor), 4, 0);
     grid->addWidget(new QLabel(texts::kFinalMove, group), 4, 1, 1, 3);
     return group;
 }

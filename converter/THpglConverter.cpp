@@ -33,7 +33,6 @@ constexpr double kMinSafeHeight = 0.1, kMaxSafeHeight = 100;
 constexpr double kMaxDepth = 100000;
 
 constexpr TColor kPen1Color = RGB(0, 255, 0);
-constexpr TColor kEndColor = RGB(254, 116, 40);
 constexpr TColor kLiftColor = RGB(255, 255, 255);
 constexpr TColor kArcColor = RGB(255, 35, 18);
 
@@ -169,7 +168,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
     if (pen != 0)
         return TFault::fNone;
     FDepth = FOptions.SafeHeight;
-    FColor = kEndColor;
+    FColor = FinalMoveColor;
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves) {
         WriteSafeHeight();
@@ -302,7 +301,7 @@ void THpglConverter::WriteHeader()
 void THpglConverter::WriteFooter()
 {
     if (FOptions.ReturnToOrigin) {
-        FColor = kEndColor;
+        FColor = FinalMoveColor;
         if (FOptions.ZMoves && FZ != FOptions.SafeHeight) {
             FZ = FOptions.SafeHeight;
             Lift(FColor);
