@@ -100,7 +100,7 @@ QPoint ViewerEngine::Project(const TDPoint& p) const
         y = FMatrix[1][0] * p.X + FMatrix[1][1] * p.Y + FMatrix[1][2] * p.Z;
     }
     const TViewState& v = Current();
-    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY + v.OffsetY)};
+    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY() + v.OffsetY)};
 }
 
 TDPoint ViewerEngine::IsoProject(const TDPoint& p)
@@ -113,7 +113,7 @@ TDPoint ViewerEngine::PixelToModel(int px, int py) const
 {
     const TViewState& v = Current();
     const double u = (px - v.OffsetX) / v.ScaleX;
-    const double w = (py - v.OffsetY) / v.ScaleY;
+    const double w = (py - v.OffsetY) / v.ScaleY();
     switch (FView) {
     case TDView::vFRONT:
         return {u, 0, w};
@@ -133,9 +133,8 @@ void ViewerEngine::SetViewScale(int width, int height)
     TViewState& v = CurrentState();
     v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
     v.ScaleX = (height / 2.0) / v.HalfHeight;
-    v.ScaleY = -v.ScaleX;
     v.OffsetX = width / 2 - RoundHalfEven(v.CenterX * v.ScaleX);
-    v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY);
+    v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY());
 }
 
 // Fits the drawing box into the current view. The stored box is only read: a box without extent
@@ -203,7 +202,7 @@ void ViewerEngine::ZoomViewToRect(int width, int height, int x1, int y1, int x2,
     v.HalfHeight /= (h < w) ? width / w : height / h;
     v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
     v.CenterX += (RoundHalfEven(x1 + (x2 - x1) / 2.0) - width / 2) / v.ScaleX;
-    v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY;
+    v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY();
     SetViewScale(width, height);
 }
 
@@ -211,7 +210,7 @@ void ViewerEngine::PanBy(int width, int height, int dx, int dy)
 {
     TViewState& v = CurrentState();
     v.CenterX -= dx / v.ScaleX;
-    v.CenterY -= dy / v.ScaleY;
+    v.CenterY -= dy / v.ScaleY();
     SetViewScale(AtLeast4(width), AtLeast4(height));
 }
 
