@@ -36,7 +36,6 @@ namespace {
 constexpr int ClientWidth = 1057;
 constexpr int ClientHeight = 587;
 constexpr int SliderLimit = 360;
-constexpr double DefaultSliders[3] = {-48, -11, -53};
 constexpr double NoBound = 1e6;
 
 // A toolbar picture drawn from a short text, for buttons the style has no icon for.
@@ -193,9 +192,9 @@ QWidget* TForm1::BuildViewerColumn()
     auto* sliders = new QWidget(column);
     auto* grid = new QGridLayout(sliders);
     grid->setContentsMargins(2, 2, 2, 2);
-    RxSlider1 = MakeSlider(sliders, int(DefaultSliders[0]));
-    RxSlider2 = MakeSlider(sliders, int(DefaultSliders[1]));
-    RxSlider3 = MakeSlider(sliders, int(DefaultSliders[2]));
+    RxSlider1 = MakeSlider(sliders, AngledViewSliders[0]);
+    RxSlider2 = MakeSlider(sliders, AngledViewSliders[1]);
+    RxSlider3 = MakeSlider(sliders, AngledViewSliders[2]);
     const std::array<QSlider*, 3> all{RxSlider1, RxSlider2, RxSlider3};
     const std::array<QString, 3> labels{QStringLiteral("X="), QStringLiteral("Y="), QStringLiteral("Z=")};
     std::array<QLineEdit*, 3> boxes{};

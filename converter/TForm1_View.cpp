@@ -25,7 +25,7 @@ constexpr TViewPreset ViewPresets[] = {
     {TDView::vTOP, 0, 0, 0},
     {TDView::vFRONT, -90, 0, 0},
     {TDView::vSIDE, -90, 0, -90},
-    {TDView::vISO, -48, -11, -53},
+    {TDView::vISO, TForm1::AngledViewSliders[0], TForm1::AngledViewSliders[1], TForm1::AngledViewSliders[2]},
 };
 
 // The axes figure: three axes of 100 mm and the letters X, Y and Z at their ends.
