@@ -53,6 +53,12 @@ QIcon GlyphIcon(const QString& glyph)
     return QIcon(pixmap);
 }
 
+// The depth pen `pen` (0-based) starts with: 0.1 mm deeper per pen, in the units `unitsPerMm` gives.
+double DefaultPenDepth(int pen, double unitsPerMm)
+{
+    return -0.1 * (pen + 1) * unitsPerMm;
+}
+
 QDoubleSpinBox* MakeSpinEdit(QWidget* parent, double min, double max, double step, int decimals, double value)
 {
     auto* edit = new QDoubleSpinBox(parent);
@@ -323,7 +329,7 @@ QWidget* TForm1::BuildPensGroup()
         return label;
     };
     for (int pen = 0; pen < PenCount; ++pen) {
-        RxSpinEditDepth[pen] = MakeSpinEdit(group, -NoBound, NoBound, 0.05, 3, -0.1 * (pen + 1));
+        RxSpinEditDepth[pen] = MakeSpinEdit(group, -NoBound, NoBound, 0.05, 3, DefaultPenDepth(pen, 1.0));
         Panel[pen] = swatch(FPenColors[pen]);
         grid->addWidget(Panel[pen], pen % 4, (pen / 4) * 2);
         grid->addWidget(RxSpinEditDepth[pen], pen % 4, (pen / 4) * 2 + 1);
@@ -361,7 +367,7 @@ void TForm1::ApplyUnits(bool millimetres)
     const double factor = millimetres ? 1.0 : 1.0 / 25.4;
     for (int pen = 0; pen < PenCount; ++pen) {
         RxSpinEditDepth[pen]->setSingleStep(millimetres ? 0.05 : 0.001);
-        RxSpinEditDepth[pen]->setValue(-0.1 * (pen + 1) * factor);
+        RxSpinEditDepth[pen]->setValue(DefaultPenDepth(pen, factor));
     }
     RxSpinEdit9->setSingleStep(millimetres ? 0.5 : 0.1);
     RxSpinEdit9->setValue(5 * factor);
