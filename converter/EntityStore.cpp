@@ -150,9 +150,10 @@ void EntityStore::WidenBy(const EntityRecord& record)
             Widen(v[0] + v[3], v[1] + v[3]);
             break;
         }
-        constexpr double degree = M_PI / 180;
-        Widen(v[0] + v[3] * std::cos(v[4] * degree), v[1] + v[3] * std::sin(v[4] * degree));
-        Widen(v[0] + v[3] * std::cos(v[5] * degree), v[1] + v[3] * std::sin(v[5] * degree));
+        for (const double angle : {v[4], v[5]}) {
+            const TDPoint end = ArcPointAt(record, angle);
+            Widen(end.X, end.Y);
+        }
         break;
     }
     }

@@ -39,6 +39,14 @@ public:
     // The record in `slot`, or nullptr for an empty or invalid slot.
     const EntityRecord* Entity(int slot) const;
     const TDrawingBox& Box() const { return FBox; }
+    // Calls `visit` with every stored record that is not hidden, in slot order.
+    template <class Visit>
+    void ForEachShown(Visit&& visit) const
+    {
+        for (const std::optional<EntityRecord>& slot : FSlots)
+            if (slot && !slot->Hidden)
+                visit(*slot);
+    }
 
     void SetLayerVisible(int layer, bool visible);
     bool IsLayerVisible(int layer) const;

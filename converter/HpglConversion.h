@@ -20,6 +20,9 @@ namespace frezik {
 // (pen-up moves, "SP0", return to origin). The rapid layer is the one the window shows or hides.
 enum class TPreviewLayer : int { plCut = 1, plRapid = 2 };
 
+// Preview colour of the final moves ("SP0" and the return to origin), shown in the window's pen legend.
+inline constexpr kredix::TColor FinalMoveColor = kredix::RGB(254, 116, 40);
+
 // One 3-D line of the tool-path preview, in output units (millimetres, or inches when the
 // millimetre option is off), for the viewer's AddLine3D on `Layer` in `Color`.
 struct TPreviewSegment {

@@ -42,6 +42,18 @@ qsizetype CopyNumberText(QStringView text, bool integerOnly, char (&buffer)[kMax
     return length;
 }
 
+// Parses the checked number text as a T; false when it does not fit.
+template <class T>
+bool ParseNumberText(QStringView text, bool integerOnly, T& value)
+{
+    char buffer[kMaxNumberLength];
+    const qsizetype length = CopyNumberText(text, integerOnly, buffer);
+    if (length < 0)
+        return false;
+    const auto [end, ec] = std::from_chars(buffer, buffer + length, value);
+    return ec == std::errc() && end == buffer + length;
+}
+
 } // namespace
 
 QStringView TrimBlanks(QStringView text)
@@ -57,22 +69,12 @@ QStringView TrimBlanks(QStringView text)
 
 bool ParseHpglNumber(QStringView text, double& value)
 {
-    char buffer[kMaxNumberLength];
-    const qsizetype length = CopyNumberText(text, false, buffer);
-    if (length < 0)
-        return false;
-    const auto [end, ec] = std::from_chars(buffer, buffer + length, value);
-    return ec == std::errc() && end == buffer + length;
+    return ParseNumberText(text, false, value);
 }
 
 bool ParseHpglInteger(QStringView text, int& value)
 {
-    char buffer[kMaxNumberLength];
-    const qsizetype length = CopyNumberText(text, true, buffer);
-    if (length < 0)
-        return false;
-    const auto [end, ec] = std::from_chars(buffer, buffer + length, value);
-    return ec == std::errc() && end == buffer + length;
+    return ParseNumberText(text, true, value);
 }
 
 bool ReadCoordinatePair(QStringView line, bool commaFirst, double& x, double& y)

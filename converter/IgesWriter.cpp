@@ -3,7 +3,7 @@
 #include "converter/PreviewExport.h"
 #include "platform/TTextCodec.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace frezik {
 
@@ -51,14 +51,14 @@ QByteArray ParameterData(const EntityRecord& record)
             add(value);
         break;
     case TEntityType::etArc: {
-        constexpr double degree = M_PI / 180;
         add(v[2]);
         add(v[0]);
         add(v[1]);
-        add(v[0] + v[3] * std::cos(v[4] * degree));
-        add(v[1] + v[3] * std::sin(v[4] * degree));
-        add(v[0] + v[3] * std::cos(v[5] * degree));
-        add(v[1] + v[3] * std::sin(v[5] * degree));
+        for (const double angle : {v[4], v[5]}) {
+            const TDPoint end = ArcPointAt(record, angle);
+            add(end.X);
+            add(end.Y);
+        }
         break;
     }
     }
@@ -99,6 +99,13 @@ QList<QByteArray> IgesWriter::WrapData(const QByteArray& data, int width)
     return pieces;
 }
 
+// Start or global text wrapped into records of `section`, numbered on from `count`.
+void IgesWriter::AddTextRecords(QByteArray& out, const QByteArray& text, char section, int& count)
+{
+    for (const QByteArray& piece : WrapData(text, TextWidth))
+        out += Record(piece, section + Seven(++count));
+}
+
 QByteArray IgesWriter::GlobalText() const
 {
     const QByteArray units = FMetric ? "2,2HMM" : "1,4HINCH";
@@ -125,13 +132,10 @@ QByteArray IgesWriter::Text(const QString& startText)
 {
     QByteArray out;
     int startCount = 0;
-    for (const QByteArray& piece : WrapData(kredix::ToCp1250(startText), TextWidth))
-        out += Record(piece, "S" + Seven(++startCount));
+    AddTextRecords(out, kredix::ToCp1250(startText), 'S', startCount);
     int globalCount = 0;
-    for (const QByteArray& piece : WrapData(GlobalText(), TextWidth))
-        out += Record(piece, "G" + Seven(++globalCount));
-    for (const QByteArray& piece : WrapData("13H850101.010000,1.000000000E-04,100.,,;", TextWidth))
-        out += Record(piece, "G" + Seven(++globalCount));
+    AddTextRecords(out, GlobalText(), 'G', globalCount);
+    AddTextRecords(out, "13H850101.010000,1.000000000E-04,100.,,;", 'G', globalCount);
 
     FDirectory = Record(Field(124) + Field(1) + Field(1) + Field(1) + Field(1) + QByteArray(8, ' ') + Field(0),
                         "00000000D" + Seven(1));
@@ -139,11 +143,7 @@ QByteArray IgesWriter::Text(const QString& startText)
     FDirectoryCount = 2;
     FParameters = Record("124,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,0.;", "1P" + Seven(1));
     FParameterCount = 1;
-    for (int slot = 1; slot <= FStore.Count(); ++slot) {
-        const EntityRecord* record = FStore.Entity(slot);
-        if (record && !record->Hidden)
-            WriteEntity(*record);
-    }
+    FStore.ForEachShown([this](const EntityRecord& record) { WriteEntity(record); });
     out += FDirectory + FParameters;
     out += Record("S" + Seven(startCount) + "G" + Seven(globalCount) + "D" + Seven(FDirectoryCount) + "P"
                       + Seven(FParameterCount),

@@ -27,7 +27,7 @@ public:
     static QList<QByteArray> WrapData(const QByteArray& data, int width);
 
 private:
-    void WriteWrapped(char section, const QByteArray& text, int& count, bool atDelimiters);
+    static void AddTextRecords(QByteArray& out, const QByteArray& text, char section, int& count);
     void WriteEntity(const EntityRecord& record);
     QByteArray GlobalText() const;
 

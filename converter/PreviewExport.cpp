@@ -125,11 +125,7 @@ QByteArray DxfText(const EntityStore& store)
     QByteArray out;
     for (const char* line : {"  0", "SECTION", "  2", "ENTITIES", "  0"})
         AddLine(out, QLatin1String(line));
-    for (int slot = 1; slot <= store.Count(); ++slot) {
-        const EntityRecord* record = store.Entity(slot);
-        if (record && !record->Hidden)
-            WriteDxfEntity(out, *record);
-    }
+    store.ForEachShown([&out](const EntityRecord& record) { WriteDxfEntity(out, record); });
     for (const char* line : {"ENDSEC", "0", "EOF"})
         AddLine(out, QLatin1String(line));
     return out;
@@ -138,11 +134,7 @@ QByteArray DxfText(const EntityStore& store)
 QByteArray NativeText(const EntityStore& store)
 {
     QByteArray out;
-    for (int slot = 1; slot <= store.Count(); ++slot) {
-        const EntityRecord* record = store.Entity(slot);
-        if (record && !record->Hidden)
-            AddLine(out, NativeLine(*record));
-    }
+    store.ForEachShown([&out](const EntityRecord& record) { AddLine(out, NativeLine(record)); });
     return out;
 }
 

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int CopyMode = QPainter::CompositionMode_SourceOver;
 
-QPoint PixelOf(const QMouseEvent& event)
-{
-    return {kredix::RoundHalfEven(event.position().x()), kredix::RoundHalfEven(event.position().y())};
-}
-
 // Engine pick-filter codes of the filters fPoints to fLineArc; fAll is 0.
 constexpr std::array<std::pair<TDFilter, int>, 6> FilterCodes{{
     {TDFilter::fPoints, 1},
@@ -231,13 +226,13 @@ bool TCadDraw::IsRotateGesture(const QMouseEvent& event)
 void TCadDraw::mousePressEvent(QMouseEvent* event)
 {
     FPanning = false;
-    FLast = PixelOf(*event);
+    FLast = kredix::RoundHalfEven(event->position());
     QWidget::mousePressEvent(event);
 }
 
 void TCadDraw::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pos = PixelOf(*event);
+    const QPoint pos = kredix::RoundHalfEven(event->position());
     if (IsPanGesture(*event)) {
         FEngine->PanBy(width(), height(), pos.x() - FLast.x(), pos.y() - FLast.y());
         FLast = pos;

@@ -36,7 +36,6 @@ namespace {
 constexpr int ClientWidth = 1057;
 constexpr int ClientHeight = 587;
 constexpr int SliderLimit = 360;
-constexpr double DefaultSliders[3] = {-48, -11, -53};
 constexpr double NoBound = 1e6;
 
 // A toolbar picture drawn from a short text, for buttons the style has no icon for.
@@ -52,6 +51,12 @@ QIcon GlyphIcon(const QString& glyph)
     painter.drawRect(1, 1, 21, 21);
     painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
     return QIcon(pixmap);
+}
+
+// The depth pen `pen` (0-based) starts with: 0.1 mm deeper per pen, in the units `unitsPerMm` gives.
+double DefaultPenDepth(int pen, double unitsPerMm)
+{
+    return -0.1 * (pen + 1) * unitsPerMm;
 }
 
 QDoubleSpinBox* MakeSpinEdit(QWidget* parent, double min, double max, double step, int decimals, double value)
@@ -193,9 +198,9 @@ QWidget* TForm1::BuildViewerColumn()
     auto* sliders = new QWidget(column);
     auto* grid = new QGridLayout(sliders);
     grid->setContentsMargins(2, 2, 2, 2);
-    RxSlider1 = MakeSlider(sliders, int(DefaultSliders[0]));
-    RxSlider2 = MakeSlider(sliders, int(DefaultSliders[1]));
-    RxSlider3 = MakeSlider(sliders, int(DefaultSliders[2]));
+    RxSlider1 = MakeSlider(sliders, AngledViewSliders[0]);
+    RxSlider2 = MakeSlider(sliders, AngledViewSliders[1]);
+    RxSlider3 = MakeSlider(sliders, AngledViewSliders[2]);
     const std::array<QSlider*, 3> all{RxSlider1, RxSlider2, RxSlider3};
     const std::array<QString, 3> labels{QStringLiteral("X="), QStringLiteral("Y="), QStringLiteral("Z=")};
     std::array<QLineEdit*, 3> boxes{};
@@ -324,12 +329,12 @@ QWidget* TForm1::BuildPensGroup()
         return label;
     };
     for (int pen = 0; pen < PenCount; ++pen) {
-        RxSpinEditDepth[pen] = MakeSpinEdit(group, -NoBound, NoBound, 0.05, 3, -0.1 * (pen + 1));
+        RxSpinEditDepth[pen] = MakeSpinEdit(group, -NoBound, NoBound, 0.05, 3, DefaultPenDepth(pen, 1.0));
         Panel[pen] = swatch(FPenColors[pen]);
         grid->addWidget(Panel[pen], pen % 4, (pen / 4) * 2);
         grid->addWidget(RxSpinEditDepth[pen], pen % 4, (pen / 4) * 2 + 1);
     }
-    grid->addWidget(swatch(kredix::RGB(254, 116, 40)), 4, 0);
+    grid->addWidget(swatch(FinalMoveColor), 4, 0);
     grid->addWidget(new QLabel(texts::kFinalMove, group), 4, 1, 1, 3);
     return group;
 }
@@ -362,7 +367,7 @@ void TForm1::ApplyUnits(bool millimetres)
     const double factor = millimetres ? 1.0 : 1.0 / 25.4;
     for (int pen = 0; pen < PenCount; ++pen) {
         RxSpinEditDepth[pen]->setSingleStep(millimetres ? 0.05 : 0.001);
-        RxSpinEditDepth[pen]->setValue(-0.1 * (pen + 1) * factor);
+        RxSpinEditDepth[pen]->setValue(DefaultPenDepth(pen, factor));
     }
     RxSpinEdit9->setSingleStep(millimetres ? 0.5 : 0.1);
     RxSpinEdit9->setValue(5 * factor);

@@ -45,6 +45,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int PenCount = TConversionOptions::PenCount;
+    // Slider angles X, Y, Z of the angled view: the sliders' start and the angled view command's preset.
+    static constexpr std::array<int, 3> AngledViewSliders{-48, -11, -53};
 
     // `arguments` are the command-line arguments after the program's name. `programFolder` holds
     // "toopen.txt", "Frezik.ini" and the "pomoc" help folder; empty means the executable's folder.

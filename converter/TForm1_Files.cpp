@@ -53,8 +53,7 @@ void TForm1::FormActivate()
     FHandOffTaken = true;
     setWindowTitle(texts::kCaption + texts::kVersion);
     FSliderRotation = true;
-    RxSlider1->setRange(-360, 360);
-    RxSlider1->setValue(-48);
+    RxSlider1->setValue(AngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
     if (!fileName.isEmpty())
         LoadStartFile(fileName);

@@ -25,7 +25,7 @@ constexpr TViewPreset ViewPresets[] = {
     {TDView::vTOP, 0, 0, 0},
     {TDView::vFRONT, -90, 0, 0},
     {TDView::vSIDE, -90, 0, -90},
-    {TDView::vISO, -48, -11, -53},
+    {TDView::vISO, TForm1::AngledViewSliders[0], TForm1::AngledViewSliders[1], TForm1::AngledViewSliders[2]},
 };
 
 // The axes figure: three axes of 100 mm and the letters X, Y and Z at their ends.
@@ -40,8 +40,7 @@ constexpr int DottedLine = 2;
 
 QPoint PixelOf(const QEvent* event)
 {
-    const QPointF at = static_cast<const QMouseEvent*>(event)->position();
-    return {kredix::RoundHalfEven(at.x()), kredix::RoundHalfEven(at.y())};
+    return kredix::RoundHalfEven(static_cast<const QMouseEvent*>(event)->position());
 }
 
 } // namespace

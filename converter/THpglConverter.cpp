@@ -33,7 +33,6 @@ constexpr double kMinSafeHeight = 0.1, kMaxSafeHeight = 100;
 constexpr double kMaxDepth = 100000;
 
 constexpr TColor kPen1Color = RGB(0, 255, 0);
-constexpr TColor kEndColor = RGB(254, 116, 40);
 constexpr TColor kLiftColor = RGB(255, 255, 255);
 constexpr TColor kArcColor = RGB(255, 35, 18);
 
@@ -44,6 +43,17 @@ constexpr double kArcPreviewStepDegrees = 10;
 constexpr double kFullTurn = 360;
 
 constexpr std::size_t kMaxBatchSegments = 65536;
+
+struct TPlanePoint {
+    double X = 0, Y = 0;
+};
+
+// The centre plus the offset (dx, dy) turned by `radians`, counter-clockwise for a positive angle.
+TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, double radians)
+{
+    return {centreX + dx * std::cos(radians) - dy * std::sin(radians),
+            centreY + dx * std::sin(radians) + dy * std::cos(radians)};
+}
 
 double Bounded(double value, double low, double high)
 {
@@ -158,7 +168,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
     if (pen != 0)
         return TFault::fNone;
     FDepth = FOptions.SafeHeight;
-    FColor = kEndColor;
+    FColor = FinalMoveColor;
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves) {
         WriteSafeHeight();
@@ -265,16 +275,14 @@ THpglConverter::TFault THpglConverter::Arc(QStringView line)
     if (fullTurn && !WriteArcLine(counterClockwise, FX, FY, centreX, centreY))
         return TFault::fConvert;
     if (rest != 0) {
-        const double angle = rest * std::numbers::pi / 180;
-        const double endX = centreX + dx * std::cos(angle) - dy * std::sin(angle);
-        const double endY = centreY + dx * std::sin(angle) + dy * std::cos(angle);
+        const TPlanePoint end = TurnedAbout(centreX, centreY, dx, dy, rest * std::numbers::pi / 180);
         TFault fault = TFault::fConvert;
-        if (std::hypot(endX - FX, endY - FY) < kArcMinimum) {
-            FX = endX;
-            FY = endY;
+        if (std::hypot(end.X - FX, end.Y - FY) < kArcMinimum) {
+            FX = end.X;
+            FY = end.Y;
             if (!WriteMove("G01 ", fault))
                 return fault;
-        } else if (!WriteArcLine(counterClockwise, endX, endY, centreX, centreY)) {
+        } else if (!WriteArcLine(counterClockwise, end.X, end.Y, centreX, centreY)) {
             return fault;
         }
     }
@@ -293,7 +301,7 @@ void THpglConverter::WriteHeader()
 void THpglConverter::WriteFooter()
 {
     if (FOptions.ReturnToOrigin) {
-        FColor = kEndColor;
+        FColor = FinalMoveColor;
         if (FOptions.ZMoves && FZ != FOptions.SafeHeight) {
             FZ = FOptions.SafeHeight;
             Lift(FColor);
@@ -387,8 +395,8 @@ void THpglConverter::PreviewArc(double centreX, double centreY, double startX, d
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweepDegrees) / kArcPreviewStepDegrees)));
     for (int i = 1; i < pieces; ++i) {
         const double angle = sweepDegrees * i / pieces * std::numbers::pi / 180;
-        const TPoint3 next{centreX + dx * std::cos(angle) - dy * std::sin(angle),
-                           centreY + dx * std::sin(angle) + dy * std::cos(angle), FZ};
+        const TPlanePoint turned = TurnedAbout(centreX, centreY, dx, dy, angle);
+        const TPoint3 next{turned.X, turned.Y, FZ};
         AddCut(FPreview, next, kArcColor);
         FPreview = next;
     }
@@ -404,17 +412,20 @@ double THpglConverter::ToOutputUnits(double plotterUnits) const
 
 void THpglConverter::AddCut(const TPoint3& from, const TPoint3& to, TColor color)
 {
-    if (!FOptions.Preview)
-        return;
-    FSegments.push_back({from.X, from.Y, from.Z, to.X, to.Y, to.Z, color, TPreviewLayer::plCut});
-    ++FSegmentCount;
+    AddSegment(from, to, color, TPreviewLayer::plCut);
 }
 
 void THpglConverter::AddRapid(const TPoint3& from, const TPoint3& to, TColor color)
 {
-    if (!FOptions.Preview || !FOptions.RapidPreview)
+    if (FOptions.RapidPreview)
+        AddSegment(from, to, color, TPreviewLayer::plRapid);
+}
+
+void THpglConverter::AddSegment(const TPoint3& from, const TPoint3& to, TColor color, TPreviewLayer layer)
+{
+    if (!FOptions.Preview)
         return;
-    FSegments.push_back({from.X, from.Y, from.Z, to.X, to.Y, to.Z, color, TPreviewLayer::plRapid});
+    FSegments.push_back({from.X, from.Y, from.Z, to.X, to.Y, to.Z, color, layer});
     ++FSegmentCount;
 }
 

@@ -41,6 +41,7 @@ private:
     void WriteSafeHeight();
     void AddCut(const TPoint3& from, const TPoint3& to, kredix::TColor color);
     void AddRapid(const TPoint3& from, const TPoint3& to, kredix::TColor color);
+    void AddSegment(const TPoint3& from, const TPoint3& to, kredix::TColor color, TPreviewLayer layer);
     TPoint3 Current() const { return {FX, FY, FZ}; }
     // Hands the buffered lines and segments to the sink; skipped when empty unless `last`.
     void Flush(int linesRead, bool last);

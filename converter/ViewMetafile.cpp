@@ -60,11 +60,6 @@ bool ClipToCoordinateRange(QLineF& stroke)
     return true;
 }
 
-QPoint Pixel(QPointF p)
-{
-    return {kredix::RoundHalfEven(p.x()), kredix::RoundHalfEven(p.y())};
-}
-
 // Draws each stroke as one two-point polyline with the pen of its entity; gaps of dotted lines
 // stay transparent, as on screen.
 void DrawStrokes(const ViewerEngine& engine, TDrawSelection selection, kredix::TCanvas& canvas)
@@ -75,7 +70,7 @@ void DrawStrokes(const ViewerEngine& engine, TDrawSelection selection, kredix::T
         if (!ClipToCoordinateRange(kept))
             return;
         canvas.SetPen({record.Colour, 1, PenStyleOf(record.LineType), kredix::TPenMode::pmCopy});
-        const std::array<QPoint, 2> ends{Pixel(kept.p1()), Pixel(kept.p2())};
+        const std::array<QPoint, 2> ends{kredix::RoundHalfEven(kept.p1()), kredix::RoundHalfEven(kept.p2())};
         canvas.Polyline(ends);
     });
 }

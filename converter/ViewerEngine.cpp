@@ -19,6 +19,14 @@ constexpr double IsoAlpha = 0.9553164380543135;
 // The smaller control side taken as at least 4 pixels, as every zoom step expects.
 int AtLeast4(int v) { return std::max(v, 4); }
 
+// Keeps the view's zoom and centre for "previous zoom".
+void RememberZoom(TViewState& v)
+{
+    v.SavedHalfHeight = v.HalfHeight;
+    v.SavedCenterX = v.CenterX;
+    v.SavedCenterY = v.CenterY;
+}
+
 } // namespace
 
 ViewerEngine::ViewerEngine()
@@ -92,7 +100,7 @@ QPoint ViewerEngine::Project(const TDPoint& p) const
         y = FMatrix[1][0] * p.X + FMatrix[1][1] * p.Y + FMatrix[1][2] * p.Z;
     }
     const TViewState& v = Current();
-    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY + v.OffsetY)};
+    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY() + v.OffsetY)};
 }
 
 TDPoint ViewerEngine::IsoProject(const TDPoint& p)
@@ -105,7 +113,7 @@ TDPoint ViewerEngine::PixelToModel(int px, int py) const
 {
     const TViewState& v = Current();
     const double u = (px - v.OffsetX) / v.ScaleX;
-    const double w = (py - v.OffsetY) / v.ScaleY;
+    const double w = (py - v.OffsetY) / v.ScaleY();
     switch (FView) {
     case TDView::vFRONT:
         return {u, 0, w};
@@ -125,9 +133,8 @@ void ViewerEngine::SetViewScale(int width, int height)
     TViewState& v = CurrentState();
     v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
     v.ScaleX = (height / 2.0) / v.HalfHeight;
-    v.ScaleY = -v.ScaleX;
     v.OffsetX = width / 2 - RoundHalfEven(v.CenterX * v.ScaleX);
-    v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY);
+    v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY());
 }
 
 // Fits the drawing box into the current view. The stored box is only read: a box without extent
@@ -135,9 +142,7 @@ void ViewerEngine::SetViewScale(int width, int height)
 void ViewerEngine::FitToBox(int width, int height)
 {
     TViewState& v = CurrentState();
-    v.SavedHalfHeight = v.HalfHeight;
-    v.SavedCenterX = v.CenterX;
-    v.SavedCenterY = v.CenterY;
+    RememberZoom(v);
     const TDrawingBox box = FStore.Box();
     const QPoint low = Project({box.MinX, box.MinY, 0});
     const QPoint high = Project({box.MaxX, box.MaxY, 0});
@@ -191,15 +196,13 @@ void ViewerEngine::ZoomViewToRect(int width, int height, int x1, int y1, int x2,
     width = AtLeast4(width);
     height = AtLeast4(height);
     TViewState& v = CurrentState();
-    v.SavedHalfHeight = v.HalfHeight;
-    v.SavedCenterX = v.CenterX;
-    v.SavedCenterY = v.CenterY;
+    RememberZoom(v);
     const double w = std::abs(static_cast<double>(x1) - x2);
     const double h = std::abs(static_cast<double>(y1) - y2);
     v.HalfHeight /= (h < w) ? width / w : height / h;
     v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
     v.CenterX += (RoundHalfEven(x1 + (x2 - x1) / 2.0) - width / 2) / v.ScaleX;
-    v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY;
+    v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY();
     SetViewScale(width, height);
 }
 
@@ -207,7 +210,7 @@ void ViewerEngine::PanBy(int width, int height, int dx, int dy)
 {
     TViewState& v = CurrentState();
     v.CenterX -= dx / v.ScaleX;
-    v.CenterY -= dy / v.ScaleY;
+    v.CenterY -= dy / v.ScaleY();
     SetViewScale(AtLeast4(width), AtLeast4(height));
 }
 
@@ -316,8 +319,13 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         }
     };
     painter.setBrush(Qt::NoBrush);
+    // An arc gives many strokes in a row: its pen is made once, not once per chord.
+    const EntityRecord* penOwner = nullptr;
     ForEachStroke(selection, [&](const EntityRecord& record, const QLineF& stroke) {
-        painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
+        if (&record != penOwner) {
+            painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
+            penOwner = &record;
+        }
         painter.drawLine(stroke);
     });
 }
@@ -326,7 +334,7 @@ void ViewerEngine::DrawAxes(QPainter& painter) const
 {
     const TViewState& v = Current();
     const double c = std::max(std::abs(v.CenterX), std::abs(v.CenterY)) + v.HalfHeight;
-    painter.setPen(QPen(QColor(255, 0, 0), 0, Qt::SolidLine));
+    painter.setPen(QPen(kredix::ToQColor(kredix::clRed), 0, Qt::SolidLine));
     painter.drawLine(QLineF(Project({-c, 0, 0}), Project({c, 0, 0})));
     painter.drawLine(QLineF(Project({0, -c, 0}), Project({0, c, 0})));
     painter.drawLine(QLineF(Project({0, 0, -c}), Project({0, 0, c})));

@@ -24,13 +24,14 @@ struct TViewState {
     int OffsetX = 10;
     int OffsetY = 10;
     double ScaleX = 1;
-    double ScaleY = -1;
     double CenterX = 0;
     double CenterY = 0;
     double HalfHeight = 10;
     double SavedHalfHeight = 10;
     double SavedCenterX = 0;
     double SavedCenterY = 0;
+
+    double ScaleY() const { return -ScaleX; }
 };
 
 // What `DrawEntities` draws.

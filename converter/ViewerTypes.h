@@ -4,6 +4,7 @@
 #include "platform/TColor.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace frezik {
@@ -38,6 +39,15 @@ struct EntityRecord {
     bool Hidden = false;
     std::array<double, 6> V{};
 };
+
+// The point of an arc record at `degrees`, in the arc's own XY coordinates: the centre moved by
+// the radius along the angle; Z is the centre's.
+inline TDPoint ArcPointAt(const EntityRecord& arc, double degrees)
+{
+    constexpr double degree = M_PI / 180;
+    const auto& v = arc.V;
+    return {v[0] + v[3] * std::cos(degrees * degree), v[1] + v[3] * std::sin(degrees * degree), v[2]};
+}
 
 // A 3-D line as the conversion hands it over in batches: end points, colour, layer and line type.
 struct TLineEntity {
