@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: run test bench deps release-build test-build frezik
+.PHONY: run test bench deps release-build test-build frezik format-check
 
 deps:
 	@bash scripts/deps.sh
@@ -23,7 +23,11 @@ test-build: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKREDIX_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 
-test: test-build
+# The sources keep the one layout of .clang-format; a change that drifts from it fails the tests.
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+test: format-check test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: deps

@@ -1,6 +1,6 @@
 #include "app/DemoFigures.h"
 
-#include "model/TLMDrawEngine.h"
+#include "model/engine/TLMDrawEngine.h"
 
 namespace kdraw {
 
@@ -32,8 +32,7 @@ void DrawPolylineWithArrows(TLMDrawEngine& engine)
 
 void DrawBezierPath(TLMDrawEngine& engine)
 {
-    const TDoublePointArr path = {{20, 150}, {40, 120}, {70, 180}, {95, 150}, {120, 120},
-                                  {150, 180}, {190, 150}};
+    const TDoublePointArr path = {{20, 150}, {40, 120}, {70, 180}, {95, 150}, {120, 120}, {150, 180}, {190, 150}};
     TRegion region;
     engine.DrawPath(path, static_cast<int>(path.size()), clNavy, 2, 0, clNone, TBrushStyle::bsClear, false, nullptr,
                     region);

@@ -1,8 +1,8 @@
 #include "app/TDrawBoxDemo.h"
 
 #include "app/DemoFigures.h"
-#include "model/TLMDrawEngine.h"
-#include "platform/TImageCanvas.h"
+#include "model/engine/TLMDrawEngine.h"
+#include "platform/canvas/TImageCanvas.h"
 
 #include <QKeyEvent>
 

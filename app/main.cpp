@@ -3,8 +3,8 @@
 #include "app/TDrawBoxDemo.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
-#include "platform/TApplication.h"
-#include "platform/TDecimalSeparator.h"
+#include "platform/system/TDecimalSeparator.h"
+#include "platform/ui/TApplication.h"
 
 int main(int argc, char** argv)
 {

@@ -4,9 +4,9 @@
 // QPainter. The ratio of the two is the engine's overhead. Then the polylines again, each turned
 // into a path with one curved piece and stroked with one of the five built-in line patterns.
 
-#include "model/TLMDrawEngine.h"
-#include "model/TPatternList.h"
-#include "platform/TPainterCanvasBackend.h"
+#include "model/engine/TLMDrawEngine.h"
+#include "model/patterns/TPatternList.h"
+#include "platform/canvas/TPainterCanvasBackend.h"
 
 #include <QImage>
 #include <QPainter>
@@ -67,9 +67,15 @@ void BM_EngineLinesAndPolylines(benchmark::State& state)
     QImage image = NewImage();
     TLMDrawEngine engine;
     engine.SetConverters({
-        [](double& x, double& y) { x = std::nearbyint(x * kZoom); y = std::nearbyint(y * kZoom); },
+        [](double& x, double& y) {
+            x = std::nearbyint(x * kZoom);
+            y = std::nearbyint(y * kZoom);
+        },
         [](double& l) { l *= kZoom; },
-        [](double& x, double& y) { x /= kZoom; y /= kZoom; },
+        [](double& x, double& y) {
+            x /= kZoom;
+            y /= kZoom;
+        },
         [](double& l) { l /= kZoom; },
     });
     TDoublePointArr work(kPolylinePoints);
@@ -118,9 +124,15 @@ void BM_EnginePatternedPaths(benchmark::State& state)
     QImage image = NewImage();
     TLMDrawEngine engine;
     engine.SetConverters({
-        [](double& x, double& y) { x *= kZoom; y *= kZoom; },
+        [](double& x, double& y) {
+            x *= kZoom;
+            y *= kZoom;
+        },
         [](double& l) { l *= kZoom; },
-        [](double& x, double& y) { x /= kZoom; y /= kZoom; },
+        [](double& x, double& y) {
+            x /= kZoom;
+            y /= kZoom;
+        },
         [](double& l) { l /= kZoom; },
     });
     for (auto _ : state) {
@@ -129,8 +141,8 @@ void BM_EnginePatternedPaths(benchmark::State& state)
         engine.SetCanvas(&canvas);
         for (std::size_t i = 0; i < paths.size(); ++i) {
             TRegion noRegion = TRegion::Placeholder();
-            engine.DrawPath(paths[i], static_cast<int>(paths[i].size()), clBlack, 1, 0, clNone,
-                            TBrushStyle::bsClear, false, patterns.GetPattern(static_cast<int>(i % 5)), noRegion);
+            engine.DrawPath(paths[i], static_cast<int>(paths[i].size()), clBlack, 1, 0, clNone, TBrushStyle::bsClear,
+                            false, patterns.GetPattern(static_cast<int>(i % 5)), noRegion);
         }
         engine.SetCanvas(nullptr);
         benchmark::DoNotOptimize(image.constBits());

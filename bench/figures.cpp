@@ -3,11 +3,11 @@
 // records into one buffer (each behind its length, as a drawing file's figures section holds
 // them) and read back by class name.
 
-#include "model/TFigure.h"
-#include "model/TFigureRegistry.h"
-#include "model/TRecordField.h"
-#include "model/TRecordReader.h"
-#include "model/TRecordWriter.h"
+#include "model/figures/TFigure.h"
+#include "model/figures/TFigureRegistry.h"
+#include "model/records/TRecordField.h"
+#include "model/records/TRecordReader.h"
+#include "model/records/TRecordWriter.h"
 
 #include <QtEndian>
 #include <benchmark/benchmark.h>

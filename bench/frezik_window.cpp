@@ -4,7 +4,7 @@
 // G-code pane and the viewer. Runs on the offscreen platform.
 
 #include "converter/TForm1.h"
-#include "platform/TScriptedPromptService.h"
+#include "platform/system/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -30,8 +30,8 @@ QString WriteDrawing(const QTemporaryDir& dir)
         hpgl += "PU" + QByteArray::number(figure % 4000) + ' ' + QByteArray::number(figure % 3000) + ";\r\n";
         line += 2;
         for (int k = 0; k < 20 && line < kLines - 1; ++k, ++line)
-            hpgl += "PD" + QByteArray::number(figure % 4000 + k * 37) + ' '
-                    + QByteArray::number(figure % 3000 + k * 11) + ";\r\n";
+            hpgl += "PD" + QByteArray::number(figure % 4000 + k * 37) + ' ' + QByteArray::number(figure % 3000 + k * 11)
+                    + ";\r\n";
     }
     hpgl += "SP0;\r\n";
     const QString path = dir.filePath(QStringLiteral("drawing.plt"));
@@ -63,8 +63,7 @@ void BM_WindowLoadsConvertsAndFills(benchmark::State& state)
     if (!prompts.Failures().isEmpty())
         state.SkipWithError(qPrintable(prompts.Failures().constFirst()));
     state.counters["gcode_lines"] = gcodeLines;
-    state.counters["lines/s"] =
-        benchmark::Counter(double(state.iterations()) * kLines, benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(double(state.iterations()) * kLines, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WindowLoadsConvertsAndFills)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -2,7 +2,7 @@
 // Pure HPGL to G-code conversion of a generated 1,000,000-line drawing in the editor's dialect,
 // beside the time to merely split the same text into lines. Bytes count one per character.
 
-#include "converter/HpglConversion.h"
+#include "converter/core/HpglConversion.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>

@@ -4,12 +4,12 @@
 // canvas without back-end (the player's own work) and onto a 2000 x 2000 image, beside drawing
 // the figures straight onto that image.
 
-#include "platform/TCanvas.h"
-#include "platform/TEmfCanvasBackend.h"
-#include "platform/TMetafile.h"
-#include "platform/TMetafilePlayer.h"
-#include "platform/TPainterCanvasBackend.h"
-#include "platform/TWmfCanvasBackend.h"
+#include "platform/canvas/TCanvas.h"
+#include "platform/canvas/TPainterCanvasBackend.h"
+#include "platform/metafile/TEmfCanvasBackend.h"
+#include "platform/metafile/TMetafile.h"
+#include "platform/metafile/TMetafilePlayer.h"
+#include "platform/metafile/TWmfCanvasBackend.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -28,9 +28,7 @@ void DrawFigures(TCanvas& canvas)
             canvas.SetPen({RGB(i % 256, 0, 0), 1 + i % 3, TPenStyle::psSolid, TPenMode::pmCopy});
         const int x = i % 3900, y = (i / 3900) * 100 % 2900;
         switch (i % 3) {
-        case 0:
-            canvas.Rectangle(x, y, x + 50, y + 40);
-            break;
+        case 0: canvas.Rectangle(x, y, x + 50, y + 40); break;
         case 1:
             canvas.MoveTo(x, y);
             canvas.LineTo(x + 60, y + 30);

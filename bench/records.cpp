@@ -2,8 +2,8 @@
 // Writing and reading 100,000 figure-sized tagged records in one buffer, as a drawing file's
 // figure section holds them.
 
-#include "model/TRecordReader.h"
-#include "model/TRecordWriter.h"
+#include "model/records/TRecordReader.h"
+#include "model/records/TRecordWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,20 +48,11 @@ double ReadFigure(QByteArrayView record)
     TRecordField field;
     while (reader.Next(field)) {
         switch (field.Payload) {
-        case TTagPayload::Int32:
-            sum += field.AsInt();
-            break;
-        case TTagPayload::Double:
-            sum += field.AsDouble();
-            break;
-        case TTagPayload::String:
-            sum += field.AsString().size();
-            break;
-        case TTagPayload::Blob:
-            sum += field.AsBlob().size();
-            break;
-        default:
-            sum += field.AsByte();
+        case TTagPayload::Int32: sum += field.AsInt(); break;
+        case TTagPayload::Double: sum += field.AsDouble(); break;
+        case TTagPayload::String: sum += field.AsString().size(); break;
+        case TTagPayload::Blob: sum += field.AsBlob().size(); break;
+        default: sum += field.AsByte();
         }
     }
     return sum + className.size();

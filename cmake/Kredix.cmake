@@ -19,14 +19,18 @@ function(kredix_rescan_mocs_on_new_files target sources)
   endif()
 endfunction()
 
-# kredix_library(NAME folder DEPS libs...): one static library made of every source in the folder
-# (and its sub-folders), with the repository root as include root so headers read
-# #include "platform/TCanvas.h".
+# kredix_library(NAME DEPS libs... [EXCLUDE sub-folders...]): one static library made of every
+# source in the folder and its sub-folders except the excluded ones (which build libraries of
+# their own), with the repository root as include root so headers read
+# #include "platform/canvas/TCanvas.h".
 function(kredix_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -37,23 +41,25 @@ function(kredix_library name)
   kredix_warnings(${name})
 endfunction()
 
-# kredix_tests(folder DEPS libs...): one test program per test folder, from every source in it,
-# with the shared test main. Each GoogleTest case becomes one CTest test.
+# kredix_tests(folder DEPS libs... [EXCLUDE sub-folders...]): one test program per test folder,
+# tests_<folder> ("/" becomes "_"), from every source in it except the excluded sub-folders (which
+# have programs of their own), with the shared test main. CTest runs each program as one test, so
+# a run starts one process per program, not one per case; a failing case is named in its output.
 function(kredix_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
-  set(target tests_${folder})
+  string(REPLACE "/" "_" target tests_${folder})
   add_executable(${target} ${sources})
   kredix_rescan_mocs_on_new_files(${target} "${sources}")
   target_link_libraries(${target} PRIVATE kredix_test_main ${ARG_DEPS})
   kredix_warnings(${target})
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    NO_PRETTY_VALUES
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${KREDIX_TEST_ENV}")
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${KREDIX_TEST_ENV}")
 endfunction()

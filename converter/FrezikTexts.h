@@ -1,6 +1,8 @@
 #pragma once
 // Captions and messages of the converter's windows, defined once.
 
+#include "converter/core/ConverterTexts.h"
+
 #include <QString>
 
 namespace frezik::texts {
@@ -84,8 +86,6 @@ inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!")
 inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
 inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
-inline const QString kFileMissing = QStringLiteral("Nie można otworzyć pliku: ");
-inline const QString kFileTooLarge = QStringLiteral("Plik jest za duży: ");
 inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: ");
 inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");
 

@@ -1,8 +1,8 @@
 #include "converter/TCadDraw.h"
 
-#include "converter/PreviewExport.h"
 #include "converter/ViewMetafile.h"
-#include "platform/TRounding.h"
+#include "converter/core/PreviewExport.h"
+#include "platform/system/TRounding.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,9 +32,7 @@ constexpr std::array<std::pair<TDFilter, int>, 6> FilterCodes{{
 } // namespace
 
 TCadDraw::TCadDraw(QWidget* parent, ViewerEngine* engine)
-    : QWidget(parent)
-    , FEngine(engine ? engine : &ViewerEngine::Instance())
-    , FDrawMode(CopyMode)
+    : QWidget(parent), FEngine(engine ? engine : &ViewerEngine::Instance()), FDrawMode(CopyMode)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -131,7 +129,8 @@ bool TCadDraw::SaveToFile(const QString& fileName)
 
 void TCadDraw::AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    FEngine->Store().AddLine({{x1, y1, z1}, {x2, y2, z2}, FEngine->DrawColor, FEngine->CurrentLayer, FEngine->LineType});
+    FEngine->Store().AddLine(
+        {{x1, y1, z1}, {x2, y2, z2}, FEngine->DrawColor, FEngine->CurrentLayer, FEngine->LineType});
 }
 
 int TCadDraw::AddLines3D(const std::vector<TLineEntity>& lines)
@@ -165,9 +164,18 @@ void TCadDraw::ZoomExtents()
     Zoom(TZoomMode::zmFit);
 }
 
-void TCadDraw::ZoomIn() { Zoom(TZoomMode::zmIn); }
-void TCadDraw::ZoomOut() { Zoom(TZoomMode::zmOut); }
-void TCadDraw::ZoomPrevious() { Zoom(TZoomMode::zmPrevious); }
+void TCadDraw::ZoomIn()
+{
+    Zoom(TZoomMode::zmIn);
+}
+void TCadDraw::ZoomOut()
+{
+    Zoom(TZoomMode::zmOut);
+}
+void TCadDraw::ZoomPrevious()
+{
+    Zoom(TZoomMode::zmPrevious);
+}
 
 void TCadDraw::CopyAsMetafile()
 {

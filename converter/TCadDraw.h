@@ -4,7 +4,7 @@
 // another), so all instances show the same drawing. Paints the whole view on every paint; while
 // the mouse pans or rotates the view only the first 199 slots are drawn.
 
-#include "converter/ViewerEngine.h"
+#include "converter/core/ViewerEngine.h"
 
 #include <QMetaType>
 #include <QPoint>

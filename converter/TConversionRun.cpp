@@ -1,15 +1,12 @@
 #include "converter/TConversionRun.h"
 
-#include "converter/EntityStore.h"
+#include "converter/core/EntityStore.h"
 
 #include <QMetaObject>
 
 namespace frezik {
 
-TConversionRun::TConversionRun(QObject* parent)
-    : QObject(parent)
-{
-}
+TConversionRun::TConversionRun(QObject* parent) : QObject(parent) {}
 
 TConversionRun::~TConversionRun()
 {
@@ -48,7 +45,8 @@ void TConversionRun::Work(QString hpgl, TConversionOptions options, std::stop_to
     int previewLeft = PreviewLimit();
     const TConversionResult result = ConvertHpgl(
         hpgl, options, stop, [this, &previewLeft](const TConversionBatch& batch) { Deliver(batch, previewLeft); });
-    QMetaObject::invokeMethod(this, [this, result] { Finish(result); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
 
 // Runs on the worker: copies the batch, since its views die with the call, and posts it.

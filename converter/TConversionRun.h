@@ -6,8 +6,8 @@
 // end. The run counts as running until that end has been delivered, and only then may the next
 // one start.
 
-#include "converter/HpglConversion.h"
-#include "converter/ViewerTypes.h"
+#include "converter/core/HpglConversion.h"
+#include "converter/core/ViewerTypes.h"
 
 #include <QObject>
 #include <QString>

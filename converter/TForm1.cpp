@@ -2,7 +2,7 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm2.h"
-#include "platform/TDecimalSeparator.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -83,9 +83,8 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     : QMainWindow(parent)
     , FArguments(arguments)
     , FProgramFolder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
-    , FPenColors{kredix::clBlack,         kredix::RGB(0, 0, 255),   kredix::RGB(255, 0, 0),
-                 kredix::RGB(0, 128, 0),  kredix::RGB(128, 0, 128), kredix::RGB(255, 255, 0),
-                 kredix::RGB(0, 255, 255), kredix::RGB(128, 0, 0)}
+    , FPenColors{kredix::clBlack,          kredix::RGB(0, 0, 255),   kredix::RGB(255, 0, 0),   kredix::RGB(0, 128, 0),
+                 kredix::RGB(128, 0, 128), kredix::RGB(255, 255, 0), kredix::RGB(0, 255, 255), kredix::RGB(128, 0, 0)}
 {
     setWindowTitle(texts::kApplicationTitle);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -114,10 +113,10 @@ TForm1::~TForm1() = default;
 void TForm1::BuildMenus()
 {
     Pliki1 = menuBar()->addMenu(texts::kMenuFiles);
-    OpenPLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
-                                      texts::kMenuLoad, QKeySequence(Qt::CTRL | Qt::Key_O));
-    SavePLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                      texts::kMenuSavePlt, QKeySequence(Qt::CTRL | Qt::Key_S));
+    OpenPLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), texts::kMenuLoad,
+                                      QKeySequence(Qt::CTRL | Qt::Key_O));
+    SavePLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), texts::kMenuSavePlt,
+                                      QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveCNCButton = Pliki1->addAction(GlyphIcon(QStringLiteral("NC")), texts::kMenuSaveCnc,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     FConvertAction = Pliki1->addAction(texts::kMenuConvert, QKeySequence(Qt::Key_F9));
@@ -135,10 +134,8 @@ void TForm1::BuildMenus()
     Widok1->addAction(texts::kViewSide, this, [this] { ViewCommand(TDView::vSIDE); });
     Widok1->addAction(texts::kViewIso, this, [this] { ViewCommand(TDView::vISO); });
     Widok1->addSeparator();
-    Widok1->addAction(texts::kMenuExportDxf, QKeySequence(Qt::Key_F11), this,
-                      &TForm1::SaveViewasDXF1Click);
-    Widok1->addAction(texts::kMenuExportIges, QKeySequence(Qt::Key_F12), this,
-                      &TForm1::SaveViewasIGES1Click);
+    Widok1->addAction(texts::kMenuExportDxf, QKeySequence(Qt::Key_F11), this, &TForm1::SaveViewasDXF1Click);
+    Widok1->addAction(texts::kMenuExportIges, QKeySequence(Qt::Key_F12), this, &TForm1::SaveViewasIGES1Click);
     QMenu* copy = Widok1->addMenu(texts::kMenuCopy);
     copy->addAction(texts::kMenuCopyMetafile, this, [this] { CadDraw1->CopyAsMetafile(); });
     copy->addAction(texts::kMenuCopyBitmap, this, [this] { CadDraw1->CopyAsBitmap(); });
@@ -164,16 +161,11 @@ void TForm1::BuildToolbars()
     addToolBar(Qt::LeftToolBarArea, Toolbar971);
     Toolbar971->addAction(GlyphIcon(QStringLiteral("[ ]")), texts::kZoomWindowHint, this,
                           &TForm1::ToolbarButton9710Click);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("+")), texts::kZoomInHint, CadDraw1,
-                          &TCadDraw::ZoomIn);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("-")), texts::kZoomOutHint, CadDraw1,
-                          &TCadDraw::ZoomOut);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("<")), texts::kZoomPreviousHint, CadDraw1,
-                          &TCadDraw::ZoomPrevious);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("[*]")), texts::kZoomExtentsHint, CadDraw1,
-                          &TCadDraw::ZoomExtents);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("XYZ")), texts::kAxesHint, this,
-                          &TForm1::ToolbarButton975Click);
+    Toolbar971->addAction(GlyphIcon(QStringLiteral("+")), texts::kZoomInHint, CadDraw1, &TCadDraw::ZoomIn);
+    Toolbar971->addAction(GlyphIcon(QStringLiteral("-")), texts::kZoomOutHint, CadDraw1, &TCadDraw::ZoomOut);
+    Toolbar971->addAction(GlyphIcon(QStringLiteral("<")), texts::kZoomPreviousHint, CadDraw1, &TCadDraw::ZoomPrevious);
+    Toolbar971->addAction(GlyphIcon(QStringLiteral("[*]")), texts::kZoomExtentsHint, CadDraw1, &TCadDraw::ZoomExtents);
+    Toolbar971->addAction(GlyphIcon(QStringLiteral("XYZ")), texts::kAxesHint, this, &TForm1::ToolbarButton975Click);
     Toolbar971->addSeparator();
     Toolbar971->addAction(GlyphIcon(QStringLiteral("XY")), texts::kViewTop, this,
                           [this] { ViewCommand(TDView::vTOP); });

@@ -10,10 +10,10 @@
 // stops them and waits for them first. Its message boxes and file dialogs go through the
 // process-wide prompt service.
 
-#include "converter/HpglConversion.h"
 #include "converter/TCadDraw.h"
 #include "converter/TConversionRun.h"
 #include "converter/TSerialSender.h"
+#include "converter/core/HpglConversion.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -96,9 +96,9 @@ public:
     QLineEdit* SliderZEdit = nullptr;
     QDoubleSpinBox* SkalaSpinEdit = nullptr;
     std::array<QDoubleSpinBox*, PenCount> RxSpinEditDepth{}; // RxSpinEdit1 to RxSpinEdit8
-    QDoubleSpinBox* RxSpinEdit9 = nullptr;                    // safe height
-    QDoubleSpinBox* RxSpinEdit10 = nullptr;                   // "Od:"
-    QDoubleSpinBox* RxSpinEdit11 = nullptr;                   // "co:"
+    QDoubleSpinBox* RxSpinEdit9 = nullptr;                   // safe height
+    QDoubleSpinBox* RxSpinEdit10 = nullptr;                  // "Od:"
+    QDoubleSpinBox* RxSpinEdit11 = nullptr;                  // "co:"
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
@@ -161,9 +161,9 @@ private:
 
     const QStringList FArguments;
     const QString FProgramFolder;
-    TForm2* FAbout = nullptr;           // owned as a child
-    QTextBrowser* FHelp = nullptr;      // owned as a child, made on first use
-    QRubberBand* FZoomBand = nullptr;   // owned by the viewer
+    TForm2* FAbout = nullptr;         // owned as a child
+    QTextBrowser* FHelp = nullptr;    // owned as a child, made on first use
+    QRubberBand* FZoomBand = nullptr; // owned by the viewer
     QAction* FConvertAction = nullptr;
     std::array<TColor, PenCount> FPenColors{};
 

@@ -2,12 +2,12 @@
 // panes, the preview exports, help and the about box.
 
 #include "converter/FrezikTexts.h"
-#include "converter/PltFileText.h"
-#include "converter/PreviewExport.h"
 #include "converter/TForm1.h"
 #include "converter/TForm2.h"
-#include "platform/TPromptService.h"
-#include "platform/TTextCodec.h"
+#include "converter/core/PltFileText.h"
+#include "converter/core/PreviewExport.h"
+#include "platform/system/TPromptService.h"
+#include "platform/system/TTextCodec.h"
 
 #include <Qsci/qsciscintilla.h>
 

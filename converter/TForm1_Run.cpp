@@ -2,11 +2,11 @@
 // batches on the window thread.
 
 #include "converter/FrezikTexts.h"
-#include "converter/NumberText.h"
 #include "converter/TForm1.h"
-#include "platform/TIniFile.h"
-#include "platform/TPromptService.h"
-#include "platform/TSerialPortNames.h"
+#include "converter/core/NumberText.h"
+#include "platform/system/TIniFile.h"
+#include "platform/system/TPromptService.h"
+#include "platform/system/TSerialPortNames.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -93,11 +93,9 @@ void TForm1::ShowFinishedRun()
         CadDraw1->ZoomExtents();
     }
     const double seconds = double(FRunTimer.nsecsElapsed()) / 1e9;
-    Label5->setText(texts::kTimeLabel + FormatFixed(seconds, 2, FRunOptions.SystemDecimalSeparator)
-                    + texts::kTimeUnit);
+    Label5->setText(texts::kTimeLabel + FormatFixed(seconds, 2, FRunOptions.SystemDecimalSeparator) + texts::kTimeUnit);
     const int count = CadDraw1->GetEntityCount();
-    Label6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves
-                              : texts::kLoaded);
+    Label6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
 }
 
 // Sends the HPGL pane to the port that "Frezik.ini" names, on a worker; the commands that load,
@@ -139,7 +137,8 @@ void TForm1::OnSendEnded(const QString& error)
 {
     ProgressBar1->setValue(0);
     UpdateCommands();
-    kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
+    kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished
+                                                  : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
     emit SendEnded();
 }
 

@@ -2,7 +2,7 @@
 // window and the pointer readout.
 
 #include "converter/TForm1.h"
-#include "platform/TRounding.h"
+#include "platform/system/TRounding.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,10 +30,9 @@ constexpr TViewPreset ViewPresets[] = {
 
 // The axes figure: three axes of 100 mm and the letters X, Y and Z at their ends.
 constexpr double AxesLines[11][6] = {
-    {0, 0, 0, 100, 0, 0},          {0, 0, 0, 0, 100, 0},          {0, 0, 0, 0, 0, 100},
-    {100, -5, 0, 105, -15, 0},     {105, -5, 0, 100, -15, 0},     {-5, 100, 0, -7.5, 95, 0},
-    {-7.5, 95, 0, -10, 100, 0},    {-7.5, 95, 0, -7.5, 90, 0},    {-10, 0, 100, -5, 0, 100},
-    {-5, 0, 100, -10, 0, 90},      {-10, 0, 90, -5, 0, 90},
+    {0, 0, 0, 100, 0, 0},      {0, 0, 0, 0, 100, 0},      {0, 0, 0, 0, 0, 100},       {100, -5, 0, 105, -15, 0},
+    {105, -5, 0, 100, -15, 0}, {-5, 100, 0, -7.5, 95, 0}, {-7.5, 95, 0, -10, 100, 0}, {-7.5, 95, 0, -7.5, 90, 0},
+    {-10, 0, 100, -5, 0, 100}, {-5, 0, 100, -10, 0, 90},  {-10, 0, 90, -5, 0, 90},
 };
 
 constexpr int DottedLine = 2;
@@ -142,8 +141,7 @@ bool TForm1::ViewerMouse(QEvent* event)
         FZoomBand->hide();
         CadDraw1->ZoomWindow(FZoomStart.x(), FZoomStart.y(), FZoomEnd.x(), FZoomEnd.y());
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -21,15 +21,13 @@ TForm2::TForm2(QWidget* parent)
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
 
-    auto* text = new QLabel(texts::kAboutLine1 + QLatin1Char('\n') + texts::kAboutLine2 + QLatin1Char('\n')
-                                + texts::kAboutLine3,
-                            this);
+    auto* text = new QLabel(
+        texts::kAboutLine1 + QLatin1Char('\n') + texts::kAboutLine2 + QLatin1Char('\n') + texts::kAboutLine3, this);
     text->setAlignment(Qt::AlignCenter);
     layout->addWidget(text);
 
     // BcWebLabel1: opens the program's web page in the desktop's browser.
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(texts::kAboutAddress, texts::kAboutLink),
-                            this);
+    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(texts::kAboutAddress, texts::kAboutLink), this);
     link->setObjectName(QStringLiteral("BcWebLabel1"));
     link->setAlignment(Qt::AlignCenter);
     link->setOpenExternalLinks(true);

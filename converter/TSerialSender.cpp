@@ -1,7 +1,7 @@
 #include "converter/TSerialSender.h"
 
-#include "platform/TRounding.h"
-#include "platform/TTextCodec.h"
+#include "platform/system/TRounding.h"
+#include "platform/system/TTextCodec.h"
 
 #include <QMetaObject>
 #include <QSerialPort>
@@ -46,10 +46,7 @@ bool WriteAll(QSerialPort& port, const QByteArray& bytes)
 
 } // namespace
 
-TSerialSender::TSerialSender(QObject* parent)
-    : QObject(parent)
-{
-}
+TSerialSender::TSerialSender(QObject* parent) : QObject(parent) {}
 
 TSerialSender::~TSerialSender()
 {
@@ -72,9 +69,8 @@ bool TSerialSender::Start(const TSerialSettings& settings, QStringList lines)
     Join();
     FRunning = true;
     FStop = std::stop_source();
-    FWorker.reset(QThread::create([this, settings, text = std::move(lines), stop = FStop.get_token()] {
-        Work(settings, text, stop);
-    }));
+    FWorker.reset(QThread::create(
+        [this, settings, text = std::move(lines), stop = FStop.get_token()] { Work(settings, text, stop); }));
     FWorker->start();
     return true;
 }
@@ -86,7 +82,8 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     const qsizetype count = lines.size();
     for (qsizetype start = 0; error.isEmpty() && start < count && !stop.stop_requested(); start += ProgressStep) {
         const int percent = int(kredix::RoundHalfEven(double(start) / double(count) * 100.0));
-        QMetaObject::invokeMethod(this, [this, percent] { emit Progress(percent); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, percent] { emit Progress(percent); }, Qt::QueuedConnection);
         QByteArray chunk;
         for (qsizetype i = start; i < std::min(count, start + ProgressStep); ++i)
             chunk += kredix::ToCp1250(lines[i]) + "\r\n";
@@ -95,7 +92,8 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     }
     if (port.isOpen())
         port.close();
-    QMetaObject::invokeMethod(this, [this, error] { Finish(error); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, error] { Finish(error); }, Qt::QueuedConnection);
 }
 
 void TSerialSender::Finish(const QString& error)

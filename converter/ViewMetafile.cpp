@@ -1,10 +1,10 @@
 #include "converter/ViewMetafile.h"
 
 #include "converter/FrezikTexts.h"
-#include "platform/TCanvas.h"
-#include "platform/TEmfCanvasBackend.h"
-#include "platform/TRounding.h"
-#include "platform/TWmfCanvasBackend.h"
+#include "platform/canvas/TCanvas.h"
+#include "platform/metafile/TEmfCanvasBackend.h"
+#include "platform/metafile/TWmfCanvasBackend.h"
+#include "platform/system/TRounding.h"
 
 #include <QRectF>
 

@@ -5,7 +5,7 @@
 // a placeable Windows metafile (WMF). Both pictures are the control's size in pixels and hold
 // one two-point polyline record per stroke, in the control's pixel coordinates.
 
-#include "converter/ViewerEngine.h"
+#include "converter/core/ViewerEngine.h"
 
 #include <QByteArray>
 

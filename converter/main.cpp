@@ -3,9 +3,9 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm1.h"
-#include "platform/TApplication.h"
-#include "platform/TDecimalSeparator.h"
-#include "platform/TQtPromptService.h"
+#include "platform/system/TDecimalSeparator.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TQtPromptService.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,6 +1,6 @@
 #include "document/RulerTicks.h"
 
-#include "platform/TRounding.h"
+#include "platform/system/TRounding.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // so that the panel's ruler painting can be checked on a recording canvas.
 
 #include "document/TLMPanelTypes.h"
-#include "platform/TCanvas.h"
+#include "platform/canvas/TCanvas.h"
 
 #include <QSize>
 #include <QString>
@@ -21,11 +21,11 @@ constexpr double kMinTickStepPx = 4.0;
 constexpr int kRulerCorner = 30;
 
 struct TTickMode {
-    double StepMM;      // distance of two ticks in millimetres
-    int MediumEvery;    // tick index multiple that makes a medium tick
-    int MajorEvery;     // tick index multiple that makes a major tick
-    bool NumberMedium;  // numbers on medium and major ticks (else on major ticks only)
-    int Multiplier;     // the k-th numbered tick reads k * Multiplier
+    double StepMM;     // distance of two ticks in millimetres
+    int MediumEvery;   // tick index multiple that makes a medium tick
+    int MajorEvery;    // tick index multiple that makes a major tick
+    bool NumberMedium; // numbers on medium and major ticks (else on major ticks only)
+    int Multiplier;    // the k-th numbered tick reads k * Multiplier
     const char* Caption;
 };
 

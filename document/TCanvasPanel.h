@@ -3,7 +3,7 @@
 // Repaint rebuilds the image (background, then OnPaint); what is drawn onto Image() between
 // two repaints (XOR marks) stays until the next one. The panel owns its image.
 
-#include "platform/TColor.h"
+#include "platform/canvas/TColor.h"
 
 #include <QImage>
 #include <QWidget>

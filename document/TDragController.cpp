@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/TRounding.h"
+#include "platform/system/TRounding.h"
 
 namespace kredix {
 
@@ -63,8 +63,8 @@ void TDragController::LeaveCurrent(QPoint globalPos)
 {
     if (!FOver)
         return;
-    const auto it = std::find_if(FTargets.begin(), FTargets.end(),
-                                 [this](const TTargetEntry& e) { return e.Widget == FOver; });
+    const auto it =
+        std::find_if(FTargets.begin(), FTargets.end(), [this](const TTargetEntry& e) { return e.Widget == FOver; });
     QWidget* left = FOver;
     FOver = nullptr;
     FAccepted = false;
@@ -135,19 +135,14 @@ bool TDragController::eventFilter(QObject* watched, QEvent* event)
     if (!Dragging() || !watched->isWidgetType())
         return false;
     switch (event->type()) {
-    case QEvent::MouseMove:
-        MoveTo(GlobalPixel(event));
-        return true;
-    case QEvent::MouseButtonRelease:
-        DropAt(GlobalPixel(event));
-        return true;
+    case QEvent::MouseMove: MoveTo(GlobalPixel(event)); return true;
+    case QEvent::MouseButtonRelease: DropAt(GlobalPixel(event)); return true;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
             return false;
         Cancel();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -7,7 +7,7 @@
 // release of any widget feed the drag and go no further; Escape cancels it. No nested event
 // loop runs. Targets are not owned; a widget removes itself (RemoveTarget) before it dies.
 
-#include "model/LMTypes.h"
+#include "document/TDrawBoxTypes.h"
 
 #include <QObject>
 #include <QPoint>

@@ -3,7 +3,7 @@
 #include "document/TLMDrawBox.h"
 
 #include "document/RulerTicks.h"
-#include "platform/TRounding.h"
+#include "platform/system/TRounding.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -61,11 +61,11 @@ QWidget* BarPanel(QWidget* parent, TLMScrollBar* bar)
 } // namespace
 
 TLMDrawBox::TLMDrawBox(QWidget* parent)
-    : TLMPanel(parent),
-      FSurfaceTarget(std::make_unique<TSurfaceTarget>(this)),
-      FSurface(new TPaintBoxExt(ClientBox())),
-      FHorzScrollBar(new TLMScrollBar(TScrollBarKind::sbHorizontal)),
-      FVertScrollBar(new TLMScrollBar(TScrollBarKind::sbVertical))
+    : TLMPanel(parent)
+    , FSurfaceTarget(std::make_unique<TSurfaceTarget>(this))
+    , FSurface(new TPaintBoxExt(ClientBox()))
+    , FHorzScrollBar(new TLMScrollBar(TScrollBarKind::sbHorizontal))
+    , FVertScrollBar(new TLMScrollBar(TScrollBarKind::sbVertical))
 {
     BuildLayout();
     SetZoomFactor(kBaseZoom);
@@ -115,10 +115,18 @@ void TLMDrawBox::RegisterEngines()
         int Id;
         int State;
     } engines[] = {
-        {kGridsEngineId, 1},           {kGuidesVisibleEngineId, 1},  {kSnapToGridsEngineId, 0},
-        {kSnapToGuidesEngineId, 0},    {kSnapToNearPointEngineId, 0}, {kGridColorEngineId, clSilver},
-        {kGuideColorEngineId, clGreen}, {kBackGroundEngineId, clWhite}, {kPageColorEngineId, clWhite},
-        {kGuideTraceEngineId, 0},      {kPageLayoutEngineId, 11},    {kPageOrientEngineId, 1},
+        {kGridsEngineId, 1},
+        {kGuidesVisibleEngineId, 1},
+        {kSnapToGridsEngineId, 0},
+        {kSnapToGuidesEngineId, 0},
+        {kSnapToNearPointEngineId, 0},
+        {kGridColorEngineId, clSilver},
+        {kGuideColorEngineId, clGreen},
+        {kBackGroundEngineId, clWhite},
+        {kPageColorEngineId, clWhite},
+        {kGuideTraceEngineId, 0},
+        {kPageLayoutEngineId, 11},
+        {kPageOrientEngineId, 1},
     };
     for (const auto& e : engines)
         AddEventEngine(e.Id, e.State, QString(), 0);
@@ -328,13 +336,13 @@ void TLMDrawBox::ZoomToRect(const TDoubleRect& r)
     SetScale(RoundHalfEven(std::min(sx, sy) * 100));
     const double z = ZoomFactor();
     if (FHorzBarVisible) {
-        const double left = HorizontalZero() == THorzZero::vzLeft ? std::min(r.Left, r.Right)
-                                                                  : FWorkWidth - std::max(r.Left, r.Right);
+        const double left =
+            HorizontalZero() == THorzZero::vzLeft ? std::min(r.Left, r.Right) : FWorkWidth - std::max(r.Left, r.Right);
         FHorzScrollBar->SetPosition(RoundHalfEven(z * left));
     }
     if (FVertBarVisible) {
-        const double top = VerticalZero() == TVertZero::vzTop ? std::min(r.Top, r.Bottom)
-                                                              : FWorkHeight - std::max(r.Top, r.Bottom);
+        const double top =
+            VerticalZero() == TVertZero::vzTop ? std::min(r.Top, r.Bottom) : FWorkHeight - std::max(r.Top, r.Bottom);
         FVertScrollBar->SetPosition(RoundHalfEven(z * top));
     }
     SetRepaintEnabled(wasEnabled);

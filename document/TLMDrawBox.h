@@ -17,13 +17,13 @@
 // The grid is not drawn when its lines would be closer than kMinGridSpacingPx; grid snapping
 // is arithmetic, so neither depends on how many grid lines the page holds.
 
+#include "document/TDrawBoxTypes.h"
 #include "document/TGuideLine.h"
 #include "document/TLMPanel.h"
 #include "document/TLMScrollBar.h"
 #include "document/TPaintBoxExt.h"
-#include "model/LMTypes.h"
-#include "model/TDoublePoint.h"
-#include "platform/TCanvas.h"
+#include "model/geometry/TDoublePoint.h"
+#include "platform/canvas/TCanvas.h"
 
 #include <QImage>
 #include <optional>
@@ -45,10 +45,10 @@ constexpr int kPageOrientEngineId = 148;
 constexpr int kBackGroundEngineId = 149;
 constexpr int kPageColorEngineId = 152;
 
-constexpr double kBaseZoom = 4.0;       // pixels per millimetre at scale 100
+constexpr double kBaseZoom = 4.0; // pixels per millimetre at scale 100
 constexpr int kMinScale = 1;
 constexpr int kMaxScale = 3000;
-constexpr int kPageMargin = 5;          // pixels between the surface edge and a scrolled page
+constexpr int kPageMargin = 5; // pixels between the surface edge and a scrolled page
 constexpr double kSnapDistancePx = 12.0;
 constexpr double kGuidePickMM = 2.0;
 constexpr double kMinPageMM = 0.1;

@@ -108,9 +108,8 @@ void TLMDrawBox::BeginSurfaceDrag()
     if (OnSurfaceDragStart)
         OnSurfaceDragStart(this, dragObject);
     SurfaceDragStart(this, dragObject);
-    TDragController::Instance().BeginDrag(FSurface, [this](QWidget* target, QPoint globalPos) {
-        BoxEndDrag(target, globalPos);
-    });
+    TDragController::Instance().BeginDrag(FSurface,
+                                          [this](QWidget* target, QPoint globalPos) { BoxEndDrag(target, globalPos); });
 }
 
 void TLMDrawBox::BoxEndDrag(QWidget* target, QPoint globalPos)

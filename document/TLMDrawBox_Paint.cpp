@@ -3,8 +3,8 @@
 
 #include "document/TLMDrawBox.h"
 
-#include "platform/TImageCanvas.h"
-#include "platform/TRounding.h"
+#include "platform/canvas/TImageCanvas.h"
+#include "platform/system/TRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +129,7 @@ void TLMDrawBox::DrawGrid(TCanvas& canvas) const
         const bool fromStart = horizontal ? HorizontalZero() == THorzZero::vzLeft : VerticalZero() == TVertZero::vzTop;
         const int start = horizontal ? FPageLeft : FPageTop;
         const int end = start + (horizontal ? FPageWidthPx : FPageHeightPx);
-        const double lo = fromStart ? -start : end - extent;  // offsets from the origin in pixels
+        const double lo = fromStart ? -start : end - extent; // offsets from the origin in pixels
         const double hi = fromStart ? extent - start : end;
         first = std::max<long long>(1, static_cast<long long>(std::max(0.0, std::floor(lo / stepPx))));
         last = std::min<long long>(count, static_cast<long long>(std::max(0.0, std::ceil(hi / stepPx) + 1)));

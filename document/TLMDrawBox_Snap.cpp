@@ -25,10 +25,8 @@ struct TLMDrawBox::TAxisSnap {
     };
     TCandidate Grid, Guide, Near;
 
-    TAxisSnap(double threshold, double input)
-        : Grid{threshold, input}, Guide{threshold, input}, Near{threshold, input}
-    {
-    }
+    TAxisSnap(double threshold, double input) : Grid{threshold, input}, Guide{threshold, input}, Near{threshold, input}
+    {}
 
     // The guide when strictly closer than the grid, then the near point when strictly closer.
     double Result() const

@@ -1,7 +1,7 @@
 #include "document/TLMPanel.h"
 
 #include "document/RulerTicks.h"
-#include "platform/TImageCanvas.h"
+#include "platform/canvas/TImageCanvas.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,11 +17,11 @@ constexpr TColor kRulerMarkColor = 0xC0C03F;
 } // namespace
 
 TLMPanel::TLMPanel(QWidget* parent)
-    : QWidget(parent),
-      FHorzRuler(new TRulerPanel(this)),
-      FVertRuler(new TRulerPanel(this)),
-      FStatusPanel(new QFrame(this)),
-      FClientBox(new QWidget(this))
+    : QWidget(parent)
+    , FHorzRuler(new TRulerPanel(this))
+    , FVertRuler(new TRulerPanel(this))
+    , FStatusPanel(new QFrame(this))
+    , FClientBox(new QWidget(this))
 {
     FHorzRuler->setFixedHeight(kRulerSize);
     FVertRuler->setFixedWidth(kRulerSize);

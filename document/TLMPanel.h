@@ -12,7 +12,7 @@
 #include "document/TCanvasPanel.h"
 #include "document/TDragController.h"
 #include "document/TLMPanelTypes.h"
-#include "model/TEventEngine.h"
+#include "model/state/TEventEngine.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "document/TPaintBoxExt.h"
 
-#include "platform/TRounding.h"
+#include "platform/system/TRounding.h"
 
 #include <QMouseEvent>
 #include <QPainter>

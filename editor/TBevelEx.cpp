@@ -73,33 +73,18 @@ void TBevelEx::Paint(QPainter& painter) const
     const int w = width();
     const int h = height();
     switch (FShape) {
-    case TBevelShapeEx::bsBox:
-        DrawRectEdges(painter, 0, 0, w - 1, h - 1, c1, c2);
-        break;
+    case TBevelShapeEx::bsBox: DrawRectEdges(painter, 0, 0, w - 1, h - 1, c1, c2); break;
     case TBevelShapeEx::bsFrame:
         DrawRectEdges(painter, 1, 1, w - 1, h - 1, c2, c2);
         DrawRectEdges(painter, 0, 0, w - 2, h - 2, c1, c1);
         break;
-    case TBevelShapeEx::bsTopLine:
-        DrawHorizontalPair(painter, w, 0, c1, c2);
-        break;
-    case TBevelShapeEx::bsBottomLine:
-        DrawHorizontalPair(painter, w, h - 2, c1, c2);
-        break;
-    case TBevelShapeEx::bsLeftLine:
-        DrawVerticalPair(painter, h, 0, c1, c2);
-        break;
-    case TBevelShapeEx::bsRightLine:
-        DrawVerticalPair(painter, h, w - 2, c1, c2);
-        break;
-    case TBevelShapeEx::bsSpacer:
-        break;
-    case TBevelShapeEx::bsVertLine:
-        DrawVerticalPair(painter, h, w / 2 - 2, c1, c2);
-        break;
-    case TBevelShapeEx::bsHorzLine:
-        DrawHorizontalPair(painter, w, h / 2 - 2, c1, c2);
-        break;
+    case TBevelShapeEx::bsTopLine: DrawHorizontalPair(painter, w, 0, c1, c2); break;
+    case TBevelShapeEx::bsBottomLine: DrawHorizontalPair(painter, w, h - 2, c1, c2); break;
+    case TBevelShapeEx::bsLeftLine: DrawVerticalPair(painter, h, 0, c1, c2); break;
+    case TBevelShapeEx::bsRightLine: DrawVerticalPair(painter, h, w - 2, c1, c2); break;
+    case TBevelShapeEx::bsSpacer: break;
+    case TBevelShapeEx::bsVertLine: DrawVerticalPair(painter, h, w / 2 - 2, c1, c2); break;
+    case TBevelShapeEx::bsHorzLine: DrawHorizontalPair(painter, w, h / 2 - 2, c1, c2); break;
     }
 }
 

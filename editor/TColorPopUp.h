@@ -4,7 +4,7 @@
 // for any colour. The popup owns its items (as QObject children) and the palette widget that
 // paints and clicks them.
 
-#include "platform/TColor.h"
+#include "platform/canvas/TColor.h"
 
 #include <QMenu>
 

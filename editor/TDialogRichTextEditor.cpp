@@ -1,7 +1,7 @@
 #include "editor/TDialogRichTextEditor.h"
 
 #include "editor/TfrmRichEdit.h"
-#include "platform/TPromptService.h"
+#include "platform/system/TPromptService.h"
 
 namespace kredix {
 

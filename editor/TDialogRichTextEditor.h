@@ -7,7 +7,7 @@
 // RTF is taken as plain Windows-1250 text; malformed RTF is reported in the error box and the
 // editor starts with what could be read.
 
-#include "model/TRichTextEditor.h"
+#include "model/services/TRichTextEditor.h"
 
 class QWidget;
 

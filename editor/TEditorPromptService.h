@@ -2,7 +2,7 @@
 // The program's prompt service: the platform's Qt dialogs, with number questions answered by
 // the editor's own number-entry dialog. The program installs one at start-up.
 
-#include "platform/TQtPromptService.h"
+#include "platform/ui/TQtPromptService.h"
 
 namespace kredix {
 

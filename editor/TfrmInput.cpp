@@ -1,7 +1,7 @@
 #include "editor/TfrmInput.h"
 
 #include "editor/TEditorTexts.h"
-#include "platform/TDecimalSeparator.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,10 +37,12 @@ bool IsSeparator(QChar c)
 } // namespace
 
 TfrmInput::TfrmInput(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      FPrompt(new QLabel(this)), FEdit(new QLineEdit(this)),
-      FOk(new QPushButton(texts::kOkButton, this)), FCancel(new QPushButton(texts::kCancelButton, this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , FPrompt(new QLabel(this))
+    , FEdit(new QLineEdit(this))
+    , FOk(new QPushButton(texts::kOkButton, this))
+    , FCancel(new QPushButton(texts::kCancelButton, this))
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);

@@ -1,11 +1,11 @@
 #include "editor/TfrmRichEdit.h"
 
 #include "editor/TRichTextTexts.h"
-#include "platform/TPromptService.h"
-#include "platform/TRounding.h"
-#include "platform/TRtfReader.h"
-#include "platform/TRtfWriter.h"
-#include "platform/TTextCodec.h"
+#include "platform/rtf/TRtfReader.h"
+#include "platform/rtf/TRtfWriter.h"
+#include "platform/system/TPromptService.h"
+#include "platform/system/TRounding.h"
+#include "platform/system/TTextCodec.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,8 +70,8 @@ int StartNumberOf(const QString& text)
 } // namespace
 
 TfrmRichEdit::TfrmRichEdit(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      FColorChooser(AskColor)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , FColorChooser(AskColor)
 {
     setWindowTitle(texts::RichEditCaption);
     resize(kOuterWidth, kOuterHeight);
@@ -110,7 +110,8 @@ void TfrmRichEdit::BuildToolBar()
     AddToolButton(QStringLiteral("I"), texts::RichEditItalic, &TfrmRichEdit::ToolButton2Click)->setFont(italicFont);
     QFont underlineFont;
     underlineFont.setUnderline(true);
-    AddToolButton(QStringLiteral("U"), texts::RichEditUnderline, &TfrmRichEdit::ToolButton3Click)->setFont(underlineFont);
+    AddToolButton(QStringLiteral("U"), texts::RichEditUnderline, &TfrmRichEdit::ToolButton3Click)
+        ->setFont(underlineFont);
     AddToolButton(QStringLiteral("A"), texts::RichEditColor, &TfrmRichEdit::ToolButton5Click);
     ToolBar1->addSeparator();
     AddToolButton(QStringLiteral("x²"), texts::RichEditSuperscript, &TfrmRichEdit::ToolButton16Click);

@@ -27,7 +27,13 @@ class QToolBar;
 namespace kredix {
 
 // Paragraph numbering kinds with the values the rich-edit control gives them.
-enum class TNumbering : std::uint8_t { nmNone = 0, nmBullets = 1, nmArabic = 2, nmLowerLetters = 3, nmUpperLetters = 4 };
+enum class TNumbering : std::uint8_t {
+    nmNone = 0,
+    nmBullets = 1,
+    nmArabic = 2,
+    nmLowerLetters = 3,
+    nmUpperLetters = 4
+};
 
 class TfrmRichEdit : public QDialog {
     Q_OBJECT
@@ -56,17 +62,17 @@ public:
     void SetColorChooser(TColorChooser chooser) { FColorChooser = std::move(chooser); }
 
     // Commands of the toolbar and the context menu.
-    void ToolButton1Click(); // bold
-    void ToolButton2Click(); // italic
-    void ToolButton3Click(); // underline
-    void ToolButton5Click(); // text colour
+    void ToolButton1Click();  // bold
+    void ToolButton2Click();  // italic
+    void ToolButton3Click();  // underline
+    void ToolButton5Click();  // text colour
     void ToolButton16Click(); // superscript
     void ToolButton15Click(); // subscript
     void ToolButton14Click(); // normal position
-    void ToolButton7Click(); // align left
-    void ToolButton8Click(); // centre
-    void ToolButton9Click(); // align right
-    void ToolButton6Click(); // justify
+    void ToolButton7Click();  // align left
+    void ToolButton8Click();  // centre
+    void ToolButton9Click();  // align right
+    void ToolButton6Click();  // justify
     void SetNumbering(TNumbering numbering);
     void SetStartNumber1Click();
     void LoadFromFile1Click();

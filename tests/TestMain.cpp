@@ -5,9 +5,9 @@
 // A scripted prompt service with no answers is installed for the whole run: a test that
 // prompts without installing its own scripted service fails instead of blocking on a dialog.
 
-#include "platform/TApplication.h"
-#include "platform/TDecimalSeparator.h"
-#include "platform/TScriptedPromptService.h"
+#include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "platform/ui/TApplication.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

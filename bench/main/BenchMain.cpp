@@ -1,7 +1,7 @@
 // The one main of every benchmark program: an application on the offscreen platform (painting,
 // fonts and widgets need one), then every benchmark of the program.
 
-#include "platform/TApplication.h"
+#include "platform/ui/TApplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Sending the HPGL pane to a serial port, over a pseudo-terminal pair made by socat.
 
-#include "FrezikWindowTestSupport.h"
+#include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
 
@@ -21,12 +21,10 @@ namespace {
 class TPtyPair {
 public:
     explicit TPtyPair(const QString& folder)
-        : First(folder + QStringLiteral("/x1"))
-        , Second(folder + QStringLiteral("/x2"))
+        : First(folder + QStringLiteral("/x1")), Second(folder + QStringLiteral("/x2"))
     {
         FSocat.start(QStringLiteral("socat"),
-                     {QStringLiteral("-d"), QStringLiteral("-d"),
-                      QStringLiteral("pty,raw,echo=0,link=") + First,
+                     {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0,link=") + First,
                       QStringLiteral("pty,raw,echo=0,link=") + Second});
         for (int i = 0; i < 200 && !(QFileInfo::exists(First) && QFileInfo::exists(Second)); ++i)
             QTest::qWait(25);

@@ -1,8 +1,8 @@
-#include "FrezikWindowTestSupport.h"
+#include "tests/converter/FrezikWindowTestSupport.h"
 
-#include "HpglConversionTestSupport.h"
 #include "converter/FrezikTexts.h"
-#include "converter/PltFileText.h"
+#include "converter/core/PltFileText.h"
+#include "tests/converter/core/HpglConversionTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,8 +71,8 @@ TEST_F(FrezikWindowTest, HandOffFileNamedInToopenIsConverted)
 // What the first activation loads, converts or says for the possible starts.
 struct TStartCase {
     const char* Name;
-    const char* Argument;     // "" for none; "@" stands for the program folder
-    const char* Toopen;       // nullptr: no "toopen.txt"
+    const char* Argument; // "" for none; "@" stands for the program folder
+    const char* Toopen;   // nullptr: no "toopen.txt"
     bool Loaded;
     bool Converted;
     bool MessageShown;
@@ -129,8 +129,7 @@ TEST_P(FrezikOptionTest, ReachesTheConversion)
     form.RAEditor1->setText(QString::fromLatin1(c.Hpgl));
     form.Button2Click();
     WaitForConversion();
-    EXPECT_TRUE(GCodeLines().contains(QString::fromLatin1(c.Expected)))
-        << GCodeLines().join('|').toStdString();
+    EXPECT_TRUE(GCodeLines().contains(QString::fromLatin1(c.Expected))) << GCodeLines().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "N0015 G01 Z-1.25"},
         TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6->setChecked(false); }, "PU10 0;",
                     "N0020 G00 X0.250 Y0.000"},
-        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5->setChecked(true); }, "IN;",
-                    "N0020 G00 X0 Y0"}),
+        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5->setChecked(true); }, "IN;", "N0020 G00 X0 Y0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FrezikWindowTest, UnitsSwitchReplacesPenTableAndSafeHeight)
@@ -244,8 +242,7 @@ TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
     Prompts.AnswerFile(plt);
     form.OpenPLTButtonClick();
     WaitForConversion();
-    EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1),
-              (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
+    EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1), (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
     ASSERT_FALSE(GCodeLines().isEmpty());
 
     const QString savedPlt = Folder.filePath(QStringLiteral("out.plt"));

@@ -4,7 +4,7 @@
 // was not scripted, or a scripted one that never came, fails the test.
 
 #include "converter/TForm1.h"
-#include "platform/TScriptedPromptService.h"
+#include "platform/system/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -22,10 +22,7 @@ namespace frezik::test {
 
 class FrezikWindowTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        EXPECT_TRUE(Prompts.AllAnswered()) << Prompts.Failures().join('|').toStdString();
-    }
+    void TearDown() override { EXPECT_TRUE(Prompts.AllAnswered()) << Prompts.Failures().join('|').toStdString(); }
 
     // Scripts `count` message boxes, each closed with OK.
     void ExpectMessages(int count = 1)

@@ -14,11 +14,7 @@ namespace {
 // A viewer of 200 x 100 pixels on its own engine.
 class CadDrawTest : public ::testing::Test {
 protected:
-    CadDrawTest()
-        : Draw(nullptr, &Engine)
-    {
-        Draw.resize(200, 100);
-    }
+    CadDrawTest() : Draw(nullptr, &Engine) { Draw.resize(200, 100); }
 
     QImage Pixels() { return Draw.grab().toImage(); }
 

@@ -1,12 +1,12 @@
 // The viewer's vector copy: the metafiles it puts on the clipboard, read back with the
 // platform's metafile reader.
 
+#include "converter/ViewMetafile.h"
 #include "converter/FrezikTexts.h"
 #include "converter/TCadDraw.h"
-#include "converter/ViewMetafile.h"
-#include "platform/TMetafile.h"
-#include "platform/TMetafileRecordView.h"
-#include "platform/WmfFunctions.h"
+#include "platform/metafile/TMetafile.h"
+#include "platform/metafile/TMetafileRecordView.h"
+#include "platform/metafile/WmfFunctions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,10 +91,7 @@ class ViewMetafileTest : public ::testing::Test {
 protected:
     ViewMetafileTest() : Draw(nullptr, &Engine) { Draw.resize(200, 100); }
 
-    QLine Projected(const TDPoint& from, const TDPoint& to) const
-    {
-        return {Engine.Project(from), Engine.Project(to)};
-    }
+    QLine Projected(const TDPoint& from, const TDPoint& to) const { return {Engine.Project(from), Engine.Project(to)}; }
 
     ViewerEngine Engine;
     TCadDraw Draw;

@@ -1,8 +1,8 @@
 #include "document/TLMDrawBox.h"
-#include "platform/TRecordingCanvasBackend.h"
+#include "platform/canvas/TRecordingCanvasBackend.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace kredix;
@@ -146,9 +146,13 @@ TEST(DrawBoxPage, UnsoundSizesAreRefusedOrClamped)
         double wantStep;
     };
     const Case cases[] = {
-        {0, 100, 5},       {-3, 100, 5},        {nan, 100, 5},
-        {inf, 100, 5},     {1e-9, kMinPageMM, kMinGridStepMM},
-        {1e12, kMaxPageMM, kMaxGridStepMM},     {42, 42, 42},
+        {0, 100, 5},
+        {-3, 100, 5},
+        {nan, 100, 5},
+        {inf, 100, 5},
+        {1e-9, kMinPageMM, kMinGridStepMM},
+        {1e12, kMaxPageMM, kMaxGridStepMM},
+        {42, 42, 42},
     };
     for (const Case& c : cases) {
         TLMDrawBox box;
@@ -385,9 +389,8 @@ TEST(DrawBoxState, SettersBroadcastAndMarkModified)
     for (const Case& c : cases) {
         TLMDrawBox box;
         int heard = -1;
-        box.AddEventListener(c.engine, &box, [&](int, int state, const QString&, double, std::uint8_t) {
-            heard = state;
-        });
+        box.AddEventListener(c.engine, &box,
+                             [&](int, int state, const QString&, double, std::uint8_t) { heard = state; });
         c.set(box);
         EXPECT_EQ(heard, c.state) << c.engine;
         EXPECT_TRUE(box.Modified()) << c.engine;

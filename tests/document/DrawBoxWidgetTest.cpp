@@ -3,16 +3,16 @@
 
 #include "document/TLMDrawBox.h"
 
-#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <gtest/gtest.h>
 
 using namespace kredix;
 
 namespace {
 
-constexpr TColor kPage = 0x00FFFF;       // yellow page on a white surface
+constexpr TColor kPage = 0x00FFFF; // yellow page on a white surface
 constexpr QRgb kPageRgb = 0xFFFFFF00;
 constexpr QRgb kWhiteRgb = 0xFFFFFFFF;
 
@@ -107,8 +107,8 @@ TEST(DrawBoxWidget, FitAndZoomToRectFrameTheRequestedArea)
     const int scale = box.Scale();
     const int h = box.HorzScrollBar()->Position();
     const int v = box.VertScrollBar()->Position();
-    const double want = std::min((box.ClientBox()->width() - 35) / (4.0 * 20),
-                                 (box.ClientBox()->height() - 35) / (4.0 * 15)) * 100;
+    const double want =
+        std::min((box.ClientBox()->width() - 35) / (4.0 * 20), (box.ClientBox()->height() - 35) / (4.0 * 15)) * 100;
     EXPECT_EQ(scale, int(std::nearbyint(want)));
     EXPECT_EQ(h, int(std::nearbyint(box.ZoomFactor() * 40)));
     EXPECT_EQ(v, int(std::nearbyint(box.ZoomFactor() * 30)));
@@ -176,8 +176,8 @@ TEST(DrawBoxWidget, GuideDraggedFromRulerLandsUnsnapped)
 
 TEST(DrawBoxWidget, TraceDrawnTwiceLeavesTheImageAsItWas)
 {
-    for (TGuideTraces trace : {TGuideTraces::gtNinty, TGuideTraces::gtThirty, TGuideTraces::gtFortyFive,
-                               TGuideTraces::gtSixty}) {
+    for (TGuideTraces trace :
+         {TGuideTraces::gtNinty, TGuideTraces::gtThirty, TGuideTraces::gtFortyFive, TGuideTraces::gtSixty}) {
         TShownBox s;
         TLMDrawBox& box = s.box;
         box.SetGrids(true);

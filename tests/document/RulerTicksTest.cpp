@@ -1,5 +1,5 @@
 #include "document/RulerTicks.h"
-#include "platform/TRecordingCanvasBackend.h"
+#include "platform/canvas/TRecordingCanvasBackend.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -54,18 +54,13 @@ TEST(RulerTicks, ModeIsTheFirstStepAboveTwelvePixels)
         int mode;
     };
     const Case cases[] = {
-        {0.04, TRulerSystem::rsMetric, 0},   // nothing exceeds 12 px
-        {4.0, TRulerSystem::rsMetric, 3},    // 5 mm = 20 px
-        {120.0, TRulerSystem::rsMetric, 1},  // 0.1 mm = 12 px exactly is not enough
-        {120.1, TRulerSystem::rsMetric, 0},
-        {12.0, TRulerSystem::rsMetric, 3},   // 1 mm = 12 px exactly is not enough
-        {12.5, TRulerSystem::rsMetric, 2},
-        {2.0, TRulerSystem::rsMetric, 4},
-        {0.5, TRulerSystem::rsMetric, 5},
+        {0.04, TRulerSystem::rsMetric, 0},                                      // nothing exceeds 12 px
+        {4.0, TRulerSystem::rsMetric, 3},                                       // 5 mm = 20 px
+        {120.0, TRulerSystem::rsMetric, 1},                                     // 0.1 mm = 12 px exactly is not enough
+        {120.1, TRulerSystem::rsMetric, 0},  {12.0, TRulerSystem::rsMetric, 3}, // 1 mm = 12 px exactly is not enough
+        {12.5, TRulerSystem::rsMetric, 2},   {2.0, TRulerSystem::rsMetric, 4},     {0.5, TRulerSystem::rsMetric, 5},
         {4.0, TRulerSystem::rsWhitworth, 3}, // 1/16 in = 6.35 px, 1/2 in = 50.8 px
-        {8.0, TRulerSystem::rsWhitworth, 2},
-        {40.0, TRulerSystem::rsWhitworth, 1},
-        {80.0, TRulerSystem::rsWhitworth, 0},
+        {8.0, TRulerSystem::rsWhitworth, 2}, {40.0, TRulerSystem::rsWhitworth, 1}, {80.0, TRulerSystem::rsWhitworth, 0},
         {0.6, TRulerSystem::rsWhitworth, 4},
     };
     for (const Case& c : cases)
@@ -103,8 +98,8 @@ TEST(RulerTicks, TicksInTheCornerAreSkippedButStillCounted)
     PaintTopRuler(canvas, QSize(300, 30), -100, 4.0, 3, TRulerSystem::rsMetric);
     const auto ticks = TopTicks(rec, 30);
     EXPECT_EQ(std::next(ticks.begin())->first, 40); // after the zero mark at -100
-    EXPECT_EQ(ticks.at(60).Number, "4"); // 160 px = 8 medium steps of 5 mm = 4 cm
-    EXPECT_EQ(ticks.count(-100), 1u);    // the zero mark is drawn where it is
+    EXPECT_EQ(ticks.at(60).Number, "4");            // 160 px = 8 medium steps of 5 mm = 4 cm
+    EXPECT_EQ(ticks.count(-100), 1u);               // the zero mark is drawn where it is
 }
 
 TEST(RulerTicks, HighZoomUsesHalfMillimetreTicks)
@@ -128,11 +123,11 @@ TEST(RulerTicks, InchTicksRoundHalvesToEven)
     PaintTopRuler(canvas, QSize(400, 30), 40, 4.0, 2, TRulerSystem::rsWhitworth);
     EXPECT_EQ(rec.Calls()[0].Text, "inch");
     const auto ticks = TopTicks(rec, 30);
-    EXPECT_EQ(ticks.at(46).Length, 5);     // 6.35
-    EXPECT_EQ(ticks.at(91).Length, 10);    // 8 * 6.35 = 50.8 -> 91, medium
-    EXPECT_EQ(ticks.at(142).Length, 20);   // 16 * 6.35 = 101.6 -> 142, major: 1 inch
+    EXPECT_EQ(ticks.at(46).Length, 5);   // 6.35
+    EXPECT_EQ(ticks.at(91).Length, 10);  // 8 * 6.35 = 50.8 -> 91, medium
+    EXPECT_EQ(ticks.at(142).Length, 20); // 16 * 6.35 = 101.6 -> 142, major: 1 inch
     EXPECT_EQ(ticks.at(142).Number, "1");
-    EXPECT_EQ(ticks.at(243).Number, "2");  // 243.2
+    EXPECT_EQ(ticks.at(243).Number, "2"); // 243.2
 }
 
 TEST(RulerTicks, InchFinestModeNumbersSixteenths)

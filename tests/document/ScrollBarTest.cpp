@@ -14,10 +14,10 @@ TEST(ScrollBar, SetParamsClamps)
     const Case cases[] = {
         {50, 0, 100, 0, 50, 0},
         {-5, 0, 100, 0, 0, 0},
-        {150, 0, 100, 0, 100, 0},    // page <= 1: up to Max
+        {150, 0, 100, 0, 100, 0}, // page <= 1: up to Max
         {150, 0, 100, 1, 100, 1},
-        {95, 0, 100, 20, 81, 20},    // Max - PageSize + 1
-        {10, 0, 100, 500, 0, 101},   // page larger than the range shrinks to it
+        {95, 0, 100, 20, 81, 20},                    // Max - PageSize + 1
+        {10, 0, 100, 500, 0, 101},                   // page larger than the range shrinks to it
         {0, -2147483647 - 1, 2147483647, 10, 0, 10}, // full 32-bit range without overflow
     };
     for (const Case& c : cases) {
@@ -45,11 +45,9 @@ TEST(ScrollBar, ScrollCodesMoveAndClamp)
         int want;
     };
     const Case cases[] = {
-        {TScrollCode::scLineUp, 0, 47},   {TScrollCode::scLineDown, 0, 53},
-        {TScrollCode::scPageUp, 0, 30},   {TScrollCode::scPageDown, 0, 70},
-        {TScrollCode::scTop, 0, 0},       {TScrollCode::scBottom, 0, 91},
-        {TScrollCode::scTrack, 77, 77},   {TScrollCode::scTrack, 5000, 91},
-        {TScrollCode::scEndScroll, 0, 50},
+        {TScrollCode::scLineUp, 0, 47},   {TScrollCode::scLineDown, 0, 53}, {TScrollCode::scPageUp, 0, 30},
+        {TScrollCode::scPageDown, 0, 70}, {TScrollCode::scTop, 0, 0},       {TScrollCode::scBottom, 0, 91},
+        {TScrollCode::scTrack, 77, 77},   {TScrollCode::scTrack, 5000, 91}, {TScrollCode::scEndScroll, 0, 50},
     };
     for (const Case& c : cases) {
         TLMScrollBar bar;

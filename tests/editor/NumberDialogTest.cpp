@@ -1,7 +1,7 @@
 #include "editor/TEditorPromptService.h"
 #include "editor/TEditorTexts.h"
 #include "editor/TfrmInput.h"
-#include "platform/TDecimalSeparator.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,7 +47,8 @@ TFloatRun RunFloat(double start, std::function<void(TfrmInput&)> user)
         run.shown = form.Edit1()->text();
         user(form);
     });
-    run.result = form.InputFloat(QStringLiteral("Odstęp siatki"), QStringLiteral("Wprowadź odstęp siatki w mm:"), run.value);
+    run.result =
+        form.InputFloat(QStringLiteral("Odstęp siatki"), QStringLiteral("Wprowadź odstęp siatki w mm:"), run.value);
     run.finalText = form.Edit1()->text();
     return run;
 }
@@ -81,7 +82,7 @@ TEST(NumberDialog, TypingFilterInDecimalMode)
         const char* text;
         double value;
     } cases[] = {
-        {"1,5.", "1,5", 1.5},       // a second separator is refused
+        {"1,5.", "1,5", 1.5}, // a second separator is refused
         {"1.5,", "1.5", 1.5},
         {"-7a b2e3", "723", 723.0}, // no minus, letters, blanks or exponent
         {"..5", "5", 5.0},          // the selected start value still holds a separator
@@ -101,16 +102,66 @@ TEST(NumberDialog, EveryWayOutButAValidNumberLeavesTheValue)
         std::function<void(TfrmInput&)> user;
         int errors;
     } cases[] = {
-        {"emptied, Enter", [](TfrmInput& f) { QTest::keyClick(f.Edit1(), Qt::Key_Backspace); QTest::keyClick(f.Edit1(), Qt::Key_Return); }, 0},
-        {"emptied, OK", [](TfrmInput& f) { f.Edit1()->clear(); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 0},
-        {"blanks only, OK", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("   ")); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 0},
-        {"Anuluj", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); QTest::mouseClick(f.BitBtn2(), Qt::LeftButton); }, 0},
-        {"Escape", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); QTest::keyClick(f.Edit1(), Qt::Key_Escape); }, 0},
-        {"close box", [](TfrmInput& f) { QTest::keyClicks(f.Edit1(), QStringLiteral("4")); f.close(); }, 0},
-        {"lone separator", [](TfrmInput& f) { QTest::keyClick(f.Edit1(), Qt::Key_Backspace); TypeAndEnter(f, QStringLiteral(",")); }, 1},
-        {"pasted letters", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("abc")); QTest::mouseClick(f.BitBtn1(), Qt::LeftButton); }, 1},
-        {"pasted two separators", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("1.2,3")); TypeAndEnter(f, QString()); }, 1},
-        {"pasted infinity", [](TfrmInput& f) { f.Edit1()->setText(QStringLiteral("1e999")); TypeAndEnter(f, QString()); }, 1},
+        {"emptied, Enter",
+         [](TfrmInput& f) {
+             QTest::keyClick(f.Edit1(), Qt::Key_Backspace);
+             QTest::keyClick(f.Edit1(), Qt::Key_Return);
+         },
+         0},
+        {"emptied, OK",
+         [](TfrmInput& f) {
+             f.Edit1()->clear();
+             QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+         },
+         0},
+        {"blanks only, OK",
+         [](TfrmInput& f) {
+             f.Edit1()->setText(QStringLiteral("   "));
+             QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+         },
+         0},
+        {"Anuluj",
+         [](TfrmInput& f) {
+             QTest::keyClicks(f.Edit1(), QStringLiteral("4"));
+             QTest::mouseClick(f.BitBtn2(), Qt::LeftButton);
+         },
+         0},
+        {"Escape",
+         [](TfrmInput& f) {
+             QTest::keyClicks(f.Edit1(), QStringLiteral("4"));
+             QTest::keyClick(f.Edit1(), Qt::Key_Escape);
+         },
+         0},
+        {"close box",
+         [](TfrmInput& f) {
+             QTest::keyClicks(f.Edit1(), QStringLiteral("4"));
+             f.close();
+         },
+         0},
+        {"lone separator",
+         [](TfrmInput& f) {
+             QTest::keyClick(f.Edit1(), Qt::Key_Backspace);
+             TypeAndEnter(f, QStringLiteral(","));
+         },
+         1},
+        {"pasted letters",
+         [](TfrmInput& f) {
+             f.Edit1()->setText(QStringLiteral("abc"));
+             QTest::mouseClick(f.BitBtn1(), Qt::LeftButton);
+         },
+         1},
+        {"pasted two separators",
+         [](TfrmInput& f) {
+             f.Edit1()->setText(QStringLiteral("1.2,3"));
+             TypeAndEnter(f, QString());
+         },
+         1},
+        {"pasted infinity",
+         [](TfrmInput& f) {
+             f.Edit1()->setText(QStringLiteral("1e999"));
+             TypeAndEnter(f, QString());
+         },
+         1},
     };
     for (const auto& c : cases) {
         const TFloatRun run = RunFloat(-2.5, c.user);
@@ -141,7 +192,8 @@ TEST(NumberDialog, IntegerModeTakesDigitsOnly)
         shown = form.Edit1()->text();
         TypeAndEnter(form, QStringLiteral("1-2,3.4a5"));
     });
-    EXPECT_TRUE(form.InputInteger(QStringLiteral("Skala rysunku"), QStringLiteral("Wprowadź nową wartość skali (1/x):"), value));
+    EXPECT_TRUE(form.InputInteger(QStringLiteral("Skala rysunku"), QStringLiteral("Wprowadź nową wartość skali (1/x):"),
+                                  value));
     EXPECT_EQ(shown, QStringLiteral("-3"));
     EXPECT_EQ(value, 12345);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Skala rysunku"));
@@ -181,9 +233,9 @@ TEST(NumberDialog, ParsingRules)
         bool ok;
         double value;
     } cases[] = {
-        {"3.75", true, 3.75}, {"3,75", true, 3.75}, {" 12 ", true, 12}, {"-0,5", true, -0.5},
-        {".5", true, 0.5},    {"5.", true, 5},      {"", false, 0},     {",", false, 0},
-        {"1,000.5", false, 0}, {"abc", false, 0},   {"nan", false, 0},  {"inf", false, 0},
+        {"3.75", true, 3.75},  {"3,75", true, 3.75}, {" 12 ", true, 12}, {"-0,5", true, -0.5},
+        {".5", true, 0.5},     {"5.", true, 5},      {"", false, 0},     {",", false, 0},
+        {"1,000.5", false, 0}, {"abc", false, 0},    {"nan", false, 0},  {"inf", false, 0},
     };
     for (const auto& c : cases) {
         const std::optional<double> parsed = TfrmInput::ParseFloat(QString::fromLatin1(c.text));

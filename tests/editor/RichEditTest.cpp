@@ -1,11 +1,11 @@
 #include "editor/TDialogRichTextEditor.h"
-#include "tests/TextDocumentTestSupport.h"
 #include "editor/TRichTextTexts.h"
 #include "editor/TfrmRichEdit.h"
-#include "platform/TRtfReader.h"
-#include "platform/TScriptedPromptService.h"
-#include "platform/TTextCodec.h"
+#include "platform/rtf/TRtfReader.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "platform/system/TTextCodec.h"
 #include "tests/TestSupport.h"
+#include "tests/TextDocumentTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,9 +49,15 @@ QTextCharFormat FormatAt(const QTextDocument& document, int position)
     return cursor.charFormat();
 }
 
-bool IsBold(const QTextCharFormat& format) { return format.fontWeight() > QFont::Medium; }
+bool IsBold(const QTextCharFormat& format)
+{
+    return format.fontWeight() > QFont::Medium;
+}
 
-QString Family(const QTextCharFormat& format) { return format.fontFamilies().toStringList().value(0); }
+QString Family(const QTextCharFormat& format)
+{
+    return format.fontFamilies().toStringList().value(0);
+}
 
 // Reads RTF the way the rich-text figure will, so the checks see what the caller gets back.
 struct TReadBack {
@@ -140,12 +146,12 @@ TEST(RichEditDialog, StyleButtonsSwitchOffOnlyWhenTheWholeSelectionHasTheStyle)
         TfrmRichEdit dialog;
         dialog.Editor()->setPlainText(QStringLiteral("abcdef"));
         SelectText(dialog.Editor(), 0, 3);
-        (dialog.*c.command)();  // "abc" on
+        (dialog.*c.command)(); // "abc" on
         SelectAll(dialog.Editor());
-        (dialog.*c.command)();  // mixed selection: everything on
+        (dialog.*c.command)(); // mixed selection: everything on
         TReadBack mixed(dialog.Rtf());
         EXPECT_TRUE(c.has(FormatOfText(mixed.document, QStringLiteral("abcdef"))));
-        (dialog.*c.command)();  // whole selection has it: off
+        (dialog.*c.command)(); // whole selection has it: off
         TReadBack off(dialog.Rtf());
         EXPECT_FALSE(c.has(FormatOfText(off.document, QStringLiteral("abcdef"))));
     }
@@ -205,8 +211,9 @@ TEST(RichEditDialog, CaretMovesShowItsFontWithoutChangingTheText)
 {
     TfrmRichEdit dialog;
     const QString listed = dialog.FontNames()->itemText(dialog.FontNames()->count() - 1);
-    const QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 " + listed.toUtf8() + ";}{\\f1 Nieznana Czcionka;}}"
-                           "\\f0\\fs40 duzy\\f1\\fs16  maly}";
+    const QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 " + listed.toUtf8()
+                           + ";}{\\f1 Nieznana Czcionka;}}"
+                             "\\f0\\fs40 duzy\\f1\\fs16  maly}";
     ASSERT_TRUE(dialog.SetRtf(rtf));
     const QByteArray before = dialog.Rtf();
 
@@ -214,7 +221,7 @@ TEST(RichEditDialog, CaretMovesShowItsFontWithoutChangingTheText)
     EXPECT_EQ(dialog.FontNames()->currentText(), listed);
     EXPECT_EQ(dialog.FontSize()->value(), 20);
     SelectText(dialog.Editor(), 8, 8);
-    EXPECT_EQ(dialog.FontNames()->currentIndex(), -1);  // the caret's font is not installed
+    EXPECT_EQ(dialog.FontNames()->currentIndex(), -1); // the caret's font is not installed
     EXPECT_EQ(dialog.FontSize()->value(), 8);
     EXPECT_FALSE(dialog.IsModified());
     EXPECT_EQ(dialog.Rtf(), before);
@@ -229,7 +236,7 @@ TEST(RichEditDialog, FontNameAndSizeApplyToTheWholeSelection)
     const QString chosen = dialog.FontNames()->itemText(1);
     dialog.FontNames()->setCurrentIndex(1);
     dialog.FontSize()->setValue(18);
-    dialog.FontSize()->setValue(0);  // not above 0: ignored
+    dialog.FontSize()->setValue(0); // not above 0: ignored
 
     TReadBack back(dialog.Rtf());
     for (const QString& word : {QStringLiteral("jeden"), QStringLiteral("dwa")}) {
@@ -288,7 +295,7 @@ TEST(RichEditDialog, MalformedContentIsReportedAndWhatWasReadIsEdited)
     EXPECT_EQ(shown, QStringLiteral("urwany"));
     ASSERT_EQ(prompts.Requests().size(), 1u);
     EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);
-    EXPECT_EQ(rtf, QByteArray("{\\rtf1 {\\b urwany"));  // nothing typed: the stored text stays
+    EXPECT_EQ(rtf, QByteArray("{\\rtf1 {\\b urwany")); // nothing typed: the stored text stays
 }
 
 TEST(RichEditDialog, FixtureLoadsWithItsPolishTextAndFormats)
@@ -398,8 +405,9 @@ TEST(RichEditDialog, SavesTheEditedTextAsRtf)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("zapis.rtf"));
     TScriptedPromptService prompts;
-    prompts.AnswerFile(path).AnswerFile(dir.filePath(QStringLiteral("brak/zapis.rtf"))).AnswerMessage(
-        TModalResult::mrOk);
+    prompts.AnswerFile(path)
+        .AnswerFile(dir.filePath(QStringLiteral("brak/zapis.rtf")))
+        .AnswerMessage(TModalResult::mrOk);
     TPromptServiceScope scope(prompts);
     TfrmRichEdit dialog;
     dialog.SetRtf("{\\rtf1 {\\b \\'bfaba}}");
@@ -414,7 +422,7 @@ TEST(RichEditDialog, SavesTheEditedTextAsRtf)
     EXPECT_EQ(prompts.Requests()[0].Caption, texts::RichEditSaveTitle);
     EXPECT_EQ(prompts.Requests()[0].Filter, texts::RichEditSaveFilter);
 
-    dialog.SaveToFile1Click();  // a folder that does not exist
+    dialog.SaveToFile1Click(); // a folder that does not exist
     ASSERT_EQ(prompts.Requests().size(), 3u);
     EXPECT_EQ(prompts.Requests()[2].MessageKind, TMsgDlgType::mtError);
 }
@@ -436,9 +444,10 @@ TEST(RichEditDialog, NumberingCommandsAndStartNumber)
     ASSERT_NE(dialog.Editor()->textCursor().currentList(), nullptr);
     EXPECT_EQ(dialog.Editor()->textCursor().currentList()->count(), 3);
 
-    const std::pair<TNumbering, int> starts[] = {
-        {TNumbering::nmUpperLetters, 5}, {TNumbering::nmLowerLetters, 0}, {TNumbering::nmBullets, 0},
-        {TNumbering::nmBullets, 0}};
+    const std::pair<TNumbering, int> starts[] = {{TNumbering::nmUpperLetters, 5},
+                                                 {TNumbering::nmLowerLetters, 0},
+                                                 {TNumbering::nmBullets, 0},
+                                                 {TNumbering::nmBullets, 0}};
     for (const auto& [numbering, start] : starts) {
         SelectText(dialog.Editor(), 1, 1);
         dialog.SetNumbering(numbering);
@@ -458,7 +467,7 @@ TEST(RichEditDialog, NumberingCommandsAndStartNumber)
 
     SelectAll(dialog.Editor());
     dialog.SetNumbering(TNumbering::nmUpperLetters);
-    dialog.SetStartNumber1Click();  // cancelled: the number stays
+    dialog.SetStartNumber1Click(); // cancelled: the number stays
     TReadBack letters(dialog.Rtf());
     ASSERT_NE(letters.document.lastBlock().textList(), nullptr);
     EXPECT_EQ(letters.document.lastBlock().textList()->format().style(), QTextListFormat::ListUpperAlpha);

@@ -1,0 +1,66 @@
+#pragma once
+// HPGL to G-code conversion as one pure function: HPGL text (one command per line) and the
+// option values in; G-code text and preview segments out through a batch callback, and a result
+// with the counts or the first faulty line. It touches no window and no viewer, so it can run on
+// a worker thread; a stop token, checked before each input line, ends it early.
+
+#include "converter/core/TConversionOptions.h"
+#include "platform/canvas/TColor.h"
+
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <span>
+#include <stop_token>
+#include <string_view>
+
+namespace frezik {
+
+// Viewer layers of the preview: cutting moves (pen-down moves, plunges, arcs) and rapid moves
+// (pen-up moves, "SP0", return to origin). The rapid layer is the one the window shows or hides.
+enum class TPreviewLayer : int { plCut = 1, plRapid = 2 };
+
+// Preview colour of the final moves ("SP0" and the return to origin), shown in the window's pen legend.
+inline constexpr kredix::TColor FinalMoveColor = kredix::RGB(254, 116, 40);
+
+// One 3-D line of the tool-path preview, in output units (millimetres, or inches when the
+// millimetre option is off), for the viewer's AddLine3D on `Layer` in `Color`.
+struct TPreviewSegment {
+    double X1 = 0, Y1 = 0, Z1 = 0;
+    double X2 = 0, Y2 = 0, Z2 = 0;
+    kredix::TColor Color = 0;
+    TPreviewLayer Layer = TPreviewLayer::plCut;
+
+    friend bool operator==(const TPreviewSegment&, const TPreviewSegment&) = default;
+};
+
+// What one call of the batch callback receives. The views are valid only during the call.
+struct TConversionBatch {
+    std::string_view GCode;                    // whole G-code lines, UTF-8, each ended by '\n'
+    std::span<const TPreviewSegment> Segments; // preview segments in drawing order
+    int LinesRead = 0;                         // input lines consumed so far
+    int TotalLines = 0;                        // input lines of the whole text
+};
+
+using TBatchSink = std::function<void(const TConversionBatch&)>;
+
+enum class TConversionStatus { csFinished, csStopped, csFailed };
+
+struct TConversionResult {
+    TConversionStatus Status = TConversionStatus::csFinished;
+    int GCodeLines = 0; // lines of the finished G-code; 0 when stopped or failed
+    int Segments = 0;   // preview segments delivered through the batches
+    int FailedLine = 0; // 1-based number of the faulty input line when failed, else 0
+    QString Message;    // when failed: the whole message-box text, ending "Koniec konwersji."
+};
+
+// Converts `hpgl`, whose lines are separated by '\n' (a '\r' before it is dropped), with `options`.
+// Batches arrive in order on the calling thread, at most every `batchLines` input lines and once
+// more at the end; every batch holds at least one line or segment, except that the last one may
+// be empty to report the final progress. A stopped or failed run still delivers the preview
+// segments made before the stop or the faulty line (the viewer keeps them), but its G-code is
+// incomplete: the caller discards the text received, which is usable only when csFinished.
+TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& options, std::stop_token stop,
+                              const TBatchSink& sink, int batchLines = 8192);
+
+} // namespace frezik

@@ -1,0 +1,41 @@
+#pragma once
+// Writers of the viewer's entity store: DXF (entities section only), IGES and the native text
+// format, chosen by the engine's export code. Numbers always use a point, whatever the locale.
+// Each writer visits slots 1 to the highest used one, skipping empty slots and hidden records.
+
+#include "converter/core/ViewerEngine.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace frezik {
+
+// Export codes of `CadType`: 2 DXF, 3 IGES, anything else the native text format.
+inline constexpr int CadTypeDxf = 2;
+inline constexpr int CadTypeIges = 3;
+
+// Four decimals, trailing zeros dropped (keeping one after a bare point), no zero before the
+// point: 12.5 -> "12.5", 3 -> "3.0", 0.25 -> ".25", -0.25 -> "-.25", 0 -> ".0". Never truncated.
+QString FormatCoord(double value);
+// Seven digits, zeros on the left.
+QString ZeroPad(int value);
+
+int ColorToDxfColor(TColor colour);
+int ColorToIgesColor(TColor colour);
+int ColorToPaletteIndex(TColor colour);
+
+// The whole file contents of each format, lines ending in CR LF.
+QByteArray DxfText(const EntityStore& store);
+QByteArray NativeText(const EntityStore& store);
+
+// Writes the store in the format the engine's `CadType` chooses and remembers the file name.
+bool SaveDrawing(ViewerEngine& engine, const QString& fileName);
+bool SaveDxf(const EntityStore& store, const QString& fileName);
+// `metric` declares the coordinates as millimetres, otherwise as inches.
+bool SaveIges(const EntityStore& store, const QString& fileName, bool metric);
+bool SaveNativeText(const EntityStore& store, const QString& fileName);
+
+// Writes `bytes` as the whole file; false when it cannot be created or written.
+bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+
+} // namespace frezik

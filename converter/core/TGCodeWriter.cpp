@@ -1,0 +1,79 @@
+#include "converter/core/TGCodeWriter.h"
+
+#include "converter/core/NumberText.h"
+#include "platform/system/TRounding.h"
+
+#include <QString>
+#include <charconv>
+
+namespace frezik {
+
+namespace {
+
+constexpr int kLargestPrecision = 18;
+
+std::string SeparatorText(const TConversionOptions& options)
+{
+    const QChar system = options.SystemDecimalSeparator;
+    if (options.DecimalPoint && system == QLatin1Char(','))
+        return ".";
+    return QString(system).toStdString();
+}
+
+} // namespace
+
+TGCodeWriter::TGCodeWriter(const TConversionOptions& options)
+    : FSeparator(SeparatorText(options))
+    , FCounter(kredix::RoundHalfEven(options.FirstLineNumber))
+    , FStep(kredix::RoundHalfEven(options.LineNumberStep))
+    , FLineNumbers(options.LineNumbers)
+{}
+
+void TGCodeWriter::BeginLine()
+{
+    if (!FLineNumbers)
+        return;
+    FText.push_back('N');
+    if (FCounter < 10)
+        FText.append("000");
+    else if (FCounter < 100)
+        FText.append("00");
+    else if (FCounter < 1000)
+        FText.push_back('0');
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, FCounter);
+    FText.append(digits, end);
+    FText.push_back(' ');
+}
+
+bool TGCodeWriter::Number(double value, int decimals, int precision)
+{
+    return AppendFixed(FText, value, decimals, precision, FSeparator)
+           || AppendFixed(FText, value, decimals, kLargestPrecision - decimals, FSeparator);
+}
+
+void TGCodeWriter::EndLine()
+{
+    FText.push_back('\n');
+    ++FLineCount;
+    Advance();
+}
+
+void TGCodeWriter::SkipLine()
+{
+    Advance();
+}
+
+void TGCodeWriter::Line(std::string_view text)
+{
+    BeginLine();
+    Word(text);
+    EndLine();
+}
+
+void TGCodeWriter::Advance()
+{
+    FCounter = (FCounter + FStep) % 10000;
+}
+
+} // namespace frezik

@@ -1,0 +1,452 @@
+#include "converter/core/THpglConverter.h"
+
+#include "converter/core/ConverterTexts.h"
+#include "converter/core/HpglSyntax.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+namespace frezik {
+
+namespace {
+
+using kredix::RGB;
+using kredix::TColor;
+
+constexpr double kPlotterUnitsPerInch = 1016;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kXyDecimals = 3;
+constexpr int kXyPrecision = 10;
+constexpr int kDepthPrecision = 5;
+constexpr int kMillimetreDepthDecimals = 2;
+// Inch depths are a few thousandths: two decimals would round pen 1 to zero and merge pens.
+constexpr int kInchDepthDecimals = 3;
+constexpr int kSafeHeightDecimals = 2;
+constexpr int kSafeHeightPrecision = 4;
+
+// Bounds of the option controls; values outside are brought inside so every number has a
+// fixed form.
+constexpr double kMinScale = 1, kMaxScale = 1000;
+constexpr double kMinSafeHeight = 0.1, kMaxSafeHeight = 100;
+constexpr double kMaxDepth = 100000;
+
+constexpr TColor kPen1Color = RGB(0, 255, 0);
+constexpr TColor kLiftColor = RGB(255, 255, 255);
+constexpr TColor kArcColor = RGB(255, 35, 18);
+
+// Arcs shorter or smaller than the output resolution are not arcs a controller can take: an end
+// point equal to the start would read as a full circle.
+constexpr double kArcMinimum = 0.001;
+constexpr double kArcPreviewStepDegrees = 10;
+constexpr double kFullTurn = 360;
+
+constexpr std::size_t kMaxBatchSegments = 65536;
+
+struct TPlanePoint {
+    double X = 0, Y = 0;
+};
+
+// The centre plus the offset (dx, dy) turned by `radians`, counter-clockwise for a positive angle.
+TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, double radians)
+{
+    return {centreX + dx * std::cos(radians) - dy * std::sin(radians),
+            centreY + dx * std::sin(radians) + dy * std::cos(radians)};
+}
+
+double Bounded(double value, double low, double high)
+{
+    return std::isfinite(value) ? std::clamp(value, low, high) : low;
+}
+
+TConversionOptions BoundedOptions(TConversionOptions options)
+{
+    options.Scale = Bounded(options.Scale, kMinScale, kMaxScale);
+    options.SafeHeight = Bounded(options.SafeHeight, kMinSafeHeight, kMaxSafeHeight);
+    for (double& depth : options.PenDepth)
+        depth = std::isfinite(depth) ? std::clamp(depth, -kMaxDepth, kMaxDepth) : 0.0;
+    return options;
+}
+
+char16_t Upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
+}
+
+} // namespace
+
+THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines)
+    : FOptions(BoundedOptions(options)), FSink(sink), FBatchLines(std::max(1, batchLines)), FWriter(FOptions)
+{}
+
+TConversionResult THpglConverter::Run(QStringView hpgl, std::stop_token stop)
+{
+    FTotalLines = static_cast<int>(std::min<qsizetype>(hpgl.count(u'\n') + 1, INT_MAX));
+    WriteHeader();
+    TConversionResult result;
+    int index = 0;
+    qsizetype position = 0;
+    for (;;) {
+        if (stop.stop_requested()) {
+            result.Status = TConversionStatus::csStopped;
+            break;
+        }
+        const qsizetype end = hpgl.indexOf(u'\n', position);
+        QStringView line = end < 0 ? hpgl.sliced(position) : hpgl.sliced(position, end - position);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const TFault fault = ConvertLine(line);
+        if (fault != TFault::fNone) {
+            result.Status = TConversionStatus::csFailed;
+            result.FailedLine = index + 1;
+            result.Message = FaultMessage(fault, index + 1, line);
+            break;
+        }
+        ++index;
+        if (end < 0)
+            break;
+        position = end + 1;
+        if (index % FBatchLines == 0 || FSegments.size() >= kMaxBatchSegments)
+            Flush(index, false);
+    }
+    if (result.Status == TConversionStatus::csFinished) {
+        WriteFooter();
+        result.GCodeLines = FWriter.LineCount();
+    } else {
+        FWriter.ClearText();
+    }
+    Flush(index, true);
+    result.Segments = FSegmentCount;
+    return result;
+}
+
+THpglConverter::TFault THpglConverter::ConvertLine(QStringView line)
+{
+    if (line.size() < 2)
+        return TFault::fNone;
+    const char16_t first = Upper(line[0]);
+    const char16_t second = Upper(line[1]);
+    if (first == u'A' && second == u'A')
+        return Arc(line);
+    if (first == u'S' && second == u'P')
+        return SelectPen(line);
+    if (first != u'P')
+        return TFault::fNone;
+    switch (second) {
+    case u'A': return AbsoluteMove(line);
+    case u'D': return PenDown(line);
+    case u'U': return PenUp(line);
+    default: return TFault::fNone;
+    }
+}
+
+// "SP" [n] [";"]: n is the trimmed text up to the first ";". Pen 0 lifts to the safe height.
+THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
+{
+    const qsizetype semicolon = line.indexOf(u';');
+    const QStringView text = semicolon < 0 ? line.sliced(2) : line.sliced(2, std::max<qsizetype>(0, semicolon - 2));
+    // A bare "SP;" puts the pen away, as pen 0 does.
+    const QStringView number = TrimBlanks(text);
+    int pen = 0;
+    if (!number.isEmpty() && !ParseHpglInteger(number, pen))
+        return TFault::fConvert;
+    if (pen >= 1 && pen <= TConversionOptions::PenCount) {
+        FDepth = FOptions.PenDepth[pen - 1];
+        FColor = pen == 1 ? kPen1Color : FOptions.PenColor[pen - 2];
+        return TFault::fNone;
+    }
+    if (pen != 0)
+        return TFault::fNone;
+    FDepth = FOptions.SafeHeight;
+    FColor = FinalMoveColor;
+    FZ = FOptions.SafeHeight;
+    if (FOptions.ZMoves) {
+        WriteSafeHeight();
+        AddRapid(FPreview, Current(), FColor);
+        AddRapid(FPreview, {FPreview.X, FPreview.Y, FZ}, FColor);
+        FPreview.Z = FZ;
+    }
+    FPenLifted = true;
+    return TFault::fNone;
+}
+
+// "PA" x ("," | " ") y ";": a cutting move that keeps Z.
+THpglConverter::TFault THpglConverter::AbsoluteMove(QStringView line)
+{
+    double x = 0, y = 0;
+    if (!ReadCoordinatePair(line, true, x, y))
+        return TFault::fConvert;
+    FX = ToOutputUnits(x);
+    FY = ToOutputUnits(y);
+    TFault fault = TFault::fConvert;
+    if (!WriteMove("G01 ", fault))
+        return fault;
+    AddCut(FPreview, Current(), FColor);
+    FPreview = Current();
+    return TFault::fNone;
+}
+
+// "PD;" plunges in place; "PD" x (" " | ",") y ";" plunges first when a lift is pending.
+THpglConverter::TFault THpglConverter::PenDown(QStringView line)
+{
+    if (line.size() >= 3 && line[2] == u';') {
+        FZ = FDepth;
+        Plunge();
+        return TFault::fNone;
+    }
+    double x = 0, y = 0;
+    if (!ReadCoordinatePair(line, false, x, y))
+        return TFault::fAnalysePd;
+    if (FPenLifted) {
+        FZ = FDepth;
+        Plunge();
+        FPenLifted = false;
+    }
+    FX = ToOutputUnits(x);
+    FY = ToOutputUnits(y);
+    TFault fault = TFault::fAnalysePd;
+    if (!WriteMove("G01 ", fault))
+        return fault;
+    AddCut(FPreview, Current(), FColor);
+    FPreview = Current();
+    return TFault::fNone;
+}
+
+// "PU;" lifts in place; "PU" x (" " | ",") y ";" lifts and moves rapidly. Both arm the plunge
+// of the next pen-down move.
+THpglConverter::TFault THpglConverter::PenUp(QStringView line)
+{
+    if (line.size() >= 3 && line[2] == u';') {
+        FZ = FOptions.SafeHeight;
+        Lift(kLiftColor);
+        FPreview.Z = FZ;
+        FPenLifted = true;
+        return TFault::fNone;
+    }
+    double x = 0, y = 0;
+    if (!ReadCoordinatePair(line, false, x, y))
+        return TFault::fAnalysePu;
+    FX = ToOutputUnits(x);
+    FY = ToOutputUnits(y);
+    FZ = FOptions.SafeHeight;
+    if (FOptions.ZMoves)
+        Lift(kLiftColor);
+    else
+        FWriter.SkipLine();
+    AddRapid(FPreview, Current(), kLiftColor);
+    FPreview = Current();
+    TFault fault = TFault::fAnalysePu;
+    if (!WriteMove("G00 ", fault))
+        return fault;
+    FPenLifted = true;
+    return TFault::fNone;
+}
+
+// "AA" cx "," cy "," sweep ";": an arc about the centre from the current point, counter-clockwise
+// for a positive sweep in degrees. Written as G03 (counter-clockwise) or G02 with the end point
+// and the centre as I/J offsets from the start; a sweep of a full turn or more cuts one full
+// circle and then the rest.
+THpglConverter::TFault THpglConverter::Arc(QStringView line)
+{
+    double centreX = 0, centreY = 0, sweep = 0;
+    if (!ReadArc(line, centreX, centreY, sweep) || !std::isfinite(sweep))
+        return TFault::fConvert;
+    centreX = ToOutputUnits(centreX);
+    centreY = ToOutputUnits(centreY);
+    const double dx = FX - centreX;
+    const double dy = FY - centreY;
+    if (sweep == 0 || std::hypot(dx, dy) < kArcMinimum)
+        return TFault::fNone;
+    const bool counterClockwise = sweep > 0;
+    const double startX = FX;
+    const double startY = FY;
+    const bool fullTurn = std::fabs(sweep) >= kFullTurn;
+    const double rest = std::fmod(sweep, kFullTurn);
+    if (fullTurn && !WriteArcLine(counterClockwise, FX, FY, centreX, centreY))
+        return TFault::fConvert;
+    if (rest != 0) {
+        const TPlanePoint end = TurnedAbout(centreX, centreY, dx, dy, rest * std::numbers::pi / 180);
+        TFault fault = TFault::fConvert;
+        if (std::hypot(end.X - FX, end.Y - FY) < kArcMinimum) {
+            FX = end.X;
+            FY = end.Y;
+            if (!WriteMove("G01 ", fault))
+                return fault;
+        } else if (!WriteArcLine(counterClockwise, end.X, end.Y, centreX, centreY)) {
+            return fault;
+        }
+    }
+    const double drawn = (fullTurn ? kFullTurn : 0) + std::fabs(rest);
+    PreviewArc(centreX, centreY, startX, startY, counterClockwise ? drawn : -drawn);
+    return TFault::fNone;
+}
+
+void THpglConverter::WriteHeader()
+{
+    FWriter.Line("G90");
+    FWriter.Line(FOptions.Millimetres ? "G21" : "G20");
+}
+
+// Return to the origin lifts first when the tool may still be in the work.
+void THpglConverter::WriteFooter()
+{
+    if (FOptions.ReturnToOrigin) {
+        FColor = FinalMoveColor;
+        if (FOptions.ZMoves && FZ != FOptions.SafeHeight) {
+            FZ = FOptions.SafeHeight;
+            Lift(FColor);
+            FPreview.Z = FZ;
+        }
+        FWriter.Line("G00 X0 Y0");
+        FX = 0;
+        FY = 0;
+        AddRapid(FPreview, Current(), FColor);
+        FPreview = Current();
+    }
+    FWriter.Line("M30");
+}
+
+// The safe-height line of a lift (Z moves on), with its vertical preview line. The caller
+// advances the counter itself when Z moves are off.
+void THpglConverter::Lift(TColor color)
+{
+    if (!FOptions.ZMoves)
+        return;
+    WriteSafeHeight();
+    AddRapid(FPreview, {FPreview.X, FPreview.Y, FOptions.SafeHeight}, color);
+    FPreview.Z = FOptions.SafeHeight;
+}
+
+// The depth line of a plunge to the current Z; the counter advances even when Z moves are off.
+void THpglConverter::Plunge()
+{
+    if (!FOptions.ZMoves) {
+        FWriter.SkipLine();
+        return;
+    }
+    FWriter.BeginLine();
+    FWriter.Word("G01 Z");
+    FWriter.Number(FZ, FOptions.Millimetres ? kMillimetreDepthDecimals : kInchDepthDecimals, kDepthPrecision);
+    FWriter.EndLine();
+    AddCut(FPreview, {FPreview.X, FPreview.Y, FZ}, FColor);
+    FPreview = Current();
+}
+
+void THpglConverter::WriteSafeHeight()
+{
+    FWriter.BeginLine();
+    FWriter.Word("G00 Z");
+    FWriter.Number(FOptions.SafeHeight, kSafeHeightDecimals, kSafeHeightPrecision);
+    FWriter.EndLine();
+}
+
+// word "X" x " Y" y for the current point; `fault` is left as the caller set it on failure.
+bool THpglConverter::WriteMove(std::string_view word, TFault& fault)
+{
+    FWriter.BeginLine();
+    FWriter.Word(word);
+    if (!WriteCoordinate("X", FX) || !WriteCoordinate(" Y", FY))
+        return false;
+    FWriter.EndLine();
+    fault = TFault::fNone;
+    return true;
+}
+
+bool THpglConverter::WriteCoordinate(std::string_view word, double value)
+{
+    FWriter.Word(word);
+    return FWriter.Number(value, kXyDecimals, kXyPrecision);
+}
+
+bool THpglConverter::WriteArcLine(bool counterClockwise, double endX, double endY, double centreX, double centreY)
+{
+    const double offsetI = centreX - FX;
+    const double offsetJ = centreY - FY;
+    FX = endX;
+    FY = endY;
+    FWriter.BeginLine();
+    FWriter.Word(counterClockwise ? "G03" : "G02");
+    const bool written = WriteCoordinate(" X", FX) && WriteCoordinate(" Y", FY) && WriteCoordinate(" I", offsetI)
+                         && WriteCoordinate(" J", offsetJ);
+    if (written)
+        FWriter.EndLine();
+    return written;
+}
+
+// Chords of at most kArcPreviewStepDegrees along the arc just written from the start point,
+// at the current Z; the first chord leaves from the preview point, the last ends exactly at the
+// current point.
+void THpglConverter::PreviewArc(double centreX, double centreY, double startX, double startY, double sweepDegrees)
+{
+    if (!FOptions.Preview)
+        return;
+    const double dx = startX - centreX;
+    const double dy = startY - centreY;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweepDegrees) / kArcPreviewStepDegrees)));
+    for (int i = 1; i < pieces; ++i) {
+        const double angle = sweepDegrees * i / pieces * std::numbers::pi / 180;
+        const TPlanePoint turned = TurnedAbout(centreX, centreY, dx, dy, angle);
+        const TPoint3 next{turned.X, turned.Y, FZ};
+        AddCut(FPreview, next, kArcColor);
+        FPreview = next;
+    }
+    AddCut(FPreview, Current(), kArcColor);
+    FPreview = Current();
+}
+
+double THpglConverter::ToOutputUnits(double plotterUnits) const
+{
+    const double inches = plotterUnits / kPlotterUnitsPerInch * FOptions.Scale / 100;
+    return FOptions.Millimetres ? inches * kMillimetresPerInch : inches;
+}
+
+void THpglConverter::AddCut(const TPoint3& from, const TPoint3& to, TColor color)
+{
+    AddSegment(from, to, color, TPreviewLayer::plCut);
+}
+
+void THpglConverter::AddRapid(const TPoint3& from, const TPoint3& to, TColor color)
+{
+    if (FOptions.RapidPreview)
+        AddSegment(from, to, color, TPreviewLayer::plRapid);
+}
+
+void THpglConverter::AddSegment(const TPoint3& from, const TPoint3& to, TColor color, TPreviewLayer layer)
+{
+    if (!FOptions.Preview)
+        return;
+    FSegments.push_back({from.X, from.Y, from.Z, to.X, to.Y, to.Z, color, layer});
+    ++FSegmentCount;
+}
+
+void THpglConverter::Flush(int linesRead, bool last)
+{
+    if (!last && FWriter.Text().empty() && FSegments.empty())
+        return;
+    if (FSink) {
+        TConversionBatch batch;
+        batch.GCode = FWriter.Text();
+        batch.Segments = FSegments;
+        batch.LinesRead = linesRead;
+        batch.TotalLines = FTotalLines;
+        FSink(batch);
+    }
+    FWriter.ClearText();
+    FSegments.clear();
+}
+
+QString THpglConverter::FaultMessage(TFault fault, int lineNumber, QStringView line) const
+{
+    const bool analyse = fault == TFault::fAnalysePd || fault == TFault::fAnalysePu;
+    const QStringView label = fault == TFault::fAnalysePd   ? texts::kLineNumberPd
+                              : fault == TFault::fAnalysePu ? texts::kLineNumberPu
+                                                            : texts::kLineNumberPa;
+    QString message = (analyse ? texts::kLineNotAnalysable : texts::kLineNotConvertible).toString();
+    message.append(u'\n').append(label).append(QString::number(lineNumber)).append(u": ").append(line);
+    message.append(u'\n').append(texts::kConversionEnded);
+    return message;
+}
+
+} // namespace frezik

@@ -1,0 +1,324 @@
+#include "converter/core/ViewerEngine.h"
+
+#include "platform/system/TRounding.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frezik {
+
+using kredix::RoundHalfEven;
+
+namespace {
+
+constexpr double Degree = 1 / 57.2957795131;
+constexpr double IsoAlpha = 0.9553164380543135;
+
+// The smaller control side taken as at least 4 pixels, as every zoom step expects.
+int AtLeast4(int v)
+{
+    return std::max(v, 4);
+}
+
+// Keeps the view's zoom and centre for "previous zoom".
+void RememberZoom(TViewState& v)
+{
+    v.SavedHalfHeight = v.HalfHeight;
+    v.SavedCenterX = v.CenterX;
+    v.SavedCenterY = v.CenterY;
+}
+
+} // namespace
+
+ViewerEngine::ViewerEngine()
+{
+    SetAngles(-70, 0, -20);
+}
+
+ViewerEngine& ViewerEngine::Instance()
+{
+    static ViewerEngine engine;
+    return engine;
+}
+
+// R = Rx(X) * Ry(Y) * Rz(Z).
+void ViewerEngine::SetAngles(double x, double y, double z)
+{
+    FAngles = {x, y, z};
+    const double cX = std::cos(x * Degree), sX = std::sin(x * Degree);
+    const double cY = std::cos(y * Degree), sY = std::sin(y * Degree);
+    const double cZ = std::cos(z * Degree), sZ = std::sin(z * Degree);
+    FMatrix[0] = {cY * cZ, -cY * sZ, sY};
+    FMatrix[1] = {sX * sY * cZ + cX * sZ, -sX * sY * sZ + cX * cZ, -sX * cY};
+    FMatrix[2] = {-cX * sY * cZ + sX * sZ, cX * sY * sZ + sX * cZ, cX * cY};
+}
+
+void ViewerEngine::SetView(TDView view)
+{
+    switch (view) {
+    case TDView::vTOP: SetAngles(0, 0, 0); break;
+    case TDView::vFRONT: SetAngles(-90, 0, 0); break;
+    case TDView::vSIDE: SetAngles(-90, 0, -90); break;
+    case TDView::vISO:
+        if (FView == TDView::vISO)
+            FSavedIso = {-70, 0, -20};
+        SetAngles(FSavedIso.X, FSavedIso.Y, FSavedIso.Z);
+        break;
+    default: return;
+    }
+    FView = view;
+}
+
+void ViewerEngine::SetRotation(double x, double y, double z)
+{
+    SetAngles(x, y, z);
+    FView = TDView::vISO;
+}
+
+void ViewerEngine::DragRotate(int dx, int dy)
+{
+    auto norm360 = [](double a) {
+        a = std::fmod(a, 360.0);
+        return a < 0 ? a + 360 : a;
+    };
+    SetAngles(norm360(FAngles.X - dy / 8.0), norm360(FAngles.Y - dx / 8.0), FAngles.Z);
+    if (FView == TDView::vISO)
+        FSavedIso = FAngles;
+}
+
+QPoint ViewerEngine::Project(const TDPoint& p) const
+{
+    double x = p.X, y = p.Y;
+    if (FView != TDView::vTOP) {
+        x = FMatrix[0][0] * p.X + FMatrix[0][1] * p.Y + FMatrix[0][2] * p.Z;
+        y = FMatrix[1][0] * p.X + FMatrix[1][1] * p.Y + FMatrix[1][2] * p.Z;
+    }
+    const TViewState& v = Current();
+    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY() + v.OffsetY)};
+}
+
+TDPoint ViewerEngine::IsoProject(const TDPoint& p)
+{
+    const double sa = std::sin(IsoAlpha);
+    return {sa * std::sin(60 * Degree) * (p.X + p.Y), sa * (std::sin(30 * Degree) * (p.Y - p.X) + p.Z), p.Z};
+}
+
+TDPoint ViewerEngine::PixelToModel(int px, int py) const
+{
+    const TViewState& v = Current();
+    const double u = (px - v.OffsetX) / v.ScaleX;
+    const double w = (py - v.OffsetY) / v.ScaleY();
+    switch (FView) {
+    case TDView::vFRONT: return {u, 0, w};
+    case TDView::vSIDE: return {0, u, w};
+    case TDView::vISO: {
+        const double sa = std::sin(IsoAlpha);
+        return {sa * std::sin(30 * Degree) * (u - w), sa * std::sin(60 * Degree) * (u + w), 0};
+    }
+    default: return {u, w, 0};
+    }
+}
+
+void ViewerEngine::SetViewScale(int width, int height)
+{
+    TViewState& v = CurrentState();
+    v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
+    v.ScaleX = (height / 2.0) / v.HalfHeight;
+    v.OffsetX = width / 2 - RoundHalfEven(v.CenterX * v.ScaleX);
+    v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY());
+}
+
+// Fits the drawing box into the current view. The stored box is only read: a box without extent
+// (one point, or nothing stored) is fitted through a local copy.
+void ViewerEngine::FitToBox(int width, int height)
+{
+    TViewState& v = CurrentState();
+    RememberZoom(v);
+    const TDrawingBox box = FStore.Box();
+    const QPoint low = Project({box.MinX, box.MinY, 0});
+    const QPoint high = Project({box.MaxX, box.MaxY, 0});
+    const double dx = std::abs(static_cast<double>(high.x()) - low.x());
+    const double dy = std::abs(static_cast<double>(high.y()) - low.y());
+    const double extent = std::max(dx, dy);
+    if (extent > 0) {
+        const int m = std::min(width, height);
+        v.HalfHeight = v.HalfHeight * extent / (m - RoundHalfEven(m * 0.1));
+    } else {
+        v.HalfHeight = std::max({box.MaxX - box.MinX, box.MaxY - box.MinY, MinHalfHeight});
+    }
+    TDPoint centre{(box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2, 0};
+    if (FView == TDView::vISO)
+        centre = IsoProject(centre);
+    v.CenterX = centre.X;
+    v.CenterY = centre.Y;
+}
+
+void ViewerEngine::ViewZoom(int width, int height, TZoomMode mode)
+{
+    width = AtLeast4(width);
+    height = AtLeast4(height);
+    TViewState& v = CurrentState();
+    switch (mode) {
+    case TZoomMode::zmFit: FitToBox(width, height); break;
+    case TZoomMode::zmPrevious:
+        std::swap(v.HalfHeight, v.SavedHalfHeight);
+        std::swap(v.CenterX, v.SavedCenterX);
+        std::swap(v.CenterY, v.SavedCenterY);
+        break;
+    case TZoomMode::zmOut: v.HalfHeight *= 2; break;
+    case TZoomMode::zmIn:
+        v.HalfHeight /= 2;
+        v.SavedHalfHeight = v.HalfHeight;
+        break;
+    default: return;
+    }
+    SetViewScale(width, height);
+}
+
+void ViewerEngine::ZoomViewToRect(int width, int height, int x1, int y1, int x2, int y2)
+{
+    if (x1 == x2 || y1 == y2)
+        return;
+    width = AtLeast4(width);
+    height = AtLeast4(height);
+    TViewState& v = CurrentState();
+    RememberZoom(v);
+    const double w = std::abs(static_cast<double>(x1) - x2);
+    const double h = std::abs(static_cast<double>(y1) - y2);
+    v.HalfHeight /= (h < w) ? width / w : height / h;
+    v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
+    v.CenterX += (RoundHalfEven(x1 + (x2 - x1) / 2.0) - width / 2) / v.ScaleX;
+    v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY();
+    SetViewScale(width, height);
+}
+
+void ViewerEngine::PanBy(int width, int height, int dx, int dy)
+{
+    TViewState& v = CurrentState();
+    v.CenterX -= dx / v.ScaleX;
+    v.CenterY -= dy / v.ScaleY();
+    SetViewScale(AtLeast4(width), AtLeast4(height));
+}
+
+bool ViewerEngine::Selected(int slot, const EntityRecord& record, TDrawSelection selection) const
+{
+    if (record.Hidden)
+        return false;
+    switch (selection) {
+    case TDrawSelection::dsAll: return true;
+    case TDrawSelection::dsVisible: return FStore.IsLayerVisible(record.Layer);
+    case TDrawSelection::dsClass2: return record.Class == 2;
+    case TDrawSelection::dsClass5: return record.Class == 5;
+    case TDrawSelection::dsQuickVisible: return slot <= QuickSlots && FStore.IsLayerVisible(record.Layer);
+    }
+    return false;
+}
+
+void ViewerEngine::ForEachStroke(TDrawSelection selection,
+                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+{
+    const int last =
+        selection == TDrawSelection::dsQuickVisible ? std::min(FStore.Count(), QuickSlots) : FStore.Count();
+    for (int slot = 1; slot <= last; ++slot) {
+        const EntityRecord* record = FStore.Entity(slot);
+        if (record && Selected(slot, *record, selection))
+            EntityStrokes(*record, sink);
+    }
+}
+
+// Lines give one stroke, points a cross of two 10-pixel strokes, arcs a chain of chords.
+void ViewerEngine::EntityStrokes(const EntityRecord& record,
+                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+{
+    const auto& v = record.V;
+    switch (record.Type) {
+    case TEntityType::etLine: sink(record, QLineF(Project({v[0], v[1], v[2]}), Project({v[3], v[4], v[5]}))); break;
+    case TEntityType::etPoint: {
+        const QPoint p = Project({v[0], v[1], v[2]});
+        if (std::abs(p.x()) > 100000 || std::abs(p.y()) > 100000)
+            break;
+        sink(record, QLineF(p.x() - 5, p.y(), p.x() + 5, p.y()));
+        sink(record, QLineF(p.x(), p.y() - 5, p.x(), p.y() + 5));
+        break;
+    }
+    case TEntityType::etArc: {
+        const double sweep = v[5] - v[4];
+        const double length = std::abs(v[3] * 2 * M_PI) / (360 / std::max(std::abs(sweep), 1e-9));
+        const int chords = std::clamp(static_cast<int>(std::min(length * Current().ScaleX, 1e6)) / 10, 10, 360);
+        // Planes -2 and -1 are parallel to XZ and YZ through the centre; others are parallel to XY.
+        auto at = [&](double angle) -> TDPoint {
+            const double c = v[3] * std::cos(angle * Degree), s = v[3] * std::sin(angle * Degree);
+            if (record.Plane == -2)
+                return {v[0] + c, v[1], v[2] + s};
+            if (record.Plane == -1)
+                return {v[0], v[1] + c, v[2] + s};
+            return {v[0] + c, v[1] + s, v[2]};
+        };
+        QPoint previous = Project(at(v[4]));
+        for (int i = 1; i <= chords; ++i) {
+            const QPoint next = Project(at(i == chords ? v[5] : v[4] + sweep * i / chords));
+            sink(record, QLineF(previous, next));
+            previous = next;
+        }
+        break;
+    }
+    }
+}
+
+void ViewerEngine::FillBackground(QPainter& painter, int width, int height) const
+{
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(0, 0, width, height, kredix::ToQColor(BackgroundColor));
+}
+
+void ViewerEngine::RedrawView(QPainter& painter, int width, int height) const
+{
+    FillBackground(painter, width, height);
+    DrawEntities(painter, TDrawSelection::dsVisible);
+}
+
+void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) const
+{
+    auto screenColour = [this](const EntityRecord& record) -> TColor {
+        switch (record.Class) {
+        case 1: return kredix::clYellow;
+        case 2: return kredix::clRed;
+        case 3: return BackgroundColor;
+        case 5: return kredix::clFuchsia;
+        case 7: return kredix::RGB(99, 0, 0);
+        default: return record.Colour;
+        }
+    };
+    auto penStyle = [](int lineType) {
+        switch (lineType) {
+        case 2: return Qt::DotLine;
+        case 3: return Qt::DashDotLine;
+        case 4: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
+        }
+    };
+    painter.setBrush(Qt::NoBrush);
+    // An arc gives many strokes in a row: its pen is made once, not once per chord.
+    const EntityRecord* penOwner = nullptr;
+    ForEachStroke(selection, [&](const EntityRecord& record, const QLineF& stroke) {
+        if (&record != penOwner) {
+            painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
+            penOwner = &record;
+        }
+        painter.drawLine(stroke);
+    });
+}
+
+void ViewerEngine::DrawAxes(QPainter& painter) const
+{
+    const TViewState& v = Current();
+    const double c = std::max(std::abs(v.CenterX), std::abs(v.CenterY)) + v.HalfHeight;
+    painter.setPen(QPen(kredix::ToQColor(kredix::clRed), 0, Qt::SolidLine));
+    painter.drawLine(QLineF(Project({-c, 0, 0}), Project({c, 0, 0})));
+    painter.drawLine(QLineF(Project({0, -c, 0}), Project({0, c, 0})));
+    painter.drawLine(QLineF(Project({0, 0, -c}), Project({0, 0, c})));
+}
+
+} // namespace frezik

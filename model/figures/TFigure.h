@@ -1,0 +1,393 @@
+#pragma once
+// TFigure: the abstract base of every figure of a drawing. It holds the point lists (current and
+// unrotated, numbered from 1), the style values, the rotation state, the layer and drawing, the
+// name and the edit handles, and implements once, by shape kind (TFigureClass::GetShapeKind:
+// 1 two-point, 2 four-corner box, 3 centre and radius), what many classes share: handles,
+// bounds, hit tests, moving, rotating, scaling, mirroring, handle and rotation drags, ghosts and
+// the common part of the figure record. Each class adds its fields, overrides the virtual
+// operations below and writes its own tags after the common part.
+//
+// Coordinates are millimetres, angles radians, unless a function says device pixels.
+//
+// Lifetime (decided once for the whole model)
+// - A figure is a plain object owned by exactly one std::unique_ptr: the document's figure list,
+//   a group, an undo step, or the editor (ghosts). Figures are made only by their class
+//   descriptor (TFigureClass::Create, Make<T>), which names and initialises them.
+// - Every figure has a process-wide 32-bit Handle, never 0, registered from construction to
+//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are not reused
+//   until the 32-bit counter wraps. Default names end in the handle; a name read from a record
+//   that ends in digits moves the counter past that number, so later default names never repeat
+//   a name that came from a file.
+// - Every link to a figure or layer that the holder does not own is a checked link
+//   (TFigureRef, TLayerRef): a handle resolved when used, nullptr once the object is gone. So
+//   bound lines, a line's bound ends, handles, undo steps, the selection, clip figures and
+//   macro or plug-in targets never reach a freed figure. Resolve a link at each use; never keep
+//   the raw pointer beyond the current operation.
+// - The drawing (TFigureHost) outlives the figures that name it; edit handles belong to it.
+// - A class whose ends bind to other figures (lines, polylines) releases its own bindings in its
+//   destructor: the base destructor can no longer reach the class's ReleaseOwnBindings.
+//
+// Reading (LoadFromStream) first resets everything the record can set, base and class
+// (ResetForReading), so reloading an undo snapshot into the same object restores it exactly.
+//
+// Window thread only.
+
+#include "model/figures/TFigureClass.h"
+#include "model/figures/THandleRef.h"
+#include "model/figures/THandleTable.h"
+#include "model/figures/TLayer.h"
+#include "model/geometry/TDoublePoint.h"
+#include "platform/canvas/TColor.h"
+#include "platform/canvas/TRegion.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kredix {
+
+class TFigureHost;
+class TLMDrawEngine;
+class TRecordReader;
+class TRecordWriter;
+class TVector;
+struct TMenuItem;
+struct TModPoint;
+struct TRecordField;
+
+using TShiftState = Qt::KeyboardModifiers;
+
+class TFigure {
+public:
+    // Tags of the common part of the figure record.
+    static constexpr std::uint8_t kTagLayer = 21;
+    static constexpr std::uint8_t kTagOldAngle = 22;
+    static constexpr std::uint8_t kTagOldAngle2 = 23;
+    static constexpr std::uint8_t kTagPointCount = 24;
+    static constexpr std::uint8_t kTagPenWidth = 26;
+    static constexpr std::uint8_t kTagPenColor = 27;
+    static constexpr std::uint8_t kTagPenStyle = 28;
+    static constexpr std::uint8_t kTagCornerHandlesOnly = 90;
+    static constexpr std::uint8_t kTagOldPoints = 150;
+    static constexpr std::uint8_t kTagPoints = 152;
+    static constexpr std::uint8_t kTagBaseEnd = 180;
+    static constexpr std::uint8_t kTagAngle = 220;
+    static constexpr std::uint8_t kTagAngle2 = 221;
+    // The string that ends the common part.
+    static constexpr const char* kBaseEnd = "BaseEnd";
+
+    // Ghost styles of CreateAt and CreateGhost.
+    static constexpr TColor kGhostPenColor = 0x00FF00;
+    static constexpr TColor kGhostBrushColor = 0xFFFFFF;
+    // Colour of every mark drawn on a grayed layer.
+    static constexpr TColor kGrayedColor = 0xC0C0C0;
+    // Brush style index of a clear brush.
+    static constexpr int kClearBrush = 1;
+
+    explicit TFigure(const TFigureArgs& args);
+    TFigure(const TFigure&) = delete;
+    TFigure& operator=(const TFigure&) = delete;
+    virtual ~TFigure();
+
+    // A new, named and initialised figure of class T (through T::Class()).
+    template <class T>
+    static std::unique_ptr<T> Make(TLayer* layer, std::uint8_t real, TFigureHost* drawing)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(T::Class().Create(layer, real, drawing).release()));
+    }
+
+    // --- Class and identity ----------------------------------------------------------------------
+    virtual const TFigureClass& GetClass() const = 0;
+    const QString& ClassName() const { return GetClass().ClassName(); }
+    int GetShapeKind() const { return GetClass().GetShapeKind(); }
+
+    THandle GetHandle() const { return FHandle; }
+    // The live figure with this handle, or nullptr.
+    static TFigure* FromHandle(THandle handle);
+    // Handles given out from now on lie above handle.
+    static void ReserveHandlesUpTo(THandle handle);
+
+    const QString& Name() const { return FName; }
+    void SetName(const QString& name) { FName = name; }
+
+    // --- Points (numbered from 1) ----------------------------------------------------------------
+    // A point outside 1 .. length reads as (0, 0). Writing beyond the length grows the list with
+    // (0, 0) points; growing the current points calls PointAdded once per new point. Indexes
+    // below 1 are ignored.
+    TDoublePoint GetPoint(int index) const;
+    void SetPoint(int index, TDoublePoint point);
+    TDoublePoint GetBasePoint(int index) const;
+    void SetBasePoint(int index, TDoublePoint point);
+    TDoublePoint GetPointAt(int index) const { return GetPoint(index); }
+    TDoublePoint GetPoint1() const { return GetPoint(1); }
+    TDoublePoint GetPoint2() const { return GetPoint(2); }
+    TDoublePoint GetPoint3() const { return GetPoint(3); }
+    TDoublePoint GetPoint4() const { return GetPoint(4); }
+    // The first PointCount current points (and the first min(n, PointCount)) as new lists.
+    TDoublePointArr GetPoints() const;
+    TDoublePointArr GetFirstPoints(int n) const;
+    const TDoublePointArr& Points() const { return FPoints; }
+    const TDoublePointArr& BasePoints() const { return FBasePoints; }
+
+    // --- Fields --------------------------------------------------------------------------------
+    std::uint8_t GetEditLocked() const { return FEditLocked; }
+    void SetEditLocked(std::uint8_t locked) { FEditLocked = locked; }
+    std::uint8_t GetMoveLocked() const { return FMoveLocked; }
+    void SetMoveLocked(std::uint8_t locked) { FMoveLocked = locked; }
+    bool GetCornerHandlesOnly() const { return FCornerHandlesOnly; }
+    void SetCornerHandlesOnly(bool only) { FCornerHandlesOnly = only; }
+    std::int32_t GetVerticalZero() const { return FVerticalZero; }
+    std::int32_t GetHorizontalZero() const { return FHorizontalZero; }
+    int GetMenuBase() const { return FMenuBase; }
+    bool GetOldFormat() const { return FOldFormat; }
+    double GetAngle() const { return FAngle; }
+    void SetAngle(double angle) { FAngle = angle; }
+    double GetAngle2() const { return FAngle2; }
+    void SetAngle2(double angle) { FAngle2 = angle; }
+    TDoublePoint GetRotationCentre() const { return FRotationCentre; }
+    void SetRotationCentre(TDoublePoint centre) { FRotationCentre = centre; }
+    std::uint8_t GetReal() const { return FReal; }
+    bool GetChanged() const { return FChanged; }
+    void SetChanged(bool changed) { FChanged = changed; }
+    bool GetSelected() const { return FSelected; }
+    int GetCurrentIndex() const { return FCurrentIndex; }
+    void SetCurrentIndex(int index) { FCurrentIndex = index; }
+    double GetRadius() const { return FRadius; }
+    void SetRadius(double radius) { FRadius = radius; }
+    bool GetRotationMode() const { return FRotationMode; }
+    void SetRotationMode(bool rotation) { FRotationMode = rotation; }
+    // The layer, or nullptr when it has none or its layer was freed.
+    TLayer* GetLayer() const { return FLayer.Get(); }
+    void SetLayer(TLayer* layer) { FLayer = layer; }
+    TFigureHost* GetDrawing() const { return FDrawing; }
+    void SetDrawing(TFigureHost* drawing) { FDrawing = drawing; }
+    int GetPenWidth() const { return FPenWidth; }
+    void SetPenWidth(int width) { FPenWidth = width; }
+    TColor GetPenColor() const { return FPenColor; }
+    void SetPenColor(TColor color) { FPenColor = color; }
+    int GetPenStyle() const { return FPenStyle; }
+    void SetPenStyle(int style) { FPenStyle = style; }
+    int GetRowStyle() const { return FRowStyle; }
+    void SetRowStyle(int style) { FRowStyle = style; }
+    TColor GetBrushColor() const { return FBrushColor; }
+    void SetBrushColor(TColor color) { FBrushColor = color; }
+    int GetBrushStyle() const { return FBrushStyle; }
+    void SetBrushStyle(int style) { FBrushStyle = style; }
+    int GetPointCount() const { return FPointCount; }
+    void SetPointCount(int count) { FPointCount = count; }
+    const TRegion& GetRegion() const { return FRegion; }
+    // The figure's cached hit region, which the drawing primitives fill while it is none.
+    TRegion& RegionRef() { return FRegion; }
+    // Marks that serve the document only; not stored.
+    std::uint8_t GetFirstSelected() const { return FFirstSelected; }
+    void SetFirstSelected(std::uint8_t mark) { FFirstSelected = mark; }
+    std::uint8_t GetDeleted() const { return FDeleted; }
+    void SetDeleted(std::uint8_t mark) { FDeleted = mark; }
+
+    // The figure's current edit handles (owned by the drawing).
+    const std::vector<TModPoint*>& GetHandles() const { return FHandles; }
+
+    // --- Bound lines -----------------------------------------------------------------------------
+    // The lines and polylines whose ends are bound to this figure, one entry per bound end.
+    const std::vector<THandleRef<TFigure>>& GetBoundLines() const { return FBoundLines; }
+    void AddBoundLine(const TFigure& line);
+    // Removes one entry of the line (a line bound at both ends has two).
+    void RemoveBoundLine(const TFigure& line);
+    // Releases every binding in both directions: this figure's own ends (ReleaseOwnBindings)
+    // and the ends bound to it (ReleaseBindingsTo on each bound line).
+    void UnbindAll();
+
+    // --- Virtual operations ----------------------------------------------------------------------
+    // Adds the edit handles by shape kind.
+    virtual void CreateHandles();
+    // Four rotation corners at the bounds' corners and the rotation centre.
+    virtual void CreateRotateHandles();
+    // Called once for every point by which the current points grow.
+    virtual void PointAdded() {}
+    // Converts points made under the given page corners into the figure's own.
+    virtual void ZeroChanged(std::int32_t verticalZero, std::int32_t horizontalZero);
+    // Sets the class's point count and defaults.
+    virtual void Initialize() {}
+    // Sets the default name (class name without its first letter, then the handle) and returns it.
+    virtual QString GetName();
+    // Opens the class's content editor; false when the class has none.
+    virtual bool EditContent() { return false; }
+    // The box by shape kind; other kinds leave the four values untouched.
+    virtual void GetBounds(double& maxX, double& maxY, double& minX, double& minY) const;
+    // The box of the hit region in millimetres; nothing without a region or a drawing.
+    virtual void GetRegionBounds(double& maxX, double& maxY, double& minX, double& minY) const;
+    // GetBounds as (MinX, MinY, MaxX, MaxY), starting from an empty box at the origin.
+    virtual TDoubleRect GetBoundsRect() const;
+    // Shifts both point lists and the rotation centre and drags the bound line ends along.
+    virtual void Move(double dx, double dy);
+    // Turns about centre: a rotation restarts from the current points when Changed is set or
+    // the centre differs from RotationCentre; otherwise the angle accumulates on BasePoints.
+    virtual void Rotate(TDoublePoint centre, double angle);
+    virtual void Mirror(TDoublePoint a, TDoublePoint b);
+    // Kind (low 7 bits): 0 pen colour, 1 pen width, 2 brush colour, 3 pen style, 4 brush style,
+    // 5 row style; other kinds are ignored.
+    virtual void SetStyleValue(int kind, int value);
+    // Text attributes; false when the class takes none.
+    virtual bool SetTextValue(std::uint8_t kind, const QString& text, double number, std::uint8_t value,
+                              std::uint8_t flag);
+    // Scales both point lists about centre; Radius scales with sx.
+    virtual void Scale(TDoublePoint centre, double sx, double sy);
+    // By shape kind, in the device pixels of the drawing's engine (millimetres without one).
+    virtual bool HitTest(double x, double y) const;
+    // A full copy; nullptr from the base.
+    virtual std::unique_ptr<TFigure> Clone() const { return nullptr; }
+    // Copies layer, angles, point count, pen width, colour and style and both point lists.
+    virtual void CopyBaseTo(TFigure& target) const;
+    virtual void Draw(TLMDrawEngine& engine, bool grayed);
+    void FreeRegion() { FRegion.Clear(); }
+    // Select and Deselect move between not selected and selected with edit handles or, in
+    // rotation mode, rotation handles; each does nothing when already in the target state.
+    virtual void Select();
+    virtual void Deselect();
+    virtual void SelectForRotation();
+    // Draws each handle mark ($C0C0C0 when grayed) and caches its rounded device position.
+    virtual void DrawHandles(TLMDrawEngine& engine, bool grayed);
+    virtual void DrawGuides(TLMDrawEngine& engine);
+    // Interactive creation after the first click (see TFigureClass::CreateAt): true when the
+    // figure is complete at click n.
+    virtual bool ClickStep(int n, double x, double y);
+    virtual void MoveStep(int n, double x, double y);
+    // A ghost copy by shape kind (TFigureClass::MakeShapeGhost) with the rotation centre, or nullptr.
+    virtual std::unique_ptr<TFigure> CreateGhost() const;
+    // Moves the ghost while a handle is dragged. The base passes the call to the ghost's own
+    // class; when that class does not override it either, the ghost's point at the handle's
+    // index moves to (x, y). Returns false.
+    virtual bool DragHandleGhost(TFigureHost* drawing, TModPoint& handle, TFigure& ghost, double x, double y,
+                                 TShiftState shift);
+    // Applies a finished handle drag by shape kind.
+    virtual void DragHandle(TFigureHost* drawing, TModPoint& handle, TFigure& ghost, double x, double y,
+                            TShiftState shift);
+    // Rotation preview: the centre handle moves the ghost's rotation centre; a corner handle
+    // replaces the ghost by a new one turned by the swept angle.
+    virtual void RotateGhostByHandle(TFigureHost* drawing, TModPoint& handle, std::unique_ptr<TFigure>& ghost, double x,
+                                     double y, TShiftState shift);
+    virtual void RotateByHandle(TFigureHost* drawing, TModPoint& handle, TFigure* ghost, double x, double y,
+                                TShiftState shift);
+    // Context menu: a class appends its items with tags from nextTag on, keeps the first in
+    // MenuBase and advances nextTag; PopupCommand runs item tag - MenuBase.
+    virtual void FillPopupMenu(TMenuItem& menu, int& nextTag);
+    virtual void PopupCommand(int tag);
+    // Writes the whole record: class name, name and the common part; classes call this first
+    // and then write their tags.
+    virtual void SaveToStream(TRecordWriter& writer) const;
+    // One tag of the class part of the record.
+    virtual void ReadProperty(const TRecordField& field);
+    // Appends the figure's vector primitives relative to origin (line patterns).
+    virtual void GetVectors(TVector& list, TDoublePoint origin) const;
+
+    // --- Binding hooks of lines and polylines -----------------------------------------------------
+    // Moves each end bound to figure by (dx, dy), once per end.
+    virtual void FollowFigure(TFigure& figure, double dx, double dy);
+    // Clears this line's ends that are bound to figure.
+    virtual void ReleaseBindingsTo(TFigure& figure);
+    // Unbinds this line's own ends, removing it from its bound figures' lists.
+    virtual void ReleaseOwnBindings() {}
+
+    // --- Non-virtual operations -------------------------------------------------------------------
+    // True when the point, in rounded device pixels, lies in the hit region.
+    bool PtInRegion(double x, double y) const;
+    // True when the bounds lie inside rect (corners in any order), edges included.
+    bool IsInRect(const TDoubleRect& rect) const;
+    // In XOR mode at the rotation centre a green ring (radius 6 pixels) and dot (3), then Draw.
+    void DrawCenterMark(TLMDrawEngine& engine, bool grayed);
+
+    // Reads the record from just after the class name: resets the figure (ResetForReading), then
+    // reads the name, the common part up to "BaseEnd" and the class part tag by tag.
+    void LoadFromStream(TRecordReader& reader);
+    // Reloads a whole record (class name first) into this figure, as undo does; false, reading
+    // nothing, when the record is of another class.
+    bool ReloadFromRecord(QByteArrayView record);
+    // The class part: every remaining tag to ReadProperty.
+    void ReadClassProperties(TRecordReader& reader);
+
+protected:
+    // Resets what a record sets: the common fields to their construction values, both point
+    // lists emptied, the region freed, Changed set; then ResetClassProperties.
+    void ResetForReading();
+    // A class resets here every field its reader sets and its writer may omit. Called before the
+    // common part is read (points, and so PointAdded, come in the common part).
+    virtual void ResetClassProperties() {}
+
+    // A handle through the drawing, appended to Handles; nullptr without a drawing.
+    TModPoint* AddHandle(std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x, double y,
+                         int pointIndex);
+    // Gives every handle back to the drawing.
+    void RemoveHandles();
+    // The drawing's engine, or nullptr.
+    TLMDrawEngine* DrawingEngine() const;
+    // The point converted to device pixels through the drawing's engine; unchanged without one.
+    TDoublePoint ToDevice(TDoublePoint point) const;
+    // Index of the layer in the drawing's layer list as the record stores it (0 when unknown).
+    std::int32_t LayerIndexForRecord() const;
+
+private:
+    static THandleTable<TFigure>& HandleTable();
+    static void ReserveNameNumber(const QString& name);
+
+    bool HitTestBox(double x, double y) const;
+    bool HitTestCircle(double x, double y) const;
+    void ReadCommonPart(TRecordReader& reader, int& layerIndex);
+    void ReadCommonInt(const TRecordField& field, int& layerIndex);
+    void ReadPoints(QByteArrayView payload);
+    void ReadOldPoints(QByteArrayView payload);
+    void ApplyReadLayer(int layerIndex);
+    void KeepPointCountConsistent();
+    void WritePoints(TRecordWriter& writer) const;
+
+    std::uint8_t FEditLocked = 0;
+    std::uint8_t FMoveLocked = 0;
+    bool FCornerHandlesOnly = true;
+    std::int32_t FVerticalZero = 0;
+    std::int32_t FHorizontalZero = 0;
+    TDoublePointArr FBasePoints;
+    TDoublePointArr FPoints;
+    std::vector<TModPoint*> FHandles; // owned by the drawing
+    std::vector<THandleRef<TFigure>> FBoundLines;
+    int FMenuBase = 0;
+    bool FOldFormat = false;
+    QString FName;
+    double FAngle = 0.0;
+    TDoublePoint FRotationCentre;
+    std::uint8_t FReal = 0;
+    bool FChanged = true;
+    bool FSelected = false;
+    int FCurrentIndex = 1;
+    double FRadius = 0.0;
+    bool FRotationMode = false;
+    THandle FHandle = 0;
+    TLayerRef FLayer;
+    TFigureHost* FDrawing = nullptr; // not owned; outlives the figure
+    int FPenWidth = -1;
+    TColor FPenColor = 0;
+    int FPenStyle = -1;
+    int FRowStyle = -1;
+    double FAngle2 = 0.0;
+    TColor FBrushColor = -1;
+    int FBrushStyle = -1;
+    int FPointCount = 0;
+    TRegion FRegion;
+    std::uint8_t FFirstSelected = 0;
+    std::uint8_t FDeleted = 0;
+};
+
+using TFigureRef = THandleRef<TFigure>;
+
+// Reads a class name from the record and, when that class is registered (exact name), makes a
+// figure of it (layer, real, drawing as given) and reads the rest of the record into it.
+// nullptr, reading nothing further, for an unregistered class or an empty record; the caller
+// skips the record by its size.
+std::unique_ptr<TFigure> CreateFigureFromStream(TRecordReader& reader, TLayer* layer, TFigureHost* drawing,
+                                                std::uint8_t real);
+std::unique_ptr<TFigure> CreateFigureFromStream(QByteArrayView record, TLayer* layer, TFigureHost* drawing,
+                                                std::uint8_t real);
+
+} // namespace kredix

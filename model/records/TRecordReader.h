@@ -1,0 +1,59 @@
+#pragma once
+// Reads one tagged record through a bounded cursor. The record's bytes belong to the caller and
+// must outlive the reader and the fields it hands out (blob and string payloads are views).
+//
+// Every length is checked against what remains: a fixed-size payload cut short by the end of the
+// record is zero-filled and handed out as the last field, and so is a string that reaches the end
+// without its NUL; a blob whose length word or bytes run
+// past the end is not handed out. In both cases Truncated() becomes true and reading stops, so a
+// corrupt record can neither overrun its buffer nor make the reader allocate.
+
+#include "model/geometry/TDoublePoint.h"
+#include "model/records/TRecordField.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+
+namespace kredix {
+
+class TRecordReader {
+public:
+    explicit TRecordReader(QByteArrayView record) : FRecord(record) {}
+
+    // Reads the next field; false when the record is exhausted or was found cut short.
+    bool Next(TRecordField& field);
+
+    // An untagged string (as some records begin with): bytes up to a NUL, which is consumed, or
+    // to the end of the record. False when nothing remained to read.
+    bool ReadTagString(QString& text);
+
+    // The next count untagged bytes; false, consuming nothing, when fewer remain.
+    bool ReadBytes(qsizetype count, QByteArrayView& bytes);
+    // Untagged little-endian values (line-pattern streams are made of them); each returns false,
+    // consuming nothing and leaving value unchanged, when fewer bytes remain than it needs.
+    bool ReadByte(std::uint8_t& value);
+    bool ReadInt32(std::int32_t& value);
+    bool ReadDouble(double& value);
+    // Two doubles, X then Y; on failure point may hold the X already read.
+    bool ReadPoint(TDoublePoint& point);
+
+    bool AtEnd() const { return FPos >= FRecord.size(); }
+    // True when the record ended inside a field.
+    bool Truncated() const { return FTruncated; }
+    qsizetype Position() const { return FPos; }
+    qsizetype Remaining() const { return FRecord.size() - FPos; }
+
+private:
+    void ReadFixed(TRecordField& field, int size);
+    bool ReadBlob(TRecordField& field);
+    QByteArrayView ReadUntilNul();
+    void StopTruncated();
+
+    QByteArrayView FRecord;
+    qsizetype FPos = 0;
+    bool FTruncated = false;
+};
+
+} // namespace kredix

@@ -1,0 +1,271 @@
+#include "platform/canvas/TPainterCanvasBackend.h"
+
+#include "platform/canvas/TFontMetrics.h"
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPolygonF>
+
+namespace kredix {
+
+namespace {
+
+// Dash patterns of 1-pixel pens, in pixels: on, off, on, off ...
+QList<qreal> DashPattern(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::psDash: return {18, 6};
+    case TPenStyle::psDot: return {3, 3};
+    case TPenStyle::psDashDot: return {9, 6, 3, 6};
+    case TPenStyle::psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+// A 1-pixel pen is cosmetic (never scaled) and leaves out the last pixel of a line; a wider one
+// has round ends and joins.
+QPen ToQPen(const TPen& pen, TColor color)
+{
+    if (pen.IsClear())
+        return QPen(Qt::NoPen);
+    QPen q(ToQColor(color));
+    if (pen.Width <= 1) {
+        q.setWidth(1);
+        q.setCosmetic(true);
+        q.setCapStyle(Qt::FlatCap);
+        q.setJoinStyle(Qt::MiterJoin);
+        if (pen.IsDashed())
+            q.setDashPattern(DashPattern(pen.Style));
+    } else {
+        q.setWidth(pen.Width);
+        q.setCapStyle(Qt::RoundCap);
+        q.setJoinStyle(Qt::RoundJoin);
+    }
+    return q;
+}
+
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::bsSolid: return Qt::SolidPattern;
+    case TBrushStyle::bsClear: return Qt::NoBrush;
+    case TBrushStyle::bsHorizontal: return Qt::HorPattern;
+    case TBrushStyle::bsVertical: return Qt::VerPattern;
+    case TBrushStyle::bsFDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::bsBDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::bsCross: return Qt::CrossPattern;
+    case TBrushStyle::bsDiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::NoBrush;
+}
+
+QPainter::CompositionMode ToCompositionMode(TPenMode mode)
+{
+    switch (mode) {
+    case TPenMode::pmBlack: return QPainter::RasterOp_ClearDestination;
+    case TPenMode::pmWhite: return QPainter::RasterOp_SetDestination;
+    case TPenMode::pmNot: return QPainter::RasterOp_NotDestination;
+    case TPenMode::pmNotCopy: return QPainter::RasterOp_NotSource;
+    case TPenMode::pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case TPenMode::pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case TPenMode::pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case TPenMode::pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case TPenMode::pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case TPenMode::pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case TPenMode::pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case TPenMode::pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case TPenMode::pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case TPenMode::pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case TPenMode::pmNop:
+    case TPenMode::pmCopy: break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+TPainterCanvasBackend::TPainterCanvasBackend(QPaintDevice* device) : FPainter(device)
+{
+    FPainter.setRenderHint(QPainter::Antialiasing, false);
+    FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QPaintEngine* engine = FPainter.paintEngine();
+    FRasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+TPainterCanvasBackend::~TPainterCanvasBackend()
+{
+    if (FPainter.isActive())
+        FPainter.end();
+}
+
+void TPainterCanvasBackend::SetRasterMode(TPenMode mode)
+{
+    FPainter.setCompositionMode(FRasterOps ? ToCompositionMode(mode) : QPainter::CompositionMode_SourceOver);
+}
+
+void TPainterCanvasBackend::FillShape(const QPainterPath& path, const TCanvasState& state)
+{
+    if (state.Brush.IsClear())
+        return;
+    if (state.Brush.IsHatched() && state.BkMode == TBkMode::bmOpaque)
+        FPainter.fillPath(path, ToQColor(state.BkColor));
+    FPainter.fillPath(path, QBrush(ToQColor(state.Brush.Color), ToQtBrushStyle(state.Brush.Style)));
+}
+
+void TPainterCanvasBackend::StrokeShape(const QPainterPath& path, const TCanvasState& state)
+{
+    if (state.Pen.IsClear())
+        return;
+    if (state.Pen.IsDashed() && state.BkMode == TBkMode::bmOpaque)
+        FPainter.strokePath(path, ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor));
+    FPainter.strokePath(path, ToQPen(state.Pen, state.Pen.Color));
+}
+
+void TPainterCanvasBackend::DrawShape(const QPainterPath& path, const TCanvasState& state, bool fill)
+{
+    if (FInPath || state.Pen.Mode == TPenMode::pmNop)
+        return;
+    SetRasterMode(state.Pen.Mode);
+    if (fill)
+        FillShape(path, state);
+    StrokeShape(path, state);
+}
+
+TRect TPainterCanvasBackend::FrameBox(const TRect& box, const TPen& pen) const
+{
+    return pen.Style == TPenStyle::psInsideFrame && pen.Width > 1 ? InsideFrameBox(box, pen.Width) : box;
+}
+
+void TPainterCanvasBackend::MoveTo(QPoint, const TCanvasState&) {}
+
+void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
+{
+    QPainterPath path;
+    path.moveTo(state.PenPos);
+    path.lineTo(to);
+    DrawShape(path, state, false);
+}
+
+void TPainterCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)
+{
+    DrawShape(PointsPath(points, false), state, false);
+}
+
+void TPainterCanvasBackend::Polygon(std::span<const QPoint> points, const TCanvasState& state)
+{
+    QPainterPath path = PointsPath(points, true);
+    path.setFillRule(ToFillRule(state.PolyFillMode));
+    DrawShape(path, state, true);
+}
+
+void TPainterCanvasBackend::PolyBezier(std::span<const QPoint> points, const TCanvasState& state)
+{
+    DrawShape(BezierPath(points.front(), points.subspan(1)), state, false);
+}
+
+void TPainterCanvasBackend::PolyBezierTo(std::span<const QPoint> points, const TCanvasState& state)
+{
+    DrawShape(BezierPath(state.PenPos, points), state, false);
+}
+
+void TPainterCanvasBackend::Rectangle(const TRect& box, const TCanvasState& state)
+{
+    QPainterPath path;
+    path.addPolygon(RectangleOutline(FrameBox(box, state.Pen)));
+    path.closeSubpath();
+    DrawShape(path, state, true);
+}
+
+void TPainterCanvasBackend::Ellipse(const TRect& box, const TCanvasState& state)
+{
+    DrawShape(EllipseOutline(FrameBox(box, state.Pen)), state, true);
+}
+
+void TPainterCanvasBackend::ArcShape(TArcKind kind, const TRect& box, QPoint start, QPoint end,
+                                     const TCanvasState& state)
+{
+    DrawShape(ArcOutline(FrameBox(box, state.Pen), start, end, kind), state, kind != TArcKind::akArc);
+}
+
+void TPainterCanvasBackend::TextOut(QPoint at, const QString& text, const TCanvasState& state)
+{
+    if (FInPath)
+        return;
+    const QFont font = TFontMetrics::ToQFont(state.Font, state.CharacterExtra);
+    const TTextMetrics metrics = TFontMetrics::Metrics(state.Font);
+    FPainter.save();
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.setRenderHint(QPainter::TextAntialiasing, true);
+    FPainter.translate(at);
+    if (state.Font.Angle != 0)
+        FPainter.rotate(-state.Font.Angle / 10.0);
+    if (state.BkMode == TBkMode::bmOpaque) {
+        const QSize extent = TFontMetrics::TextExtent(state.Font, text, state.CharacterExtra);
+        FPainter.fillRect(QRect(QPoint(0, 0), extent), ToQColor(state.BkColor));
+    }
+    FPainter.setFont(font);
+    FPainter.setPen(ToQColor(state.Font.Color));
+    FPainter.drawText(QPoint(0, metrics.Ascent), text);
+    FPainter.restore();
+}
+
+void TPainterCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const TCanvasState&)
+{
+    if (FInPath || image.isNull())
+        return;
+    FPainter.save();
+    FPainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter.translate(box.Left, box.Top);
+    FPainter.scale(double(box.Width()) / image.width(), double(box.Height()) / image.height());
+    FPainter.drawImage(QPoint(0, 0), image);
+    FPainter.restore();
+}
+
+void TPainterCanvasBackend::DrawDevicePath(const QPainterPath& devicePath, const TCanvasState& state, bool stroke,
+                                           bool fill)
+{
+    if (state.Pen.Mode == TPenMode::pmNop)
+        return;
+    const QTransform world = FPainter.worldTransform();
+    FPainter.resetTransform();
+    SetRasterMode(state.Pen.Mode);
+    if (fill)
+        FillShape(devicePath, state);
+    if (stroke)
+        StrokeShape(devicePath, state);
+    FPainter.setWorldTransform(world);
+}
+
+void TPainterCanvasBackend::StrokePath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    DrawDevicePath(devicePath, state, true, false);
+}
+
+void TPainterCanvasBackend::FillPath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    DrawDevicePath(devicePath, state, false, true);
+}
+
+void TPainterCanvasBackend::StrokeAndFillPath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    DrawDevicePath(devicePath, state, true, true);
+}
+
+void TPainterCanvasBackend::SetWorldTransform(const QTransform& transform)
+{
+    FPainter.setWorldTransform(transform);
+}
+
+void TPainterCanvasBackend::SelectClipRegion(const TRegion& region)
+{
+    if (region.IsNone()) {
+        FPainter.setClipping(false);
+        return;
+    }
+    const QTransform world = FPainter.worldTransform();
+    FPainter.resetTransform();
+    FPainter.setClipRegion(region.Pixels());
+    FPainter.setWorldTransform(world);
+}
+
+} // namespace kredix

@@ -1,0 +1,218 @@
+#include "platform/canvas/TRegion.h"
+
+#include "platform/system/TRounding.h"
+
+#include <QPolygon>
+#include <QPolygonF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace kredix {
+
+namespace {
+
+constexpr int kLimit = TRegion::kRegionLimit;
+
+int ClampCoordinate(int value)
+{
+    return std::clamp(value, -kLimit, kLimit);
+}
+
+// One edge-clipping pass of a polygon against the half plane inside(p); the crossing point is
+// computed by cross(a, b). Keeps the winding number of every point inside the half plane.
+template <typename Inside, typename Cross>
+QPolygonF ClipPass(const QPolygonF& polygon, Inside inside, Cross cross)
+{
+    QPolygonF out;
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % n];
+        if (inside(a)) {
+            out << a;
+            if (!inside(b))
+                out << cross(a, b);
+        } else if (inside(b)) {
+            out << cross(a, b);
+        }
+    }
+    return out;
+}
+
+// The polygon cut to the square of side 2 * kRegionLimit around the origin.
+QPolygonF ClipToLimit(const QPolygonF& polygon)
+{
+    const double lim = kLimit;
+    auto atX = [](double x) {
+        return
+            [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+    };
+    auto atY = [](double y) {
+        return
+            [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+    };
+    QPolygonF p = ClipPass(
+        polygon, [&](QPointF q) { return q.x() >= -lim; }, atX(-lim));
+    p = ClipPass(
+        p, [&](QPointF q) { return q.x() <= lim; }, atX(lim));
+    p = ClipPass(
+        p, [&](QPointF q) { return q.y() >= -lim; }, atY(-lim));
+    return ClipPass(
+        p, [&](QPointF q) { return q.y() <= lim; }, atY(lim));
+}
+
+QPolygon RoundPolygon(const QPolygonF& polygon)
+{
+    QPolygon out;
+    out.reserve(polygon.size());
+    for (const QPointF& p : polygon)
+        out << RoundHalfEven(p);
+    return out;
+}
+
+// All figures of a path as one polygon: each figure closed, the later ones reached from the
+// first figure's start and left back to it, so the bridge edges cancel under both fill rules.
+QPolygonF JoinFigures(const QList<QPolygonF>& figures)
+{
+    QPolygonF joined;
+    for (const QPolygonF& figure : figures) {
+        if (figure.isEmpty())
+            continue;
+        joined << figure;
+        if (figure.first() != figure.last())
+            joined << figure.first();
+        if (joined.first() != figure.first())
+            joined << joined.first();
+    }
+    return joined;
+}
+
+QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode)
+{
+    if (polygon.size() < 3)
+        return {};
+    const QRectF bounds = polygon.boundingRect();
+    const bool inside =
+        bounds.left() >= -kLimit && bounds.top() >= -kLimit && bounds.right() <= kLimit && bounds.bottom() <= kLimit;
+    return QRegion(RoundPolygon(inside ? polygon : ClipToLimit(polygon)), ToFillRule(fillMode));
+}
+
+// The pixels whose centres lie inside the ellipse inscribed in box, one span per row.
+QRegion EllipsePixels(const TRect& box)
+{
+    if (box.IsEmpty())
+        return {};
+    const double cx = (double(box.Left) + box.Right) / 2;
+    const double cy = (double(box.Top) + box.Bottom) / 2;
+    const double rx = (double(box.Right) - box.Left) / 2;
+    const double ry = (double(box.Bottom) - box.Top) / 2;
+    const int first = std::max(box.Top, -kLimit);
+    const int last = std::min(box.Bottom, kLimit);
+    std::vector<QRect> spans;
+    spans.reserve(std::size_t(std::max(0, last - first)));
+    for (int y = first; y < last; ++y) {
+        const double dy = (y + 0.5 - cy) / ry;
+        if (dy * dy > 1)
+            continue;
+        const double half = rx * std::sqrt(1 - dy * dy);
+        const int left = std::max(-kLimit, ClampToInt(std::ceil(cx - half - 0.5)));
+        const int right = std::min(kLimit, ClampToInt(std::floor(cx + half - 0.5)));
+        if (left <= right)
+            spans.emplace_back(left, y, right - left + 1, 1);
+    }
+    QRegion pixels;
+    pixels.setRects(spans.data(), int(spans.size()));
+    return pixels;
+}
+
+QRect ToQRect(const TRect& box)
+{
+    const TRect n = box.Normalized();
+    const int left = ClampCoordinate(n.Left);
+    const int top = ClampCoordinate(n.Top);
+    return QRect(left, top, ClampCoordinate(n.Right) - left, ClampCoordinate(n.Bottom) - top);
+}
+
+} // namespace
+
+TRegion::TRegion(TState state, QRegion pixels) : FState(state), FPixels(std::move(pixels)) {}
+
+TRegion TRegion::Placeholder()
+{
+    return TRegion(TState::Placeholder, {});
+}
+
+TRegion TRegion::Rectangle(const TRect& box)
+{
+    return TRegion(TState::Real, QRegion(ToQRect(box)));
+}
+
+TRegion TRegion::Ellipse(const TRect& box)
+{
+    return TRegion(TState::Real, EllipsePixels(box.Normalized()));
+}
+
+TRegion TRegion::Polygon(std::span<const QPoint> points, TFillMode fillMode)
+{
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const QPoint& p : points)
+        polygon << QPointF(p);
+    return TRegion(TState::Real, PolygonPixels(polygon, fillMode));
+}
+
+TRegion TRegion::FromPath(const QPainterPath& path, TFillMode fillMode)
+{
+    return TRegion(TState::Real, PolygonPixels(JoinFigures(path.toSubpathPolygons()), fillMode));
+}
+
+TRegion TRegion::FromPixels(const QRegion& pixels)
+{
+    return TRegion(TState::Real, pixels);
+}
+
+TRect TRegion::Bounds() const
+{
+    if (FPixels.isEmpty())
+        return {};
+    const QRect r = FPixels.boundingRect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TRegion TRegion::Combined(const TRegion& other, TCombineMode mode) const
+{
+    TState state = TState::None;
+    if (IsReal() || other.IsReal())
+        state = TState::Real;
+    else if (IsPlaceholder() || other.IsPlaceholder())
+        state = TState::Placeholder;
+    if (state != TState::Real)
+        return TRegion(state, {});
+    switch (mode) {
+    case TCombineMode::cmAnd: return TRegion(state, FPixels.intersected(other.FPixels));
+    case TCombineMode::cmOr: return TRegion(state, FPixels.united(other.FPixels));
+    case TCombineMode::cmXor: return TRegion(state, FPixels.xored(other.FPixels));
+    case TCombineMode::cmDiff: return TRegion(state, FPixels.subtracted(other.FPixels));
+    }
+    return TRegion(state, {});
+}
+
+void TRegion::Offset(int dx, int dy)
+{
+    if (FPixels.isEmpty())
+        return;
+    const QRect b = FPixels.boundingRect();
+    const int safeDx = std::clamp(dx, -kLimit - b.left(), kLimit - b.right());
+    const int safeDy = std::clamp(dy, -kLimit - b.top(), kLimit - b.bottom());
+    FPixels.translate(safeDx, safeDy);
+}
+
+void TRegion::Clear()
+{
+    FState = TState::None;
+    FPixels = QRegion();
+}
+
+} // namespace kredix

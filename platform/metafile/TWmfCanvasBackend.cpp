@@ -1,0 +1,314 @@
+#include "platform/metafile/TWmfCanvasBackend.h"
+
+#include "platform/canvas/TCanvasGeometry.h"
+#include "platform/system/TRounding.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace kredix {
+
+namespace {
+
+// Largest intermediate image made when a turned image is written.
+constexpr qint64 kMaxTurnedPixels = qint64(1) << 24;
+
+QList<QPoint> RoundFigure(const QPolygonF& polygon)
+{
+    QList<QPoint> points;
+    points.reserve(polygon.size());
+    for (const QPointF& p : polygon) {
+        const QPoint q = RoundHalfEven(p);
+        if (points.isEmpty() || points.back() != q)
+            points.push_back(q);
+    }
+    return points;
+}
+
+QList<QList<QPoint>> RoundFigures(const QList<QPolygonF>& polygons)
+{
+    QList<QList<QPoint>> figures;
+    for (const QPolygonF& polygon : polygons) {
+        QList<QPoint> figure = RoundFigure(polygon);
+        if (figure.size() >= 2)
+            figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
+// A polygon does not repeat its first point at the end: the file closes it.
+QList<QPoint> OpenPolygon(QList<QPoint> figure)
+{
+    if (figure.size() > 2 && figure.front() == figure.back())
+        figure.pop_back();
+    return figure;
+}
+
+// A length scaled by the transform's scale, never reaching 0 unless it was 0.
+int ScaleLength(int length, double scale)
+{
+    if (length == 0)
+        return 0;
+    const int scaled = RoundHalfEven(length * scale);
+    return scaled != 0 ? scaled : (length < 0 ? -1 : 1);
+}
+
+} // namespace
+
+TWmfCanvasBackend::TWmfCanvasBackend(const QRect& bounds, int unitsPerInch) : FWriter(bounds, unitsPerInch) {}
+
+QByteArray TWmfCanvasBackend::Finish()
+{
+    if (FFinished)
+        return {};
+    FContext.ReleaseObjects();
+    FFinished = true;
+    return FWriter.Finish();
+}
+
+bool TWmfCanvasBackend::KeepsAxes() const
+{
+    return FWorld.type() <= QTransform::TxScale;
+}
+
+bool TWmfCanvasBackend::Mirrors() const
+{
+    return FWorld.determinant() < 0;
+}
+
+QPoint TWmfCanvasBackend::Map(QPoint point) const
+{
+    return RoundHalfEven(FWorld.map(QPointF(point)));
+}
+
+QList<QPoint> TWmfCanvasBackend::Map(std::span<const QPoint> points) const
+{
+    QList<QPoint> mapped;
+    mapped.reserve(qsizetype(points.size()));
+    for (const QPoint& p : points)
+        mapped.push_back(Map(p));
+    return mapped;
+}
+
+TRect TWmfCanvasBackend::MapBox(const TRect& box) const
+{
+    const QPoint a = Map(QPoint(box.Left, box.Top));
+    const QPoint b = Map(QPoint(box.Right, box.Bottom));
+    return {a.x(), a.y(), b.x(), b.y()};
+}
+
+QList<QList<QPoint>> TWmfCanvasBackend::MapOutline(const QPainterPath& logical) const
+{
+    return RoundFigures(logical.toSubpathPolygons(FWorld));
+}
+
+TCanvasState TWmfCanvasBackend::Transformed(const TCanvasState& state, bool scalePen) const
+{
+    if (FWorld.isIdentity())
+        return state;
+    TCanvasState result = state;
+    const double scale = std::sqrt(std::abs(FWorld.determinant()));
+    if (scalePen && state.Pen.Width > 1)
+        result.Pen.Width = std::max(1, ScaleLength(state.Pen.Width, scale));
+    result.Font.Height = ScaleLength(state.Font.Height, scale);
+    result.Font.Width = ScaleLength(state.Font.Width, scale);
+    const int turn = RoundHalfEven(qRadiansToDegrees(std::atan2(-FWorld.m12(), FWorld.m11())) * 10);
+    result.Font.Angle = static_cast<int>((static_cast<long long>(state.Font.Angle) + turn) % 3600);
+    return result;
+}
+
+bool TWmfCanvasBackend::Prepare(const TCanvasState& state, bool scalePen)
+{
+    if (FInPath || FFinished)
+        return false;
+    FContext.Apply(Transformed(state, scalePen));
+    return true;
+}
+
+void TWmfCanvasBackend::WriteFigures(const QList<QList<QPoint>>& figures, bool closed)
+{
+    for (const QList<QPoint>& figure : figures) {
+        if (closed)
+            FWriter.Polygon(OpenPolygon(figure));
+        else
+            FWriter.Polyline(figure);
+    }
+}
+
+// The file keeps its own current position; it is brought to the canvas's only when a line needs it.
+void TWmfCanvasBackend::MoveTo(QPoint, const TCanvasState&) {}
+
+void TWmfCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
+{
+    if (!Prepare(state))
+        return;
+    FContext.MoveTo(Map(state.PenPos));
+    const QPoint end = Map(to);
+    FWriter.LineTo(end);
+    FContext.Moved(end);
+}
+
+void TWmfCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)
+{
+    if (Prepare(state))
+        FWriter.Polyline(Map(points));
+}
+
+void TWmfCanvasBackend::Polygon(std::span<const QPoint> points, const TCanvasState& state)
+{
+    if (Prepare(state))
+        FWriter.Polygon(Map(points));
+}
+
+void TWmfCanvasBackend::PolyBezier(std::span<const QPoint> points, const TCanvasState& state)
+{
+    if (Prepare(state))
+        WriteFigures(MapOutline(BezierPath(points.front(), points.subspan(1))), false);
+}
+
+void TWmfCanvasBackend::PolyBezierTo(std::span<const QPoint> points, const TCanvasState& state)
+{
+    if (Prepare(state))
+        WriteFigures(MapOutline(BezierPath(state.PenPos, points)), false);
+}
+
+void TWmfCanvasBackend::Rectangle(const TRect& box, const TCanvasState& state)
+{
+    if (!Prepare(state))
+        return;
+    if (KeepsAxes()) {
+        const TRect mapped = MapBox(box);
+        FWriter.Rectangle(mapped.Left, mapped.Top, mapped.Right, mapped.Bottom);
+        return;
+    }
+    QPainterPath outline;
+    outline.addPolygon(RectangleOutline(box));
+    WriteFigures(MapOutline(outline), true);
+}
+
+void TWmfCanvasBackend::Ellipse(const TRect& box, const TCanvasState& state)
+{
+    if (!Prepare(state))
+        return;
+    if (KeepsAxes()) {
+        const TRect mapped = MapBox(box);
+        FWriter.Ellipse(mapped.Left, mapped.Top, mapped.Right, mapped.Bottom);
+        return;
+    }
+    WriteFigures(MapOutline(EllipseOutline(box)), true);
+}
+
+void TWmfCanvasBackend::ArcShape(TArcKind kind, const TRect& box, QPoint start, QPoint end, const TCanvasState& state)
+{
+    if (!Prepare(state))
+        return;
+    if (!KeepsAxes()) {
+        WriteFigures(MapOutline(ArcOutline(box, start, end, kind)), kind != TArcKind::akArc);
+        return;
+    }
+    const TRect b = MapBox(box);
+    // A mirror turns the arc's direction round: the same arc runs from the other radial.
+    const QPoint from = Map(Mirrors() ? end : start);
+    const QPoint to = Map(Mirrors() ? start : end);
+    switch (kind) {
+    case TArcKind::akArc: FWriter.Arc(b.Left, b.Top, b.Right, b.Bottom, from, to); break;
+    case TArcKind::akPie: FWriter.Pie(b.Left, b.Top, b.Right, b.Bottom, from, to); break;
+    case TArcKind::akChord: FWriter.Chord(b.Left, b.Top, b.Right, b.Bottom, from, to); break;
+    }
+}
+
+void TWmfCanvasBackend::TextOut(QPoint at, const QString& text, const TCanvasState& state)
+{
+    if (Prepare(state))
+        FWriter.TextOut(Map(at), text);
+}
+
+void TWmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const TCanvasState&)
+{
+    if (FInPath || FFinished)
+        return;
+    if (!KeepsAxes()) {
+        DrawRotatedImage(box, image);
+        return;
+    }
+    const TRect b = MapBox(box);
+    FWriter.StretchDIBits(QRect(b.Left, b.Top, b.Width(), b.Height()), image);
+}
+
+// The file cannot turn an image: it gets the image turned here, on white, in the bounding box
+// of the turned box.
+void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
+{
+    const QRectF target = FWorld.mapRect(QRectF(box.Left, box.Top, box.Width(), box.Height()).normalized());
+    double fit = 1;
+    const double area = target.width() * target.height();
+    if (area > double(kMaxTurnedPixels))
+        fit = std::sqrt(double(kMaxTurnedPixels) / area);
+    const QTransform linear(FWorld.m11(), FWorld.m12(), FWorld.m21(), FWorld.m22(), 0, 0);
+    const QTransform toTarget =
+        QTransform::fromScale(fit * box.Width() / image.width(), fit * box.Height() / image.height()) * linear;
+    const QImage turned = image.convertToFormat(QImage::Format_ARGB32).transformed(toTarget);
+    if (turned.isNull())
+        return;
+    QImage flat(turned.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, turned);
+    painter.end();
+    const QRect dest(RoundHalfEven(target.topLeft()), RoundHalfEven(target.bottomRight()) - QPoint(1, 1));
+    FWriter.StretchDIBits(dest, flat);
+}
+
+void TWmfCanvasBackend::WriteDevicePath(const QPainterPath& devicePath, const TCanvasState& state, bool stroke,
+                                        bool fill)
+{
+    TCanvasState drawn = state;
+    if (!stroke)
+        drawn.Pen.Style = TPenStyle::psClear;
+    if (!Prepare(drawn, false))
+        return;
+    const QList<QList<QPoint>> figures = RoundFigures(devicePath.toSubpathPolygons());
+    if (!fill) {
+        WriteFigures(figures, false);
+        return;
+    }
+    if (figures.size() == 1) {
+        FWriter.Polygon(OpenPolygon(figures.front()));
+        return;
+    }
+    QList<QList<QPoint>> polygons;
+    for (const QList<QPoint>& figure : figures)
+        polygons.push_back(OpenPolygon(figure));
+    if (!polygons.isEmpty())
+        FWriter.PolyPolygon(polygons);
+}
+
+void TWmfCanvasBackend::StrokePath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    WriteDevicePath(devicePath, state, true, false);
+}
+
+void TWmfCanvasBackend::FillPath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    WriteDevicePath(devicePath, state, false, true);
+}
+
+void TWmfCanvasBackend::StrokeAndFillPath(const QPainterPath& devicePath, const TCanvasState& state)
+{
+    WriteDevicePath(devicePath, state, true, true);
+}
+
+void TWmfCanvasBackend::SelectClipRegion(const TRegion& region)
+{
+    if (FFinished)
+        return;
+    FContext.RestoreContext();
+    if (region.IsNone())
+        return;
+    FContext.SaveContext();
+    const TRect bounds = region.Bounds();
+    FWriter.IntersectClipRect(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+}
+
+} // namespace kredix

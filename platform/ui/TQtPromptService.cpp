@@ -1,0 +1,211 @@
+#include "platform/ui/TQtPromptService.h"
+
+#include "platform/system/TPlatformTexts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <limits>
+#include <map>
+
+namespace kredix {
+
+namespace {
+
+struct TButtonLook {
+    QString Label;
+    QMessageBox::ButtonRole Role;
+};
+
+TButtonLook LookOf(TMsgDlgBtn button)
+{
+    switch (button) {
+    case TMsgDlgBtn::mbYes: return {texts::ButtonYes, QMessageBox::YesRole};
+    case TMsgDlgBtn::mbNo: return {texts::ButtonNo, QMessageBox::NoRole};
+    case TMsgDlgBtn::mbOK: return {texts::ButtonOK, QMessageBox::AcceptRole};
+    case TMsgDlgBtn::mbCancel: return {texts::ButtonCancel, QMessageBox::RejectRole};
+    case TMsgDlgBtn::mbAbort: return {texts::ButtonAbort, QMessageBox::RejectRole};
+    case TMsgDlgBtn::mbRetry: return {texts::ButtonRetry, QMessageBox::AcceptRole};
+    case TMsgDlgBtn::mbIgnore: return {texts::ButtonIgnore, QMessageBox::AcceptRole};
+    case TMsgDlgBtn::mbAll: return {texts::ButtonAll, QMessageBox::YesRole};
+    case TMsgDlgBtn::mbHelp: return {texts::ButtonHelp, QMessageBox::HelpRole};
+    }
+    return {texts::ButtonOK, QMessageBox::AcceptRole};
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType kind)
+{
+    switch (kind) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* DialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+void PrepareQuery(QInputDialog& dialog, const QString& caption, const QString& prompt)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setOkButtonText(texts::ButtonOK);
+    dialog.setCancelButtonText(texts::ButtonCancel);
+}
+
+void PrepareFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
+{
+    dialog.setWindowTitle(request.Caption);
+    dialog.setNameFilters(TQtPromptService::NameFilters(request.Filter));
+    if (!request.InitialDir.isEmpty())
+        dialog.setDirectory(request.InitialDir);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    dialog.setDefaultSuffix(TQtPromptService::DefaultSuffix(request.DefaultExt));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+}
+
+QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::AcceptMode mode,
+                          QFileDialog::FileMode fileMode)
+{
+    QFileDialog dialog(DialogParent());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(fileMode);
+    PrepareFileDialog(dialog, request);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+}
+
+} // namespace
+
+TModalResult TQtPromptService::Message(const TMessageRequest& request)
+{
+    QMessageBox box(DialogParent());
+    box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Kind) : request.Caption);
+    box.setIcon(IconOf(request.Kind));
+    box.setText(request.Text);
+    const TMsgDlgButtons buttons = request.Buttons.IsEmpty() ? mbOKOnly : request.Buttons;
+    std::map<QAbstractButton*, TModalResult> results;
+    for (TMsgDlgBtn b : TMsgDlgButtons::AllButtons) {
+        if (!buttons.Contains(b))
+            continue;
+        const TButtonLook look = LookOf(b);
+        QPushButton* button = box.addButton(look.Label, look.Role);
+        results[button] = ResultOfButton(b);
+        if (!box.defaultButton())
+            box.setDefaultButton(button);
+        // Escape closes through Cancel, or through the only button; a Yes/No question needs an answer.
+        if (b == TMsgDlgBtn::mbCancel || results.size() == 1)
+            box.setEscapeButton(button);
+    }
+    if (results.size() > 1 && !buttons.Contains(TMsgDlgBtn::mbCancel))
+        box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    box.exec();
+    const auto found = results.find(box.clickedButton());
+    return found == results.end() ? TModalResult::mrCancel : found->second;
+}
+
+TQueryAnswer<double> TQtPromptService::QueryFloat(const QString& caption, const QString& prompt, double initial)
+{
+    QInputDialog dialog(DialogParent());
+    PrepareQuery(dialog, caption, prompt);
+    dialog.setInputMode(QInputDialog::DoubleInput);
+    dialog.setDoubleDecimals(3);
+    dialog.setDoubleRange(-1e12, 1e12);
+    dialog.setDoubleValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {true, dialog.doubleValue()};
+}
+
+TQueryAnswer<int> TQtPromptService::QueryInteger(const QString& caption, const QString& prompt, int initial)
+{
+    QInputDialog dialog(DialogParent());
+    PrepareQuery(dialog, caption, prompt);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    dialog.setIntValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {true, dialog.intValue()};
+}
+
+TQueryAnswer<QString> TQtPromptService::QueryText(const QString& caption, const QString& prompt, const QString& initial)
+{
+    QInputDialog dialog(DialogParent());
+    PrepareQuery(dialog, caption, prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(initial);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {true, dialog.textValue()};
+}
+
+QString TQtPromptService::OpenFile(const TFileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile).value(0);
+}
+
+QStringList TQtPromptService::OpenFiles(const TFileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles);
+}
+
+// A folder is no file to save to: a dialog that returns one counts as cancelled.
+QString TQtPromptService::SaveFile(const TFileDialogRequest& request)
+{
+    const QString chosen = RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
+    return QFileInfo(chosen).isDir() ? QString() : chosen;
+}
+
+bool TQtPromptService::PrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool TQtPromptService::PrinterSetupDialog(QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QStringList TQtPromptService::NameFilters(const QString& windowsFilter)
+{
+    QStringList filters;
+    const QStringList parts = windowsFilter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& raw : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = raw.trimmed();
+            for (const QString& variant : {pattern.toLower(), pattern.toUpper()})
+                if (!variant.isEmpty() && !patterns.contains(variant))
+                    patterns.append(variant);
+        }
+        if (!patterns.isEmpty())
+            filters.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
+                           + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+QString TQtPromptService::DefaultSuffix(const QString& defaultExt)
+{
+    QString suffix = defaultExt.trimmed();
+    if (suffix.startsWith(QLatin1Char('*')))
+        suffix.remove(0, 1);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    return suffix;
+}
+
+} // namespace kredix

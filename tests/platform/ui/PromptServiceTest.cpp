@@ -1,0 +1,173 @@
+#include "platform/system/TPlatformTexts.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "platform/ui/TQtPromptService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace kredix;
+
+TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryRequest)
+{
+    TScriptedPromptService fake;
+    TPromptServiceScope scope(fake);
+    fake.AnswerMessage(TModalResult::mrNo)
+        .AnswerFloat(2.5)
+        .CancelQuery(TPromptKind::pkInteger)
+        .AnswerText(QStringLiteral("abc"))
+        .AnswerFile(QStringLiteral("/tmp/a.lmd"))
+        .AnswerFile(QString())
+        .AnswerFiles({QStringLiteral("/x/1.lmb"), QStringLiteral("/x/2.lmb")});
+
+    EXPECT_EQ(
+        Prompts().MessageDlg(QStringLiteral("Czy chcesz rysować od początku?"), TMsgDlgType::mtConfirmation, mbYesNo),
+        TModalResult::mrNo);
+    const auto f = Prompts().QueryFloat(QStringLiteral("Odstęp siatki"), QStringLiteral("Wprowadź odstęp:"), 1.0);
+    EXPECT_TRUE(f.Accepted);
+    EXPECT_EQ(f.Value, 2.5);
+    EXPECT_FALSE(Prompts().QueryInteger(QStringLiteral("Skala"), QStringLiteral("x"), 7).Accepted);
+    EXPECT_EQ(Prompts().QueryText(QStringLiteral("T"), QStringLiteral("P"), QString()).Value, QStringLiteral("abc"));
+    TFileDialogRequest open;
+    open.Caption = QStringLiteral("Otwórz rysunek");
+    open.Filter = QStringLiteral("Rysunki Kredix|*.lmd");
+    open.InitialDir = QStringLiteral("/d");
+    EXPECT_EQ(Prompts().OpenFile(open), QStringLiteral("/tmp/a.lmd"));
+    EXPECT_TRUE(Prompts().SaveFile(open).isEmpty());
+    EXPECT_EQ(Prompts().OpenFiles(open).size(), 2);
+
+    EXPECT_TRUE(fake.AllAnswered());
+    const auto& r = fake.Requests();
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[0].Kind, TPromptKind::pkMessage);
+    EXPECT_EQ(r[0].Caption, texts::CaptionConfirmation);
+    EXPECT_EQ(r[0].MessageKind, TMsgDlgType::mtConfirmation);
+    EXPECT_EQ(r[0].Buttons, mbYesNo);
+    EXPECT_EQ(r[1].Caption, QStringLiteral("Odstęp siatki"));
+    EXPECT_EQ(r[1].Text, QStringLiteral("Wprowadź odstęp:"));
+    EXPECT_EQ(r[4].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
+    EXPECT_EQ(r[4].InitialDir, QStringLiteral("/d"));
+    EXPECT_EQ(r[5].Kind, TPromptKind::pkSaveFile);
+}
+
+TEST(ScriptedPrompts, CaptionsFollowTheKindUnlessGiven)
+{
+    const std::pair<TMsgDlgType, QString> cases[] = {
+        {TMsgDlgType::mtWarning, QStringLiteral("Ostrzeżenie")},
+        {TMsgDlgType::mtError, QStringLiteral("Błąd")},
+        {TMsgDlgType::mtInformation, QStringLiteral("Informacja")},
+        {TMsgDlgType::mtConfirmation, QStringLiteral("Potwierdź")},
+        {TMsgDlgType::mtCustom, QGuiApplication::applicationDisplayName()},
+    };
+    TScriptedPromptService fake;
+    TPromptServiceScope scope(fake);
+    for (const auto& [kind, caption] : cases) {
+        fake.AnswerMessage(TModalResult::mrOk);
+        Prompts().MessageDlg(QStringLiteral("x"), kind, mbOKOnly);
+        EXPECT_EQ(fake.Requests().back().Caption, caption);
+    }
+    fake.AnswerMessage(TModalResult::mrCancel).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    EXPECT_EQ(Prompts().MessageBox(QStringLiteral("Zły wpis"), QStringLiteral("Błąd w pliku DXF!"),
+                                   TMsgDlgType::mtWarning, mbOKCancel),
+              TModalResult::mrCancel);
+    EXPECT_EQ(fake.Requests().back().Caption, QStringLiteral("Błąd w pliku DXF!"));
+    Prompts().ShowMessage(QStringLiteral("Wydruk zakończony."));
+    EXPECT_EQ(fake.Requests().back().Caption, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(fake.Requests().back().Buttons, mbOKOnly);
+    Prompts().ShowError(QStringLiteral("Invalid Layer Number"));
+    EXPECT_EQ(fake.Requests().back().MessageKind, TMsgDlgType::mtError);
+    EXPECT_EQ(fake.Requests().back().Caption, texts::CaptionError);
+}
+
+TEST(ScriptedPrompts, PromptingBeyondTheScriptFailsLoudly)
+{
+    TScriptedPromptService fake;
+    TPromptServiceScope scope(fake);
+    EXPECT_THROW(Prompts().ShowMessage(QStringLiteral("nieoczekiwane")), EScriptedPrompt);
+    fake.AnswerFloat(1.0);
+    EXPECT_THROW(Prompts().QueryInteger(QStringLiteral("c"), QStringLiteral("p"), 0), EScriptedPrompt);
+    EXPECT_EQ(fake.Failures().size(), 2);
+    EXPECT_TRUE(fake.Failures()[0].contains(QStringLiteral("nieoczekiwane")));
+    EXPECT_FALSE(fake.AllAnswered());
+}
+
+TEST(ScriptedPrompts, ScopeRestoresThePreviousService)
+{
+    TPromptService* before = &Prompts();
+    {
+        TScriptedPromptService fake;
+        TPromptServiceScope scope(fake);
+        EXPECT_EQ(&Prompts(), &fake);
+    }
+    EXPECT_EQ(&Prompts(), before);
+}
+
+TEST(QtPrompts, WindowsFiltersBecomeQtNameFilters)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("Rysunki Kredix|*.lmd"), {QStringLiteral("Rysunki Kredix (*.lmd *.LMD)")}},
+        {QStringLiteral("Bloki Kredix (*.lmb)|*.LMB"), {QStringLiteral("Bloki Kredix (*.lmb) (*.lmb *.LMB)")}},
+        {QStringLiteral("Pliki RTF|*.rtf|Pliki tekstowe|*.txt"),
+         {QStringLiteral("Pliki RTF (*.rtf *.RTF)"), QStringLiteral("Pliki tekstowe (*.txt *.TXT)")}},
+        {QStringLiteral("Pliki wektorowe|*.DXF;*.WMF; *.emf"),
+         {QStringLiteral("Pliki wektorowe (*.dxf *.DXF *.wmf *.WMF *.emf *.EMF)")}},
+        {QStringLiteral("Wszystkie|*.*|Bez wzorca"), {QStringLiteral("Wszystkie (*.*)")}},
+        {QString(), {}},
+        {QStringLiteral("Pusty|"), {}},
+    };
+    for (const auto& [filter, expected] : cases)
+        EXPECT_EQ(TQtPromptService::NameFilters(filter), expected) << filter.toStdString();
+    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral("*.rtf")), QStringLiteral("rtf"));
+    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral("cmf")), QStringLiteral("cmf"));
+    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral(".lmd")), QStringLiteral("lmd"));
+}
+
+// Runs a real message box, presses the button labelled `press` and reports what the box showed.
+struct TShownBox {
+    QString Title;
+    QStringList Labels;
+    TModalResult Result = TModalResult::mrNone;
+};
+
+TShownBox RunRealBox(TMsgDlgType kind, TMsgDlgButtons buttons, const QString& press)
+{
+    TShownBox shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown.Title = box->windowTitle();
+        for (QAbstractButton* b : box->buttons()) {
+            shown.Labels.append(b->text());
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == press) {
+                b->click();
+                return;
+            }
+        box->reject();
+    });
+    TQtPromptService qt;
+    shown.Result = qt.Message({kind, QString(), QStringLiteral("Czy na pewno?"), buttons});
+    return shown;
+}
+
+TEST(QtPrompts, MessageBoxShowsPolishCaptionAndButtons)
+{
+    const TShownBox yesNoCancel = RunRealBox(TMsgDlgType::mtConfirmation, mbYesNoCancel, texts::ButtonNo);
+    EXPECT_EQ(yesNoCancel.Title, QStringLiteral("Potwierdź"));
+    EXPECT_TRUE(yesNoCancel.Labels.contains(QStringLiteral("&Tak")));
+    EXPECT_TRUE(yesNoCancel.Labels.contains(QStringLiteral("&Nie")));
+    EXPECT_TRUE(yesNoCancel.Labels.contains(QStringLiteral("An&uluj")));
+    EXPECT_EQ(yesNoCancel.Result, TModalResult::mrNo);
+
+    EXPECT_EQ(RunRealBox(TMsgDlgType::mtWarning, mbYesNoCancel, texts::ButtonCancel).Result, TModalResult::mrCancel);
+    const TShownBox ok = RunRealBox(TMsgDlgType::mtError, mbOKOnly, texts::ButtonOK);
+    EXPECT_EQ(ok.Title, QStringLiteral("Błąd"));
+    EXPECT_EQ(ok.Labels, QStringList{texts::ButtonOK});
+    EXPECT_EQ(ok.Result, TModalResult::mrOk);
+    // Closed without a button: the answer is Cancel.
+    EXPECT_EQ(RunRealBox(TMsgDlgType::mtInformation, mbOKCancel, QString()).Result, TModalResult::mrCancel);
+}
