@@ -57,8 +57,8 @@ void BM_WindowLoadsConvertsAndFills(benchmark::State& state)
         form.FormActivate();
         if (form.IsConverting())
             loop.exec();
-        gcodeLines = form.RAHLEditor1->lines();
-        benchmark::DoNotOptimize(form.CadDraw1->GetEntityCount());
+        gcodeLines = form.RAHLEditor1()->lines();
+        benchmark::DoNotOptimize(form.CadDraw1()->GetEntityCount());
     }
     if (!prompts.Failures().isEmpty())
         state.SkipWithError(qPrintable(prompts.Failures().constFirst()));

@@ -1,6 +1,6 @@
 #include "converter/TConversionRun.h"
 
-#include "converter/core/EntityStore.h"
+#include "converter/core/TEntityStore.h"
 
 #include <QMetaObject>
 
@@ -18,7 +18,7 @@ TConversionRun::~TConversionRun()
 
 int TConversionRun::PreviewLimit()
 {
-    return EntityStore::MaxSlots;
+    return TEntityStore::kMaxSlots;
 }
 
 bool TConversionRun::Start(QString hpgl, const TConversionOptions& options)

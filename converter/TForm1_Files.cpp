@@ -53,7 +53,7 @@ void TForm1::FormActivate()
     FHandOffTaken = true;
     setWindowTitle(texts::kCaption + texts::kVersion);
     FSliderRotation = true;
-    RxSlider1->setValue(AngledViewSliders[0]);
+    FRxSlider1->setValue(kAngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
     if (!fileName.isEmpty())
         LoadStartFile(fileName);
@@ -67,9 +67,9 @@ void TForm1::LoadStartFile(const QString& fileName)
         kredix::Prompts().ShowMessage(error);
         return;
     }
-    RAEditor1->clear();
-    RAHLEditor1->clear();
-    SetPaneLines(*RAEditor1, lines);
+    FRAEditor1->clear();
+    FRAHLEditor1->clear();
+    SetPaneLines(*FRAEditor1, lines);
     QCoreApplication::processEvents();
     if (HasConvertibleExtension(fileName))
         Button2Click();
@@ -100,15 +100,15 @@ void TForm1::OpenPLTButtonClick()
     if (fileName.isEmpty())
         return;
     FLastOpened = fileName;
-    RAEditor1->clear();
-    RAHLEditor1->clear();
+    FRAEditor1->clear();
+    FRAHLEditor1->clear();
     QStringList lines;
     QString error;
     if (!ReadTextLines(fileName, lines, error)) {
         kredix::Prompts().ShowMessage(error);
         return;
     }
-    SetPaneLines(*RAEditor1, SplitPltCommands(lines));
+    SetPaneLines(*FRAEditor1, SplitPltCommands(lines));
     if (HasConvertibleExtension(fileName))
         Button2Click();
 }
@@ -129,7 +129,7 @@ bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
 
 void TForm1::SavePLTfile1Click()
 {
-    const QStringList lines = PaneLines(*RAEditor1);
+    const QStringList lines = PaneLines(*FRAEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoPltLines);
         return;
@@ -142,7 +142,7 @@ void TForm1::SavePLTfile1Click()
 
 void TForm1::SaveCNCButtonClick()
 {
-    const QStringList lines = PaneLines(*RAHLEditor1);
+    const QStringList lines = PaneLines(*FRAHLEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoCncLines);
         return;
@@ -158,15 +158,15 @@ void TForm1::SaveCNCButtonClick()
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
 {
-    if (CadDraw1->GetEntityCount() == 0) {
+    if (FCadDraw1->GetEntityCount() == 0) {
         kredix::Prompts().ShowMessage(emptyMessage);
         return;
     }
     const QString fileName = ChooseFileToSave(filter, defaultExt, QString());
     if (fileName.isEmpty())
         return;
-    CadDraw1->SetCadType(cadType);
-    if (CadDraw1->SaveToFile(fileName))
+    FCadDraw1->SetCadType(cadType);
+    if (FCadDraw1->SaveToFile(fileName))
         kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
     else
         kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
@@ -174,12 +174,12 @@ void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QStri
 
 void TForm1::SaveViewasDXF1Click()
 {
-    ExportPreview(CadTypeDxf, texts::kEmptyPreviewDxf, texts::kFilterDxf, QStringLiteral("dxf"));
+    ExportPreview(kCadTypeDxf, texts::kEmptyPreviewDxf, texts::kFilterDxf, QStringLiteral("dxf"));
 }
 
 void TForm1::SaveViewasIGES1Click()
 {
-    ExportPreview(CadTypeIges, texts::kEmptyPreviewIges, texts::kFilterIges, QStringLiteral("igs"));
+    ExportPreview(kCadTypeIges, texts::kEmptyPreviewIges, texts::kFilterIges, QStringLiteral("igs"));
 }
 
 // The help page lives in "pomoc" beside the program, wherever the program was started from.

@@ -22,20 +22,20 @@ void TForm1::Button2Click()
 {
     if (IsConverting() || IsSending())
         return;
-    QString hpgl = RAEditor1->text();
+    QString hpgl = FRAEditor1->text();
     if (hpgl.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     FRunOptions = Options();
-    ProgressBar1->setRange(0, std::max<int>(int(hpgl.count(QLatin1Char('\n'))), 1));
-    ProgressBar1->setValue(0);
-    RAHLEditor1->clear();
-    CadDraw1->Clear();
-    CadDraw1->SetMetricFlag(FRunOptions.Millimetres);
-    CadDraw1->Redraw();
-    Label5->setText(texts::kTimeLabel);
-    Label6->setText(texts::kObjectCount);
+    FProgressBar1->setRange(0, std::max<int>(int(hpgl.count(QLatin1Char('\n'))), 1));
+    FProgressBar1->setValue(0);
+    FRAHLEditor1->clear();
+    FCadDraw1->Clear();
+    FCadDraw1->SetMetricFlag(FRunOptions.Millimetres);
+    FCadDraw1->Redraw();
+    FLabel5->setText(texts::kTimeLabel);
+    FLabel6->setText(texts::kObjectCount);
     FGCode.clear();
     FRunStopped = false;
     FRunTimer.start();
@@ -51,7 +51,7 @@ void TForm1::StopButtonClick()
         return;
     FRunStopped = true;
     FRun.RequestStop();
-    ProgressBar1->setValue(0);
+    FProgressBar1->setValue(0);
     UpdateCommands();
 }
 
@@ -59,20 +59,20 @@ void TForm1::OnBatch(const QString& gcode, const std::vector<TLineEntity>& previ
 {
     FGCode += gcode;
     if (!preview.empty()) {
-        CadDraw1->AddLines3D(preview);
-        CadDraw1->Redraw();
+        FCadDraw1->AddLines3D(preview);
+        FCadDraw1->Redraw();
     }
     if (!FRunStopped)
-        ProgressBar1->setValue(std::min(linesRead, ProgressBar1->maximum()));
+        FProgressBar1->setValue(std::min(linesRead, FProgressBar1->maximum()));
 }
 
 void TForm1::OnConversionEnded(const TConversionResult& result)
 {
-    ProgressBar1->setValue(0);
+    FProgressBar1->setValue(0);
     if (result.Status == TConversionStatus::csFinished)
         ShowFinishedRun();
     else if (result.Status == TConversionStatus::csFailed) {
-        RAHLEditor1->clear();
+        FRAHLEditor1->clear();
         kredix::Prompts().ShowMessage(result.Message);
     }
     FGCode.clear();
@@ -86,16 +86,17 @@ void TForm1::ShowFinishedRun()
 {
     if (FGCode.endsWith(QLatin1Char('\n')))
         FGCode.chop(1);
-    RAHLEditor1->setText(FGCode);
+    FRAHLEditor1->setText(FGCode);
     if (FRunOptions.Preview) {
-        CadDraw1->SetRotation(RxSlider1->value(), RxSlider2->value(), RxSlider3->value());
+        FCadDraw1->SetRotation(FRxSlider1->value(), FRxSlider2->value(), FRxSlider3->value());
         ToolbarButton975Click();
-        CadDraw1->ZoomExtents();
+        FCadDraw1->ZoomExtents();
     }
     const double seconds = double(FRunTimer.nsecsElapsed()) / 1e9;
-    Label5->setText(texts::kTimeLabel + FormatFixed(seconds, 2, FRunOptions.SystemDecimalSeparator) + texts::kTimeUnit);
-    const int count = CadDraw1->GetEntityCount();
-    Label6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
+    FLabel5->setText(texts::kTimeLabel + FormatFixed(seconds, 2, FRunOptions.SystemDecimalSeparator)
+                     + texts::kTimeUnit);
+    const int count = FCadDraw1->GetEntityCount();
+    FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
 }
 
 // Sends the HPGL pane to the port that "Frezik.ini" names, on a worker; the commands that load,
@@ -114,15 +115,15 @@ void TForm1::Button4Click()
         kredix::Prompts().ShowMessage(portName + texts::kPortUnavailable);
         return;
     }
-    QStringList lines = PaneLines(*RAEditor1);
+    QStringList lines = PaneLines(*FRAEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    FProgressBar1->setRange(0, 100);
+    FProgressBar1->setValue(0);
     FSendPortName = portName;
     FSender.Start(settings, std::move(lines));
     UpdateCommands();
@@ -130,12 +131,12 @@ void TForm1::Button4Click()
 
 void TForm1::OnSendProgress(int percent)
 {
-    ProgressBar1->setValue(percent);
+    FProgressBar1->setValue(percent);
 }
 
 void TForm1::OnSendEnded(const QString& error)
 {
-    ProgressBar1->setValue(0);
+    FProgressBar1->setValue(0);
     UpdateCommands();
     kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished
                                                   : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);

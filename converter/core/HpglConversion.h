@@ -21,7 +21,7 @@ namespace frezik {
 enum class TPreviewLayer : int { plCut = 1, plRapid = 2 };
 
 // Preview colour of the final moves ("SP0" and the return to origin), shown in the window's pen legend.
-inline constexpr kredix::TColor FinalMoveColor = kredix::RGB(254, 116, 40);
+inline constexpr kredix::TColor kFinalMoveColor = kredix::RGB(254, 116, 40);
 
 // One 3-D line of the tool-path preview, in output units (millimetres, or inches when the
 // millimetre option is off), for the viewer's AddLine3D on `Layer` in `Color`.

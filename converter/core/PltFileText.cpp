@@ -16,11 +16,11 @@ bool ReadTextLines(const QString& fileName, QStringList& lines, QString& error)
         error = texts::kFileMissing + fileName;
         return false;
     }
-    if (file.size() > MaxPltFileSize) {
+    if (file.size() > kMaxPltFileSize) {
         error = texts::kFileTooLarge + fileName;
         return false;
     }
-    const QString text = kredix::FromCp1250(file.read(MaxPltFileSize));
+    const QString text = kredix::FromCp1250(file.read(kMaxPltFileSize));
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -66,7 +66,7 @@ QString ChooseStartFile(const QStringList& arguments, const QString& programFold
 {
     if (!arguments.isEmpty())
         return arguments.constFirst().contains(QLatin1Char('/')) ? arguments.constFirst() : QString();
-    const QString handOff = QDir(programFolder).filePath(HandOffFileName.toString());
+    const QString handOff = QDir(programFolder).filePath(kHandOffFileName.toString());
     if (!QFile::exists(handOff))
         return {};
     QStringList lines;

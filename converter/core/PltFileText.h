@@ -8,7 +8,7 @@
 namespace frezik {
 
 // A file larger than this is refused rather than read into memory.
-inline constexpr qint64 MaxPltFileSize = qint64(512) * 1024 * 1024;
+inline constexpr qint64 kMaxPltFileSize = qint64(512) * 1024 * 1024;
 
 // The text lines of a file (Windows-1250, CR LF or LF; a final line break ends the last line
 // rather than starting an empty one). False with a Polish message in `error` when the file
@@ -30,6 +30,6 @@ bool HasConvertibleExtension(const QString& fileName);
 QString ChooseStartFile(const QStringList& arguments, const QString& programFolder);
 
 // The hand-off file written by the drawing editor.
-inline constexpr QStringView HandOffFileName = u"toopen.txt";
+inline constexpr QStringView kHandOffFileName = u"toopen.txt";
 
 } // namespace frezik

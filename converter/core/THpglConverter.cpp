@@ -152,7 +152,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
     int pen = 0;
     if (!number.isEmpty() && !ParseHpglInteger(number, pen))
         return TFault::fConvert;
-    if (pen >= 1 && pen <= TConversionOptions::PenCount) {
+    if (pen >= 1 && pen <= TConversionOptions::kPenCount) {
         FDepth = FOptions.PenDepth[pen - 1];
         FColor = pen == 1 ? kPen1Color : FOptions.PenColor[pen - 2];
         return TFault::fNone;
@@ -160,7 +160,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
     if (pen != 0)
         return TFault::fNone;
     FDepth = FOptions.SafeHeight;
-    FColor = FinalMoveColor;
+    FColor = kFinalMoveColor;
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves) {
         WriteSafeHeight();
@@ -293,7 +293,7 @@ void THpglConverter::WriteHeader()
 void THpglConverter::WriteFooter()
 {
     if (FOptions.ReturnToOrigin) {
-        FColor = FinalMoveColor;
+        FColor = kFinalMoveColor;
         if (FOptions.ZMoves && FZ != FOptions.SafeHeight) {
             FZ = FOptions.SafeHeight;
             Lift(FColor);

@@ -71,7 +71,7 @@ protected:
         }
     }
 
-    QStringList GCodeLines() const { return TForm1::PaneLines(*Form->RAHLEditor1); }
+    QStringList GCodeLines() const { return TForm1::PaneLines(*Form->RAHLEditor1()); }
 
     QTemporaryDir Folder;
     kredix::TScriptedPromptService Prompts;

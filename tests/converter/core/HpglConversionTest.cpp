@@ -30,7 +30,7 @@ TConversionOptions Inches()
     TConversionOptions options;
     options.Millimetres = false;
     options.SafeHeight = 0.2;
-    for (int pen = 1; pen <= TConversionOptions::PenCount; ++pen)
+    for (int pen = 1; pen <= TConversionOptions::kPenCount; ++pen)
         options.PenDepth[pen - 1] = std::round(-0.1 * pen / 25.4 * 1000) / 1000;
     return options;
 }

@@ -89,7 +89,7 @@ TEST(ViewerEngine, FitOfDegenerateBoxesKeepsTheStoredBox)
         EXPECT_EQ(before.MaxY, after.MaxY) << row.Name;
         const TViewState& v = engine.Current();
         EXPECT_TRUE(std::isfinite(v.ScaleX) && v.ScaleX > 0) << row.Name;
-        EXPECT_GE(v.HalfHeight, ViewerEngine::MinHalfHeight) << row.Name;
+        EXPECT_GE(v.HalfHeight, ViewerEngine::kMinHalfHeight) << row.Name;
         EXPECT_DOUBLE_EQ(v.CenterX, (before.MinX + before.MaxX) / 2) << row.Name;
         EXPECT_DOUBLE_EQ(v.CenterY, (before.MinY + before.MaxY) / 2) << row.Name;
         // Both ends lie on the control.
@@ -109,7 +109,7 @@ TEST(ViewerEngine, ZoomInOutPreviousAndRectangle)
     EXPECT_EQ(engine.Current().OffsetX, 100);
     for (int i = 0; i < 20; ++i)
         engine.ViewZoom(W, H, TZoomMode::zmIn);
-    EXPECT_DOUBLE_EQ(engine.Current().HalfHeight, ViewerEngine::MinHalfHeight);
+    EXPECT_DOUBLE_EQ(engine.Current().HalfHeight, ViewerEngine::kMinHalfHeight);
 
     // A zoom rectangle saves the centre; zooming in and going back restores that centre but
     // keeps the new half-height.
