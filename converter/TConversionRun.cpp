@@ -21,7 +21,7 @@ int TConversionRun::PreviewLimit()
     return TEntityStore::kMaxSlots;
 }
 
-bool TConversionRun::Start(QString hpgl, const TConversionOptions& options)
+bool TConversionRun::Start(QByteArray hpgl, const TConversionOptions& options)
 {
     if (FRunning)
         return false;
@@ -40,11 +40,12 @@ void TConversionRun::RequestStop()
         FWorker.request_stop();
 }
 
-void TConversionRun::Work(QString hpgl, TConversionOptions options, std::stop_token stop)
+void TConversionRun::Work(QByteArray hpgl, TConversionOptions options, std::stop_token stop)
 {
     int previewLeft = PreviewLimit();
-    const TConversionResult result = ConvertHpgl(
-        hpgl, options, stop, [this, &previewLeft](const TConversionBatch& batch) { Deliver(batch, previewLeft); });
+    const TConversionResult result =
+        ConvertHpgl(std::string_view(hpgl.constData(), std::size_t(hpgl.size())), options, stop,
+                    [this, &previewLeft](const TConversionBatch& batch) { Deliver(batch, previewLeft); });
     QMetaObject::invokeMethod(
         this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
@@ -52,7 +53,7 @@ void TConversionRun::Work(QString hpgl, TConversionOptions options, std::stop_to
 // Runs on the worker: copies the batch, since its views die with the call, and posts it.
 void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft)
 {
-    QString gcode = QString::fromUtf8(batch.GCode.data(), qsizetype(batch.GCode.size()));
+    QByteArray gcode(batch.GCode.data(), qsizetype(batch.GCode.size()));
     std::vector<TLineEntity> preview;
     const std::size_t take = std::min(batch.Segments.size(), std::size_t(std::max(previewLeft, 0)));
     preview.reserve(take);

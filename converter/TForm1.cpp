@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -100,6 +101,9 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     BuildToolbars();
     FAbout = new TForm2(this);
 
+    FFillTimer = new QTimer(this);
+    FFillTimer->setInterval(0);
+    connect(FFillTimer, &QTimer::timeout, this, &TForm1::FillStep);
     connect(&FRun, &TConversionRun::BatchArrived, this, &TForm1::OnBatch);
     connect(&FRun, &TConversionRun::Ended, this, &TForm1::OnConversionEnded);
     connect(&FSender, &TSerialSender::Progress, this, &TForm1::OnSendProgress);
@@ -380,7 +384,7 @@ void TForm1::CheckBox1Click()
 // nothing that starts a conversion, loads or sends.
 void TForm1::UpdateCommands()
 {
-    const bool converting = FRun.IsRunning();
+    const bool converting = IsConverting();
     const bool busy = converting || FSender.IsRunning();
     for (QAction* action : {FOpenPLTButton, FSavePLTButton, FSaveCNCButton, FButton4, FConvertAction})
         action->setEnabled(!busy);
@@ -401,6 +405,7 @@ bool TForm1::event(QEvent* event)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FRun.RequestStop();
+    FFillTimer->stop();
     QMainWindow::closeEvent(event);
 }
 

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +34,7 @@ class QPushButton;
 class QRubberBand;
 class QSlider;
 class QStatusBar;
+class QTimer;
 class QTextBrowser;
 class QToolBar;
 class QsciScintilla;
@@ -57,10 +59,9 @@ public:
 
     // The option values the controls show, as a conversion takes them.
     TConversionOptions Options() const;
-    bool IsConverting() const { return FRun.IsRunning(); }
+    // A conversion runs from the start of its worker until its G-code has filled the pane.
+    bool IsConverting() const { return FRun.IsRunning() || FFilling; }
     bool IsSending() const { return FSender.IsRunning(); }
-    // The pane's lines; an empty pane has none.
-    static QStringList PaneLines(const QsciScintilla& pane);
 
     // Commands.
     void FormActivate();
@@ -145,14 +146,16 @@ private:
     QWidget* BuildPensGroup();
     QsciScintilla* MakePane();
 
-    void LoadStartFile(const QString& fileName);
-    void SetPaneLines(QsciScintilla& pane, const QStringList& lines);
+    bool LoadFile(const QString& fileName, QByteArray& commands);
+    void StartConversion(const QByteArray& hpgl);
     bool WriteLines(const QString& fileName, const QStringList& lines);
     void ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt);
 
-    void OnBatch(const QString& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
+    void OnBatch(const QByteArray& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
     void OnConversionEnded(const TConversionResult& result);
+    void FillStep();
     void ShowFinishedRun();
+    void EndRun();
     void OnSendProgress(int percent);
     void OnSendEnded(const QString& error);
     void UpdateCommands();
@@ -213,13 +216,19 @@ private:
     bool FZoomActive = false;
     QPoint FZoomStart;
     QPoint FZoomEnd;
-    QString FLastOpened;   // last file chosen in the open dialog
+    QString FLastOpened;   // last file loaded, from the open dialog or at start
     QString FSendPortName; // port of the running or last send
 
-    // The G-code of the running conversion, gathered from its batches and shown when it finishes.
-    QString FGCode;
+    // The G-code of the running conversion, gathered from its batches; when the run has finished
+    // it fills the pane a piece per turn of the event loop, from FFillPosition on.
+    std::string FGCode;
+    std::size_t FFillPosition = 0;
+    bool FFilling = false;
+    QTimer* FFillTimer = nullptr; // owned as a child
     TConversionOptions FRunOptions;
+    TConversionResult FRunResult;
     QElapsedTimer FRunTimer;
+    double FRunSeconds = 0;
 
     // Declared last so they are destroyed first, stopping their workers before any control goes.
     TSerialSender FSender;

@@ -2,6 +2,7 @@
 // panes, the preview exports, help and the about box.
 
 #include "converter/FrezikTexts.h"
+#include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/TForm2.h"
 #include "converter/core/PltFileText.h"
@@ -55,41 +56,28 @@ void TForm1::FormActivate()
     FSliderRotation = true;
     FRxSlider1->setValue(kAngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
-    if (!fileName.isEmpty())
-        LoadStartFile(fileName);
-}
-
-void TForm1::LoadStartFile(const QString& fileName)
-{
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(fileName, lines, error)) {
-        kredix::Prompts().ShowMessage(error);
+    QByteArray commands;
+    if (fileName.isEmpty() || !LoadFile(fileName, commands))
         return;
-    }
-    FRAEditor1->clear();
-    FRAHLEditor1->clear();
-    SetPaneLines(*FRAEditor1, lines);
     QCoreApplication::processEvents();
     if (HasConvertibleExtension(fileName))
-        Button2Click();
+        StartConversion(commands);
 }
 
-QStringList TForm1::PaneLines(const QsciScintilla& pane)
+// Reads the file's commands into the HPGL pane, split one command per line whichever way the
+// file came; both panes are cleared first. False, with the message shown, when it cannot be read.
+bool TForm1::LoadFile(const QString& fileName, QByteArray& commands)
 {
-    const QString text = pane.text();
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
-}
-
-void TForm1::SetPaneLines(QsciScintilla& pane, const QStringList& lines)
-{
-    pane.setText(lines.join(QLatin1Char('\n')));
+    FLastOpened = fileName;
+    FRAEditor1->clear();
+    FRAHLEditor1->clear();
+    QString error;
+    if (!ReadPltFile(fileName, commands, error)) {
+        kredix::Prompts().ShowMessage(error);
+        return false;
+    }
+    SetPaneText(*FRAEditor1, commands);
+    return true;
 }
 
 void TForm1::OpenPLTButtonClick()
@@ -99,18 +87,9 @@ void TForm1::OpenPLTButtonClick()
     const QString fileName = ChooseFileToOpen();
     if (fileName.isEmpty())
         return;
-    FLastOpened = fileName;
-    FRAEditor1->clear();
-    FRAHLEditor1->clear();
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(fileName, lines, error)) {
-        kredix::Prompts().ShowMessage(error);
-        return;
-    }
-    SetPaneLines(*FRAEditor1, SplitPltCommands(lines));
-    if (HasConvertibleExtension(fileName))
-        Button2Click();
+    QByteArray commands;
+    if (LoadFile(fileName, commands) && HasConvertibleExtension(fileName))
+        StartConversion(commands);
 }
 
 // Writes the lines with CR LF in Windows-1250, replacing the file only once all is written.
@@ -147,10 +126,10 @@ void TForm1::SaveCNCButtonClick()
         kredix::Prompts().ShowMessage(texts::kNoCncLines);
         return;
     }
-    const QFileInfo last(FLastOpened);
-    const QString proposed = FLastOpened.isEmpty()
-                                 ? QStringLiteral(".nc")
-                                 : last.dir().filePath(last.completeBaseName() + QStringLiteral(".nc"));
+    // The loaded file's name with ".nc"; with none, the temporary name the PLT save proposes.
+    const QFileInfo source(FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened);
+    const QString base = source.completeBaseName() + QStringLiteral(".nc");
+    const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
     const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
     if (!fileName.isEmpty() && WriteLines(fileName, lines))
         kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);

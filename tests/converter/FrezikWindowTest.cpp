@@ -33,22 +33,76 @@ QByteArray LongPlt(int count)
 
 } // namespace
 
-TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsLoadedAndConvertedInMemory)
+// A file with several commands on a line, as plotter drivers write them.
+const QByteArray kJoinedPlt = "IN;SP1;PU4000 2000;PD4000 6000;\r\nPD8000 6000;PU0 0;SP0;\r\n";
+const QStringList kJoinedCommands{"IN;", "SP1;", "PU4000 2000;", "PD4000 6000;", "PD8000 6000;", "PU0 0;", "SP0;"};
+
+// However the file comes, its lines are split one command per line and it converts the same.
+enum class TLoadPath { lpCommandLine, lpRelativeName, lpHandOff, lpOpenCommand };
+
+std::string LoadPathName(TLoadPath path)
 {
-    const QString plt = WriteFile(QStringLiteral("square.plt"), SquarePlt);
+    switch (path) {
+    case TLoadPath::lpCommandLine: return "CommandLine";
+    case TLoadPath::lpRelativeName: return "RelativeName";
+    case TLoadPath::lpHandOff: return "HandOff";
+    case TLoadPath::lpOpenCommand: return "OpenCommand";
+    }
+    return {};
+}
+
+class FrezikLoadPathTest : public FrezikWindowTest, public ::testing::WithParamInterface<TLoadPath> {};
+
+TEST_P(FrezikLoadPathTest, SplitsCommandsAndConvertsTheSame)
+{
+    const QString plt = WriteFile(QStringLiteral("joined.plt"), kJoinedPlt);
     const QString workFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Folder.path()));
-    Open({plt});
+    switch (GetParam()) {
+    case TLoadPath::lpCommandLine: Open({plt}); break;
+    case TLoadPath::lpRelativeName: Open({QStringLiteral("joined.plt")}); break;
+    case TLoadPath::lpHandOff:
+        WriteFile(QStringLiteral("toopen.txt"), plt.toUtf8() + "\r\n");
+        Open();
+        break;
+    case TLoadPath::lpOpenCommand:
+        Open();
+        Prompts.AnswerFile(plt);
+        Form->OpenPLTButtonClick();
+        break;
+    }
     WaitForConversion();
     QDir::setCurrent(workFolder);
 
-    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
-    EXPECT_EQ(GCodeLines(), expected.GCode);
+    EXPECT_EQ(PaneLines(*Form->RAEditor1()), kJoinedCommands);
+    EXPECT_EQ(GCodeLines(), frezik::test::Convert(kJoinedCommands).GCode);
     EXPECT_EQ(GCodeLines().value(0), QStringLiteral("N0005 G90"));
-    EXPECT_EQ(Form->RAEditor1()->lines(), 7); // the file's lines as they stand
     EXPECT_GT(Form->CadDraw1()->GetEntityCount(), 11);
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("lista.tmp"))));
     EXPECT_TRUE(Messages().isEmpty());
+
+    // The G-code is proposed under the loaded file's name.
+    const QString saved = Folder.filePath(QStringLiteral("saved.nc"));
+    Prompts.AnswerFile(saved).AnswerMessage(kredix::TModalResult::mrOk);
+    Form->SaveCNCButtonClick();
+    EXPECT_EQ(Prompts.Requests().back().Text, texts::kCncSaved + saved);
+    const auto& dialog = Prompts.Requests()[Prompts.Requests().size() - 2];
+    EXPECT_EQ(dialog.Kind, kredix::TPromptKind::pkSaveFile);
+    EXPECT_EQ(dialog.FileName, Folder.filePath(QStringLiteral("joined.nc")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FrezikLoadPathTest,
+                         ::testing::Values(TLoadPath::lpCommandLine, TLoadPath::lpRelativeName, TLoadPath::lpHandOff,
+                                           TLoadPath::lpOpenCommand),
+                         [](const auto& info) { return LoadPathName(info.param); });
+
+TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsConvertedOnceInMemory)
+{
+    const QString plt = WriteFile(QStringLiteral("square.plt"), SquarePlt);
+    Open({plt});
+    WaitForConversion();
+    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
+    EXPECT_EQ(GCodeLines(), expected.GCode);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] wersja 1.21"));
 
     // Later activations neither reload the pane nor start another run.
@@ -56,16 +110,6 @@ TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsLoadedAndConvertedInMemory)
     Form->FormActivate();
     EXPECT_FALSE(Form->IsConverting());
     EXPECT_EQ(Form->RAEditor1()->text(), QStringLiteral("edited"));
-}
-
-TEST_F(FrezikWindowTest, HandOffFileNamedInToopenIsConverted)
-{
-    const QString plt = WriteFile(QStringLiteral("handed.plt"), SquarePlt);
-    WriteFile(QStringLiteral("toopen.txt"), plt.toUtf8() + "\r\n");
-    Open();
-    WaitForConversion();
-    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
-    EXPECT_EQ(GCodeLines(), expected.GCode);
 }
 
 // What the first activation loads, converts or says for the possible starts.
@@ -90,8 +134,12 @@ TEST_P(FrezikStartTest, LoadsConvertsOrExplains)
         WriteFile(QStringLiteral("toopen.txt"), expand(c.Toopen).toUtf8());
     if (c.MessageShown)
         ExpectMessages();
+    // A name without a folder is looked up in the current folder.
+    const QString workFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder.path()));
     Open(*c.Argument ? QStringList{expand(c.Argument)} : QStringList{});
     WaitForConversion();
+    QDir::setCurrent(workFolder);
     EXPECT_EQ(!Form->RAEditor1()->text().isEmpty(), c.Loaded);
     EXPECT_EQ(!GCodeLines().isEmpty(), c.Converted);
     if (c.MessageShown) {
@@ -106,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"BlankToopenLine", "", "  \r\n@/a.plt\r\n", false, false, false},
                       TStartCase{"StaleToopen", "", "@/gone.plt\r\n", false, false, true},
                       TStartCase{"MissingArgument", "@/gone.plt", nullptr, false, false, true},
-                      TStartCase{"ArgumentWithoutFolderIgnoresToopen", "a.plt", "@/a.plt", false, false, false},
+                      TStartCase{"RelativeArgumentIgnoresToopen", "a.plt", "@/gone.plt", true, true, false},
+                      TStartCase{"MissingRelativeArgument", "gone.plt", nullptr, false, false, true},
                       TStartCase{"CapitalExtensionLoadsOnly", "@/b.PLT", nullptr, true, false, false},
                       TStartCase{"NoStartFile", "", nullptr, false, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -243,7 +292,7 @@ TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
     Prompts.AnswerFile(plt);
     form.OpenPLTButtonClick();
     WaitForConversion();
-    EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1()), (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
+    EXPECT_EQ(PaneLines(*form.RAEditor1()), (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
     ASSERT_FALSE(GCodeLines().isEmpty());
 
     const QString savedPlt = Folder.filePath(QStringLiteral("out.plt"));
@@ -285,19 +334,6 @@ TEST_F(FrezikWindowTest, ViewCommandsSetTheSlidersAndRotation)
     form.ViewCommand(TDView::vTOP); // no slider moves: the selected view stays
     EXPECT_EQ(form.CadDraw1()->GetView(), TDView::vTOP);
     EXPECT_EQ(form.RxSlider2()->value(), 0);
-}
-
-TEST(PltFileTextTest, SplitsEachLineIntoTrimmedCommands)
-{
-    const std::pair<const char*, QStringList> cases[] = {
-        {"IN;SP1;PU0 0;PD100 100;", {"IN;", "SP1;", "PU0 0;", "PD100 100;"}},
-        {"SP0;  ", {"SP0;", ""}},
-        {"  PU10 20  ", {"PU10 20"}},
-        {"", {""}},
-        {"PU1 2; PD3 4;", {"PU1 2;", "PD3 4;"}},
-    };
-    for (const auto& [line, commands] : cases)
-        EXPECT_EQ(SplitPltCommands({QString::fromLatin1(line)}), commands) << line;
 }
 
 // Help is looked up in "pomoc" beside the program, not in the current folder.
