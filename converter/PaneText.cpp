@@ -4,21 +4,33 @@
 
 namespace frezik {
 
+namespace {
+
+// Appends without an undo record and without change notifications: the editor's handling of
+// those costs time in proportion to the whole text on every append.
+void AppendQuietly(QsciScintilla& pane, std::string_view utf8)
+{
+    const long events = pane.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    const long collecting = pane.SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION);
+    pane.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0L);
+    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
+    pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.data());
+    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, collecting);
+    pane.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, events);
+}
+
+} // namespace
+
 void SetPaneText(QsciScintilla& pane, const QByteArray& utf8)
 {
-    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-    pane.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-    pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+    pane.clear();
+    AppendQuietly(pane, std::string_view(utf8.constData(), std::size_t(utf8.size())));
     pane.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1L);
 }
 
 void AppendPaneText(QsciScintilla& pane, std::string_view utf8)
 {
-    const bool collecting = pane.SendScintilla(QsciScintillaBase::SCI_GETUNDOCOLLECTION) != 0;
-    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
-    pane.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.data());
-    pane.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, collecting ? 1L : 0L);
+    AppendQuietly(pane, utf8);
 }
 
 QByteArray PaneText(const QsciScintilla& pane)

@@ -2,6 +2,7 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm2.h"
+#include "converter/TPane.h"
 #include "platform/system/TDecimalSeparator.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -230,7 +231,7 @@ QWidget* TForm1::BuildViewerColumn()
 
 QsciScintilla* TForm1::MakePane()
 {
-    auto* pane = new QsciScintilla(this);
+    auto* pane = new TPane(this);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(10); // the editor sizes text by points; a pixel-sized font shows tiny

@@ -73,6 +73,7 @@ void TForm1::StopButtonClick()
         FFillTimer->stop();
         FFilling = false;
         FRAHLEditor1->clear();
+        FCadDraw1->Redraw();
         EndRun();
         return;
     }
@@ -95,7 +96,6 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     FRunResult = result;
     FRunSeconds = double(FRunTimer.nsecsElapsed()) / 1e9;
     FProgressBar1->setValue(0);
-    FCadDraw1->Redraw();
     if (result.Status == TConversionStatus::csFinished && !FRunStopped) {
         if (!FGCode.empty() && FGCode.back() == '\n')
             FGCode.pop_back();
@@ -104,6 +104,7 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
         FFillTimer->start();
         return;
     }
+    FCadDraw1->Redraw(); // what the stopped or failed run added stays in the viewer
     if (result.Status == TConversionStatus::csFailed) {
         FRAHLEditor1->clear();
         kredix::Prompts().ShowMessage(result.Message);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace frezik {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double kDegree = 1 / 57.2957795131;
 constexpr double kIsoAlpha = 0.9553164380543135;
+constexpr std::size_t kStrokeRun = 4096;
 
 // The smaller control side taken as at least 4 pixels, as every zoom step expects.
 int AtLeast4(int v)
@@ -225,7 +227,7 @@ bool ViewerEngine::Selected(int slot, const EntityRecord& record, TDrawSelection
 }
 
 void ViewerEngine::ForEachStroke(TDrawSelection selection,
-                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+                                 const std::function<void(const EntityRecord&, const QLine&)>& sink) const
 {
     const int last =
         selection == TDrawSelection::dsQuickVisible ? std::min(FStore.Count(), kQuickSlots) : FStore.Count();
@@ -238,17 +240,17 @@ void ViewerEngine::ForEachStroke(TDrawSelection selection,
 
 // Lines give one stroke, points a cross of two 10-pixel strokes, arcs a chain of chords.
 void ViewerEngine::EntityStrokes(const EntityRecord& record,
-                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+                                 const std::function<void(const EntityRecord&, const QLine&)>& sink) const
 {
     const auto& v = record.V;
     switch (record.Type) {
-    case TEntityType::etLine: sink(record, QLineF(Project({v[0], v[1], v[2]}), Project({v[3], v[4], v[5]}))); break;
+    case TEntityType::etLine: sink(record, QLine(Project({v[0], v[1], v[2]}), Project({v[3], v[4], v[5]}))); break;
     case TEntityType::etPoint: {
         const QPoint p = Project({v[0], v[1], v[2]});
         if (std::abs(p.x()) > 100000 || std::abs(p.y()) > 100000)
             break;
-        sink(record, QLineF(p.x() - 5, p.y(), p.x() + 5, p.y()));
-        sink(record, QLineF(p.x(), p.y() - 5, p.x(), p.y() + 5));
+        sink(record, QLine(p.x() - 5, p.y(), p.x() + 5, p.y()));
+        sink(record, QLine(p.x(), p.y() - 5, p.x(), p.y() + 5));
         break;
     }
     case TEntityType::etArc: {
@@ -267,7 +269,7 @@ void ViewerEngine::EntityStrokes(const EntityRecord& record,
         QPoint previous = Project(at(v[4]));
         for (int i = 1; i <= chords; ++i) {
             const QPoint next = Project(at(i == chords ? v[5] : v[4] + sweep * i / chords));
-            sink(record, QLineF(previous, next));
+            sink(record, QLine(previous, next));
             previous = next;
         }
         break;
@@ -308,15 +310,29 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         }
     };
     painter.setBrush(Qt::NoBrush);
-    // An arc gives many strokes in a row: its pen is made once, not once per chord.
-    const EntityRecord* penOwner = nullptr;
-    ForEachStroke(selection, [&](const EntityRecord& record, const QLineF& stroke) {
-        if (&record != penOwner) {
-            painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
-            penOwner = &record;
+    // Strokes go to the painter in runs of one pen, and a stroke that repeats the one before it
+    // on the same pixels is left out: a large drawing has many moves shorter than a pixel.
+    std::vector<QLine> run;
+    run.reserve(kStrokeRun);
+    TColor runColour = 0;
+    int runLineType = -1;
+    const auto flush = [&] {
+        if (!run.empty())
+            painter.drawLines(run.data(), int(run.size()));
+        run.clear();
+    };
+    ForEachStroke(selection, [&](const EntityRecord& record, const QLine& line) {
+        const TColor colour = screenColour(record);
+        if (colour != runColour || record.LineType != runLineType || run.size() == kStrokeRun) {
+            flush();
+            runColour = colour;
+            runLineType = record.LineType;
+            painter.setPen(QPen(kredix::ToQColor(colour), 0, penStyle(record.LineType)));
         }
-        painter.drawLine(stroke);
+        if (run.empty() || run.back() != line)
+            run.push_back(line);
     });
+    flush();
 }
 
 void ViewerEngine::DrawAxes(QPainter& painter) const

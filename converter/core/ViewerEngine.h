@@ -8,7 +8,7 @@
 #include "converter/core/TEntityStore.h"
 
 #include <QByteArray>
-#include <QLineF>
+#include <QLine>
 #include <QPoint>
 #include <QString>
 
@@ -82,9 +82,9 @@ public:
     void FillBackground(QPainter& painter, int width, int height) const;
     void DrawEntities(QPainter& painter, TDrawSelection selection) const;
     void DrawAxes(QPainter& painter) const;
-    // Calls `sink` with each projected stroke of the selected entities, in slot order.
+    // Calls `sink` with each projected stroke, in control pixels, of the selected entities, in slot order.
     void ForEachStroke(TDrawSelection selection,
-                       const std::function<void(const EntityRecord&, const QLineF&)>& sink) const;
+                       const std::function<void(const EntityRecord&, const QLine&)>& sink) const;
 
     // Settings of new entities, the background, picking and the exports.
     TColor GetBackgroundColor() const { return FBackgroundColor; }
@@ -119,7 +119,7 @@ private:
     TDPoint Rotated(const TDPoint& p) const;
     bool Selected(int slot, const EntityRecord& record, TDrawSelection selection) const;
     void EntityStrokes(const EntityRecord& record,
-                       const std::function<void(const EntityRecord&, const QLineF&)>& sink) const;
+                       const std::function<void(const EntityRecord&, const QLine&)>& sink) const;
 
     TEntityStore FStore;
     std::array<TViewState, 4> FViews{};
