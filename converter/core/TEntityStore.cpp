@@ -191,8 +191,14 @@ bool TEntityStore::IsLayerVisible(int layer) const
     return layer >= 0 && layer < kLayerCount && FLayerVisible[layer];
 }
 
+// The reset box (minimum 100, maximum -100) holds nothing: the first point sets it, so a drawing
+// away from the origin is not stretched towards 100.
 void TEntityStore::Widen(double x, double y, double z)
 {
+    if (FBox.MinX > FBox.MaxX) {
+        FBox = {x, y, x, y, z, z};
+        return;
+    }
     FBox.MinX = std::min(FBox.MinX, x);
     FBox.MaxX = std::max(FBox.MaxX, x);
     FBox.MinY = std::min(FBox.MinY, y);

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -381,4 +383,37 @@ TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
     Form.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A finished run's G-code fills the pane a piece per turn of the event loop; "STOP" in between
+// ends the filling, leaves the pane empty and the window idle.
+TEST_F(FrezikWindowTest, StopEndsTheFillingOfTheGCodePane)
+{
+    TForm1& form = Open();
+    form.RAEditor1()->setText(QString::fromLatin1(LongPlt(200000)));
+    form.Button2Click();
+    QSignalSpy ended(&form, &TForm1::ConversionEnded);
+    QElapsedTimer waited;
+    waited.start();
+    while (form.IsConverting() && form.RAHLEditor1()->length() == 0 && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_TRUE(form.IsConverting()) << "the pane filled in one piece";
+    form.StopButtonClick();
+    EXPECT_FALSE(form.IsConverting());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(GCodeLines().isEmpty());
+    EXPECT_EQ(form.Label5()->text(), texts::kTimeLabel); // no time for a stopped run
+    EXPECT_TRUE(form.Button2()->isEnabled());
+}
+
+// Drawing commands the conversion leaves out are named when the run ends.
+TEST_F(FrezikWindowTest, DrawingCommandsLeftOutAreReported)
+{
+    TForm1& form = Open();
+    form.RAEditor1()->setText(QStringLiteral("IN;\nSP1;\nPU0 0;\nCI100;\nPD40 0;\nCI50;\nLBA\x03\nSP0;"));
+    ExpectMessages();
+    form.Button2Click();
+    WaitForConversion();
+    EXPECT_FALSE(GCodeLines().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{texts::kSkippedCommands + QStringLiteral("CI (2), LB (1)")});
 }
