@@ -42,9 +42,9 @@ enum class TShapeKind : std::uint8_t {
 // its descriptor and goes through both phases.
 class TFigureArgs {
 public:
-    TLayer* Layer;
-    std::uint8_t Real;
-    TFigureHost* Drawing;
+    TLayer* const Layer;
+    const std::uint8_t Real;
+    TFigureHost* const Drawing;
 
 private:
     TFigureArgs(TLayer* layer, std::uint8_t real, TFigureHost* drawing) : Layer(layer), Real(real), Drawing(drawing) {}
