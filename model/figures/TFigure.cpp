@@ -2,6 +2,7 @@
 
 #include "model/figures/TFigure.h"
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 
 #include <algorithm>
@@ -132,11 +133,22 @@ void TFigure::SetStyleValue(int kind, int value)
     case 0: FPenColor = value; break;
     case 1: FPenWidth = value; break;
     case 2: FBrushColor = value; break;
-    case 3: FPenStyle = value; break;
-    case 4: FBrushStyle = value; break;
-    case 5: FRowStyle = value; break;
+    case 3: FPenStyle = StyleFromStored<TPenStyle>(value); break;
+    case 4: FBrushStyle = StyleFromStored<TBrushStyle>(value); break;
+    case 5: FRowStyle = StyleFromStored<TRowStyle>(value); break;
     default: break;
     }
+}
+
+TStroke TFigure::GetStroke() const
+{
+    return {FPenColor, FPenWidth, FPenStyle.value_or(TPenStyle::psSolid), FRowStyle.value_or(TRowStyle::rsNone),
+            nullptr};
+}
+
+TFill TFigure::GetFill() const
+{
+    return {FBrushColor, FBrushStyle.value_or(TBrushStyle::bsClear)};
 }
 
 bool TFigure::SetTextValue(std::uint8_t, const QString&, double, std::uint8_t, std::uint8_t)

@@ -42,7 +42,6 @@ public:
             FNext = handle + 1;
     }
 
-    THandle NextHandle() const { return FNext; }
     std::size_t Count() const { return FObjects.size(); }
 
 private:

@@ -199,7 +199,7 @@ TEST(DrawBoxWidget, MouseEventsArriveInSnappedMillimetres)
     TLMDrawBox& box = s.box;
     box.SetGridStep(10);
     box.SetSnapToGrids(true);
-    box.SetTool(4, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     double pushX = -1;
     double pushY = -1;
     box.OnSurfacePush = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
