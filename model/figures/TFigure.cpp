@@ -37,9 +37,9 @@ TFigure* TFigure::FromHandle(THandle handle)
     return HandleTable().Find(handle);
 }
 
-void TFigure::ReserveHandlesUpTo(THandle handle)
+void TFigure::KeepHandleOut(THandle number)
 {
-    HandleTable().ReserveUpTo(handle);
+    HandleTable().KeepOut(number);
 }
 
 QString TFigure::GetName()
@@ -49,7 +49,7 @@ QString TFigure::GetName()
 }
 
 // A default name ends in a handle written in decimal without leading zeros. When a name that
-// came from a record ends so, no later handle may repeat that number.
+// came from a record ends so, no later handle may be that number.
 void TFigure::ReserveNameNumber(const QString& name)
 {
     constexpr qsizetype kMaxDigits = 10; // 4294967295
@@ -62,7 +62,7 @@ void TFigure::ReserveNameNumber(const QString& name)
     bool ok = false;
     const qulonglong number = QStringView(name).sliced(start).toULongLong(&ok);
     if (ok && number <= std::numeric_limits<THandle>::max())
-        ReserveHandlesUpTo(static_cast<THandle>(number));
+        KeepHandleOut(static_cast<THandle>(number));
 }
 
 // --- Points ----------------------------------------------------------------------------------------

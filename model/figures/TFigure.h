@@ -14,10 +14,10 @@
 //   a group, an undo step, or the editor (ghosts). Figures are made only by their class
 //   descriptor (TFigureClass::Create, Make<T>), which names and initialises them.
 // - Every figure has a process-wide 32-bit Handle, never 0, registered from construction to
-//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are not reused
-//   until the 32-bit counter wraps. Default names end in the handle; a name read from a record
-//   that ends in digits moves the counter past that number, so later default names never repeat
-//   a name that came from a file.
+//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are never
+//   given out twice (THandleTable.h). Default names end in the handle; the number a name read
+//   from a record ends in never becomes a handle, so later default names never repeat a name
+//   that came from a file, and no such name can use up the handles.
 // - Every link to a figure or layer that the holder does not own is a checked link
 //   (TFigureRef, TLayerRef): a handle resolved when used, nullptr once the object is gone. So
 //   bound lines, a line's bound ends, handles, undo steps, the selection, clip figures and
@@ -108,8 +108,8 @@ public:
     THandle GetHandle() const { return FHandle; }
     // The live figure with this handle, or nullptr.
     static TFigure* FromHandle(THandle handle);
-    // Handles given out from now on lie above handle.
-    static void ReserveHandlesUpTo(THandle handle);
+    // No handle given out from now on equals number.
+    static void KeepHandleOut(THandle number);
 
     const QString& Name() const { return FName; }
     void SetName(const QString& name) { FName = name; }
@@ -143,6 +143,8 @@ public:
     std::int32_t GetVerticalZero() const { return FVerticalZero; }
     std::int32_t GetHorizontalZero() const { return FHorizontalZero; }
     int GetMenuBase() const { return FMenuBase; }
+    // The first tag of the figure's context-menu items, kept by FillPopupMenu.
+    void SetMenuBase(int tag) { FMenuBase = tag; }
     bool GetOldFormat() const { return FOldFormat; }
     double GetAngle() const { return FAngle; }
     void SetAngle(double angle) { FAngle = angle; }

@@ -332,5 +332,39 @@ TEST_F(FigureRecordTest, NamesThatCannotBeDefaultNamesReserveNothing)
     EXPECT_LT(fresh->GetHandle(), before + 100);
 }
 
+TEST_F(FigureRecordTest, NamesEndingNearTheEndOfTheHandlesDoNotWrapThem)
+{
+    auto gone = FLine.Make(nullptr, nullptr, TDoublePoint{}, TDoublePoint{});
+    const TFigureRef link(gone.get());
+    const QString goneName = gone->Name();
+    const QByteArray record = Save(*gone);
+    gone.reset();
+
+    QStringList readNames;
+    std::vector<std::unique_ptr<TTestFigure>> read;
+    for (const char* number : {"4294967295", "4294967294", "2147483647", "2000000000"}) {
+        const QString name = QStringLiteral("TestLine") + QLatin1String(number);
+        QByteArray renamed = record;
+        renamed.replace(QByteArray("TTestLine\0", 10) + goneName.toLatin1(),
+                        QByteArray("TTestLine\0", 10) + name.toLatin1());
+        read.push_back(Read(renamed));
+        ASSERT_TRUE(read.back()) << number;
+        EXPECT_EQ(read.back()->Name(), name);
+        EXPECT_GT(read.back()->GetHandle(), link.Handle()) << number;
+        EXPECT_LT(read.back()->GetHandle(), link.Handle() + 100) << number;
+        readNames << name;
+    }
+
+    THandle last = link.Handle();
+    for (int i = 0; i < 3; ++i) {
+        auto fresh = FLine.Make(nullptr, nullptr, TDoublePoint{}, TDoublePoint{});
+        EXPECT_GT(fresh->GetHandle(), last);
+        EXPECT_LT(fresh->GetHandle(), link.Handle() + 100);
+        EXPECT_FALSE(readNames.contains(fresh->Name())) << fresh->Name().toStdString();
+        EXPECT_EQ(link.Get(), nullptr);
+        last = fresh->GetHandle();
+    }
+}
+
 } // namespace
 } // namespace kredix

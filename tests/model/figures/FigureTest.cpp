@@ -777,5 +777,61 @@ TEST_F(FigureTest, EmptySlotsOfTheBase)
     EXPECT_TRUE(menu.Items.empty());
 }
 
+// --- Context menus ----------------------------------------------------------------------------------
+
+// A figure class with a context menu of two items, filled and run as figure classes do.
+class TMenuFigure : public TTestFigure {
+public:
+    using TTestFigure::TTestFigure;
+
+    void FillPopupMenu(TMenuItem& menu, int& nextTag) override
+    {
+        SetMenuBase(nextTag);
+        menu.Add(QStringLiteral("Pierwsza"), nextTag);
+        menu.Add(QStringLiteral("Druga"), nextTag + 1);
+        nextTag += 2;
+    }
+    void PopupCommand(int tag) override { Ran.push_back(tag - GetMenuBase()); }
+
+    std::vector<int> Ran;
+};
+
+class TMenuFigureClass : public TTestFigureClass {
+public:
+    using TTestFigureClass::TTestFigureClass;
+
+protected:
+    std::unique_ptr<TFigure> Construct(const TFigureArgs& args) const override
+    {
+        return std::make_unique<TMenuFigure>(args, *this);
+    }
+};
+
+TEST_F(FigureTest, EachFigureRunsItsOwnItemsOfASharedMenu)
+{
+    // Two figures fill one menu in turn (as a picture and its clip figure do): each keeps the
+    // first tag it used and knows its items by their offset from it.
+    const TMenuFigureClass menuClass(QStringLiteral("TTestMenu"), TShapeKind::skTwoPoint);
+    auto first = menuClass.Make(&FHost, FHost.GetLayer(0), TDoublePoint{0, 0}, TDoublePoint{1, 1});
+    auto second = menuClass.Make(&FHost, FHost.GetLayer(0), TDoublePoint{0, 0}, TDoublePoint{1, 1});
+    TMenuItem menu;
+    int tag = 100;
+    first->FillPopupMenu(menu, tag);
+    second->FillPopupMenu(menu, tag);
+    EXPECT_EQ(tag, 104);
+    ASSERT_EQ(menu.Items.size(), 4u);
+    EXPECT_EQ(menu.Items[3].Tag, 103);
+    EXPECT_EQ(first->GetMenuBase(), 100);
+    EXPECT_EQ(second->GetMenuBase(), 102);
+
+    auto& firstMenu = static_cast<TMenuFigure&>(*first);
+    auto& secondMenu = static_cast<TMenuFigure&>(*second);
+    firstMenu.PopupCommand(101);
+    secondMenu.PopupCommand(102);
+    secondMenu.PopupCommand(103);
+    EXPECT_EQ(firstMenu.Ran, std::vector<int>{1});
+    EXPECT_EQ(secondMenu.Ran, (std::vector<int>{0, 1}));
+}
+
 } // namespace
 } // namespace kredix
