@@ -4,7 +4,15 @@
 
 #include <QMetaObject>
 
+#include <chrono>
+
 namespace frezik {
+
+namespace {
+
+constexpr int kMaxPendingBatches = 4;
+
+} // namespace
 
 TConversionRun::TConversionRun(QObject* parent) : QObject(parent) {}
 
@@ -45,14 +53,16 @@ void TConversionRun::Work(QByteArray hpgl, TConversionOptions options, std::stop
     int previewLeft = PreviewLimit();
     const TConversionResult result =
         ConvertHpgl(std::string_view(hpgl.constData(), std::size_t(hpgl.size())), options, stop,
-                    [this, &previewLeft](const TConversionBatch& batch) { Deliver(batch, previewLeft); });
+                    [this, &previewLeft, &stop](const TConversionBatch& batch) { Deliver(batch, previewLeft, stop); });
     QMetaObject::invokeMethod(
         this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
 
 // Runs on the worker: copies the batch, since its views die with the call, and posts it.
-void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft)
+void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft, const std::stop_token& stop)
 {
+    while (FPending.load() >= kMaxPendingBatches && !stop.stop_requested())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     QByteArray gcode(batch.GCode.data(), qsizetype(batch.GCode.size()));
     std::vector<TLineEntity> preview;
     const std::size_t take = std::min(batch.Segments.size(), std::size_t(std::max(previewLeft, 0)));
@@ -62,9 +72,11 @@ void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft)
     previewLeft -= int(take);
     const int linesRead = batch.LinesRead;
     const int totalLines = batch.TotalLines;
+    ++FPending;
     QMetaObject::invokeMethod(
         this,
         [this, gcode = std::move(gcode), preview = std::move(preview), linesRead, totalLines] {
+            --FPending;
             emit BatchArrived(gcode, preview, linesRead, totalLines);
         },
         Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -42,10 +43,13 @@ signals:
 
 private:
     void Work(QByteArray hpgl, TConversionOptions options, std::stop_token stop);
-    void Deliver(const TConversionBatch& batch, int& previewLeft);
+    void Deliver(const TConversionBatch& batch, int& previewLeft, const std::stop_token& stop);
     void Finish(const TConversionResult& result);
 
     std::jthread FWorker;
+    // Batches posted but not yet taken by the window: the worker waits while too many are, so a
+    // busy window never holds more than a few batches in its queue.
+    std::atomic<int> FPending = 0;
     bool FRunning = false;
 };
 

@@ -146,7 +146,7 @@ private:
     QWidget* BuildPensGroup();
     QsciScintilla* MakePane();
 
-    bool LoadFile(const QString& fileName, QByteArray& commands);
+    bool LoadFile(const QString& fileName);
     void StartConversion(const QByteArray& hpgl);
     bool WriteLines(const QString& fileName, const QStringList& lines);
     void ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt);

@@ -56,26 +56,26 @@ void TForm1::FormActivate()
     FSliderRotation = true;
     FRxSlider1->setValue(kAngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
-    QByteArray commands;
-    if (fileName.isEmpty() || !LoadFile(fileName, commands))
-        return;
-    QCoreApplication::processEvents();
-    if (HasConvertibleExtension(fileName))
-        StartConversion(commands);
+    if (!fileName.isEmpty() && LoadFile(fileName))
+        QCoreApplication::processEvents();
 }
 
 // Reads the file's commands into the HPGL pane, split one command per line whichever way the
-// file came; both panes are cleared first. False, with the message shown, when it cannot be read.
-bool TForm1::LoadFile(const QString& fileName, QByteArray& commands)
+// file came, and converts a ".plt" file; both panes are cleared first. The worker starts on the
+// commands while the pane takes them. False, with the message shown, when it cannot be read.
+bool TForm1::LoadFile(const QString& fileName)
 {
     FLastOpened = fileName;
     FRAEditor1->clear();
     FRAHLEditor1->clear();
+    QByteArray commands;
     QString error;
     if (!ReadPltFile(fileName, commands, error)) {
         kredix::Prompts().ShowMessage(error);
         return false;
     }
+    if (HasConvertibleExtension(fileName))
+        StartConversion(commands);
     SetPaneText(*FRAEditor1, commands);
     return true;
 }
@@ -85,11 +85,8 @@ void TForm1::OpenPLTButtonClick()
     if (IsConverting() || IsSending())
         return;
     const QString fileName = ChooseFileToOpen();
-    if (fileName.isEmpty())
-        return;
-    QByteArray commands;
-    if (LoadFile(fileName, commands) && HasConvertibleExtension(fileName))
-        StartConversion(commands);
+    if (!fileName.isEmpty())
+        LoadFile(fileName);
 }
 
 // Writes the lines with CR LF in Windows-1250, replacing the file only once all is written.

@@ -310,27 +310,34 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         }
     };
     painter.setBrush(Qt::NoBrush);
-    // Strokes go to the painter in runs of one pen, and a stroke that repeats the one before it
-    // on the same pixels is left out: a large drawing has many moves shorter than a pixel.
-    std::vector<QLine> run;
-    run.reserve(kStrokeRun);
+    // Strokes go to the painter as polylines of one pen: a stroke that starts where the one
+    // before it ended extends the polyline, and a point that repeats the last one is left out,
+    // since a large drawing has many moves shorter than a pixel.
+    std::vector<QPoint> polyline;
+    polyline.reserve(kStrokeRun);
     TColor runColour = 0;
     int runLineType = -1;
     const auto flush = [&] {
-        if (!run.empty())
-            painter.drawLines(run.data(), int(run.size()));
-        run.clear();
+        if (polyline.size() == 1)
+            painter.drawPoint(polyline.front());
+        else if (polyline.size() > 1)
+            painter.drawPolyline(polyline.data(), int(polyline.size()));
+        polyline.clear();
     };
     ForEachStroke(selection, [&](const EntityRecord& record, const QLine& line) {
         const TColor colour = screenColour(record);
-        if (colour != runColour || record.LineType != runLineType || run.size() == kStrokeRun) {
+        if (colour != runColour || record.LineType != runLineType) {
             flush();
             runColour = colour;
             runLineType = record.LineType;
             painter.setPen(QPen(kredix::ToQColor(colour), 0, penStyle(record.LineType)));
         }
-        if (run.empty() || run.back() != line)
-            run.push_back(line);
+        if (polyline.empty() || polyline.back() != line.p1() || polyline.size() >= kStrokeRun) {
+            flush();
+            polyline.push_back(line.p1());
+        }
+        if (polyline.back() != line.p2())
+            polyline.push_back(line.p2());
     });
     flush();
 }
