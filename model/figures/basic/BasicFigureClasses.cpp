@@ -1,0 +1,24 @@
+#include "model/figures/basic/BasicFigureClasses.h"
+
+#include "model/figures/TFigureRegistry.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TVertex.h"
+
+namespace kredix {
+
+const std::vector<const TFigureClass*>& BasicFigureClasses()
+{
+    static const std::vector<const TFigureClass*> classes = {
+        &TLine::Class(),
+        &TVertex::Class(),
+    };
+    return classes;
+}
+
+void RegisterBasicFigureClasses()
+{
+    for (const TFigureClass* figureClass : BasicFigureClasses())
+        RegisterFigureClass(*figureClass);
+}
+
+} // namespace kredix

@@ -1,0 +1,100 @@
+#include "model/figures/basic/FigureSupport.h"
+
+#include "model/engine/TLMDrawEngine.h"
+#include "model/figures/TFigure.h"
+#include "model/figures/TFigureDefaults.h"
+
+namespace kredix {
+
+namespace {
+
+TColor ResolveLayerColor(TColor color, const TLayer* layer, TColor (TLayer::*layerColor)() const)
+{
+    return color == clLayerColor && layer ? (layer->*layerColor)() : color;
+}
+
+} // namespace
+
+TFigurePen DefaultPen(const TFigureDefaults& defaults)
+{
+    return {defaults.PenWidth, defaults.PenStyle, defaults.PenColor};
+}
+
+TFigureBrush DefaultBrush(const TFigureDefaults& defaults)
+{
+    return {defaults.BrushStyle, defaults.BrushColor};
+}
+
+TFigurePen PenOf(const TFigure& figure)
+{
+    return {figure.GetPenWidth(), figure.GetPenStyle(), figure.GetPenColor()};
+}
+
+TFigureBrush BrushOf(const TFigure& figure)
+{
+    return {figure.GetBrushStyle(), figure.GetBrushColor()};
+}
+
+void SetPen(TFigure& figure, const TFigurePen& pen)
+{
+    figure.SetPenWidth(pen.Width);
+    figure.SetPenStyle(pen.Style);
+    figure.SetPenColor(pen.Color);
+}
+
+void SetBrush(TFigure& figure, const TFigureBrush& brush)
+{
+    figure.SetBrushStyle(brush.Style);
+    figure.SetBrushColor(brush.Color);
+}
+
+TFigurePen GhostPen()
+{
+    return {1, 1, TFigure::kGhostPenColor};
+}
+
+TFigureColors ResolveColors(const TFigure& figure, bool grayed)
+{
+    if (grayed)
+        return {TFigure::kGrayedColor, TFigure::kGrayedColor};
+    const TLayer* layer = figure.GetLayer();
+    return {ResolveLayerColor(figure.GetPenColor(), layer, &TLayer::GetPenColor),
+            ResolveLayerColor(figure.GetBrushColor(), layer, &TLayer::GetBrushColor)};
+}
+
+void UseFigurePenMode(TLMDrawEngine& engine, const TFigure& figure)
+{
+    engine.GetCanvas().SetPenMode(figure.GetReal() == 1 ? TPenMode::pmCopy : TPenMode::pmXor);
+}
+
+TBrushStyle BrushStyleOf(int index)
+{
+    if (index < static_cast<int>(TBrushStyle::bsSolid) || index > static_cast<int>(TBrushStyle::bsDiagCross))
+        return TBrushStyle::bsClear;
+    return static_cast<TBrushStyle>(index);
+}
+
+TRowStyle RowStyleOf(int index)
+{
+    if (index < static_cast<int>(TRowStyle::rsNone) || index > static_cast<int>(TRowStyle::rsBothLight))
+        return TRowStyle::rsNone;
+    return static_cast<TRowStyle>(index);
+}
+
+bool HasClearBrush(const TFigure& figure)
+{
+    return figure.GetBrushStyle() == TFigure::kClearBrush;
+}
+
+TDoublePoint RelativeTo(TDoublePoint p, TDoublePoint origin)
+{
+    return {p.X - origin.X, p.Y - origin.Y};
+}
+
+void SetBothPoints(TFigure& figure, int index, TDoublePoint p)
+{
+    figure.SetBasePoint(index, p);
+    figure.SetPoint(index, p);
+}
+
+} // namespace kredix
