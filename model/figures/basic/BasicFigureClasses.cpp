@@ -2,6 +2,8 @@
 
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TRectangle.h"
+#include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
 
 namespace kredix {
@@ -11,6 +13,8 @@ const std::vector<const TFigureClass*>& BasicFigureClasses()
     static const std::vector<const TFigureClass*> classes = {
         &TLine::Class(),
         &TVertex::Class(),
+        &TRectangle::Class(),
+        &TStar::Class(),
     };
     return classes;
 }

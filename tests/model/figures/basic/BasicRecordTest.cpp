@@ -4,6 +4,8 @@
 #include "tests/model/figures/basic/BasicFigureTestSupport.h"
 
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TRectangle.h"
+#include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
 
 #include <functional>
@@ -37,6 +39,20 @@ const TRecordCase kRecordCases[] = {
          f.SetRowStyle(6);
      }},
     {"vertex.rec", "TVertex", [](TFigure& f) { ChangeCommon(f); }},
+    {"rectangle.rec", "TRectangle",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         f.SetCornerHandlesOnly(true);
+         f.SetBrushStyle(0);
+         f.SetBrushColor(7);
+     }},
+    {"star.rec", "TStar",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         f.SetRadius(1);
+         f.SetBrushColor(7);
+         dynamic_cast<TStar&>(f).SetInnerPercent(5);
+     }},
 };
 
 class BasicRecordTest : public BasicFigureTest, public ::testing::WithParamInterface<TRecordCase> {};
@@ -88,6 +104,44 @@ TEST_F(FixtureFields, Vertex)
     EXPECT_EQ(vertex->GetPointCount(), 1);
     EXPECT_EQ(vertex->GetPoint(1), (TDoublePoint{-2.5, 7.25}));
     EXPECT_EQ(vertex->GetPenColor(), clLayerColor);
+}
+
+TEST_F(FixtureFields, Rectangle)
+{
+    const auto box = ReadAs<TRectangle>(ReadFixture(QStringLiteral("figures/rectangle.rec")));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Name(), QStringLiteral("Prostokąt"));
+    EXPECT_FALSE(box->GetCornerHandlesOnly());
+    EXPECT_EQ(box->GetPoint(3), (TDoublePoint{20, 10}));
+    EXPECT_EQ(box->GetBrushStyle(), 4);
+    EXPECT_EQ(box->GetBrushColor(), 0x00FF00);
+}
+
+TEST_F(FixtureFields, Star)
+{
+    const auto star = ReadAs<TStar>(ReadFixture(QStringLiteral("figures/star.rec")));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->GetAngle(), 0.25);
+    EXPECT_EQ(star->GetRadius(), 12.5);
+    EXPECT_EQ(star->GetInnerPercent(), 150);
+    EXPECT_EQ(star->GetBrushColor(), clNone);
+}
+
+// Class tags come in any order; tags of no meaning to the class are passed over.
+TEST_F(FixtureFields, StarTagsInAnyOrderAndUnknownTagsIgnored)
+{
+    const QByteArray fixture = ReadFixture(QStringLiteral("figures/star.rec"));
+    const qsizetype classPart = fixture.indexOf(QByteArrayView("BaseEnd")) + 8;
+    QByteArray reordered = fixture.left(classPart);
+    TRecordWriter writer(reordered);
+    writer.WriteIntTag(22, 40);
+    writer.WriteIntTag(77, 1);
+    writer.WriteDoubleTag(220, 3.0);
+    writer.WriteByteTag(90, 0);
+    const auto star = ReadAs<TStar>(reordered);
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ((std::tuple{star->GetInnerPercent(), star->GetRadius(), star->GetBrushStyle()}),
+              (std::tuple{40, 3.0, 0}));
 }
 
 } // namespace
