@@ -1,6 +1,9 @@
 #include "model/figures/basic/BasicFigureClasses.h"
 
 #include "model/figures/TFigureRegistry.h"
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TCircle.h"
+#include "model/figures/basic/TEllipse.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
@@ -11,10 +14,8 @@ namespace kredix {
 const std::vector<const TFigureClass*>& BasicFigureClasses()
 {
     static const std::vector<const TFigureClass*> classes = {
-        &TLine::Class(),
-        &TVertex::Class(),
-        &TRectangle::Class(),
-        &TStar::Class(),
+        &TLine::Class(),    &TVertex::Class(), &TRectangle::Class(), &TStar::Class(),
+        &TEllipse::Class(), &TCircle::Class(), &TArc::Class(),
     };
     return classes;
 }

@@ -3,10 +3,15 @@
 
 #include "tests/model/figures/basic/BasicFigureTestSupport.h"
 
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TCircle.h"
+#include "model/figures/basic/TEllipse.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
+
+#include "model/geometry/Geometry.h"
 
 #include <functional>
 
@@ -52,6 +57,26 @@ const TRecordCase kRecordCases[] = {
          f.SetRadius(1);
          f.SetBrushColor(7);
          dynamic_cast<TStar&>(f).SetInnerPercent(5);
+     }},
+    {"ellipse.rec", "TEllipse",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         f.SetBrushStyle(3);
+         f.Scale({0, 0}, 2, 1);
+     }},
+    {"circle.rec", "TCircle",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         f.SetRadius(2);
+         f.SetBrushStyle(0);
+     }},
+    {"arc.rec", "TArc",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         auto& arc = dynamic_cast<TArc&>(f);
+         arc.SetArcKind(1);
+         arc.Invert();
+         arc.SetRadius(3);
      }},
 };
 
@@ -125,6 +150,55 @@ TEST_F(FixtureFields, Star)
     EXPECT_EQ(star->GetRadius(), 12.5);
     EXPECT_EQ(star->GetInnerPercent(), 150);
     EXPECT_EQ(star->GetBrushColor(), clNone);
+}
+
+TEST_F(FixtureFields, EllipseCircleArc)
+{
+    const auto ellipse = ReadAs<TEllipse>(ReadFixture(QStringLiteral("figures/ellipse.rec")));
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ((std::tuple{ellipse->GetRadius1(), ellipse->GetRadius2(), ellipse->GetBrushColor()}),
+              (std::tuple{5.0, 5.0, 0x0000FF}));
+    const auto circle = ReadAs<TCircle>(ReadFixture(QStringLiteral("figures/circle.rec")));
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ((std::tuple{circle->GetRadius(), circle->GetBrushColor()}), (std::tuple{7.5, clLayerColor}));
+    const auto arc = ReadAs<TArc>(ReadFixture(QStringLiteral("figures/arc.rec")));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_EQ(arc->Name(), QStringLiteral("Łuk"));
+    EXPECT_EQ((std::tuple{arc->GetArcStyle(), arc->GetRadius(), arc->GetStartAngle(), arc->GetEndAngle()}),
+              (std::tuple{2, 10.0, 0.0, kPi / 2}));
+}
+
+// An arc of the older encoding keeps its ends as points 2 and 3 and its radius in tenths of a
+// millimetre; its angles come from those points when it is first drawn.
+TEST_F(FixtureFields, OldArcTakesItsAnglesFromItsPointsAtTheFirstDraw)
+{
+    auto arc = ReadAs<TArc>(ReadFixture(QStringLiteral("figures/old-arc.rec")));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_EQ(arc->GetRadius(), 4.0);
+    EXPECT_EQ((std::tuple{arc->GetStartAngle(), arc->GetEndAngle()}), (std::tuple{0.0, 0.0}));
+    arc->Draw(FEngine, false);
+    EXPECT_DOUBLE_EQ(arc->GetStartAngle(), kPi / 2);
+    EXPECT_DOUBLE_EQ(arc->GetEndAngle(), kPi);
+}
+
+TEST_F(FixtureFields, OldRadiiInTenthsOfAMillimetre)
+{
+    QByteArray record = ReadFixture(QStringLiteral("figures/circle.rec"));
+    record.chop(9); // tag 220 and its double
+    TRecordWriter writer(record);
+    writer.WriteIntTag(TCircle::kTagOldRadius, 125);
+    const auto circle = ReadAs<TCircle>(record);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->GetRadius(), 12.5);
+
+    QByteArray ellipseRecord = ReadFixture(QStringLiteral("figures/ellipse.rec"));
+    ellipseRecord.chop(18);
+    TRecordWriter ellipseWriter(ellipseRecord);
+    ellipseWriter.WriteIntTag(TEllipse::kTagOldRadius1, 33);
+    ellipseWriter.WriteIntTag(TEllipse::kTagOldRadius2, -7);
+    const auto ellipse = ReadAs<TEllipse>(ellipseRecord);
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ((std::tuple{ellipse->GetRadius1(), ellipse->GetRadius2()}), (std::tuple{3.3, -0.7}));
 }
 
 // Class tags come in any order; tags of no meaning to the class are passed over.
