@@ -321,6 +321,11 @@ protected:
     // common part is read (points, and so PointAdded, come in the common part).
     virtual void ResetClassProperties() {}
 
+    // Replaces both point lists at once and sets PointCount to the number of current points,
+    // without PointAdded: for a class that inserts or removes points and keeps its own per-point
+    // records in step itself.
+    void ReplacePoints(TDoublePointArr points, TDoublePointArr basePoints);
+
     // A handle through the drawing, appended to Handles; nullptr without a drawing.
     TModPoint* AddHandle(std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x, double y,
                          int pointIndex);

@@ -5,6 +5,7 @@
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TEllipse.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
