@@ -16,7 +16,7 @@ const std::vector<const TFigureClass*>& BasicFigureClasses()
 {
     static const std::vector<const TFigureClass*> classes = {
         &TLine::Class(),    &TVertex::Class(), &TRectangle::Class(), &TStar::Class(),
-        &TEllipse::Class(), &TCircle::Class(), &TArc::Class(),
+        &TEllipse::Class(), &TCircle::Class(), &TArc::Class(),       &TPolyline::Class(),
     };
     return classes;
 }

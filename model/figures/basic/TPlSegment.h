@@ -18,8 +18,7 @@ struct TPlSegment {
     TPlSegment() = default;
     TPlSegment(int index, TDoublePoint ctrl1, TDoublePoint ctrl2, std::uint8_t kind)
         : Index(index), Kind(kind), Ctrl1(ctrl1), Ctrl2(ctrl2)
-    {
-    }
+    {}
 
     // The same transform as the polyline's points; mirroring also reverses an arc's direction.
     void Move(double dx, double dy);

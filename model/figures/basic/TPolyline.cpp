@@ -158,8 +158,7 @@ void TPolyline::SetSegmentKind(int v, std::uint8_t kind)
         else
             VertexControlPoints(pv, pw, GetPoint(NextVertex(w)), segment->Ctrl2, unused, false);
     } else if (kind == TPlSegment::kArc) {
-        const double sweep =
-            AngleBetween(GetPoint(PreviousVertex(v)), pv) - AngleBetween(pw, GetPoint(NextVertex(w)));
+        const double sweep = AngleBetween(GetPoint(PreviousVertex(v)), pv) - AngleBetween(pw, GetPoint(NextVertex(w)));
         segment->Ctrl1 = segment->Ctrl2 = ArcCentreFromChord(pv, pw, sweep);
     }
 }
@@ -466,8 +465,8 @@ std::unique_ptr<TFigure> TPolyline::CreateGhost() const
 
 std::unique_ptr<TFigure> TPolyline::Clone() const
 {
-    auto copy = Create(GetLayer(), GetDrawing(), GetReal(), GetPoints(), PenOf(*this), BrushOf(*this), GetRowStyle(),
-                       FClosed);
+    auto copy =
+        Create(GetLayer(), GetDrawing(), GetReal(), GetPoints(), PenOf(*this), BrushOf(*this), GetRowStyle(), FClosed);
     copy->ReplacePoints(GetPoints(), BasePoints());
     copy->FSegments = FSegments;
     copy->SetAngle(GetAngle());

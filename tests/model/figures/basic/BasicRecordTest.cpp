@@ -7,6 +7,7 @@
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TEllipse.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
@@ -77,6 +78,16 @@ const TRecordCase kRecordCases[] = {
          arc.SetArcKind(1);
          arc.Invert();
          arc.SetRadius(3);
+     }},
+    {"polyline.rec", "TPolyline",
+     [](TFigure& f) {
+         ChangeCommon(f);
+         auto& polyline = dynamic_cast<TPolyline&>(f);
+         polyline.AllToLines();
+         polyline.SetPattern(nullptr);
+         polyline.SetClosed(true);
+         polyline.SetActiveVertex(2);
+         polyline.InsertPoint();
      }},
 };
 
