@@ -50,16 +50,23 @@ void SetBrush(TFigure& figure, const TFigureBrush& brush)
 
 TFigurePen GhostPen()
 {
-    return {1, 1, TFigure::kGhostPenColor};
+    return {1, TPenStyle::psDash, TFigure::kGhostPenColor};
 }
 
-TFigureColors ResolveColors(const TFigure& figure, bool grayed)
+TStroke ResolvedStroke(const TFigure& figure, bool grayed)
 {
-    if (grayed)
-        return {TFigure::kGrayedColor, TFigure::kGrayedColor};
-    const TLayer* layer = figure.GetLayer();
-    return {ResolveLayerColor(figure.GetPenColor(), layer, &TLayer::GetPenColor),
-            ResolveLayerColor(figure.GetBrushColor(), layer, &TLayer::GetBrushColor)};
+    TStroke stroke = figure.GetStroke();
+    stroke.Color =
+        grayed ? TFigure::kGrayedColor : ResolveLayerColor(stroke.Color, figure.GetLayer(), &TLayer::GetPenColor);
+    return stroke;
+}
+
+TFill ResolvedFill(const TFigure& figure, bool grayed)
+{
+    TFill fill = figure.GetFill();
+    fill.Color =
+        grayed ? TFigure::kGrayedColor : ResolveLayerColor(fill.Color, figure.GetLayer(), &TLayer::GetBrushColor);
+    return fill;
 }
 
 void UseFigurePenMode(TLMDrawEngine& engine, const TFigure& figure)
@@ -67,23 +74,9 @@ void UseFigurePenMode(TLMDrawEngine& engine, const TFigure& figure)
     engine.GetCanvas().SetPenMode(figure.GetReal() == 1 ? TPenMode::pmCopy : TPenMode::pmXor);
 }
 
-TBrushStyle BrushStyleOf(int index)
-{
-    if (index < static_cast<int>(TBrushStyle::bsSolid) || index > static_cast<int>(TBrushStyle::bsDiagCross))
-        return TBrushStyle::bsClear;
-    return static_cast<TBrushStyle>(index);
-}
-
-TRowStyle RowStyleOf(int index)
-{
-    if (index < static_cast<int>(TRowStyle::rsNone) || index > static_cast<int>(TRowStyle::rsBothLight))
-        return TRowStyle::rsNone;
-    return static_cast<TRowStyle>(index);
-}
-
 bool HasClearBrush(const TFigure& figure)
 {
-    return figure.GetBrushStyle() == TFigure::kClearBrush;
+    return figure.GetBrushStyle() == TBrushStyle::bsClear;
 }
 
 TDoublePoint RelativeTo(TDoublePoint p, TDoublePoint origin)

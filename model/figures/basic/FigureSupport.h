@@ -1,13 +1,16 @@
 #pragma once
 // What the basic figure classes share: their pen and brush values, how they turn them into what
 // they draw with (the layer colour resolved, grey on a grayed layer, the pen mode by the real
-// flag: copy for figures of the drawing, XOR for ghosts; style indexes as the canvas's styles),
-// and setting a point in both point lists.
+// flag: copy for figures of the drawing, XOR for ghosts), and setting a point in both point lists.
 
+#include "model/engine/TDrawStyle.h"
 #include "model/engine/TRowStyle.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TBrush.h"
 #include "platform/canvas/TColor.h"
+#include "platform/canvas/TPen.h"
+
+#include <optional>
 
 namespace kredix {
 
@@ -15,14 +18,14 @@ class TFigure;
 class TLMDrawEngine;
 struct TFigureDefaults;
 
-// The stored pen and brush values a figure is made with (style indexes as the figures keep them).
+// The stored pen and brush values a figure is made with (no style: the figure has none of its own).
 struct TFigurePen {
     int Width = 1;
-    int Style = 0;
+    std::optional<TPenStyle> Style = TPenStyle::psSolid;
     TColor Color = clBlack;
 };
 struct TFigureBrush {
-    int Style = 1;
+    std::optional<TBrushStyle> Style = TBrushStyle::bsClear;
     TColor Color = clNone;
 };
 
@@ -34,24 +37,16 @@ TFigurePen PenOf(const TFigure& figure);
 TFigureBrush BrushOf(const TFigure& figure);
 void SetPen(TFigure& figure, const TFigurePen& pen);
 void SetBrush(TFigure& figure, const TFigureBrush& brush);
-// The pen of ghosts: width 1, pen style 1, green.
+// The pen of ghosts: width 1, dashed, green.
 TFigurePen GhostPen();
 
-struct TFigureColors {
-    TColor Pen = clBlack;
-    TColor Brush = clNone;
-};
-
-// Pen and brush colour: clLayerColor resolves to the layer's pen or brush colour when the figure
-// has a layer; both are TFigure::kGrayedColor when grayed.
-TFigureColors ResolveColors(const TFigure& figure, bool grayed);
+// The figure's stroke and fill with its colours resolved: clLayerColor becomes the layer's pen or
+// brush colour when the figure has a layer; both are TFigure::kGrayedColor when grayed.
+TStroke ResolvedStroke(const TFigure& figure, bool grayed);
+TFill ResolvedFill(const TFigure& figure, bool grayed);
 // Copy mode for a real figure, XOR for a ghost.
 void UseFigurePenMode(TLMDrawEngine& engine, const TFigure& figure);
-// A stored brush style index; values outside the table draw no fill.
-TBrushStyle BrushStyleOf(int index);
-// A stored row style; values outside the table draw no arrowheads.
-TRowStyle RowStyleOf(int index);
-// True when the figure's brush style is the clear brush (an outline without inside).
+// True when the figure's brush is the clear brush (an outline without inside).
 bool HasClearBrush(const TFigure& figure);
 
 // p relative to origin (how figures export their vectors).

@@ -1,6 +1,7 @@
 #include "model/figures/basic/TArc.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TMenuItem.h"
 #include "model/figures/TModPoint.h"
@@ -16,14 +17,14 @@ namespace kredix {
 
 namespace {
 
-constexpr TFigureBrush kGhostBrush{0, 0};
+constexpr TFigureBrush kGhostBrush{TBrushStyle::bsSolid, 0};
 
 class TArcClass : public TFigureClassOf<TArc> {
 public:
     TArcClass() : TFigureClassOf(QStringLiteral("TArc")) {}
     std::unique_ptr<TFigure> CreateAt(double x, double y) const override
     {
-        return TArc::Create(nullptr, nullptr, 0, {x, y}, 0.0, 0.0, 0.0, GhostPen(), kGhostBrush, 0);
+        return TArc::Create(nullptr, nullptr, 0, {x, y}, 0.0, 0.0, 0.0, GhostPen(), kGhostBrush, TArcKind::akArc);
     }
     std::unique_ptr<TFigure> FinishCreate(TFigureHost* drawing, TLayer* layer, TFigure& temp) const override
     {
@@ -46,7 +47,7 @@ const TFigureClass& TArc::Class()
 
 std::unique_ptr<TArc> TArc::Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint centre,
                                    double radius, double startAngle, double endAngle, const TFigurePen& pen,
-                                   const TFigureBrush& brush, int arcStyle)
+                                   const TFigureBrush& brush, TArcKind arcStyle)
 {
     auto arc = Make<TArc>(layer, real, drawing);
     for (int i = 1; i <= 3; ++i)
@@ -54,7 +55,7 @@ std::unique_ptr<TArc> TArc::Create(TLayer* layer, TFigureHost* drawing, std::uin
     arc->SetRadius(radius);
     arc->FStartAngle = startAngle;
     arc->FEndAngle = endAngle;
-    arc->FArcStyle = arcStyle;
+    arc->FArcStyle = static_cast<int>(arcStyle);
     SetPen(*arc, pen);
     SetBrush(*arc, brush);
     return arc;
@@ -67,7 +68,7 @@ void TArc::Initialize()
 
 void TArc::ResetClassProperties()
 {
-    SetBrushStyle(-1);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
     SetRadius(0.0);
     FArcStyle = 0;
@@ -75,12 +76,12 @@ void TArc::ResetClassProperties()
     FEndAngle = 0.0;
 }
 
-TArcFigureKind TArc::Kind() const
+TArcKind TArc::Kind() const
 {
     switch (FArcStyle) {
-    case 1: return TArcFigureKind::Pie;
-    case 2: return TArcFigureKind::Chord;
-    default: return TArcFigureKind::Open;
+    case 1: return TArcKind::akPie;
+    case 2: return TArcKind::akChord;
+    default: return TArcKind::akArc;
     }
 }
 
@@ -124,18 +125,16 @@ void TArc::Draw(TLMDrawEngine& engine, bool grayed)
 {
     TakeAnglesFromOldPoints();
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TArc::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TArc::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     const TDoublePoint c = GetPoint(1);
-    TDoublePoint start = GetPoint(2);
-    TDoublePoint end = GetPoint(3);
-    engine.DrawArc(colors.Pen, GetPenWidth(), c.X, c.Y, GetRadius(), FStartAngle, FEndAngle, GetPenStyle(),
-                   colors.Brush, BrushStyleOf(GetBrushStyle()), FArcStyle, RegionRef(), start, end);
-    SetPoint(2, start);
-    SetPoint(3, end);
+    const TArcEnds ends = engine.DrawArc(c, GetRadius(), FStartAngle, FEndAngle, Kind(), ResolvedStroke(*this, grayed),
+                                         ResolvedFill(*this, grayed), RegionRef());
+    SetPoint(2, ends.Start);
+    SetPoint(3, ends.End);
 }
 
 void TArc::CreateHandles()
@@ -145,13 +144,15 @@ void TArc::CreateHandles()
     const TDoublePoint mean =
         FStartAngle == FEndAngle ? onCircle : RotatePoint(c, onCircle, (FStartAngle + FEndAngle) / 2.0);
     if (GetRadius() != 0.0) {
-        AddHandle(0, kShapePlus, kEditHandleColor, kHandleHalfSize, c.X, c.Y, kStartHandle);
-        AddHandle(kHandleArc, kShapeSquare, kEditHandleColor, kHandleHalfSize, GetPoint(2).X, GetPoint(2).Y,
+        AddHandle(THandleKind::hkMarker, THandleShape::hsPlus, kEditHandleColor, kHandleHalfSize, c.X, c.Y,
                   kStartHandle);
-        AddHandle(kHandleArc, kShapeSquare, kEditHandleColor, kHandleHalfSize, GetPoint(3).X, GetPoint(3).Y,
-                  kEndHandle);
+        AddHandle(THandleKind::hkArcPoint, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, GetPoint(2).X,
+                  GetPoint(2).Y, kStartHandle);
+        AddHandle(THandleKind::hkArcPoint, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, GetPoint(3).X,
+                  GetPoint(3).Y, kEndHandle);
     }
-    AddHandle(kHandleArc, kShapeCircle, kRadiusHandleColor, kRadiusHandleHalfSize, mean.X, mean.Y, kRadiusHandle);
+    AddHandle(THandleKind::hkArcPoint, THandleShape::hsCircle, kRadiusHandleColor, kRadiusHandleHalfSize, mean.X,
+              mean.Y, kRadiusHandle);
 }
 
 void TArc::GetBounds(double& maxX, double& maxY, double& minX, double& minY) const
@@ -233,8 +234,8 @@ void TArc::MoveStep(int n, double x, double y)
 
 std::unique_ptr<TFigure> TArc::CreateGhost() const
 {
-    auto ghost = Create(nullptr, nullptr, 0, GetPoint(1), GetRadius(), FStartAngle, FEndAngle, GhostPen(), kGhostBrush,
-                        FArcStyle);
+    auto ghost =
+        Create(nullptr, nullptr, 0, GetPoint(1), GetRadius(), FStartAngle, FEndAngle, GhostPen(), kGhostBrush, Kind());
     ghost->SetRotationCentre(GetRotationCentre());
     return ghost;
 }
@@ -295,7 +296,7 @@ void TArc::PopupCommand(int tag)
 std::unique_ptr<TFigure> TArc::Clone() const
 {
     auto copy = Create(GetLayer(), GetDrawing(), GetReal(), GetBasePoint(1), GetRadius(), FStartAngle, FEndAngle,
-                       PenOf(*this), BrushOf(*this), FArcStyle);
+                       PenOf(*this), BrushOf(*this), Kind());
     copy->SetAngle2(GetAngle2());
     for (int i = 1; i <= 3; ++i) {
         copy->SetPoint(i, GetPoint(i));
@@ -311,7 +312,7 @@ std::unique_ptr<TFigure> TArc::Clone() const
 void TArc::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteByteTag(kTagArcStyle, static_cast<std::uint8_t>(FArcStyle));
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
     writer.WriteDoubleTag(kTagRadius, GetRadius());
@@ -322,7 +323,7 @@ void TArc::SaveToStream(TRecordWriter& writer) const
 void TArc::ReadProperty(const TRecordField& field)
 {
     switch (field.Tag) {
-    case kTagBrushStyle: SetBrushStyle(field.AsByte()); break;
+    case kTagBrushStyle: SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte())); break;
     case kTagArcStyle: FArcStyle = field.AsByte(); break;
     case kTagBrushColor: SetBrushColor(field.AsInt()); break;
     case kTagRadius: SetRadius(field.AsDouble()); break;

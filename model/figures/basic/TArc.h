@@ -27,7 +27,6 @@ public:
     static constexpr std::uint8_t kTagStartAngle = 220;
     static constexpr std::uint8_t kTagEndAngle = 221;
     static constexpr std::uint8_t kTagOldRadius = 21;
-    static constexpr std::uint8_t kHandleArc = 8;
     static constexpr TColor kRadiusHandleColor = clRed;
     static constexpr double kRadiusHandleHalfSize = 2.0;
     // Handle indexes: the start and end angle, the radius.
@@ -44,7 +43,7 @@ public:
 
     static std::unique_ptr<TArc> Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint centre,
                                         double radius, double startAngle, double endAngle, const TFigurePen& pen,
-                                        const TFigureBrush& brush, int arcStyle);
+                                        const TFigureBrush& brush, TArcKind arcStyle);
 
     int GetArcStyle() const { return FArcStyle; }
     double GetStartAngle() const { return FStartAngle; }
@@ -80,8 +79,8 @@ protected:
     void ResetClassProperties() override;
 
 private:
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
-    TArcFigureKind Kind() const;
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
+    TArcKind Kind() const;
     // Older records: both angles 0 take the angles of points 2 and 3.
     void TakeAnglesFromOldPoints();
     // The point of the circle at the angle.

@@ -1,6 +1,7 @@
 #include "model/figures/basic/TCircle.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/Geometry.h"
@@ -17,7 +18,7 @@ constexpr double kCentreMarkHalfSize = 3.0;
 class TCircleClass : public TFigureClassOf<TCircle> {
 public:
     TCircleClass() : TFigureClassOf(QStringLiteral("TCircle")) {}
-    int GetShapeKind() const override { return 3; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skCircle; }
     std::unique_ptr<TFigure> FinishCreate(TFigureHost* drawing, TLayer* layer, TFigure& temp) const override
     {
         const TFigureDefaults defaults = drawing ? drawing->GetDefaults() : TFigureDefaults{};
@@ -52,7 +53,7 @@ void TCircle::Initialize()
 
 void TCircle::ResetClassProperties()
 {
-    SetBrushStyle(-1);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
     SetRadius(0.0);
 }
@@ -60,20 +61,19 @@ void TCircle::ResetClassProperties()
 void TCircle::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TCircle::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TCircle::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     const TDoublePoint c = GetPoint(1);
-    engine.DrawCircle(colors.Pen, GetPenWidth(), c.X, c.Y, GetRadius(), GetPenStyle(), colors.Brush,
-                      BrushStyleOf(GetBrushStyle()), RegionRef());
+    engine.DrawCircle(c, GetRadius(), ResolvedStroke(*this, grayed), ResolvedFill(*this, grayed), RegionRef());
 }
 
 void TCircle::DrawGuides(TLMDrawEngine& engine)
 {
     UseFigurePenMode(engine, *this);
-    engine.DrawHandleShape(kShapePlus, kCentreMarkColor, GetPoint(1).X, GetPoint(1).Y, kCentreMarkHalfSize);
+    engine.DrawHandleShape(THandleShape::hsPlus, kCentreMarkColor, GetPoint(1).X, GetPoint(1).Y, kCentreMarkHalfSize);
 }
 
 bool TCircle::ClickStep(int n, double, double)
@@ -105,7 +105,7 @@ std::unique_ptr<TFigure> TCircle::Clone() const
 void TCircle::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
     writer.WriteDoubleTag(kTagRadius, GetRadius());
 }
@@ -113,7 +113,7 @@ void TCircle::SaveToStream(TRecordWriter& writer) const
 void TCircle::ReadProperty(const TRecordField& field)
 {
     switch (field.Tag) {
-    case kTagBrushStyle: SetBrushStyle(field.AsByte()); break;
+    case kTagBrushStyle: SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte())); break;
     case kTagBrushColor: SetBrushColor(field.AsInt()); break;
     case kTagRadius: SetRadius(field.AsDouble()); break;
     case kTagOldRadius: SetRadius(field.AsInt() / 10.0); break;

@@ -42,7 +42,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
 };
 
 } // namespace kredix

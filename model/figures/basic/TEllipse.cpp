@@ -1,6 +1,7 @@
 #include "model/figures/basic/TEllipse.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/BezierGeometry.h"
@@ -15,7 +16,7 @@ namespace kredix {
 
 namespace {
 
-constexpr TFigureBrush kGhostBrush{0, 0};
+constexpr TFigureBrush kGhostBrush{TBrushStyle::bsSolid, 0};
 
 class TEllipseClass : public TFigureClassOf<TEllipse> {
 public:
@@ -94,7 +95,7 @@ void TEllipse::Initialize()
 
 void TEllipse::ResetClassProperties()
 {
-    SetBrushStyle(-1);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
     FRadius1 = 0.0;
     FRadius2 = 0.0;
@@ -124,26 +125,27 @@ TEllipseGeometry TEllipse::CurrentGeometry() const
 void TEllipse::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TEllipse::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TEllipse::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     SetAngle2(AxisAngle(GetPoint(1), GetPoint(2)));
     FRadius1 = PointDistance(GetPoint(1), GetPoint(2));
     FRadius2 = PointDistance(GetPoint(1), GetPoint(3));
     const TDoublePoint c = GetPoint(1);
-    engine.DrawEllipse(kOutlineSegments, colors.Pen, c.X, c.Y, FRadius1, FRadius2, -GetAngle2(), GetPenWidth(),
-                       GetPenStyle(), colors.Brush, BrushStyleOf(GetBrushStyle()), RegionRef(), FBox);
+    FBox = engine.DrawEllipse(c, FRadius1, FRadius2, -GetAngle2(), kOutlineSegments, ResolvedStroke(*this, grayed),
+                              ResolvedFill(*this, grayed), RegionRef());
     FGeometryCurrent = true;
 }
 
 void TEllipse::CreateHandles()
 {
     const TDoublePoint c = GetPoint(1);
-    AddHandle(0, kShapePlus, kCentreHandleColor, kHandleHalfSize, c.X, c.Y, 0);
+    AddHandle(THandleKind::hkMarker, THandleShape::hsPlus, kCentreHandleColor, kHandleHalfSize, c.X, c.Y, 0);
     for (int i = 2; i <= 3; ++i)
-        AddHandle(kHandleAxisEnd, kShapeSquare, kEditHandleColor, kHandleHalfSize, GetPoint(i).X, GetPoint(i).Y, i);
+        AddHandle(THandleKind::hkEllipseAxis, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, GetPoint(i).X,
+                  GetPoint(i).Y, i);
 }
 
 void TEllipse::GetBounds(double& maxX, double& maxY, double& minX, double& minY) const
@@ -260,7 +262,7 @@ std::unique_ptr<TFigure> TEllipse::Clone() const
 void TEllipse::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
     writer.WriteDoubleTag(kTagRadius1, FRadius1);
     writer.WriteDoubleTag(kTagRadius2, FRadius2);
@@ -269,7 +271,7 @@ void TEllipse::SaveToStream(TRecordWriter& writer) const
 void TEllipse::ReadProperty(const TRecordField& field)
 {
     switch (field.Tag) {
-    case kTagBrushStyle: SetBrushStyle(field.AsByte()); break;
+    case kTagBrushStyle: SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte())); break;
     case kTagBrushColor: SetBrushColor(field.AsInt()); break;
     case kTagRadius1: FRadius1 = field.AsDouble(); break;
     case kTagRadius2: FRadius2 = field.AsDouble(); break;

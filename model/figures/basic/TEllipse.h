@@ -32,7 +32,6 @@ public:
     static constexpr std::uint8_t kTagOldRadius2 = 22;
     // Segments of the outline of a turned ellipse (drawing and bounds).
     static constexpr int kOutlineSegments = 500;
-    static constexpr std::uint8_t kHandleAxisEnd = 10;
     static constexpr TColor kCentreHandleColor = clRed;
 
     using TFigure::TFigure;
@@ -79,7 +78,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
     // The cached geometry when it is current, otherwise the one the points give.
     TEllipseGeometry CurrentGeometry() const;
     void MarkStale() { FGeometryCurrent = false; }

@@ -1,6 +1,7 @@
 #include "model/figures/basic/TLine.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/Geometry.h"
@@ -17,7 +18,7 @@ constexpr double kBoundEndHalfSize = 3.0;
 class TLineClass : public TFigureClassOf<TLine> {
 public:
     TLineClass() : TFigureClassOf(QStringLiteral("TLine")) {}
-    int GetShapeKind() const override { return 1; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skTwoPoint; }
     std::unique_ptr<TFigure> FinishCreate(TFigureHost* drawing, TLayer* layer, TFigure& temp) const override
     {
         const TFigureDefaults defaults = drawing ? drawing->GetDefaults() : TFigureDefaults{};
@@ -45,7 +46,7 @@ TLine::~TLine()
 }
 
 std::unique_ptr<TLine> TLine::Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint p1,
-                                     TDoublePoint p2, const TFigurePen& pen, int rowStyle)
+                                     TDoublePoint p2, const TFigurePen& pen, std::optional<TRowStyle> rowStyle)
 {
     auto line = Make<TLine>(layer, real, drawing);
     SetBothPoints(*line, 1, p1);
@@ -62,7 +63,7 @@ void TLine::Initialize()
 
 void TLine::ResetClassProperties()
 {
-    SetRowStyle(-1);
+    SetRowStyle(std::nullopt);
 }
 
 void TLine::FollowFigure(TFigure& figure, double dx, double dy)
@@ -78,23 +79,21 @@ void TLine::FollowFigure(TFigure& figure, double dx, double dy)
 void TLine::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed).Pen);
+    DrawShape(engine, ResolvedStroke(*this, grayed));
 }
 
-void TLine::DrawShape(TLMDrawEngine& engine, TColor color) const
+void TLine::DrawShape(TLMDrawEngine& engine, const TStroke& stroke) const
 {
-    const TDoublePoint p1 = GetPoint(1);
-    const TDoublePoint p2 = GetPoint(2);
-    engine.DrawLineEnds(color, GetPenWidth(), p1.X, p1.Y, p2.X, p2.Y, GetPenStyle(), RowStyleOf(GetRowStyle()));
+    engine.DrawLineEnds(GetPoint(1), GetPoint(2), stroke);
 }
 
 void TLine::DrawGuides(TLMDrawEngine& engine)
 {
     UseFigurePenMode(engine, *this);
     if (GetStartFigure())
-        engine.DrawHandleShape(kShapePlus, kBoundEndColor, GetPoint(1).X, GetPoint(1).Y, kBoundEndHalfSize);
+        engine.DrawHandleShape(THandleShape::hsPlus, kBoundEndColor, GetPoint(1).X, GetPoint(1).Y, kBoundEndHalfSize);
     if (GetEndFigure())
-        engine.DrawHandleShape(kShapePlus, kBoundEndColor, GetPoint(2).X, GetPoint(2).Y, kBoundEndHalfSize);
+        engine.DrawHandleShape(THandleShape::hsPlus, kBoundEndColor, GetPoint(2).X, GetPoint(2).Y, kBoundEndHalfSize);
 }
 
 // --- Handles, hit test, creation -----------------------------------------------------------------
@@ -102,7 +101,8 @@ void TLine::DrawGuides(TLMDrawEngine& engine)
 void TLine::CreateHandles()
 {
     for (int i = 1; i <= 2; ++i)
-        AddHandle(kHandleLineEnd, kShapeSquare, kEditHandleColor, kHandleHalfSize, GetPoint(i).X, GetPoint(i).Y, i);
+        AddHandle(THandleKind::hkLineEnd, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, GetPoint(i).X,
+                  GetPoint(i).Y, i);
 }
 
 bool TLine::HitTest(double x, double y) const
@@ -159,13 +159,13 @@ std::unique_ptr<TFigure> TLine::Clone() const
 void TLine::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagRowStyle, static_cast<std::uint8_t>(GetRowStyle()));
+    writer.WriteByteTag(kTagRowStyle, static_cast<std::uint8_t>(StoredStyle(GetRowStyle())));
 }
 
 void TLine::ReadProperty(const TRecordField& field)
 {
     if (field.Tag == kTagRowStyle)
-        SetRowStyle(field.AsByte());
+        SetRowStyle(StyleFromStored<TRowStyle>(field.AsByte()));
 }
 
 void TLine::GetVectors(TVector& list, TDoublePoint origin) const

@@ -24,7 +24,7 @@ public:
     const TFigureClass& GetClass() const override { return Class(); }
 
     static std::unique_ptr<TLine> Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint p1,
-                                         TDoublePoint p2, const TFigurePen& pen, int rowStyle);
+                                         TDoublePoint p2, const TFigurePen& pen, std::optional<TRowStyle> rowStyle);
 
     // --- End binding ---------------------------------------------------------------------------
     TFigure* GetStartFigure() const { return FEnds.Get(TEndBindings::TEnd::Start); }
@@ -56,7 +56,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
-    void DrawShape(TLMDrawEngine& engine, TColor color) const;
+    void DrawShape(TLMDrawEngine& engine, const TStroke& stroke) const;
 
     TEndBindings FEnds;
 };

@@ -3,6 +3,7 @@
 #include "model/figures/basic/TPolyline.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/ArcBezier.h"
@@ -24,7 +25,8 @@ public:
     TPolylineClass() : TFigureClassOf(QStringLiteral("TPolyline")) {}
     std::unique_ptr<TFigure> CreateAt(double x, double y) const override
     {
-        return TPolyline::Create(nullptr, nullptr, 0, {{x, y}, {x, y}}, GhostPen(), TFigureBrush{0, 0}, 0, false);
+        return TPolyline::Create(nullptr, nullptr, 0, {{x, y}, {x, y}}, GhostPen(),
+                                 TFigureBrush{TBrushStyle::bsSolid, 0}, TRowStyle::rsNone, false);
     }
     // The rubber-band vertex and the vertex of the ending click are dropped; fewer than two
     // vertices left make no polyline.
@@ -54,7 +56,7 @@ TPolyline::~TPolyline()
 
 std::unique_ptr<TPolyline> TPolyline::Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real,
                                              const TDoublePointArr& points, const TFigurePen& pen,
-                                             const TFigureBrush& brush, int rowStyle, bool closed)
+                                             const TFigureBrush& brush, std::optional<TRowStyle> rowStyle, bool closed)
 {
     auto polyline = Make<TPolyline>(layer, real, drawing);
     polyline->SetPointCount(static_cast<int>(points.size()));
@@ -79,8 +81,8 @@ void TPolyline::Initialize()
 void TPolyline::ResetClassProperties()
 {
     Initialize();
-    SetRowStyle(-1);
-    SetBrushStyle(-1);
+    SetRowStyle(std::nullopt);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
     FClosed = false;
 }
@@ -244,27 +246,28 @@ TDoublePointArr TPolyline::BuildPath(TArrowEnd* startArrow, TArrowEnd* endArrow)
 void TPolyline::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TPolyline::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TPolyline::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     TArrowEnd startArrow;
     TArrowEnd endArrow;
     const TDoublePointArr path = BuildPath(&startArrow, &endArrow);
     const bool real = GetReal() == 1;
     const bool filled = FClosed && real && !HasClearBrush(*this);
-    engine.DrawPath(path, static_cast<int>(path.size()), colors.Pen, GetPenWidth(), GetPenStyle(), colors.Brush,
-                    BrushStyleOf(GetBrushStyle()), filled, FPattern.get(), RegionRef());
+    TStroke stroke = ResolvedStroke(*this, grayed);
+    stroke.Pattern = FPattern.get();
+    engine.DrawPath(path, static_cast<int>(path.size()), stroke, ResolvedFill(*this, grayed), filled, RegionRef());
     if (!FClosed && real)
-        DrawArrowHeads(engine, colors.Pen, startArrow, endArrow);
+        DrawArrowHeads(engine, stroke.Color, startArrow, endArrow);
     if (FShowDragControls && GetCurrentIndex() > 0)
         DrawDragControls(engine);
 }
 
 void TPolyline::DrawArrowHeads(TLMDrawEngine& engine, TColor color, const TArrowEnd& start, const TArrowEnd& end)
 {
-    const int rowStyle = GetRowStyle();
+    const int rowStyle = StoredStyle(GetRowStyle());
     TCanvas& canvas = engine.GetCanvas();
     canvas.SetPen({color, GetPenWidth(), TPenStyle::psSolid, canvas.Pen().Mode});
     canvas.SetBrush({color, TBrushStyle::bsSolid});
@@ -284,7 +287,7 @@ void TPolyline::DrawDragControls(TLMDrawEngine& engine)
 {
     const int v = GetCurrentIndex();
     const auto control = [&](TDoublePoint a, TDoublePoint b) {
-        engine.DrawLineEnds(kGhostPenColor, 1, a.X, a.Y, b.X, b.Y, 1, TRowStyle::rsNone);
+        engine.DrawLineEnds(a, b, TStroke{kGhostPenColor, 1, TPenStyle::psDash, TRowStyle::rsNone, nullptr});
     };
     const TDoublePoint vertex = GetPoint(v);
     if (const TPlSegment* segment = Segment(v)) {
@@ -305,17 +308,18 @@ void TPolyline::DrawGuides(TLMDrawEngine& engine)
     UseFigurePenMode(engine, *this);
     constexpr double kBoundEndHalfSize = 3.0;
     if (GetStartFigure())
-        engine.DrawHandleShape(kShapePlus, clRed, GetPoint(1).X, GetPoint(1).Y, kBoundEndHalfSize);
+        engine.DrawHandleShape(THandleShape::hsPlus, clRed, GetPoint(1).X, GetPoint(1).Y, kBoundEndHalfSize);
     if (GetEndFigure()) {
         const TDoublePoint last = GetPoint(GetPointCount());
-        engine.DrawHandleShape(kShapePlus, clRed, last.X, last.Y, kBoundEndHalfSize);
+        engine.DrawHandleShape(THandleShape::hsPlus, clRed, last.X, last.Y, kBoundEndHalfSize);
     }
     if (FPattern && GetReal() == 1 && GetSelected()) {
         engine.GetCanvas().SetPenMode(TPenMode::pmCopy);
         const TDoublePointArr path = BuildPath();
         TRegion noRegion = TRegion::Placeholder();
-        engine.DrawPath(path, static_cast<int>(path.size()), clRed, GetPenWidth(), GetPenStyle(), clNone,
-                        TBrushStyle::bsClear, false, nullptr, noRegion);
+        TStroke stroke = GetStroke();
+        stroke.Color = clRed;
+        engine.DrawPath(path, static_cast<int>(path.size()), stroke, TFill{}, false, noRegion);
     }
 }
 
@@ -481,8 +485,8 @@ std::unique_ptr<TFigure> TPolyline::Clone() const
 void TPolyline::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagRowStyle, static_cast<std::uint8_t>(GetRowStyle()));
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagRowStyle, static_cast<std::uint8_t>(StoredStyle(GetRowStyle())));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteByteTag(kTagClosed, FClosed ? 1 : 0);
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
     WriteSegments(writer);
@@ -573,8 +577,8 @@ void TPolyline::ReadProperty(const TRecordField& field)
 {
     switch (field.Tag) {
     case kTagBrushColor: SetBrushColor(field.AsInt()); break;
-    case kTagRowStyle: SetRowStyle(field.AsByte()); break;
-    case kTagBrushStyle: SetBrushStyle(field.AsByte()); break;
+    case kTagRowStyle: SetRowStyle(StyleFromStored<TRowStyle>(field.AsByte())); break;
+    case kTagBrushStyle: SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte())); break;
     case kTagClosed: FClosed = field.AsByte() == 1; break;
     case kTagSegments: ReadSegments(field.AsBlob()); break;
     case kTagPattern:

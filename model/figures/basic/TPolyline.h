@@ -35,10 +35,6 @@ public:
     static constexpr std::uint8_t kTagBrushColor = 20;
     static constexpr std::uint8_t kTagSegments = 151;
     static constexpr std::uint8_t kTagPattern = 152;
-    // Handle kinds: a vertex, a Bezier control point, an arc centre.
-    static constexpr std::uint8_t kHandleVertex = 3;
-    static constexpr std::uint8_t kHandleControl = 12;
-    static constexpr std::uint8_t kHandleArcCentre = 14;
     static constexpr double kHandleSize = 2.0;
     static constexpr TColor kControlColor = clRed;
     static constexpr TColor kArcCentreColor = 0x008000;
@@ -60,7 +56,7 @@ public:
 
     static std::unique_ptr<TPolyline> Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real,
                                              const TDoublePointArr& points, const TFigurePen& pen,
-                                             const TFigureBrush& brush, int rowStyle, bool closed);
+                                             const TFigureBrush& brush, std::optional<TRowStyle> rowStyle, bool closed);
 
     // --- Shape ---------------------------------------------------------------------------------
     bool IsClosed() const { return FClosed; }
@@ -164,7 +160,7 @@ private:
     // has no sweep, and the segment is then taken as straight.
     TDoublePointArr ArcPiece(int i) const;
     void AppendSegment(int i, TDoublePointArr& path) const;
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
     void DrawArrowHeads(TLMDrawEngine& engine, TColor color, const TArrowEnd& start, const TArrowEnd& end);
     void DrawDragControls(TLMDrawEngine& engine);
     void WriteSegments(TRecordWriter& writer) const;

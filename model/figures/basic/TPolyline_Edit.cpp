@@ -187,15 +187,16 @@ void TPolyline::CreateHandles()
     for (int i = 1; i <= n; ++i) {
         const TPlSegment* segment = Segment(i);
         if (segment && segment->Kind == TPlSegment::kBezier && (i < n || FClosed)) {
-            AddHandle(kHandleControl, kShapeSquare, kControlColor, kHandleSize, segment->Ctrl1.X, segment->Ctrl1.Y,
-                      kControlIndexFactor * i + kOutgoing);
-            AddHandle(kHandleControl, kShapeSquare, kControlColor, kHandleSize, segment->Ctrl2.X, segment->Ctrl2.Y,
-                      kControlIndexFactor * NextVertex(i) + kIncoming);
+            AddHandle(THandleKind::hkControlPoint, THandleShape::hsSquare, kControlColor, kHandleSize, segment->Ctrl1.X,
+                      segment->Ctrl1.Y, kControlIndexFactor * i + kOutgoing);
+            AddHandle(THandleKind::hkControlPoint, THandleShape::hsSquare, kControlColor, kHandleSize, segment->Ctrl2.X,
+                      segment->Ctrl2.Y, kControlIndexFactor * NextVertex(i) + kIncoming);
         } else if (segment && segment->Kind == TPlSegment::kArc) {
-            AddHandle(kHandleArcCentre, kShapeSquare, kArcCentreColor, kHandleSize, segment->Ctrl1.X, segment->Ctrl1.Y,
-                      i);
+            AddHandle(THandleKind::hkArcCentre, THandleShape::hsSquare, kArcCentreColor, kHandleSize, segment->Ctrl1.X,
+                      segment->Ctrl1.Y, i);
         }
-        AddHandle(kHandleVertex, kShapeCircle, kEditHandleColor, kHandleSize, GetPoint(i).X, GetPoint(i).Y, i);
+        AddHandle(THandleKind::hkVertex, THandleShape::hsCircle, kEditHandleColor, kHandleSize, GetPoint(i).X,
+                  GetPoint(i).Y, i);
     }
 }
 
@@ -206,18 +207,20 @@ void TPolyline::DrawHandles(TLMDrawEngine& engine, bool grayed)
         return;
     }
     const TColor lineColor = grayed ? kGrayedColor : clRed;
+    const TStroke stroke = GetStroke();
     const auto line = [&](double x, double y, TDoublePoint to) {
-        engine.DrawLineEnds(lineColor, 1, x, y, to.X, to.Y, GetPenStyle(), TRowStyle::rsNone);
+        engine.DrawLineEnds({x, y}, to, TStroke{lineColor, 1, stroke.Style, TRowStyle::rsNone, nullptr});
     };
     for (TModPoint* handle : GetHandles()) {
         const TColor color = grayed ? kGrayedColor : handle->Color;
-        if (handle->Kind == kHandleVertex) {
+        if (handle->Kind == THandleKind::hkVertex) {
             const TColor vertexColor = handle->Index == GetCurrentIndex() ? clRed : color;
             engine.DrawHandleShape(handle->Shape, vertexColor, handle->X, handle->Y, handle->Size);
-        } else if (handle->Kind == kHandleControl && handle->Index / kControlIndexFactor == GetCurrentIndex()) {
+        } else if (handle->Kind == THandleKind::hkControlPoint
+                   && handle->Index / kControlIndexFactor == GetCurrentIndex()) {
             engine.DrawHandleShape(handle->Shape, color, handle->X, handle->Y, handle->Size);
             line(handle->X, handle->Y, GetPoint(GetCurrentIndex()));
-        } else if (handle->Kind == kHandleArcCentre) {
+        } else if (handle->Kind == THandleKind::hkArcCentre) {
             engine.DrawHandleShape(handle->Shape, color, handle->X, handle->Y, handle->Size);
             line(handle->X, handle->Y, GetPoint(handle->Index));
             line(handle->X, handle->Y, GetPoint(NextVertex(handle->Index)));
@@ -270,7 +273,7 @@ void TPolyline::DragArcCentre(int v, double x, double y)
 void TPolyline::ApplyHandleDrag(const TModPoint& handle, double x, double y)
 {
     switch (handle.Kind) {
-    case kHandleVertex: {
+    case THandleKind::hkVertex: {
         if (handle.Index < 1 || handle.Index > GetPointCount())
             return;
         const TDoublePoint old = GetPoint(handle.Index);
@@ -278,8 +281,8 @@ void TPolyline::ApplyHandleDrag(const TModPoint& handle, double x, double y)
         MoveVertexControls(handle.Index, x - old.X, y - old.Y);
         break;
     }
-    case kHandleControl: DragControlPoint(handle.Index, x, y); break;
-    case kHandleArcCentre: DragArcCentre(handle.Index, x, y); break;
+    case THandleKind::hkControlPoint: DragControlPoint(handle.Index, x, y); break;
+    case THandleKind::hkArcCentre: DragArcCentre(handle.Index, x, y); break;
     default: break;
     }
 }
@@ -299,7 +302,7 @@ void TPolyline::DragHandle(TFigureHost* drawing, TModPoint& handle, TFigure&, do
     FShowDragControls = false;
     ApplyHandleDrag(handle, x, y);
     const bool endVertex = handle.Index == 1 || handle.Index == GetPointCount();
-    if (drawing && handle.Kind == kHandleVertex && endVertex && IsBindingShift(shift))
+    if (drawing && handle.Kind == THandleKind::hkVertex && endVertex && IsBindingShift(shift))
         drawing->BoundLinePoint(*this, handle.Index, {x, y});
     FreeRegion();
     SetChanged(true);

@@ -1,6 +1,7 @@
 #include "model/figures/basic/TRectangle.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/Geometry.h"
@@ -156,7 +157,7 @@ void TRectangle::Initialize()
 
 void TRectangle::ResetClassProperties()
 {
-    SetBrushStyle(-1);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
 }
 
@@ -165,14 +166,13 @@ void TRectangle::ResetClassProperties()
 void TRectangle::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TRectangle::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TRectangle::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     TDoublePointArr corners = GetFirstPoints(kCorners);
-    engine.DrawPolygon(corners, colors.Pen, GetPenWidth(), GetPenStyle(), colors.Brush, BrushStyleOf(GetBrushStyle()),
-                       RegionRef());
+    engine.DrawPolygon(corners, ResolvedStroke(*this, grayed), ResolvedFill(*this, grayed), RegionRef());
 }
 
 void TRectangle::CreateHandles()
@@ -180,8 +180,10 @@ void TRectangle::CreateHandles()
     for (int corner = 1; corner <= kCorners; ++corner) {
         const TDoublePoint p = GetPoint(corner);
         const TDoublePoint mid = MidPoint(p, GetPoint(corner % kCorners + 1));
-        AddHandle(kHandleBox, kShapeSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y, 2 * corner - 1);
-        AddHandle(kHandleBox, kShapeSquare, kEditHandleColor, kHandleHalfSize, mid.X, mid.Y, 2 * corner);
+        AddHandle(THandleKind::hkBox, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y,
+                  2 * corner - 1);
+        AddHandle(THandleKind::hkBox, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, mid.X, mid.Y,
+                  2 * corner);
     }
 }
 
@@ -204,8 +206,8 @@ void TRectangle::MoveStep(int n, double x, double y)
 
 std::unique_ptr<TFigure> TRectangle::CreateGhost() const
 {
-    auto ghost =
-        Create(nullptr, nullptr, 0, GetPoint(1), GetPoint(3), GhostPen(), TFigureBrush{kClearBrush, kGhostBrushColor});
+    auto ghost = Create(nullptr, nullptr, 0, GetPoint(1), GetPoint(3), GhostPen(),
+                        TFigureBrush{TBrushStyle::bsClear, kGhostBrushColor});
     for (int i = 1; i <= kCorners; ++i)
         ghost->SetPoint(i, GetPoint(i));
     ghost->SetRotationCentre(GetRotationCentre());
@@ -247,14 +249,14 @@ std::unique_ptr<TFigure> TRectangle::Clone() const
 void TRectangle::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
 }
 
 void TRectangle::ReadProperty(const TRecordField& field)
 {
     if (field.Tag == kTagBrushStyle)
-        SetBrushStyle(field.AsByte());
+        SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte()));
     else if (field.Tag == kTagBrushColor)
         SetBrushColor(field.AsInt());
 }

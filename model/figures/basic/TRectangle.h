@@ -45,7 +45,7 @@ public:
 protected:
     void ResetClassProperties() override;
     // The box outline as a fresh list of the four points.
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
 };
 
 // The descriptor of TRectangle; box classes derive their descriptors from it.
@@ -53,7 +53,7 @@ class TRectangleClass : public TFigureClassOf<TRectangle> {
 public:
     TRectangleClass() : TRectangleClass(QStringLiteral("TRectangle")) {}
     explicit TRectangleClass(QString className) : TFigureClassOf(std::move(className)) {}
-    int GetShapeKind() const override { return 2; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skBox; }
     std::unique_ptr<TFigure> FinishCreate(TFigureHost* drawing, TLayer* layer, TFigure& temp) const override;
 };
 

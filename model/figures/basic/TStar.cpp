@@ -1,6 +1,7 @@
 #include "model/figures/basic/TStar.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
 #include "model/geometry/Geometry.h"
@@ -15,12 +16,12 @@ namespace kredix {
 
 namespace {
 
-constexpr TFigureBrush kGhostBrush{TFigure::kClearBrush, TFigure::kGhostBrushColor};
+constexpr TFigureBrush kGhostBrush{TBrushStyle::bsClear, TFigure::kGhostBrushColor};
 
 class TStarClass : public TFigureClassOf<TStar> {
 public:
     TStarClass() : TFigureClassOf(QStringLiteral("TStar")) {}
-    int GetShapeKind() const override { return 3; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skCircle; }
     std::unique_ptr<TFigure> CreateAt(double x, double y) const override
     {
         return TStar::Create(nullptr, nullptr, 0, {x, y}, 0.0, GhostPen(), kGhostBrush);
@@ -60,7 +61,7 @@ void TStar::Initialize()
 
 void TStar::ResetClassProperties()
 {
-    SetBrushStyle(-1);
+    SetBrushStyle(std::nullopt);
     SetBrushColor(-1);
     SetRadius(0.0);
     FInnerPercent = kDefaultInnerPercent;
@@ -91,15 +92,14 @@ double TStar::DepthOffset() const
 void TStar::Draw(TLMDrawEngine& engine, bool grayed)
 {
     UseFigurePenMode(engine, *this);
-    DrawShape(engine, ResolveColors(*this, grayed));
+    DrawShape(engine, grayed);
 }
 
-void TStar::DrawShape(TLMDrawEngine& engine, const TFigureColors& colors)
+void TStar::DrawShape(TLMDrawEngine& engine, bool grayed)
 {
     const std::array<TDoublePoint, 8> vertices = Vertices();
     TDoublePointArr outline(vertices.begin(), vertices.end());
-    engine.DrawPolygon(outline, colors.Pen, GetPenWidth(), GetPenStyle(), colors.Brush, BrushStyleOf(GetBrushStyle()),
-                       RegionRef());
+    engine.DrawPolygon(outline, ResolvedStroke(*this, grayed), ResolvedFill(*this, grayed), RegionRef());
 }
 
 void TStar::CreateHandles()
@@ -107,7 +107,8 @@ void TStar::CreateHandles()
     TFigure::CreateHandles(); // the four radius handles of a centre-and-radius figure
     const TDoublePoint c = GetPoint(1);
     const double e = DepthOffset();
-    AddHandle(kHandleRadius, kShapeCircle, kDepthHandleColor, kHandleHalfSize, c.X - e, c.Y + e, kDepthHandleIndex);
+    AddHandle(THandleKind::hkRadius, THandleShape::hsCircle, kDepthHandleColor, kHandleHalfSize, c.X - e, c.Y + e,
+              kDepthHandleIndex);
 }
 
 void TStar::GetBounds(double& maxX, double& maxY, double& minX, double& minY) const
@@ -187,7 +188,7 @@ std::unique_ptr<TFigure> TStar::Clone() const
 void TStar::SaveToStream(TRecordWriter& writer) const
 {
     TFigure::SaveToStream(writer);
-    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(GetBrushStyle()));
+    writer.WriteByteTag(kTagBrushStyle, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
     writer.WriteIntTag(kTagBrushColor, GetBrushColor());
     writer.WriteDoubleTag(kTagRadius, GetRadius());
     writer.WriteIntTag(kTagInnerPercent, FInnerPercent);
@@ -196,7 +197,7 @@ void TStar::SaveToStream(TRecordWriter& writer) const
 void TStar::ReadProperty(const TRecordField& field)
 {
     switch (field.Tag) {
-    case kTagBrushStyle: SetBrushStyle(field.AsByte()); break;
+    case kTagBrushStyle: SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte())); break;
     case kTagBrushColor: SetBrushColor(field.AsInt()); break;
     case kTagRadius: SetRadius(field.AsDouble()); break;
     case kTagInnerPercent: FInnerPercent = field.AsInt(); break;

@@ -60,7 +60,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
-    void DrawShape(TLMDrawEngine& engine, const TFigureColors& colors);
+    void DrawShape(TLMDrawEngine& engine, bool grayed);
     // Offset of the depth handle from the centre, in whole millimetres.
     double DepthOffset() const;
 

@@ -56,7 +56,7 @@ void TVertex::DrawShape(TLMDrawEngine& engine, TColor color) const
     const TDoublePoint p = GetPoint(1);
     const double h = kHalfSize;
     const auto stroke = [&](double x1, double y1, double x2, double y2) {
-        engine.DrawLineEnds(color, 1, x1, y1, x2, y2, 0, TRowStyle::rsNone);
+        engine.DrawLineEnds({x1, y1}, {x2, y2}, TStroke{color, 1, TPenStyle::psSolid, TRowStyle::rsNone, nullptr});
     };
     stroke(p.X - h, p.Y, p.X + h, p.Y);
     stroke(p.X, p.Y - h, p.X, p.Y + h);
@@ -66,7 +66,8 @@ void TVertex::DrawShape(TLMDrawEngine& engine, TColor color) const
 
 void TVertex::CreateHandles()
 {
-    AddHandle(0, kShapePlus, kEditHandleColor, kHandleHalfSize, GetPoint(1).X, GetPoint(1).Y, 0);
+    AddHandle(THandleKind::hkMarker, THandleShape::hsPlus, kEditHandleColor, kHandleHalfSize, GetPoint(1).X,
+              GetPoint(1).Y, 0);
 }
 
 bool TVertex::HitTest(double x, double y) const

@@ -99,7 +99,7 @@ TEST_F(LineTest, HandlesDragsAndShiftCtrlBinding)
     const auto handles = test::HandlesOf(*line);
     ASSERT_EQ(handles.size(), 2u);
     EXPECT_EQ((std::tuple{handles[1].Kind, handles[1].Index, handles[1].X, handles[1].Color}),
-              (std::tuple{kHandleLineEnd, 2, 10.0, kEditHandleColor}));
+              (std::tuple{THandleKind::hkLineEnd, 2, 10.0, kEditHandleColor}));
 
     auto ghost = line->CreateGhost();
     TModPoint end = handles[1];

@@ -24,7 +24,7 @@ using test::ReadFixture;
 class PolylineTest : public BasicFigureTest {
 protected:
     // The square (0, 0), (10, 0), (10, 10), (0, 10).
-    std::unique_ptr<TPolyline> Square(bool closed = false, int brushStyle = TFigure::kClearBrush)
+    std::unique_ptr<TPolyline> Square(bool closed = false, int brushStyle = TBrushStyle::bsClear)
     {
         return TPolyline::Create(Layer(), &FHost, 1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, TFigurePen{},
                                  TFigureBrush{brushStyle, clBlue}, 3, closed);
@@ -263,9 +263,9 @@ TEST_F(PolylineTest, HandlesOfVerticesControlsAndCentres)
     for (const TModPoint& h : test::HandlesOf(*polyline))
         kinds.emplace_back(h.Kind, h.Index);
     const std::vector<std::tuple<std::uint8_t, int>> expected = {
-        {TPolyline::kHandleControl, 12},  {TPolyline::kHandleControl, 21}, {TPolyline::kHandleVertex, 1},
-        {TPolyline::kHandleArcCentre, 2}, {TPolyline::kHandleVertex, 2},   {TPolyline::kHandleVertex, 3},
-        {TPolyline::kHandleVertex, 4},
+        {THandleKind::hkControlPoint, 12},  {THandleKind::hkControlPoint, 21}, {THandleKind::hkVertex, 1},
+        {THandleKind::hkArcCentre, 2}, {THandleKind::hkVertex, 2},   {THandleKind::hkVertex, 3},
+        {THandleKind::hkVertex, 4},
     };
     EXPECT_EQ(kinds, expected);
     polyline->Deselect();
@@ -280,7 +280,7 @@ TEST_F(PolylineTest, SymmetricControlDragTurnsTheOppositeControlAtItsDistance)
     auto polyline = Square(true);
     polyline->AllToCurves();
     polyline->SetControlPoints(2, {8, 0}, {13, 0});
-    TModPoint outgoing(polyline.get(), TPolyline::kHandleControl, 0, clRed, 2, 13, 0, 22);
+    TModPoint outgoing(polyline.get(), THandleKind::hkControlPoint, 0, clRed, 2, 13, 0, 22);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandleGhost(&FHost, outgoing, *ghost, 10, 3, {});
     EXPECT_TRUE(dynamic_cast<TPolyline&>(*ghost).GetShowDragControls());
@@ -292,7 +292,7 @@ TEST_F(PolylineTest, SymmetricControlDragTurnsTheOppositeControlAtItsDistance)
     ExpectNear(in, {10, -2}, 1e-9);
 
     polyline->SetAsymmetric(2);
-    TModPoint incoming(polyline.get(), TPolyline::kHandleControl, 0, clRed, 2, 10, -2, 21);
+    TModPoint incoming(polyline.get(), THandleKind::hkControlPoint, 0, clRed, 2, 10, -2, 21);
     polyline->DragHandle(&FHost, incoming, *ghost, 7, 1, {});
     polyline->GetControlPoints(2, in, out);
     EXPECT_EQ((std::tuple{in, out}), (std::tuple{TDoublePoint{7, 1}, TDoublePoint{10, 3}}));
@@ -303,13 +303,13 @@ TEST_F(PolylineTest, VertexDragMovesNeighbourControlsAndBindsEndsWithShiftCtrl)
     auto polyline = Square();
     polyline->SetSegmentKind(1, TPlSegment::kBezier);
     const TDoublePoint ctrl2 = polyline->Segment(1)->Ctrl2;
-    TModPoint vertex(polyline.get(), TPolyline::kHandleVertex, 1, kEditHandleColor, 2, 10, 0, 2);
+    TModPoint vertex(polyline.get(), THandleKind::hkVertex, 1, kEditHandleColor, 2, 10, 0, 2);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandle(&FHost, vertex, *ghost, 12, 1, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(polyline->GetPoint(2), (TDoublePoint{12, 1}));
     EXPECT_EQ(polyline->Segment(1)->Ctrl2, OffsetPoint(ctrl2, 2, 1));
     EXPECT_TRUE(FHost.Calls.isEmpty()); // vertex 2 is no end
-    TModPoint last(polyline.get(), TPolyline::kHandleVertex, 1, kEditHandleColor, 2, 0, 10, 4);
+    TModPoint last(polyline.get(), THandleKind::hkVertex, 1, kEditHandleColor, 2, 0, 10, 4);
     polyline->DragHandle(&FHost, last, *ghost, 0, 11, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(FHost.Calls, QStringList{QStringLiteral("Bound 4")});
 }
@@ -318,7 +318,7 @@ TEST_F(PolylineTest, ArcCentreDragStaysOnTheChordsBisector)
 {
     auto polyline = Square();
     polyline->SetSegmentKind(2, TPlSegment::kArc);
-    TModPoint centre(polyline.get(), TPolyline::kHandleArcCentre, 0, 0x008000, 2, 0, 0, 2);
+    TModPoint centre(polyline.get(), THandleKind::hkArcCentre, 0, 0x008000, 2, 0, 0, 2);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandleGhost(&FHost, centre, *ghost, 3, 7.3, {});
     const TDoublePoint moved = dynamic_cast<TPolyline&>(*ghost).Segment(2)->Ctrl1;

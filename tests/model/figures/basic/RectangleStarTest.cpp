@@ -144,7 +144,7 @@ TEST_F(RectangleTest, EightHandlesAtCornersAndSideMidpointsWhateverTheCornerFlag
         for (int i = 0; i < 8; ++i) {
             const TModPoint& h = handles[static_cast<std::size_t>(i)];
             EXPECT_EQ((std::tuple{h.Kind, h.Shape, h.Color, h.Index}),
-                      (std::tuple{kHandleBox, kShapeSquare, kEditHandleColor, i + 1}));
+                      (std::tuple{THandleKind::hkBox, THandleShape::hsSquare, kEditHandleColor, i + 1}));
             EXPECT_EQ((TDoublePoint{h.X, h.Y}), expected[i]);
         }
     }
@@ -170,7 +170,7 @@ TEST_F(RectangleTest, CreationAndGhostOfATurnedBox)
     const auto turnedGhost = box->CreateGhost();
     ExpectCorners(*turnedGhost, CornersOf(*box));
     EXPECT_EQ((std::tuple{turnedGhost->GetBrushStyle(), turnedGhost->GetPenColor(), turnedGhost->GetReal()}),
-              (std::tuple{TFigure::kClearBrush, TFigure::kGhostPenColor, std::uint8_t{0}}));
+              (std::tuple{TBrushStyle::bsClear, TFigure::kGhostPenColor, std::uint8_t{0}}));
 }
 
 TEST_F(RectangleTest, HitOnTheOutlineInPixelsAndInsideOnlyWithABrush)
@@ -237,7 +237,7 @@ TEST_F(StarTest, RadiusHandlesAndADepthHandleRoundedToWholeMillimetres)
     EXPECT_EQ((TDoublePoint{handles[3].X, handles[3].Y}), (TDoublePoint{40, 50}));
     const TModPoint& depth = handles[4];
     EXPECT_EQ((std::tuple{depth.Kind, depth.Index, depth.Shape, depth.Color}),
-              (std::tuple{kHandleRadius, 1, kShapeCircle, TStar::kDepthHandleColor}));
+              (std::tuple{THandleKind::hkRadius, 1, THandleShape::hsCircle, TStar::kDepthHandleColor}));
     EXPECT_EQ((TDoublePoint{depth.X, depth.Y}), (TDoublePoint{48, 52})); // 2.5 rounds to 2
 }
 
@@ -248,7 +248,7 @@ TEST_P(StarDepthTest, InnerPercentFromTheDistanceLeftOfTheCentre)
 {
     const auto [radius, x, expected] = GetParam();
     auto star = Star(radius, 25);
-    TModPoint depth(star.get(), kHandleRadius, kShapeCircle, TStar::kDepthHandleColor, 3, 0, 0, 1);
+    TModPoint depth(star.get(), THandleKind::hkRadius, THandleShape::hsCircle, TStar::kDepthHandleColor, 3, 0, 0, 1);
     auto ghost = star->CreateGhost();
     star->DragHandleGhost(&FHost, depth, *ghost, x, 47, {});
     star->DragHandle(&FHost, depth, *ghost, x, 47, {});
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Drags, StarDepthTest,
 TEST_F(StarTest, RadiusDragCreationAndTurningMovesOnlyTheCentre)
 {
     auto star = Star(10, 40);
-    TModPoint radius(star.get(), kHandleRadius, kShapeSquare, kEditHandleColor, 3, 50, 60, 0);
+    TModPoint radius(star.get(), THandleKind::hkRadius, THandleShape::hsSquare, kEditHandleColor, 3, 50, 60, 0);
     auto ghost = star->CreateGhost();
     EXPECT_EQ(dynamic_cast<TStar&>(*ghost).GetInnerPercent(), 40);
     star->DragHandleGhost(&FHost, radius, *ghost, 53, 54, {});

@@ -21,7 +21,7 @@ namespace {
 using test::BasicFigureTest;
 using test::ExpectNear;
 
-constexpr TFigureBrush kClear{TFigure::kClearBrush, clNone};
+constexpr TFigureBrush kClear{TBrushStyle::bsClear, clNone};
 constexpr TFigureBrush kSolid{0, clBlue};
 
 // --- Centre of an arc through two points --------------------------------------------------------------
@@ -162,9 +162,9 @@ TEST_F(EllipseTest, ClicksHandlesAndAxisDrags)
     const auto handles = test::HandlesOf(*ellipse);
     ASSERT_EQ(handles.size(), 3u);
     EXPECT_EQ((std::tuple{handles[0].Kind, handles[0].Shape, handles[0].Color, handles[0].Index}),
-              (std::tuple{std::uint8_t{0}, kShapePlus, clRed, 0}));
+              (std::tuple{std::uint8_t{0}, THandleShape::hsPlus, clRed, 0}));
     EXPECT_EQ((std::tuple{handles[2].Kind, handles[2].Index, handles[2].X, handles[2].Y}),
-              (std::tuple{TEllipse::kHandleAxisEnd, 3, 1.0, 4.0}));
+              (std::tuple{THandleKind::hkEllipseAxis, 3, 1.0, 4.0}));
 
     TModPoint axis = handles[1];
     auto dragGhost = ellipse->CreateGhost();
@@ -232,7 +232,7 @@ TEST_F(ArcTest, AnArcThroughAngleZeroAndItsRadiusHandleOnTheUndrawnSide)
     const auto handles = test::HandlesOf(*arc);
     ASSERT_EQ(handles.size(), 4u);
     EXPECT_EQ((std::tuple{handles[0].Kind, handles[0].Index}), (std::tuple{std::uint8_t{0}, TArc::kStartHandle}));
-    EXPECT_EQ((std::tuple{handles[1].Kind, handles[2].Index}), (std::tuple{TArc::kHandleArc, TArc::kEndHandle}));
+    EXPECT_EQ((std::tuple{handles[1].Kind, handles[2].Index}), (std::tuple{THandleKind::hkArcPoint, TArc::kEndHandle}));
     EXPECT_EQ((std::tuple{handles[3].Size, handles[3].Color}), (std::tuple{2.0, clRed}));
     ExpectNear({handles[3].X, handles[3].Y}, {-10, 0}, 1e-9);
 }
@@ -293,14 +293,14 @@ TEST_F(ArcTest, ClicksAndHandleDrags)
     EXPECT_EQ((std::tuple{arc->GetRadius(), arc->GetStartAngle(), arc->GetEndAngle(), arc->GetArcStyle()}),
               (std::tuple{4.0, kPi / 2, kPi, 1}));
 
-    TModPoint radius(arc, TArc::kHandleArc, kShapeCircle, clRed, 2, 0, 0, TArc::kRadiusHandle);
+    TModPoint radius(arc, THandleKind::hkArcPoint, THandleShape::hsCircle, clRed, 2, 0, 0, TArc::kRadiusHandle);
     auto dragGhost = arc->CreateGhost();
     arc->DragHandleGhost(&FHost, radius, *dragGhost, 6, 0, {});
     auto& ghostArc = dynamic_cast<TArc&>(*dragGhost);
     EXPECT_EQ((std::tuple{ghostArc.GetRadius(), ghostArc.GetEndAngle()}), (std::tuple{6.0, kPi / 2}));
     arc->DragHandle(&FHost, radius, *dragGhost, 6, 0, {});
     EXPECT_EQ((std::tuple{arc->GetRadius(), arc->GetEndAngle()}), (std::tuple{6.0, kPi}));
-    TModPoint end(arc, TArc::kHandleArc, kShapeSquare, clBlue, 3, 0, 0, TArc::kEndHandle);
+    TModPoint end(arc, THandleKind::hkArcPoint, THandleShape::hsSquare, clBlue, 3, 0, 0, TArc::kEndHandle);
     arc->DragHandle(&FHost, end, *dragGhost, 0, -1, {});
     EXPECT_DOUBLE_EQ(arc->GetEndAngle(), 3 * kPi / 2);
 }
