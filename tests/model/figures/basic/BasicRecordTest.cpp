@@ -42,14 +42,14 @@ const TRecordCase kRecordCases[] = {
     {"line.rec", "TLine",
      [](TFigure& f) {
          ChangeCommon(f);
-         f.SetRowStyle(6);
+         f.SetRowStyle(TRowStyle::rsBothLight);
      }},
     {"vertex.rec", "TVertex", [](TFigure& f) { ChangeCommon(f); }},
     {"rectangle.rec", "TRectangle",
      [](TFigure& f) {
          ChangeCommon(f);
          f.SetCornerHandlesOnly(true);
-         f.SetBrushStyle(0);
+         f.SetBrushStyle(TBrushStyle::bsSolid);
          f.SetBrushColor(7);
      }},
     {"star.rec", "TStar",
@@ -62,14 +62,14 @@ const TRecordCase kRecordCases[] = {
     {"ellipse.rec", "TEllipse",
      [](TFigure& f) {
          ChangeCommon(f);
-         f.SetBrushStyle(3);
+         f.SetBrushStyle(TBrushStyle::bsVertical);
          f.Scale({0, 0}, 2, 1);
      }},
     {"circle.rec", "TCircle",
      [](TFigure& f) {
          ChangeCommon(f);
          f.SetRadius(2);
-         f.SetBrushStyle(0);
+         f.SetBrushStyle(TBrushStyle::bsSolid);
      }},
     {"arc.rec", "TArc",
      [](TFigure& f) {

@@ -3,6 +3,7 @@
 
 #include "tests/model/figures/basic/BasicFigureTestSupport.h"
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TMoveGroup.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TVertex.h"
@@ -20,7 +21,8 @@ class LineTest : public BasicFigureTest {
 protected:
     std::unique_ptr<TLine> Line(TDoublePoint a, TDoublePoint b, int rowStyle = 0)
     {
-        return TLine::Create(Layer(), &FHost, 1, a, b, TFigurePen{1, 0, clBlack}, rowStyle);
+        return TLine::Create(Layer(), &FHost, 1, a, b, TFigurePen{1, TPenStyle::psSolid, clBlack},
+                             StyleFromStored<TRowStyle>(rowStyle));
     }
 };
 
@@ -37,8 +39,8 @@ TEST_F(LineTest, LineIsCompleteAtTheSecondClickWithTheDrawingsDefaults)
 
     FHost.Defaults.PenWidth = 3;
     FHost.Defaults.PenColor = 0x00AA00;
-    FHost.Defaults.PenStyle = 2;
-    FHost.Defaults.RowStyle = 4;
+    FHost.Defaults.PenStyle = TPenStyle::psDot;
+    FHost.Defaults.RowStyle = TRowStyle::rsRightLight;
     const auto line = lineClass.FinishCreate(&FHost, Layer(), *ghost);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetReal(), 1);

@@ -24,10 +24,10 @@ using test::ReadFixture;
 class PolylineTest : public BasicFigureTest {
 protected:
     // The square (0, 0), (10, 0), (10, 10), (0, 10).
-    std::unique_ptr<TPolyline> Square(bool closed = false, int brushStyle = TBrushStyle::bsClear)
+    std::unique_ptr<TPolyline> Square(bool closed = false, TBrushStyle brushStyle = TBrushStyle::bsClear)
     {
         return TPolyline::Create(Layer(), &FHost, 1, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, TFigurePen{},
-                                 TFigureBrush{brushStyle, clBlue}, 3, closed);
+                                 TFigureBrush{brushStyle, clBlue}, TRowStyle::rsBothSolid, closed);
     }
 };
 
@@ -94,7 +94,8 @@ TEST_F(PolylineTest, CurvedEndSegmentsCarryNoArrowAndOneVertexHasNoPath)
     EXPECT_TRUE(start.Present);
     EXPECT_FALSE(end.Present);
 
-    auto single = TPolyline::Create(Layer(), &FHost, 1, {{4, 5}}, TFigurePen{}, TFigureBrush{}, 3, false);
+    auto single =
+        TPolyline::Create(Layer(), &FHost, 1, {{4, 5}}, TFigurePen{}, TFigureBrush{}, TRowStyle::rsBothSolid, false);
     EXPECT_TRUE(single->BuildPath(&start, &end).empty());
     EXPECT_FALSE(start.Present || end.Present);
     EXPECT_FALSE(single->HitTest(4, 5));
@@ -104,7 +105,8 @@ TEST_F(PolylineTest, CurvedEndSegmentsCarryNoArrowAndOneVertexHasNoPath)
 
 TEST_F(PolylineTest, AnArcEndingInThePlusXDirectionEndsAtAFullTurn)
 {
-    auto polyline = TPolyline::Create(Layer(), &FHost, 1, {{0, 10}, {10, 0}}, TFigurePen{}, TFigureBrush{}, 0, false);
+    auto polyline = TPolyline::Create(Layer(), &FHost, 1, {{0, 10}, {10, 0}}, TFigurePen{}, TFigureBrush{},
+                                      TRowStyle::rsNone, false);
     polyline->SetSegmentKind(1, TPlSegment::kArc);
     polyline->SetControlPoints(1, {}, {0, 0});
     const TDoublePointArr path = polyline->BuildPath();
@@ -126,7 +128,7 @@ TEST_F(PolylineTest, HitsSetTheActiveVertexAndInsideCountsOnlyForFilledClosedOne
     clear->Draw(FEngine, false);
     EXPECT_TRUE(clear->HitTest(0, 5));
     EXPECT_FALSE(clear->HitTest(5, 5));
-    auto filled = Square(true, 0);
+    auto filled = Square(true, TBrushStyle::bsSolid);
     filled->Draw(FEngine, false);
     EXPECT_TRUE(filled->HitTest(5, 5));
 }
@@ -259,12 +261,12 @@ TEST_F(PolylineTest, HandlesOfVerticesControlsAndCentres)
     polyline->SetSegmentKind(2, TPlSegment::kArc);
     polyline->SetSegmentKind(4, TPlSegment::kBezier); // closing segment of an open polyline
     polyline->Select();
-    std::vector<std::tuple<std::uint8_t, int>> kinds;
+    std::vector<std::tuple<THandleKind, int>> kinds;
     for (const TModPoint& h : test::HandlesOf(*polyline))
         kinds.emplace_back(h.Kind, h.Index);
-    const std::vector<std::tuple<std::uint8_t, int>> expected = {
-        {THandleKind::hkControlPoint, 12},  {THandleKind::hkControlPoint, 21}, {THandleKind::hkVertex, 1},
-        {THandleKind::hkArcCentre, 2}, {THandleKind::hkVertex, 2},   {THandleKind::hkVertex, 3},
+    const std::vector<std::tuple<THandleKind, int>> expected = {
+        {THandleKind::hkControlPoint, 12}, {THandleKind::hkControlPoint, 21}, {THandleKind::hkVertex, 1},
+        {THandleKind::hkArcCentre, 2},     {THandleKind::hkVertex, 2},        {THandleKind::hkVertex, 3},
         {THandleKind::hkVertex, 4},
     };
     EXPECT_EQ(kinds, expected);
@@ -280,7 +282,7 @@ TEST_F(PolylineTest, SymmetricControlDragTurnsTheOppositeControlAtItsDistance)
     auto polyline = Square(true);
     polyline->AllToCurves();
     polyline->SetControlPoints(2, {8, 0}, {13, 0});
-    TModPoint outgoing(polyline.get(), THandleKind::hkControlPoint, 0, clRed, 2, 13, 0, 22);
+    TModPoint outgoing(polyline.get(), THandleKind::hkControlPoint, static_cast<THandleShape>(0), clRed, 2, 13, 0, 22);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandleGhost(&FHost, outgoing, *ghost, 10, 3, {});
     EXPECT_TRUE(dynamic_cast<TPolyline&>(*ghost).GetShowDragControls());
@@ -292,7 +294,7 @@ TEST_F(PolylineTest, SymmetricControlDragTurnsTheOppositeControlAtItsDistance)
     ExpectNear(in, {10, -2}, 1e-9);
 
     polyline->SetAsymmetric(2);
-    TModPoint incoming(polyline.get(), THandleKind::hkControlPoint, 0, clRed, 2, 10, -2, 21);
+    TModPoint incoming(polyline.get(), THandleKind::hkControlPoint, static_cast<THandleShape>(0), clRed, 2, 10, -2, 21);
     polyline->DragHandle(&FHost, incoming, *ghost, 7, 1, {});
     polyline->GetControlPoints(2, in, out);
     EXPECT_EQ((std::tuple{in, out}), (std::tuple{TDoublePoint{7, 1}, TDoublePoint{10, 3}}));
@@ -303,13 +305,14 @@ TEST_F(PolylineTest, VertexDragMovesNeighbourControlsAndBindsEndsWithShiftCtrl)
     auto polyline = Square();
     polyline->SetSegmentKind(1, TPlSegment::kBezier);
     const TDoublePoint ctrl2 = polyline->Segment(1)->Ctrl2;
-    TModPoint vertex(polyline.get(), THandleKind::hkVertex, 1, kEditHandleColor, 2, 10, 0, 2);
+    TModPoint vertex(polyline.get(), THandleKind::hkVertex, static_cast<THandleShape>(1), kEditHandleColor, 2, 10, 0,
+                     2);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandle(&FHost, vertex, *ghost, 12, 1, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(polyline->GetPoint(2), (TDoublePoint{12, 1}));
     EXPECT_EQ(polyline->Segment(1)->Ctrl2, OffsetPoint(ctrl2, 2, 1));
     EXPECT_TRUE(FHost.Calls.isEmpty()); // vertex 2 is no end
-    TModPoint last(polyline.get(), THandleKind::hkVertex, 1, kEditHandleColor, 2, 0, 10, 4);
+    TModPoint last(polyline.get(), THandleKind::hkVertex, static_cast<THandleShape>(1), kEditHandleColor, 2, 0, 10, 4);
     polyline->DragHandle(&FHost, last, *ghost, 0, 11, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_EQ(FHost.Calls, QStringList{QStringLiteral("Bound 4")});
 }
@@ -318,7 +321,7 @@ TEST_F(PolylineTest, ArcCentreDragStaysOnTheChordsBisector)
 {
     auto polyline = Square();
     polyline->SetSegmentKind(2, TPlSegment::kArc);
-    TModPoint centre(polyline.get(), THandleKind::hkArcCentre, 0, 0x008000, 2, 0, 0, 2);
+    TModPoint centre(polyline.get(), THandleKind::hkArcCentre, static_cast<THandleShape>(0), 0x008000, 2, 0, 0, 2);
     auto ghost = polyline->CreateGhost();
     polyline->DragHandleGhost(&FHost, centre, *ghost, 3, 7.3, {});
     const TDoublePoint moved = dynamic_cast<TPolyline&>(*ghost).Segment(2)->Ctrl1;
@@ -400,8 +403,8 @@ TEST_F(PolylineTest, ContextMenuOfALineSegmentAndOfAnArcSegment)
 
 TEST_F(PolylineTest, RadiusPromptKeepsTheArcsSideAndRejectsTooSmallARadius)
 {
-    auto polyline =
-        TPolyline::Create(Layer(), &FHost, 1, {{0, 0}, {2, 2}, {4, 0}}, TFigurePen{}, TFigureBrush{}, 0, false);
+    auto polyline = TPolyline::Create(Layer(), &FHost, 1, {{0, 0}, {2, 2}, {4, 0}}, TFigurePen{}, TFigureBrush{},
+                                      TRowStyle::rsNone, false);
     polyline->SetSegmentKind(1, TPlSegment::kArc);
     polyline->SetControlPoints(1, {}, {0, 2});
     TScriptedPromptService prompts;

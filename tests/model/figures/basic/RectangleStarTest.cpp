@@ -158,7 +158,7 @@ TEST_F(RectangleTest, CreationAndGhostOfATurnedBox)
     ghost->MoveStep(1, 8, 7);
     ExpectCorners(*ghost, {{{2, 3}, {8, 3}, {8, 7}, {2, 7}}});
     EXPECT_TRUE(ghost->ClickStep(2, 8, 7));
-    FHost.Defaults.BrushStyle = 0;
+    FHost.Defaults.BrushStyle = TBrushStyle::bsSolid;
     FHost.Defaults.BrushColor = 0x0000AA;
     const auto box = TRectangle::Class().FinishCreate(&FHost, Layer(), *ghost);
     ASSERT_NE(box, nullptr);
@@ -179,7 +179,7 @@ TEST_F(RectangleTest, HitOnTheOutlineInPixelsAndInsideOnlyWithABrush)
     box->SetPenWidth(1);
     EXPECT_TRUE(box->HitTest(10, 0.45));
     EXPECT_FALSE(box->HitTest(10, 5));
-    box->SetBrushStyle(0);
+    box->SetBrushStyle(TBrushStyle::bsSolid);
     box->Draw(FEngine, false);
     EXPECT_TRUE(box->HitTest(10, 5));
     EXPECT_FALSE(box->HitTest(30, 5));
@@ -292,7 +292,7 @@ TEST_F(StarTest, HitOnTheEightSidesAndInsideOnlyWithABrush)
     EXPECT_TRUE(star->HitTest(45, 50.2)); // on the horizontal spike
     EXPECT_FALSE(star->HitTest(45, 53));
     star->SetInnerPercent(100);
-    star->SetBrushStyle(0);
+    star->SetBrushStyle(TBrushStyle::bsSolid);
     star->Draw(FEngine, false);
     EXPECT_TRUE(star->HitTest(45, 53));
     EXPECT_FALSE(star->HitTest(65, 65));

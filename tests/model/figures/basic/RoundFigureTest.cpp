@@ -22,7 +22,7 @@ using test::BasicFigureTest;
 using test::ExpectNear;
 
 constexpr TFigureBrush kClear{TBrushStyle::bsClear, clNone};
-constexpr TFigureBrush kSolid{0, clBlue};
+constexpr TFigureBrush kSolid{TBrushStyle::bsSolid, clBlue};
 
 // --- Centre of an arc through two points --------------------------------------------------------------
 
@@ -204,7 +204,8 @@ class ArcTest : public BasicFigureTest {
 protected:
     std::unique_ptr<TArc> Arc(double start, double end, int style = 0, const TFigureBrush& brush = kClear)
     {
-        return TArc::Create(Layer(), &FHost, 1, {0, 0}, 10, start, end, TFigurePen{}, brush, style);
+        return TArc::Create(Layer(), &FHost, 1, {0, 0}, 10, start, end, TFigurePen{}, brush,
+                            static_cast<TArcKind>(style));
     }
 };
 
@@ -286,7 +287,7 @@ TEST_F(ArcTest, ClicksAndHandleDrags)
     ghost->MoveStep(1, 0, 5);
     EXPECT_FALSE(ghost->ClickStep(2, 0, 4));
     EXPECT_TRUE(ghost->ClickStep(3, -3, 0));
-    FHost.Defaults.ArcStyle = 1;
+    FHost.Defaults.ArcStyle = TArcKind::akPie;
     auto made = TArc::Class().FinishCreate(&FHost, Layer(), *ghost);
     auto* arc = dynamic_cast<TArc*>(made.get());
     ASSERT_NE(arc, nullptr);
