@@ -130,7 +130,7 @@ TEST_F(FixtureFields, Line)
     EXPECT_EQ(line->GetPoint(2), (TDoublePoint{30.5, -4}));
     EXPECT_EQ(line->GetPenWidth(), 2);
     EXPECT_EQ(line->GetPenColor(), 255);
-    EXPECT_EQ(line->GetRowStyle(), 3);
+    EXPECT_EQ(line->GetRowStyle(), TRowStyle::rsBothSolid);
 }
 
 TEST_F(FixtureFields, Vertex)
@@ -149,7 +149,7 @@ TEST_F(FixtureFields, Rectangle)
     EXPECT_EQ(box->Name(), QStringLiteral("Prostokąt"));
     EXPECT_FALSE(box->GetCornerHandlesOnly());
     EXPECT_EQ(box->GetPoint(3), (TDoublePoint{20, 10}));
-    EXPECT_EQ(box->GetBrushStyle(), 4);
+    EXPECT_EQ(box->GetBrushStyle(), TBrushStyle::bsFDiagonal);
     EXPECT_EQ(box->GetBrushColor(), 0x00FF00);
 }
 
@@ -226,7 +226,7 @@ TEST_F(FixtureFields, StarTagsInAnyOrderAndUnknownTagsIgnored)
     const auto star = ReadAs<TStar>(reordered);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ((std::tuple{star->GetInnerPercent(), star->GetRadius(), star->GetBrushStyle()}),
-              (std::tuple{40, 3.0, 0}));
+              (std::tuple{40, 3.0, TBrushStyle::bsSolid}));
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(LineTest, LineIsCompleteAtTheSecondClickWithTheDrawingsDefaults)
     EXPECT_EQ(line->GetPoint(1), (TDoublePoint{1, 2}));
     EXPECT_EQ(line->GetBasePoint(2), (TDoublePoint{7, 8}));
     EXPECT_EQ((std::tuple{line->GetPenWidth(), line->GetPenColor(), line->GetPenStyle(), line->GetRowStyle()}),
-              (std::tuple{3, 0x00AA00, 2, 4}));
+              (std::tuple{3, 0x00AA00, TPenStyle::psDot, TRowStyle::rsRightLight}));
 }
 
 TEST_F(LineTest, VertexIsCompleteAtTheFirstClickWithoutStyles)
@@ -138,7 +138,7 @@ TEST_F(LineTest, CloneCopiesPointsStylesAndAnglesButNotBindings)
     EXPECT_EQ(copied->GetPoint(2), line->GetPoint(2));
     EXPECT_EQ(copied->GetBasePoint(2), (TDoublePoint{10, 0}));
     EXPECT_EQ(copied->GetAngle(), line->GetAngle());
-    EXPECT_EQ(copied->GetRowStyle(), 3);
+    EXPECT_EQ(copied->GetRowStyle(), TRowStyle::rsBothSolid);
     EXPECT_EQ(copied->GetStartFigure(), nullptr);
     EXPECT_EQ(anchor->GetBoundLines().size(), 1u);
 }

@@ -154,7 +154,7 @@ TEST_F(PolylineTest, FixtureSegmentsPatternAndTheClosingSegment)
     ASSERT_NE(polyline, nullptr);
     EXPECT_FALSE(polyline->IsClosed());
     EXPECT_EQ((std::tuple{polyline->GetRowStyle(), polyline->GetBrushStyle(), polyline->GetBrushColor()}),
-              (std::tuple{3, 1, 0xFF}));
+              (std::tuple{TRowStyle::rsBothSolid, TBrushStyle::bsClear, 0xFF}));
     ASSERT_EQ(polyline->GetSegments().size(), 4u);
     EXPECT_EQ(polyline->GetSegmentKind(1), TPlSegment::kLine);
     EXPECT_EQ(*polyline->Segment(2), (TPlSegment{2, {12, 2}, {12, 8}, TPlSegment::kBezier}));

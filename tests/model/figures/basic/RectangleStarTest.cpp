@@ -164,7 +164,7 @@ TEST_F(RectangleTest, CreationAndGhostOfATurnedBox)
     ASSERT_NE(box, nullptr);
     ExpectCorners(*box, {{{2, 3}, {8, 3}, {8, 7}, {2, 7}}});
     EXPECT_EQ((std::tuple{box->GetBrushStyle(), box->GetBrushColor(), box->GetReal()}),
-              (std::tuple{0, 0x0000AA, std::uint8_t{1}}));
+              (std::tuple{TBrushStyle::bsSolid, 0x0000AA, std::uint8_t{1}}));
 
     box->Rotate({0, 0}, 0.5);
     const auto turnedGhost = box->CreateGhost();

@@ -162,7 +162,7 @@ TEST_F(EllipseTest, ClicksHandlesAndAxisDrags)
     const auto handles = test::HandlesOf(*ellipse);
     ASSERT_EQ(handles.size(), 3u);
     EXPECT_EQ((std::tuple{handles[0].Kind, handles[0].Shape, handles[0].Color, handles[0].Index}),
-              (std::tuple{std::uint8_t{0}, THandleShape::hsPlus, clRed, 0}));
+              (std::tuple{THandleKind::hkMarker, THandleShape::hsPlus, clRed, 0}));
     EXPECT_EQ((std::tuple{handles[2].Kind, handles[2].Index, handles[2].X, handles[2].Y}),
               (std::tuple{THandleKind::hkEllipseAxis, 3, 1.0, 4.0}));
 
@@ -232,7 +232,7 @@ TEST_F(ArcTest, AnArcThroughAngleZeroAndItsRadiusHandleOnTheUndrawnSide)
     arc->Select();
     const auto handles = test::HandlesOf(*arc);
     ASSERT_EQ(handles.size(), 4u);
-    EXPECT_EQ((std::tuple{handles[0].Kind, handles[0].Index}), (std::tuple{std::uint8_t{0}, TArc::kStartHandle}));
+    EXPECT_EQ((std::tuple{handles[0].Kind, handles[0].Index}), (std::tuple{THandleKind::hkMarker, TArc::kStartHandle}));
     EXPECT_EQ((std::tuple{handles[1].Kind, handles[2].Index}), (std::tuple{THandleKind::hkArcPoint, TArc::kEndHandle}));
     EXPECT_EQ((std::tuple{handles[3].Size, handles[3].Color}), (std::tuple{2.0, clRed}));
     ExpectNear({handles[3].X, handles[3].Y}, {-10, 0}, 1e-9);
