@@ -32,8 +32,9 @@ TEST_P(HpglFixtureTest, WritesTheFixtureBytes)
     TFigures figures;
     GetParam().Draw(figures);
     TExportSettings settings;
-    if (GetParam().SegmentCount != 0)
+    if (GetParam().SegmentCount != 0) {
         ASSERT_TRUE(settings.SetSegmentCount(GetParam().SegmentCount));
+    }
     EXPECT_EQ(HpglText(figures.List(), settings), Fixture(GetParam().Fixture));
 }
 
