@@ -74,25 +74,25 @@ struct TSplitTrace {
 class TFormRecogniser {
 public:
     static constexpr int kMaxDepth = 256;
-    // A formula of a thousand operations takes well under a tenth of this.
+    // A formula of several hundred operations within the level limits takes a few per cent of this.
     static constexpr std::int64_t kMaxWork = 2'000'000;
 
     // text: the upper-cased formula; names and the number format as the parser has them; point
     // is the decimal point of number literals.
     TFormRecogniser(std::u16string text, const TParserNames& names, char16_t point);
 
-    const std::u16string& Text() const { return FText; }
     QString Piece(TTextSpan span) const;
     TTextSpan Whole() const { return {0, static_cast<int>(FText.size())}; }
 
     // True when span has the form; match receives what it found, trace each split tried.
     bool Match(TForm form, TTextSpan span, TFormMatch& match, TSplitTrace* trace = nullptr);
-    // The piece stripped of enclosing brackets when it passes the syntax check: it is N or V,
-    // or has one of the forms NEG, +, -, *, DIV, MOD, /, ^, F2, F (in this order), or is B.
-    std::optional<TTextSpan> SyntaxCheck(TTextSpan span);
 
 private:
     class TNesting;
+
+    // The piece stripped of enclosing brackets when it passes the syntax check: it is N or V,
+    // or has one of the forms NEG, +, -, *, DIV, MOD, /, ^, F2, F (in this order), or is B.
+    std::optional<TTextSpan> SyntaxCheck(TTextSpan span);
 
     // Match without its findings, each answer kept.
     bool Holds(TForm form, TTextSpan span);
