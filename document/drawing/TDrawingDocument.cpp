@@ -1,0 +1,216 @@
+// TDrawingDocument: construction, the engine's binding, the lists, edit handles and the host
+// services figures call.
+
+#include "document/drawing/TDrawingDocument.h"
+
+#include "document/drawing/DrawingFigureClasses.h"
+#include "document/drawing/TDrawingTexts.h"
+#include "document/drawing/TDrawingView.h"
+#include "document/drawing/TScriptComponent.h"
+#include "model/figures/TFigureGrp.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace kredix {
+
+TDrawingDocument::TDrawingDocument()
+{
+    RegisterDrawingFigureClasses();
+    auto base = std::make_unique<TLayer>(texts::kBaseLayerName);
+    base->SetEngine(&FEngine);
+    FLayers.push_back(std::move(base));
+    FPatterns.AddBuiltInPatterns();
+    SetScriptDrawing(this);
+}
+
+// Figures may outlive the document in other holders: they leave it deselected (their handles
+// given back) and no longer name it as their drawing.
+TDrawingDocument::~TDrawingDocument()
+{
+    ForgetDrawingTargets(this);
+    FUndo.Clear();
+    FSelection.clear();
+    ForEachFigureDeep([](TFigure& figure) { figure.Deselect(); });
+    ForEachFigureDeep([](TFigure& figure) { figure.SetDrawing(nullptr); });
+}
+
+// --- View and engine -------------------------------------------------------------------------------
+
+void TDrawingDocument::SetViewConverters(TDrawConverters converters)
+{
+    FViewConverters = std::move(converters);
+    RestEngine();
+}
+
+void TDrawingDocument::BindDrawEngine(TCanvas* canvas, bool printing, QImage* printBitmap, TDrawConverters converters)
+{
+    FEngine.SetCanvas(canvas);
+    FEngine.SetPrinting(printing);
+    FEngine.SetPrintBitmap(printBitmap);
+    FEngine.SetConverters(std::move(converters));
+}
+
+void TDrawingDocument::RestEngine()
+{
+    BindDrawEngine(nullptr, false, nullptr, FViewConverters);
+}
+
+TPageFrame TDrawingDocument::GetPageFrame() const
+{
+    return FView ? FView->GetPageFrame() : FPage;
+}
+
+// --- Lists -----------------------------------------------------------------------------------------
+
+void TDrawingDocument::AddFigure(TFigurePtr figure)
+{
+    if (figure)
+        FFigures.push_back(std::move(figure));
+}
+
+int TDrawingDocument::IndexOfFigure(const TFigure* figure) const
+{
+    const auto found =
+        std::find_if(FFigures.begin(), FFigures.end(), [&](const TFigurePtr& entry) { return entry.get() == figure; });
+    return found == FFigures.end() ? -1 : static_cast<int>(found - FFigures.begin());
+}
+
+TFigurePtr TDrawingDocument::SharedFigure(const TFigure* figure) const
+{
+    const int index = IndexOfFigure(figure);
+    return index < 0 ? nullptr : FFigures[static_cast<std::size_t>(index)];
+}
+
+// Every figure the document holds: the figure list, the selection and the undo steps, with the
+// members of their groups, each once per holder that names it.
+void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& action) const
+{
+    std::function<void(TFigure&)> visit = [&](TFigure& figure) {
+        action(figure);
+        if (const auto* group = dynamic_cast<const TFigureGrp*>(&figure))
+            for (const TFigurePtr& member : group->Children())
+                visit(*member);
+    };
+    for (const TFigurePtr& figure : FFigures)
+        visit(*figure);
+}
+
+// --- Edit handles ----------------------------------------------------------------------------------
+
+TModPoint* TDrawingDocument::AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color,
+                                         double size, double x, double y, int pointIndex)
+{
+    FModPoints.push_back(std::make_unique<TModPoint>(&figure, kind, shape, color, size, x, y, pointIndex));
+    TModPoint* handle = FModPoints.back().get();
+    FModPointSlots.emplace(handle, FModPoints.size() - 1);
+    return handle;
+}
+
+// The handle's slot is emptied at once and the list closed up once half of it is empty, so
+// deselecting many figures stays linear.
+void TDrawingDocument::RemoveModPoint(TModPoint* handle)
+{
+    const auto slot = FModPointSlots.find(handle);
+    if (slot == FModPointSlots.end())
+        return;
+    FModPoints[slot->second].reset();
+    FModPointSlots.erase(slot);
+    if (++FModPointHoles * 2 > FModPoints.size())
+        CloseUpModPoints();
+}
+
+void TDrawingDocument::CloseUpModPoints()
+{
+    std::erase(FModPoints, nullptr);
+    FModPointHoles = 0;
+    for (std::size_t i = 0; i < FModPoints.size(); ++i)
+        FModPointSlots[FModPoints[i].get()] = i;
+}
+
+std::vector<const TModPoint*> TDrawingDocument::ModPoints() const
+{
+    std::vector<const TModPoint*> handles;
+    handles.reserve(FModPointSlots.size());
+    for (const auto& handle : FModPoints)
+        if (handle)
+            handles.push_back(handle.get());
+    return handles;
+}
+
+TModPoint* TDrawingDocument::FindModPoint(double x, double y) const
+{
+    double tolerance = kHandleTolerancePx;
+    FEngine.PixelsToMM(tolerance);
+    for (const auto& handle : FModPoints)
+        if (handle && handle->HitTest(x, y, tolerance))
+            return handle.get();
+    return nullptr;
+}
+
+// --- Host services ---------------------------------------------------------------------------------
+
+void TDrawingDocument::FigureSelected(TFigure&)
+{
+    FHasSelection = true;
+}
+
+TLayer* TDrawingDocument::GetLayer(int index) const
+{
+    return IsLayerIndex(index) ? FLayers[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int TDrawingDocument::IndexOfLayer(const TLayer* layer) const
+{
+    for (std::size_t i = 0; i < FLayers.size(); ++i)
+        if (FLayers[i].get() == layer)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TDrawingDocument::BoundLinePoint(TFigure&, int, TDoublePoint) {}
+void TDrawingDocument::MoveSelection(double, double) {}
+void TDrawingDocument::DuplicateSelection(double, double) {}
+void TDrawingDocument::RotateSelection(TDoublePoint, double) {}
+void TDrawingDocument::MirrorSelection(TDoublePoint, TDoublePoint, bool) {}
+void TDrawingDocument::ArrayRectSelection(int, int, double, double) {}
+void TDrawingDocument::ArrayPolarSelection(TDoublePoint, double) {}
+
+TScriptComponent& TDrawingDocument::ScriptComponent()
+{
+    if (!FScript)
+        FScript = CreateScriptComponent();
+    return *FScript;
+}
+
+// --- Folders ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The folder text followed by each matching file's name, in the order the folder lists them.
+void ListFiles(const QString& folder, const QString& pattern, QStringList* list)
+{
+    if (!list || folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return;
+    const QStringList names = dir.entryList({pattern}, QDir::Files, QDir::Unsorted);
+    for (const QString& name : names)
+        list->append(folder + name);
+}
+
+} // namespace
+
+void TDrawingDocument::ListBlockFiles(QStringList* list) const
+{
+    ListFiles(FBlockDirectory, QStringLiteral("*.lmb"), list);
+}
+
+void TDrawingDocument::ListMacroFiles(QStringList* list) const
+{
+    ListFiles(FMacroDirectory, QStringLiteral("*.cmf"), list);
+}
+
+} // namespace kredix
