@@ -225,7 +225,7 @@ void TDrawingDocument::PushSelectionState()
     setAll(kBrushStyleEngineId, GetSelectionBrushStyle());
     setAll(kPenStyleEngineId, GetSelectionPenStyle());
     const int width = GetSelectionPenWidth() - 1;
-    setAll(kPenWidthEngineId, width < 0 ? FDefaults.PenWidth - 1 : width);
+    setAll(kPenWidthEngineId, std::max(width < 0 ? FDefaults.PenWidth - 1 : width, 0));
     setAll(kRowStyleEngineId, GetSelectionRowStyle());
     setAll(kPenColorEngineId, GetSelectionPenColor());
     setAll(kBrushColorEngineId, GetSelectionBrushColor());
