@@ -99,7 +99,7 @@ void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& ac
 
 // --- Edit handles ----------------------------------------------------------------------------------
 
-TModPoint* TDrawingDocument::AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color,
+TModPoint* TDrawingDocument::AddModPoint(TFigure& figure, THandleKind kind, THandleShape shape, TColor color,
                                          double size, double x, double y, int pointIndex)
 {
     FModPoints.push_back(std::make_unique<TModPoint>(&figure, kind, shape, color, size, x, y, pointIndex));

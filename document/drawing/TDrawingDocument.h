@@ -125,7 +125,7 @@ public:
     void InvertSelection();
 
     // --- Edit handles (TFigureHost) ------------------------------------------------------------------
-    TModPoint* AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x,
+    TModPoint* AddModPoint(TFigure& figure, THandleKind kind, THandleShape shape, TColor color, double size, double x,
                            double y, int pointIndex) override;
     void RemoveModPoint(TModPoint* handle) override;
     // The first handle within kHandleTolerancePx pixels of the point, or nullptr.
@@ -184,13 +184,13 @@ public:
     void SetDefaultPenColor(TColor color);
     void SetDefaultBrushColor(TColor color);
     void SetDefaultPenWidth(int width);
-    void SetDefaultPenStyle(int style);
-    void SetDefaultBrushStyle(int style);
-    void SetDefaultRowStyle(int style);
+    void SetDefaultPenStyle(TPenStyle style);
+    void SetDefaultBrushStyle(TBrushStyle style);
+    void SetDefaultRowStyle(TRowStyle style);
     void SetDefaultTextHeight(double height);
     void SetDefaultTextRatio(double ratio);
     void SetDefaultPLineClosed(bool closed);
-    void SetDefaultArcStyle(std::uint8_t style);
+    void SetDefaultArcStyle(TArcKind style);
     TFont& Font() { return FDefaults.Font; }
     void SetDefaultPictureFolder(const QString& folder) { FDefaults.PictureFolder = folder; }
     void SetMapScale(int value);
@@ -217,15 +217,15 @@ public:
     void SetModified(bool value) { FModified = value; }
 
     // --- Selection queries -------------------------------------------------------------------------------
-    int GetSelectionPenStyle() const;
+    TPenStyle GetSelectionPenStyle() const;
     int GetSelectionPenWidth() const;
     TColor GetSelectionPenColor() const;
-    int GetSelectionRowStyle() const;
-    int GetSelectionBrushStyle() const;
+    TRowStyle GetSelectionRowStyle() const;
+    TBrushStyle GetSelectionBrushStyle() const;
     TColor GetSelectionBrushColor() const;
     double GetSelectionTextHeight() const;
     bool GetSelectionPLineClosed() const;
-    int GetSelectionArcStyle() const;
+    TArcKind GetSelectionArcStyle() const;
     const TFont& GetSelectionFont() const;
     // The handles of the selection list's figures, in its order.
     std::vector<THandle> GetSelectionHandles() const;
@@ -295,7 +295,11 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void PushSelectionState();
-    void SetDefaultStyle(int TFigureDefaults::*field, int kind, int value, int engineId, int broadcast);
+    // With a selection the selected figures take the value (SetStyleValue kind and stored value)
+    // and the default stays; without one the default takes it and its broadcaster tells the
+    // toolbars.
+    template <class T>
+    void SetDefaultStyle(T TFigureDefaults::*field, T value, int kind, int stored, int engineId, int broadcast);
 
     std::vector<std::unique_ptr<TLayer>> FLayers;
     std::vector<TFigurePtr> FFigures; // drawing order: index 0 is drawn first

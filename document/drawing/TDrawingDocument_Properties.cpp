@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kredix {
 
@@ -20,23 +21,26 @@ constexpr std::array<int, 18> kCharsetTable = {0,   1,   2,   128, 134, 129, 136
 // What the text-height broadcaster gets when no height above 0 is known.
 constexpr double kNoTextHeight = 80.0;
 
-// The value every figure that has one (not -1) shares, or fallback when none has one or they
-// differ.
-template <class Getter>
-int CommonValue(const std::vector<TFigurePtr>& figures, Getter get, int fallback)
+// The value every figure that has one shares, or fallback when none has one or they differ.
+template <class T, class Getter>
+T CommonValue(const std::vector<TFigurePtr>& figures, Getter get, T fallback)
 {
-    bool found = false;
-    int common = 0;
+    std::optional<T> common;
     for (const TFigurePtr& figure : figures) {
-        const int value = get(*figure);
-        if (value == -1)
+        const std::optional<T> value = get(*figure);
+        if (!value)
             continue;
-        if (found && value != common)
+        if (common && *value != *common)
             return fallback;
         common = value;
-        found = true;
     }
-    return found ? common : fallback;
+    return common.value_or(fallback);
+}
+
+// A width or colour of -1 is no value of the figure's own.
+std::optional<int> Unset(int value)
+{
+    return value == -1 ? std::nullopt : std::optional<int>(value);
 }
 
 int CharsetPosition(int charset)
@@ -52,9 +56,9 @@ int CharsetPosition(int charset)
 
 // --- Default styles --------------------------------------------------------------------------------
 
-// With a selection the selected figures take the value (style kind of SetStyleValue) and the
-// default stays; without one the default takes it and its broadcaster tells the toolbars.
-void TDrawingDocument::SetDefaultStyle(int TFigureDefaults::*field, int kind, int value, int engineId, int broadcast)
+template <class T>
+void TDrawingDocument::SetDefaultStyle(T TFigureDefaults::*field, T value, int kind, int stored, int engineId,
+                                       int broadcast)
 {
     if (FSelection.empty()) {
         FDefaults.*field = value;
@@ -62,7 +66,7 @@ void TDrawingDocument::SetDefaultStyle(int TFigureDefaults::*field, int kind, in
             if (TEventEngine* engine = FView->FindStateEngine(engineId))
                 engine->SetAll(broadcast, engine->Text(), engine->Value());
     } else {
-        ModifySelection(kind, value);
+        ModifySelection(kind, stored);
     }
     SetModified(true);
     StateChanged();
@@ -70,33 +74,36 @@ void TDrawingDocument::SetDefaultStyle(int TFigureDefaults::*field, int kind, in
 
 void TDrawingDocument::SetDefaultPenColor(TColor color)
 {
-    SetDefaultStyle(&TFigureDefaults::PenColor, 0, color, kPenColorEngineId, color);
+    SetDefaultStyle(&TFigureDefaults::PenColor, color, 0, color, kPenColorEngineId, color);
 }
 
 void TDrawingDocument::SetDefaultBrushColor(TColor color)
 {
-    SetDefaultStyle(&TFigureDefaults::BrushColor, 2, color, kBrushColorEngineId, color);
+    SetDefaultStyle(&TFigureDefaults::BrushColor, color, 2, color, kBrushColorEngineId, color);
 }
 
 // The broadcaster gets the index in a width list, never below 0.
 void TDrawingDocument::SetDefaultPenWidth(int width)
 {
-    SetDefaultStyle(&TFigureDefaults::PenWidth, 1, width, kPenWidthEngineId, std::max(width - 1, 0));
+    SetDefaultStyle(&TFigureDefaults::PenWidth, width, 1, width, kPenWidthEngineId, std::max(width - 1, 0));
 }
 
-void TDrawingDocument::SetDefaultPenStyle(int style)
+void TDrawingDocument::SetDefaultPenStyle(TPenStyle style)
 {
-    SetDefaultStyle(&TFigureDefaults::PenStyle, 3, style, kPenStyleEngineId, style);
+    const int stored = static_cast<int>(style);
+    SetDefaultStyle(&TFigureDefaults::PenStyle, style, 3, stored, kPenStyleEngineId, stored);
 }
 
-void TDrawingDocument::SetDefaultBrushStyle(int style)
+void TDrawingDocument::SetDefaultBrushStyle(TBrushStyle style)
 {
-    SetDefaultStyle(&TFigureDefaults::BrushStyle, 4, style, kBrushStyleEngineId, style);
+    const int stored = static_cast<int>(style);
+    SetDefaultStyle(&TFigureDefaults::BrushStyle, style, 4, stored, kBrushStyleEngineId, stored);
 }
 
-void TDrawingDocument::SetDefaultRowStyle(int style)
+void TDrawingDocument::SetDefaultRowStyle(TRowStyle style)
 {
-    SetDefaultStyle(&TFigureDefaults::RowStyle, 5, style, kRowStyleEngineId, style);
+    const int stored = static_cast<int>(style);
+    SetDefaultStyle(&TFigureDefaults::RowStyle, style, 5, stored, kRowStyleEngineId, stored);
 }
 
 // Selected texts take the height with the text editing operations; the default always does.
@@ -119,7 +126,7 @@ void TDrawingDocument::SetDefaultPLineClosed(bool closed)
     FDefaults.PLineClosed = closed;
 }
 
-void TDrawingDocument::SetDefaultArcStyle(std::uint8_t style)
+void TDrawingDocument::SetDefaultArcStyle(TArcKind style)
 {
     FDefaults.ArcStyle = style;
 }
@@ -134,7 +141,7 @@ void TDrawingDocument::SetMapScale(int value)
 
 // --- Selection queries -----------------------------------------------------------------------------
 
-int TDrawingDocument::GetSelectionPenStyle() const
+TPenStyle TDrawingDocument::GetSelectionPenStyle() const
 {
     return CommonValue(
         FSelection, [](const TFigure& f) { return f.GetPenStyle(); }, FDefaults.PenStyle);
@@ -143,22 +150,22 @@ int TDrawingDocument::GetSelectionPenStyle() const
 int TDrawingDocument::GetSelectionPenWidth() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetPenWidth(); }, FDefaults.PenWidth);
+        FSelection, [](const TFigure& f) { return Unset(f.GetPenWidth()); }, FDefaults.PenWidth);
 }
 
 TColor TDrawingDocument::GetSelectionPenColor() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetPenColor(); }, FDefaults.PenColor);
+        FSelection, [](const TFigure& f) { return Unset(f.GetPenColor()); }, FDefaults.PenColor);
 }
 
-int TDrawingDocument::GetSelectionRowStyle() const
+TRowStyle TDrawingDocument::GetSelectionRowStyle() const
 {
     return CommonValue(
         FSelection, [](const TFigure& f) { return f.GetRowStyle(); }, FDefaults.RowStyle);
 }
 
-int TDrawingDocument::GetSelectionBrushStyle() const
+TBrushStyle TDrawingDocument::GetSelectionBrushStyle() const
 {
     return CommonValue(
         FSelection, [](const TFigure& f) { return f.GetBrushStyle(); }, FDefaults.BrushStyle);
@@ -167,7 +174,7 @@ int TDrawingDocument::GetSelectionBrushStyle() const
 TColor TDrawingDocument::GetSelectionBrushColor() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetBrushColor(); }, FDefaults.BrushColor);
+        FSelection, [](const TFigure& f) { return Unset(f.GetBrushColor()); }, FDefaults.BrushColor);
 }
 
 // Texts, polylines and arcs answer the next four with their own classes; until one of them is
@@ -182,7 +189,7 @@ bool TDrawingDocument::GetSelectionPLineClosed() const
     return FDefaults.PLineClosed;
 }
 
-int TDrawingDocument::GetSelectionArcStyle() const
+TArcKind TDrawingDocument::GetSelectionArcStyle() const
 {
     return FDefaults.ArcStyle;
 }
@@ -222,11 +229,11 @@ void TDrawingDocument::PushSelectionState()
         if (TEventEngine* e = engine(id))
             e->Notify(on ? 1 : 0);
     };
-    setAll(kBrushStyleEngineId, GetSelectionBrushStyle());
-    setAll(kPenStyleEngineId, GetSelectionPenStyle());
+    setAll(kBrushStyleEngineId, static_cast<int>(GetSelectionBrushStyle()));
+    setAll(kPenStyleEngineId, static_cast<int>(GetSelectionPenStyle()));
     const int width = GetSelectionPenWidth() - 1;
     setAll(kPenWidthEngineId, std::max(width < 0 ? FDefaults.PenWidth - 1 : width, 0));
-    setAll(kRowStyleEngineId, GetSelectionRowStyle());
+    setAll(kRowStyleEngineId, static_cast<int>(GetSelectionRowStyle()));
     setAll(kPenColorEngineId, GetSelectionPenColor());
     setAll(kBrushColorEngineId, GetSelectionBrushColor());
     const TFont& font = GetSelectionFont();
@@ -255,7 +262,7 @@ void TDrawingDocument::PushSelectionState()
         setState(kLineBoundEngineId, 0);
     else
         enable(kLineBoundEngineId, false);
-    setState(kArcStyleEngineId, GetSelectionArcStyle());
+    setState(kArcStyleEngineId, static_cast<int>(GetSelectionArcStyle()));
     enable(kArcsSelectedEngineId, FCounts.Arcs > 0);
     enable(kLinesSelectedEngineId, FCounts.Lines > 0);
     enable(kPolylinesSelectedEngineId, FCounts.Polylines > 0);

@@ -37,8 +37,12 @@ void TLMDrawing::RegisterStateEngines()
         int Id;
         int State;
     } engines[] = {
-        {kBrushStyleEngineId, d.BrushStyle}, {kPenStyleEngineId, d.PenStyle}, {kPenWidthEngineId, d.PenWidth - 1},
-        {kRowStyleEngineId, d.RowStyle},     {kPenColorEngineId, d.PenColor}, {kBrushColorEngineId, d.BrushColor},
+        {kBrushStyleEngineId, static_cast<int>(d.BrushStyle)},
+        {kPenStyleEngineId, static_cast<int>(d.PenStyle)},
+        {kPenWidthEngineId, d.PenWidth - 1},
+        {kRowStyleEngineId, static_cast<int>(d.RowStyle)},
+        {kPenColorEngineId, d.PenColor},
+        {kBrushColorEngineId, d.BrushColor},
         {kFontColorEngineId, font.Color},
     };
     for (const auto& e : engines)
@@ -50,10 +54,10 @@ void TLMDrawing::RegisterStateEngines()
     AddEventEngine(kItalicEngineId, font.Italic ? 1 : 0, QString(), 0);
     AddEventEngine(kUnderlineEngineId, font.Underline ? 1 : 0, QString(), 0);
     AddEventEngine(kStrikeOutEngineId, font.StrikeOut ? 1 : 0, QString(), 0);
-    AddEventEngine(kToolEngineId, ToolKind(), ToolName(), 0);
+    AddEventEngine(kToolEngineId, static_cast<int>(ToolKind()), ToolName(), 0);
     for (int id : {kPLineClosedEngineId, kPictureTransparentEngineId, kPictureClippedEngineId})
         AddEventEngine(id, 0, QString(), 0);
-    AddEventEngine(kArcStyleEngineId, d.ArcStyle, QString(), 0);
+    AddEventEngine(kArcStyleEngineId, static_cast<int>(d.ArcStyle), QString(), 0);
     for (int id : {kLineBoundEngineId, kArcsSelectedEngineId, kPicturesSelectedEngineId, kLinesSelectedEngineId,
                    kPolylinesSelectedEngineId, kGroupsSelectedEngineId, kAnySelectedEngineId})
         AddEventEngine(id, 0, QString(), 0);
@@ -150,11 +154,11 @@ void TLMDrawing::ViewChanged()
     FDocument->FreeRegions();
 }
 
-void TLMDrawing::SetTool(std::uint8_t kind, const QString& name)
+void TLMDrawing::SetTool(TToolKind kind, const QString& name)
 {
     TLMDrawBox::SetTool(kind, name);
     if (TEventEngine* engine = FindEventEngine(kToolEngineId))
-        engine->SetAll(kind, name, 0);
+        engine->SetAll(static_cast<int>(kind), name, 0);
 }
 
 bool TLMDrawing::Modified() const

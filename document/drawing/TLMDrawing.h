@@ -59,7 +59,7 @@ public:
     void ZeroChanged() override;
     void ViewChanged() override;
     // The drawing box's tool, then broadcaster 128 with the tool kind and name.
-    void SetTool(std::uint8_t kind, const QString& name) override;
+    void SetTool(TToolKind kind, const QString& name) override;
     bool Modified() const override;
     void SetModified(bool value) override;
 

@@ -122,7 +122,7 @@ protected:
         return order;
     }
 
-    test::TCountedFigureClass FLine{QStringLiteral("TEditLine"), 1};
+    test::TCountedFigureClass FLine{QStringLiteral("TEditLine"), TShapeKind::skTwoPoint};
     TDrawingDocument FDrawing;
     std::vector<TFigurePtr> FLines;
 };

@@ -28,21 +28,21 @@ public:
     // gray on a grayed layer), pen width and style.
     void Draw(TLMDrawEngine& engine, bool grayed) override
     {
-        TColor color = GetPenColor() == clLayerColor && GetLayer() ? GetLayer()->GetPenColor() : GetPenColor();
+        TStroke stroke = GetStroke();
+        if (stroke.Color == clLayerColor && GetLayer())
+            stroke.Color = GetLayer()->GetPenColor();
         if (grayed)
-            color = kGrayedColor;
-        const int width = std::max(GetPenWidth(), 1);
-        const int style = std::max(GetPenStyle(), 0);
+            stroke.Color = kGrayedColor;
+        stroke.Width = std::max(stroke.Width, 1);
+        const TFill clear{stroke.Color, TBrushStyle::bsClear};
         engine.GetCanvas().SetPenMode(TPenMode::pmCopy);
-        if (GetShapeKind() == 1) {
-            engine.DrawLineEnds(color, width, GetPoint(1).X, GetPoint(1).Y, GetPoint(2).X, GetPoint(2).Y, style,
-                                TRowStyle::rsNone);
-        } else if (GetShapeKind() == 2) {
+        if (GetShapeKind() == TShapeKind::skTwoPoint) {
+            engine.DrawLineEnds(GetPoint(1), GetPoint(2), stroke);
+        } else if (GetShapeKind() == TShapeKind::skBox) {
             TDoublePointArr corners = GetPoints();
-            engine.DrawPolygon(corners, color, width, style, color, TBrushStyle::bsClear, RegionRef());
-        } else if (GetShapeKind() == 3) {
-            engine.DrawCircle(color, width, GetPoint(1).X, GetPoint(1).Y, GetRadius(), style, color,
-                              TBrushStyle::bsClear, RegionRef());
+            engine.DrawPolygon(corners, stroke, clear, RegionRef());
+        } else if (GetShapeKind() == TShapeKind::skCircle) {
+            engine.DrawCircle(GetPoint(1), GetRadius(), stroke, clear, RegionRef());
         }
     }
 

@@ -64,7 +64,7 @@ protected:
                               TDoublePoint{x + 48, y});
         line->SetPenColor(color);
         line->SetPenWidth(1);
-        line->SetPenStyle(0);
+        line->SetPenStyle(TPenStyle::psSolid);
         return line;
     }
     QPoint Pixel(double x, double y) const
@@ -74,7 +74,7 @@ protected:
     }
     QRgb Shown(double x, double y) const { return FDrawing.ScreenImage().pixel(Pixel(x, y)); }
 
-    test::TCountedFigureClass FLine{QStringLiteral("TShownLine"), 1};
+    test::TCountedFigureClass FLine{QStringLiteral("TShownLine"), TShapeKind::skTwoPoint};
     TLMDrawing FDrawing;
 };
 
@@ -169,7 +169,7 @@ protected:
     }
     TFigure& At(int i) { return *FDrawing.Figures()[static_cast<std::size_t>(i)]; }
 
-    test::TCountedFigureClass FLine{QStringLiteral("TStateLine"), 1};
+    test::TCountedFigureClass FLine{QStringLiteral("TStateLine"), TShapeKind::skTwoPoint};
     TLMDrawing FDrawing;
     std::map<int, std::vector<TNotice>> FNotices;
 };
@@ -242,8 +242,8 @@ TEST_F(BroadcastTest, EnableFlagsFollowWhatIsSelected)
 TEST_F(BroadcastTest, EverySetToolIsAnnouncedWithTheTool)
 {
     std::vector<TNotice>& tool = Listen(kToolEngineId);
-    FDrawing.SetTool(4, QStringLiteral("TLine"));
-    FDrawing.SetTool(4, QStringLiteral("TLine"));
+    FDrawing.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
+    FDrawing.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     ASSERT_EQ(tool.size(), 2u);
     EXPECT_EQ(tool[1], (TNotice{4, QStringLiteral("TLine"), 0, 1}));
 }

@@ -127,7 +127,7 @@ TEST(LayerTest, AnInvalidActiveLayerIsRefusedWithTheMessage)
 TEST(LayerTest, HidingALayerDeselectsItsFigures)
 {
     TDrawingDocument drawing;
-    test::TCountedFigureClass line(QStringLiteral("THideLine"), 1);
+    test::TCountedFigureClass line(QStringLiteral("THideLine"), TShapeKind::skTwoPoint);
     drawing.NewLayer(QStringLiteral("Druga"));
     for (int layer : {0, 1}) {
         drawing.AddFigure(line.New(drawing, drawing.GetLayer(layer), TDoublePoint{0, 0}, TDoublePoint{1, 1}));
@@ -176,7 +176,7 @@ protected:
             EXPECT_GE(FDrawing.IndexOfLayer(member->GetLayer()), 0);
     }
 
-    test::TCountedFigureClass FLine{QStringLiteral("TLayerLine"), 1};
+    test::TCountedFigureClass FLine{QStringLiteral("TLayerLine"), TShapeKind::skTwoPoint};
     TDrawingDocument FDrawing;
     std::shared_ptr<TFigureGrp> FGroup;
     std::vector<TFigurePtr> FMembers;

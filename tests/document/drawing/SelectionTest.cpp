@@ -57,7 +57,7 @@ public:
         SelectionChanges = 0;
     }
 
-    test::TCountedFigureClass Line{QStringLiteral("TSelLine"), 1};
+    test::TCountedFigureClass Line{QStringLiteral("TSelLine"), TShapeKind::skTwoPoint};
     TDrawingDocument Drawing;
     int FigureSelects = 0;
     int SelectionChanges = 0;

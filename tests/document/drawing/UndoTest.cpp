@@ -53,8 +53,8 @@ public:
         At(position)->Move(dx, 2 * dx);
     }
 
-    test::TCountedFigureClass Line{QStringLiteral("TUndoLine"), 1};
-    test::TCountedFigureClass Box{QStringLiteral("TUndoBox"), 2};
+    test::TCountedFigureClass Line{QStringLiteral("TUndoLine"), TShapeKind::skTwoPoint};
+    test::TCountedFigureClass Box{QStringLiteral("TUndoBox"), TShapeKind::skBox};
     test::TRegisteredClasses Registered{&Line, &Box};
     TDrawingDocument Drawing;
 };

@@ -52,7 +52,7 @@ protected:
     }
 
     test::TFakeFigureHost FHost;
-    TDrawProbeClass FLine{QStringLiteral("TGroupLine"), 1};
+    TDrawProbeClass FLine{QStringLiteral("TGroupLine"), TShapeKind::skTwoPoint};
     test::TRegisteredClasses FRegistered{&FLine, &TFigureGrp::Class()};
 };
 

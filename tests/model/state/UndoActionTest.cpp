@@ -13,7 +13,7 @@ namespace {
 
 TEST(UndoActionTest, DroppingAStepFreesOnlyWhatNoOtherHolderKeeps)
 {
-    test::TTestFigureClass mark(QStringLiteral("TTestMark"), 0);
+    test::TTestFigureClass mark(QStringLiteral("TTestMark"), TShapeKind::skNone);
     TFigurePtr inDrawing = mark.Create(nullptr, 1, nullptr);
     TFigurePtr deleted = mark.Create(nullptr, 1, nullptr);
     const THandle inDrawingHandle = inDrawing->GetHandle();
