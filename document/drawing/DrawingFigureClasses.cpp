@@ -2,6 +2,14 @@
 
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/TFigureRegistry.h"
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TCircle.h"
+#include "model/figures/basic/TEllipse.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
+#include "model/figures/basic/TRectangle.h"
+#include "model/figures/basic/TStar.h"
+#include "model/figures/basic/TVertex.h"
 
 namespace kredix {
 
@@ -14,7 +22,8 @@ using TClassAccessor = const TFigureClass& (*)();
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
 // TStar, TCDimLine. Each class takes its place here as it is built.
 constexpr TClassAccessor kDrawingClasses[] = {
-    &TFigureGrp::Class,
+    &TLine::Class,      &TPolyline::Class, &TEllipse::Class,   &TArc::Class,  &TCircle::Class,
+    &TRectangle::Class, &TVertex::Class,   &TFigureGrp::Class, &TStar::Class,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/figures/TFigureGrp.h"
 
+#include "model/figures/TMoveGroup.h"
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
 
@@ -99,11 +100,15 @@ void TFigureGrp::GetBounds(double& maxX, double& maxY, double& minX, double& min
     }
 }
 
-// The members move alone: lines bound to the group itself stay where they are.
+// The members move together (a line among them moves once, not again with the figures its ends
+// are bound to); lines bound to the group itself stay where they are.
 void TFigureGrp::Move(double dx, double dy)
 {
+    std::vector<TFigure*> members;
+    members.reserve(FChildren.size());
     for (const auto& member : FChildren)
-        member->Move(dx, dy);
+        members.push_back(member.get());
+    MoveFigures(members, dx, dy);
     FreeRegion();
 }
 
