@@ -3,6 +3,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/TLMDrawBox.h"
 #include "document/drawing/DrawingFigureClasses.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TDrawingView.h"
@@ -30,10 +31,10 @@ TDrawingDocument::TDrawingDocument()
 TDrawingDocument::~TDrawingDocument()
 {
     ForgetDrawingTargets(this);
-    FUndo.Clear();
     FSelection.clear();
     ForEachFigureDeep([](TFigure& figure) { figure.Deselect(); });
     ForEachFigureDeep([](TFigure& figure) { figure.SetDrawing(nullptr); });
+    FUndo.Clear();
 }
 
 // --- View and engine -------------------------------------------------------------------------------
@@ -55,6 +56,14 @@ void TDrawingDocument::BindDrawEngine(TCanvas* canvas, bool printing, QImage* pr
 void TDrawingDocument::RestEngine()
 {
     BindDrawEngine(nullptr, false, nullptr, FViewConverters);
+}
+
+void TDrawingDocument::SetPageFrame(const TPageFrame& frame)
+{
+    FPage.VerticalZero = frame.VerticalZero != 0 ? 1 : 0;
+    FPage.HorizontalZero = frame.HorizontalZero != 0 ? 1 : 0;
+    FPage.WorkWidth = TLMDrawBox::SanePageSize(frame.WorkWidth).value_or(FPage.WorkWidth);
+    FPage.WorkHeight = TLMDrawBox::SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
 }
 
 TPageFrame TDrawingDocument::GetPageFrame() const
@@ -83,18 +92,22 @@ TFigurePtr TDrawingDocument::SharedFigure(const TFigure* figure) const
     return index < 0 ? nullptr : FFigures[static_cast<std::size_t>(index)];
 }
 
-// Every figure the document holds: the figure list, the selection and the undo steps, with the
-// members of their groups, each once per holder that names it.
+// Every figure the document holds: the figure list and the undo steps, with the members of their
+// groups and the clip figures of their pictures, each once per holder that names it.
 void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& action) const
 {
-    std::function<void(TFigure&)> visit = [&](TFigure& figure) {
-        action(figure);
-        if (const auto* group = dynamic_cast<const TFigureGrp*>(&figure))
+    std::function<void(const TFigurePtr&)> visit = [&](const TFigurePtr& figure) {
+        if (!figure)
+            return;
+        action(*figure);
+        visit(figure->GetClipFigure());
+        if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get()))
             for (const TFigurePtr& member : group->Children())
-                visit(*member);
+                visit(member);
     };
     for (const TFigurePtr& figure : FFigures)
-        visit(*figure);
+        visit(figure);
+    FUndo.ForEachFigure(visit);
 }
 
 // --- Edit handles ----------------------------------------------------------------------------------

@@ -73,8 +73,10 @@ public:
     // The resting binding: no canvas, the view's converters.
     void RestEngine();
     TLMDrawEngine& DrawEngine() { return FEngine; }
-    // The page when there is no view.
-    void SetPageFrame(const TPageFrame& frame) { FPage = frame; }
+    // The page when there is no view. Sizes are kept as the drawing box keeps them (a size that is
+    // not finite or not above 0 leaves the old one; others are clamped), a corner other than 0
+    // counts as 1.
+    void SetPageFrame(const TPageFrame& frame);
     TPageFrame GetPageFrame() const;
 
     // --- Lists -----------------------------------------------------------------------------------
@@ -178,6 +180,11 @@ public:
     // The new group's handle, or 0 when nothing is selected.
     THandle GroupSelection();
     void UnGroupSelection();
+    // The selected polylines are closed or opened, the selected arcs take the style, each as one
+    // modify step; with none of the class selected the default for new figures changes instead.
+    void CloseSelectedPolylines() { SetSelectedPolylinesClosed(true); }
+    void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
+    void ArrangeArcStyleOfSelection(TArcKind style);
 
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
@@ -226,6 +233,8 @@ public:
     double GetSelectionTextHeight() const;
     bool GetSelectionPLineClosed() const;
     TArcKind GetSelectionArcStyle() const;
+    // True when every selected line and polyline has a bound end (false when none is selected).
+    bool GetSelectionLinesBound() const;
     const TFont& GetSelectionFont() const;
     // The handles of the selection list's figures, in its order.
     std::vector<THandle> GetSelectionHandles() const;
@@ -293,6 +302,12 @@ private:
     void ReplayRedo(TUndoAction& action);
     void ReloadSnapshots(const std::vector<TFigurePtr>& figures, const std::vector<QByteArray>& records);
     void UndoModify(TModifyUndo& step);
+
+    void SetSelectedPolylinesClosed(bool closed);
+    // The common shape of the per-class operations: change applies to every figure of class T in
+    // the selection list, recorded as one modify step; false when there was none.
+    template <class T, class Change>
+    bool ModifySelectedOf(Change change);
 
     void PushSelectionState();
     // With a selection the selected figures take the value (SetStyleValue kind and stored value)

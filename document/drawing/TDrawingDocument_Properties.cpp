@@ -5,6 +5,9 @@
 
 #include "document/drawing/TDrawingStateIds.h"
 #include "document/drawing/TDrawingView.h"
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/state/TEventEngine.h"
 
 #include <algorithm>
@@ -119,16 +122,14 @@ void TDrawingDocument::SetDefaultTextRatio(double ratio)
     SetModified(true);
 }
 
-// Selected polylines and arcs take these with the per-class editing operations; with none
-// selected the default changes and the drawing is not marked modified.
 void TDrawingDocument::SetDefaultPLineClosed(bool closed)
 {
-    FDefaults.PLineClosed = closed;
+    SetSelectedPolylinesClosed(closed);
 }
 
 void TDrawingDocument::SetDefaultArcStyle(TArcKind style)
 {
-    FDefaults.ArcStyle = style;
+    ArrangeArcStyleOfSelection(style);
 }
 
 void TDrawingDocument::SetMapScale(int value)
@@ -177,8 +178,7 @@ TColor TDrawingDocument::GetSelectionBrushColor() const
         FSelection, [](const TFigure& f) { return Unset(f.GetBrushColor()); }, FDefaults.BrushColor);
 }
 
-// Texts, polylines and arcs answer the next four with their own classes; until one of them is
-// selected the answers are the defaults.
+// Texts answer with their own class once it exists; until then the height is the default.
 double TDrawingDocument::GetSelectionTextHeight() const
 {
     return FDefaults.TextHeight;
@@ -186,12 +186,38 @@ double TDrawingDocument::GetSelectionTextHeight() const
 
 bool TDrawingDocument::GetSelectionPLineClosed() const
 {
-    return FDefaults.PLineClosed;
+    return CommonValue(
+        FSelection,
+        [](const TFigure& f) {
+            const auto* polyline = dynamic_cast<const TPolyline*>(&f);
+            return polyline ? std::optional<bool>(polyline->IsClosed()) : std::nullopt;
+        },
+        FDefaults.PLineClosed);
 }
 
 TArcKind TDrawingDocument::GetSelectionArcStyle() const
 {
-    return FDefaults.ArcStyle;
+    return CommonValue(
+        FSelection,
+        [](const TFigure& f) {
+            const auto* arc = dynamic_cast<const TArc*>(&f);
+            return arc ? std::optional<TArcKind>(static_cast<TArcKind>(arc->GetArcStyle())) : std::nullopt;
+        },
+        FDefaults.ArcStyle);
+}
+
+bool TDrawingDocument::GetSelectionLinesBound() const
+{
+    return CommonValue(
+        FSelection,
+        [](const TFigure& f) -> std::optional<bool> {
+            if (const auto* line = dynamic_cast<const TLine*>(&f))
+                return line->GetStartFigure() || line->GetEndFigure();
+            if (const auto* polyline = dynamic_cast<const TPolyline*>(&f))
+                return polyline->GetStartFigure() || polyline->GetEndFigure();
+            return std::nullopt;
+        },
+        false);
 }
 
 const TFont& TDrawingDocument::GetSelectionFont() const
@@ -259,7 +285,7 @@ void TDrawingDocument::PushSelectionState()
         enable(kPicturesSelectedEngineId, false);
     }
     if (FCounts.Lines > 0 || FCounts.Polylines > 0)
-        setState(kLineBoundEngineId, 0);
+        setState(kLineBoundEngineId, GetSelectionLinesBound() ? 1 : 0);
     else
         enable(kLineBoundEngineId, false);
     setState(kArcStyleEngineId, static_cast<int>(GetSelectionArcStyle()));

@@ -13,11 +13,6 @@ namespace kredix {
 
 namespace {
 
-template <class... Ts>
-struct TOverloaded : Ts... {
-    using Ts::operator()...;
-};
-
 QByteArray RecordOf(const TFigure& figure)
 {
     QByteArray record;

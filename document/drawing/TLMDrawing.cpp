@@ -95,7 +95,7 @@ void TLMDrawing::DrawMarks()
 
 void TLMDrawing::RefreshSurface()
 {
-    if (SavedSurface().isNull()) {
+    if (SavedSurface().isNull() || SavedSurface().size() != SurfaceBitmap().size()) {
         PaintSurface();
         return;
     }

@@ -44,6 +44,53 @@ void TUndoStack::Clear()
     FPosition = 0;
 }
 
+namespace {
+
+void VisitFigures(const TUndoAction& action, const std::function<void(const TFigurePtr&)>& visit)
+{
+    const auto all = [&](const std::vector<TFigurePtr>& figures) {
+        for (const TFigurePtr& figure : figures)
+            visit(figure);
+    };
+    std::visit(TOverloaded{
+                   [&](const TModifyUndo& step) { all(step.Figures); },
+                   [&](const TInsertUndo& step) { all(step.Figures); },
+                   [&](const TDeleteUndo& step) { all(step.Figures.Figures); },
+                   [&](const TReorderUndo& step) { all(step.Figures); },
+                   [&](const TGroupUndo& step) {
+                       all(step.Members.Figures);
+                       all(step.Group.Figures);
+                   },
+                   [&](const TUngroupUndo& step) {
+                       all(step.Groups.Figures);
+                       all(step.Members.Figures);
+                   },
+                   [&](const TClipUndo& step) {
+                       visit(step.Picture);
+                       all(step.Clip.Figures);
+                   },
+                   [&](const TUnclipUndo& step) {
+                       all(step.Pictures);
+                       all(step.Clips.Figures);
+                   },
+                   [&](const TCommandUndo& step) {
+                       for (const TUndoAction& inner : step.Steps)
+                           VisitFigures(inner, visit);
+                   },
+               },
+               action.Step);
+}
+
+} // namespace
+
+void TUndoStack::ForEachFigure(const std::function<void(const TFigurePtr&)>& visit) const
+{
+    for (const TUndoAction& action : FSteps)
+        VisitFigures(action, visit);
+    for (const TUndoAction& action : FPending)
+        VisitFigures(action, visit);
+}
+
 TUndoAction* TUndoStack::TakeUndo()
 {
     if (FPosition >= Count())

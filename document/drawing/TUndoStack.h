@@ -14,6 +14,7 @@
 #include "model/state/TUndoAction.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace kredix {
@@ -37,6 +38,10 @@ public:
     int Count() const { return static_cast<int>(FSteps.size()); }
     int Position() const { return FPosition; }
     const TUndoAction& At(int index) const { return FSteps[static_cast<std::size_t>(index)]; }
+
+    // Calls visit for every figure a step names, waiting steps included (a figure named by several
+    // steps is visited once per naming).
+    void ForEachFigure(const std::function<void(const TFigurePtr&)>& visit) const;
 
     // The step the next Undo reverts and marks undone, or nullptr when none is left.
     TUndoAction* TakeUndo();

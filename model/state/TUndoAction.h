@@ -107,6 +107,12 @@ struct TUnclipUndo {
 
 struct TUndoAction;
 
+// The lambdas of one std::visit over a step, as one callable.
+template <class... Ts>
+struct TOverloaded : Ts... {
+    using Ts::operator()...;
+};
+
 // The steps of one user command, oldest first.
 struct TCommandUndo {
     std::vector<TUndoAction> Steps;

@@ -4,6 +4,7 @@
 
 #include "tests/document/drawing/DrawingTestSupport.h"
 
+#include "document/TLMDrawBox.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TScriptComponent.h"
 #include "model/figures/TFigureGrp.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace kredix {
 namespace {
@@ -34,6 +37,21 @@ TEST(DrawingDocumentTest, ANewDrawingHasTheFivePatternsAndDefaults)
     EXPECT_TRUE(drawing.GetRecordUndo());
     EXPECT_EQ(drawing.GetDefaults().BrushColor, clNone);
     EXPECT_FALSE(drawing.HasSelection());
+}
+
+TEST(DrawingDocumentTest, PageValuesAreCheckedWhereTheyAreSet)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    TDrawingDocument drawing;
+    drawing.SetPageFrame({1, 0, 297, 210});
+    drawing.SetPageFrame({7, -1, nan, -5});
+    EXPECT_EQ(drawing.GetVerticalZero(), 1);
+    EXPECT_EQ(drawing.GetHorizontalZero(), 1);
+    EXPECT_EQ(drawing.GetWorkWidth(), 297);
+    EXPECT_EQ(drawing.GetWorkHeight(), 210);
+    drawing.SetPageFrame({0, 0, 1e12, 1e-9});
+    EXPECT_EQ(drawing.GetWorkWidth(), kMaxPageMM);
+    EXPECT_EQ(drawing.GetWorkHeight(), kMinPageMM);
 }
 
 TEST(DrawingDocumentTest, SeveralDrawingsRegisterEachFigureClassOnce)

@@ -412,15 +412,23 @@ TEST(UndoOwnershipTest, ClearingTheListFreesOnlyFiguresNobodyElseHolds)
 TEST(UndoOwnershipTest, AFigureOutlivingItsDrawingNoLongerNamesIt)
 {
     TFigurePtr survivor;
+    TFigurePtr deleted;
     {
         UndoFixture f;
         survivor = f.At(1);
         survivor->Select();
+        deleted = f.At(3);
+        SelectOnly(f.Drawing, {3});
+        f.Drawing.RemoveSelection();
+        survivor->Select();
     }
-    EXPECT_EQ(survivor->GetDrawing(), nullptr);
-    EXPECT_FALSE(survivor->GetSelected());
-    EXPECT_EQ(survivor->GetLayer(), nullptr);
+    for (const TFigurePtr& figure : {survivor, deleted}) {
+        EXPECT_EQ(figure->GetDrawing(), nullptr);
+        EXPECT_FALSE(figure->GetSelected());
+        EXPECT_EQ(figure->GetLayer(), nullptr);
+    }
     survivor.reset();
+    deleted.reset();
     EXPECT_EQ(TCountedFigure::Live, 0);
 }
 
