@@ -86,12 +86,6 @@ int TDrawingDocument::IndexOfFigure(const TFigure* figure) const
     return found == FFigures.end() ? -1 : static_cast<int>(found - FFigures.begin());
 }
 
-TFigurePtr TDrawingDocument::SharedFigure(const TFigure* figure) const
-{
-    const int index = IndexOfFigure(figure);
-    return index < 0 ? nullptr : FFigures[static_cast<std::size_t>(index)];
-}
-
 // Every figure the document holds: the figure list and the undo steps, with the members of their
 // groups and the clip figures of their pictures, each once per holder that names it.
 void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& action) const

@@ -93,17 +93,19 @@ public:
     void AddFigure(TFigurePtr figure);
     // The position of the figure in the figure list, or -1.
     int IndexOfFigure(const TFigure* figure) const;
-    // The figure list's shared reference to the figure, or nullptr when it is not in the list.
-    TFigurePtr SharedFigure(const TFigure* figure) const;
 
     // --- Painting (onto whatever the engine is bound to) -------------------------------------------
     void DrawFigures();
     void DrawSelectedFigures();
     void DrawSelectionPoints();
     void DrawFigureGuides();
-    // Rebuilds the handles of the selected figures, draws them, collects the selection list and
-    // pushes the selection's common styles into the state broadcasters.
+    // CollectSelection, then PushSelectionState.
     void RefreshSelection();
+    // Rebuilds the handles of the selected figures, draws them and collects the selection list.
+    void CollectSelection();
+    // Pushes the selection's common styles into the view's state broadcasters. Their subscribers
+    // may change the drawing, so a view calls this once its painting pass has ended.
+    void PushSelectionState();
     // Appends the selected figures in drawing order to list and recounts them by class.
     void CollectSelectedFigures(std::vector<TFigurePtr>* list);
     // Deselects and selects again every selected figure, rebuilding its handles.
@@ -309,7 +311,6 @@ private:
     template <class T, class Change>
     bool ModifySelectedOf(Change change);
 
-    void PushSelectionState();
     // With a selection the selected figures take the value (SetStyleValue kind and stored value)
     // and the default stays; without one the default takes it and its broadcaster tells the
     // toolbars.

@@ -99,11 +99,16 @@ void TDrawingDocument::DrawFigureGuides()
 
 void TDrawingDocument::RefreshSelection()
 {
+    CollectSelection();
+    PushSelectionState();
+}
+
+void TDrawingDocument::CollectSelection()
+{
     FSelection.clear();
     Reselect();
     DrawSelectionPoints();
     CollectSelectedFigures(&FSelection);
-    PushSelectionState();
 }
 
 void TDrawingDocument::CollectSelectedFigures(std::vector<TFigurePtr>* list)

@@ -82,15 +82,18 @@ void TLMDrawing::Draw()
     FDocument->DrawFigures();
 }
 
+// The broadcasters hear of the selection only after the pass: a subscriber that changes the
+// drawing repaints it afresh rather than inside this pass.
 void TLMDrawing::DrawMarks()
 {
     {
         TImageCanvas paint(SurfaceBitmap());
         TEngineBinding binding(*FDocument, paint.Canvas);
-        FDocument->RefreshSelection();
+        FDocument->CollectSelection();
         FDocument->DrawFigureGuides();
     }
     ShowSurface();
+    FDocument->PushSelectionState();
 }
 
 void TLMDrawing::RefreshSurface()
@@ -111,6 +114,7 @@ void TLMDrawing::Refresh()
     PrintMessage(QString());
 }
 
+// The panel's hook and the view's are one.
 void TLMDrawing::StateChanged()
 {
     TLMDrawBox::StateChanged();

@@ -6,8 +6,10 @@
 #include "tests/document/drawing/DrawingTestSupport.h"
 
 #include "document/drawing/TDrawingStateIds.h"
+#include "document/drawing/TEngineBinding.h"
 #include "document/drawing/TLMDrawing.h"
 #include "model/figures/TFigureGrp.h"
+#include "platform/canvas/TImageCanvas.h"
 
 #include <QApplication>
 #include <QTest>
@@ -100,6 +102,23 @@ TEST_F(ShownDrawing, HandlesAreDrawnOverTheSavedSurfaceAndGoWithTheSelection)
     FDrawing.DeSelectAll(0);
     EXPECT_EQ(FDrawing.ScreenImage().pixel(besideEnd), Rgb(kPage));
     EXPECT_EQ(FDrawing.ScreenImage().pixel(Pixel(25, 22)), Rgb(kMaroonLine));
+}
+
+// An export-like pass onto an image of its own: only the selected figures, then the engine is
+// back without a canvas.
+TEST_F(ShownDrawing, SelectedFiguresDrawOntoACanvasBoundForOnePass)
+{
+    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    QImage image(FDrawing.ScreenImage().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TImageCanvas paint(image);
+        TEngineBinding binding(FDrawing.Document(), paint.Canvas);
+        FDrawing.Document().DrawSelectedFigures();
+    }
+    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+    EXPECT_EQ(image.pixel(Pixel(25, 22)), Rgb(kMaroonLine));
+    EXPECT_EQ(image.pixel(Pixel(75, 22)), Rgb(clWhite));
 }
 
 TEST_F(ShownDrawing, HandlesAreFoundWithinThreePixelsAtAnyZoom)
