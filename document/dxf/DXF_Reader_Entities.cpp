@@ -81,7 +81,8 @@ bool DXF_Reader::ReadEntity(QByteArrayView typeName, QByteArrayView terminator, 
     if (kind < 0) {
         if (typeName == terminator)
             return true;
-        CountSkipped(typeName);
+        if (typeName != "VERTEX" && typeName != "SEQEND")
+            CountSkipped(typeName);
         return false;
     }
     bool read = false;
@@ -210,22 +211,22 @@ bool DXF_Reader::ReadInsert(TEntityPlace place, int& layerIndex, std::unique_ptr
     return read;
 }
 
-// Attributes up to SEQEND; false when the list breaks off. One beyond the limit is kept so the
-// INSERT can refuse them; later ones are read and dropped.
+// Attributes up to SEQEND, which is taken too; false when the list breaks off. One beyond the limit
+// is kept so the INSERT can refuse them; later ones are read and dropped.
 bool DXF_Reader::ReadAttributes(std::vector<std::unique_ptr<Attrib_>>& attributes)
 {
     for (;;) {
         if (NextGroupCode() != 0)
             return false;
-        if (FGroups.ValueIs("ATTRIB")) {
-            int layerIndex = 0;
-            if (!ReadEntityHeader(FPartRecord, layerIndex))
-                return false;
-            if (attributes.size() <= static_cast<std::size_t>(Insert_::kMaxAttributes))
-                attributes.push_back(MakeAttrib(FPartRecord));
-        }
         if (FGroups.ValueIs("SEQEND"))
             return true;
+        if (!FGroups.ValueIs("ATTRIB"))
+            continue;
+        int layerIndex = 0;
+        if (!ReadEntityHeader(FPartRecord, layerIndex))
+            return false;
+        if (attributes.size() <= static_cast<std::size_t>(Insert_::kMaxAttributes))
+            attributes.push_back(MakeAttrib(FPartRecord));
     }
 }
 
