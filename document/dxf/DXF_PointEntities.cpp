@@ -51,7 +51,8 @@ void Text_::AddTextShape(const QString& text, const Matrix4& placement, TDxfShap
     shape.Text = text;
     shape.Insertion = TransformPoint3D(m, Position());
     shape.Alignment = TransformPoint3D(m, FAlignment);
-    shape.Height = FHeight * Length3D(upward);
+    // An unequal scale slants the text; its height is then measured square to its baseline.
+    shape.Height = FHeight * Length3D(CrossProduct3D(baseline, upward)) / Length3D(baseline);
     shape.Angle = std::atan2(baseline.y, baseline.x);
     shape.Justification = FJustification;
     sink.AddText(*this, shape);

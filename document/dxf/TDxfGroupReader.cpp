@@ -8,12 +8,18 @@ namespace kredix {
 
 namespace {
 
-QByteArrayView SkipBlanks(QByteArrayView text)
+bool IsBlank(char c)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    return text.sliced(i);
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView TrimBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && IsBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsBlank(text.back()))
+        text.chop(1);
+    return text;
 }
 
 // A '+' is taken off before a digit or a point; the standard parser does not accept it.
@@ -85,7 +91,7 @@ int TDxfGroupReader::NextGroupCode()
 
 std::optional<double> TDxfGroupReader::ParseDouble(QByteArrayView text)
 {
-    text = SkipPlus(SkipBlanks(text));
+    text = SkipPlus(TrimBlanks(text));
     if (text.isEmpty())
         return std::nullopt;
     double value = 0.0;
@@ -98,7 +104,7 @@ std::optional<double> TDxfGroupReader::ParseDouble(QByteArrayView text)
 
 std::optional<std::int32_t> TDxfGroupReader::ParseInteger(QByteArrayView text)
 {
-    text = SkipPlus(SkipBlanks(text));
+    text = SkipPlus(TrimBlanks(text));
     if (text.isEmpty())
         return std::nullopt;
     std::int32_t value = 0;

@@ -35,7 +35,8 @@ public:
     int LineNumber() const { return FLineNumber; }
     bool Failed() const { return FFailed; }
 
-    // Numbers as a DXF file writes them: blanks before, nothing after; "." before the decimals.
+    // Numbers as DXF files write them: blanks around them allowed (some writers end every line of
+    // their header with one), "." before the decimals, nothing else.
     static std::optional<double> ParseDouble(QByteArrayView text);
     static std::optional<std::int32_t> ParseInteger(QByteArrayView text);
 
