@@ -322,21 +322,15 @@ void DXF_Reader::ReadOneEntity()
 
 int DXF_Reader::LayerIndexOf(const std::string& name)
 {
-    if (FLastLayerIndex >= 0 && name == FLastLayerBytes)
-        return FLastLayerIndex;
-    const QByteArray key(name.data(), static_cast<qsizetype>(name.size()));
-    int index = FLayerByBytes.value(key, -1);
+    if (const auto known = FLayerByBytes.find(std::string_view(name)); known != FLayerByBytes.end())
+        return known->second;
+    const QString decoded = Decode(name);
+    int index = FindLayer(decoded);
     if (index < 0) {
-        const QString decoded = Decode(name);
-        index = FindLayer(decoded);
-        if (index < 0) {
-            AppendLayer(decoded);
-            index = static_cast<int>(FLayers.size()) - 1;
-        }
-        FLayerByBytes.insert(key, index);
+        AppendLayer(decoded);
+        index = static_cast<int>(FLayers.size()) - 1;
     }
-    FLastLayerBytes = name;
-    FLastLayerIndex = index;
+    FLayerByBytes.emplace(name, index);
     return index;
 }
 

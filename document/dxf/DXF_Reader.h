@@ -28,6 +28,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -134,9 +136,12 @@ private:
     TDxfTextCodec FCodec;
     std::vector<std::unique_ptr<DXF_Layer>> FLayers;
     QHash<QString, int> FLayerByName;
-    QHash<QByteArray, int> FLayerByBytes;
-    std::string FLastLayerBytes;
-    int FLastLayerIndex = -1;
+    // Layer indexes by the bytes of their names as entities give them.
+    struct TBytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    };
+    std::unordered_map<std::string, int, TBytesHash, std::equal_to<>> FLayerByBytes;
     TDxfBlockIndex FBlockIndex;
     std::vector<Block_*> FBlocks;
     std::int64_t FPlacedByInserts = 0;

@@ -1,5 +1,6 @@
 #include "document/dxf/DxfShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -109,17 +110,28 @@ double TDxfArcShape::EndAngle() const
 
 void TDxfArcShape::GrowExtents(Point3D& min, Point3D& max) const
 {
-    const auto grow = [&](const Point3D& p) {
-        GrowMin3D(min, p);
-        GrowMax3D(max, p);
-    };
-    grow(PointAt(Start));
-    grow(PointAt(End));
-    // x and y are extreme where their derivative -U sin t + V cos t is zero.
-    for (const double base : {std::atan2(V.x, U.x), std::atan2(V.y, U.y)})
-        for (const double t : {base, base + std::numbers::pi})
-            if (OnArc(t, Start, End))
-                grow(PointAt(t));
+    const bool full = IsFull();
+    if (!full) {
+        for (const Point3D& end : {PointAt(Start), PointAt(End)}) {
+            GrowMin3D(min, end);
+            GrowMax3D(max, end);
+        }
+    }
+    // Along each axis the arc is Centre + a cos(t - t0): its extremes Centre +- a lie at t0 and
+    // t0 + pi, where a = |(U, V)| on that axis and t0 = atan2(V, U).
+    const double centres[3] = {Centre.x, Centre.y, Centre.z};
+    const double us[3] = {U.x, U.y, U.z};
+    const double vs[3] = {V.x, V.y, V.z};
+    double* mins[3] = {&min.x, &min.y, &min.z};
+    double* maxs[3] = {&max.x, &max.y, &max.z};
+    for (int axis = 0; axis < 3; ++axis) {
+        const double amplitude = std::hypot(us[axis], vs[axis]);
+        const double t0 = full || amplitude == 0.0 ? 0.0 : std::atan2(vs[axis], us[axis]);
+        if (full || amplitude == 0.0 || OnArc(t0, Start, End))
+            *maxs[axis] = std::max(*maxs[axis], centres[axis] + amplitude);
+        if (full || amplitude == 0.0 || OnArc(t0 + std::numbers::pi, Start, End))
+            *mins[axis] = std::min(*mins[axis], centres[axis] - amplitude);
+    }
 }
 
 void TDxfExtents::Grow(const Point3D& p)
@@ -146,14 +158,19 @@ void TDxfExtents::AddLine(const DXF_Entity&, const Point3D& start, const Point3D
 
 void TDxfExtents::AddArc(const DXF_Entity&, const TDxfArcShape& arc)
 {
-    Grow(arc.PointAt(arc.Start));
-    arc.GrowExtents(FMin, FMax);
+    Point3D min{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    Point3D max{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    arc.GrowExtents(min, max);
+    Grow(min);
+    Grow(max);
 }
 
 void TDxfExtents::AddPath(const DXF_Entity&, const TDxfPathShape& path)
 {
     for (const Point3D& p : path.Points)
         Grow(p);
+    if (FEmpty)
+        return;
     for (const auto& arc : path.Arcs)
         if (arc)
             arc->GrowExtents(FMin, FMax);

@@ -47,7 +47,7 @@ struct TDxfArcShape {
     double StartAngle() const;
     double EndAngle() const;
 
-    // Widens min and max by the arc's extreme points in x and y (z by its ends).
+    // Widens min and max by the arc's extreme points along each axis.
     void GrowExtents(Point3D& min, Point3D& max) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace kredix {
@@ -104,15 +105,24 @@ std::optional<double> TDxfGroupReader::ParseDouble(QByteArrayView text)
 
 std::optional<std::int32_t> TDxfGroupReader::ParseInteger(QByteArrayView text)
 {
-    text = SkipPlus(TrimBlanks(text));
-    if (text.isEmpty())
+    text = TrimBlanks(text);
+    const char* p = text.data();
+    const char* end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+'))
+        ++p;
+    if (p == end || end - p > 10)
         return std::nullopt;
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (error != std::errc() || stop != end)
+    std::int64_t value = 0;
+    for (; p != end; ++p) {
+        if (*p < '0' || *p > '9')
+            return std::nullopt;
+        value = value * 10 + (*p - '0');
+    }
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
-    return value;
+    return static_cast<std::int32_t>(value);
 }
 
 } // namespace kredix
