@@ -58,7 +58,6 @@ public:
     std::vector<std::unique_ptr<DXF_Layer>> TakeLayers() { return std::move(FLayers); }
     // Entity types passed over, with their counts, in the order first met.
     const std::vector<std::pair<QString, int>>& SkippedEntities() const { return FSkipped; }
-    const TDxfTextCodec& TextCodec() const { return FCodec; }
 
 private:
     // The groups of one entity as read; reset before each entity.

@@ -18,9 +18,6 @@ public:
 
     QString Decode(QByteArrayView bytes) const;
 
-    int CodePage() const { return FCodePage; }
-    bool IsUtf8() const { return FUtf8; }
-
 private:
     QString DecodeBytes(QByteArrayView bytes) const;
 
