@@ -129,16 +129,16 @@ TEST_F(MathGraphTest, NineHandlesTheLastOnTheOrigin)
 {
     auto graph = NewGraph();
     graph->CreateHandles();
-    const std::vector<TModPoint> handles = test::HandlesOf(*graph);
+    const std::vector<test::THandleValues> handles = test::HandlesOf(*graph);
     ASSERT_EQ(handles.size(), 9u);
     const TDoublePoint places[] = {{0, 0}, {50, 0}, {100, 0}, {100, 30}, {100, 60}, {50, 60}, {0, 60}, {0, 30}};
     for (int i = 0; i < 8; ++i) {
-        const TModPoint& h = handles[static_cast<std::size_t>(i)];
+        const test::THandleValues& h = handles[static_cast<std::size_t>(i)];
         EXPECT_EQ(
             (std::tuple{h.Index, h.X, h.Y, h.Kind, h.Shape, h.Color, h.Size}),
             (std::tuple{i + 1, places[i].X, places[i].Y, THandleKind::hkBox, THandleShape::hsSquare, 0xFF0000, 3.0}));
     }
-    const TModPoint& origin = handles[8];
+    const test::THandleValues& origin = handles[8];
     EXPECT_EQ((std::tuple{origin.Index, origin.X, origin.Y, origin.Kind, origin.Shape, origin.Color, origin.Size}),
               (std::tuple{9, 50.0, 30.0, THandleKind::hkBox, THandleShape::hsCircle, 0x0000FF, 2.0}));
 }
