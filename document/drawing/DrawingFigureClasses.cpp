@@ -10,6 +10,7 @@
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
+#include "model/figures/graph/TMathGraph.h"
 
 namespace kredix {
 
@@ -22,8 +23,8 @@ using TClassAccessor = const TFigureClass& (*)();
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
 // TStar, TCDimLine. Each class takes its place here as it is built.
 constexpr TClassAccessor kDrawingClasses[] = {
-    &TLine::Class,      &TPolyline::Class, &TEllipse::Class,   &TArc::Class,  &TCircle::Class,
-    &TRectangle::Class, &TVertex::Class,   &TFigureGrp::Class, &TStar::Class,
+    &TLine::Class,      &TPolyline::Class, &TEllipse::Class,   &TArc::Class,       &TCircle::Class,
+    &TRectangle::Class, &TVertex::Class,   &TFigureGrp::Class, &TMathGraph::Class, &TStar::Class,
 };
 
 } // namespace
