@@ -57,6 +57,20 @@ struct TDrawConverters {
     TLengthConverter PixelsToMM;
 };
 
+// The scale of a function graph: the length of one unit and the marks along the axes.
+struct TGraphScale {
+    // Millimetres per unit of x and of f(x).
+    double Unit = 1.0;
+    // Colour of the tick marks and of the labels.
+    TColor MarkColor = clBlack;
+    bool ShowTicks = false;
+    bool ShowLabels = false;
+    // The x axis in halves of pi, labelled in pi.
+    bool PiUnits = false;
+    // A label every LabelStep units; below 1 counts as 1.
+    double LabelStep = 1.0;
+};
+
 // The four corners of a picture frame in millimetres, in the figure's order: p1-p2 the top edge,
 // p2-p3 the right, p3-p4 the bottom, p4-p1 the left.
 using TFrameCorners = std::array<TDoublePoint, 4>;
@@ -223,6 +237,23 @@ public:
     // place like those.
     void DrawPointList(TDoublePointArr& points, bool filled);
     static constexpr int kMotifEllipseSteps = 500;
+
+    // --- Function graph ----------------------------------------------------------------------------
+    // The curve y = f(x) of expression (the formula parser's syntax, abscissa X) inside box (two
+    // opposite corners in millimetres), in the curve stroke, with one value per pixel column from
+    // the box's left edge; a column whose value cannot be computed repeats the previous value (0
+    // before the first). Then, in the scale's mark colour, tick marks across the two axes through
+    // origin (where x = 0 and y = 0) every unit, 5 pixels long, and whole-number labels every
+    // LabelStep units ("Tahoma", 4 mm; right of the y axis, centred under the x axis; "π" after
+    // the x labels in pi units). Everything is clipped to the box within the caller's clip, which
+    // is given back, as is the caller's font.
+    //
+    // A box of zero width draws nothing. A formula that does not compile, or a unit that is not
+    // above 0, draws no curve. Ticks and labels whose spacing rounds below one pixel are left
+    // out. Only columns and marks that can show are computed, so a huge box or a far origin
+    // costs no more than the visible part.
+    void DrawFunctionGraph(const TDoubleRect& box, TDoublePoint origin, const QString& expression, const TStroke& curve,
+                           const TGraphScale& scale);
 
     // --- Pictures ----------------------------------------------------------------------------------
     // Frames are TFrameCorners; the outline takes the stroke's colour, width and style. Every
