@@ -86,7 +86,7 @@ const TExportPolicy& PlotterJobPolicy()
 
 bool IsOfClass(const TFigure& figure, QStringView className)
 {
-    return figure.ClassName() == className;
+    return figure.GetClass().InheritsFrom(className);
 }
 
 std::optional<TExportShape> ExportShapeOf(const TFigure& figure, const TExportPolicy& policy)
