@@ -1,5 +1,6 @@
 #include "app/plotter/TSerialPlotterPort.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 
 namespace kdraw {
@@ -77,13 +78,24 @@ qint64 TSerialPlotterPort::BytesToWrite() const
     return FPort.bytesToWrite() + queued;
 }
 
+bool TSerialPlotterPort::HungUp() const
+{
+    pollfd p{FPort.handle(), 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void TSerialPlotterPort::PortError(QSerialPort::SerialPortError error)
 {
-    // Only a broken connection counts: modem lines that a device cannot report do not.
-    const bool broken =
+    // Only a broken connection counts: modem lines that a device cannot report do not, nor a
+    // write the device refuses for a moment (XOFF held); the port tries again when it can.
+    const bool failure =
         error == QSerialPort::ResourceError || error == QSerialPort::WriteError || error == QSerialPort::ReadError;
-    if (!broken || !FPort.isOpen() || FFailed)
+    if (!failure || !FPort.isOpen() || FFailed)
         return;
+    if (!HungUp()) {
+        FPort.clearError();
+        return;
+    }
     FFailed = true;
     FError = FPort.errorString();
     emit Failed();

@@ -24,6 +24,8 @@ public:
 
 private:
     void PortError(QSerialPort::SerialPortError error);
+    // The device has gone: hung up, vanished or closed at its other end.
+    bool HungUp() const;
 
     mutable QSerialPort FPort; // reading the modem lines is not const in Qt
     QString FError;
