@@ -59,9 +59,10 @@ std::unique_ptr<TPolyline> TPolyline::Create(TLayer* layer, TFigureHost* drawing
                                              const TFigureBrush& brush, std::optional<TRowStyle> rowStyle, bool closed)
 {
     auto polyline = Make<TPolyline>(layer, real, drawing);
-    polyline->SetPointCount(static_cast<int>(points.size()));
+    polyline->ReplacePoints(points, points);
+    polyline->FSegments.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
-        SetBothPoints(*polyline, static_cast<int>(i) + 1, points[i]);
+        polyline->PointAdded();
     SetPen(*polyline, pen);
     SetBrush(*polyline, brush);
     polyline->SetRowStyle(rowStyle);
@@ -87,8 +88,12 @@ void TPolyline::ResetClassProperties()
     FClosed = false;
 }
 
+// Points read or set one by one come into a list reserved for all of them; the segment list
+// takes the same room at once instead of growing step by step.
 void TPolyline::PointAdded()
 {
+    if (FSegments.size() == FSegments.capacity())
+        FSegments.reserve(std::max(Points().capacity(), 2 * FSegments.size() + 1));
     FSegments.emplace_back(static_cast<int>(FSegments.size()) + 1, TDoublePoint{}, TDoublePoint{}, TPlSegment::kLine);
 }
 
