@@ -123,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(Letters, LetterContoursTest,
                              return name;
                          });
 
+TEST(TTFToVectorConverterTest, BoldAndItalicPickTheirOwnFaces)
+{
+    const auto boxOf = [](int weight, bool italic) {
+        TTTFToVectorConverter converter;
+        TFont font = converter.GetFont();
+        font.Weight = weight;
+        font.Italic = italic;
+        converter.SetFont(font);
+        return converter.ConvertText(QStringLiteral("l")).value().GetBounds();
+    };
+    const TRect regular = boxOf(400, false);
+    const TRect bold = boxOf(700, false);
+    const TRect italic = boxOf(400, true);
+    EXPECT_GT(bold.Width(), regular.Width());
+    EXPECT_GT(italic.Width(), regular.Width()); // the slanted stem spans more
+    EXPECT_EQ(italic.Bottom, regular.Bottom);
+}
+
 TEST(TTFToVectorConverterTest, PrecisionSetsTheStrokesPerCurvedPiece)
 {
     // "l" is straight: the precision changes nothing. Every piece of "O" is a quadratic: one
