@@ -3,7 +3,10 @@
 // behind its length, as a drawing file's figures section holds them) and read back by class
 // name. Beside them, in the same run, a raw pass over the same bytes: the same number of bytes
 // written with plain copies (each polyline's points behind a copy of a fixed header) and read
-// back into plain point vectors; RecordsAgainstRaw reports the record paths over the raw ones.
+// back into plain point vectors. RawWritePolylines and RawReadPolylines time the raw pass alone,
+// each in its own steady state like the record benchmarks; RecordsAgainstRaw times both passes
+// in each iteration and reports the record paths over the raw ones (there the raw pass meets the
+// heap as the record pass left it, so its time depends on what the figures freed).
 
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
@@ -193,6 +196,29 @@ void ReadPolylineRecords(benchmark::State& state)
     }
 }
 BENCHMARK(ReadPolylineRecords)->Unit(benchmark::kMillisecond);
+
+void RawWritePolylines(benchmark::State& state)
+{
+    const TRawList raw = MakeRawPolylines();
+    const TRawLayout layout = RawLayoutOf(SavePolylines(MakePolylines()));
+    for (auto _ : state) {
+        QByteArray bytes = RawWrite(raw, layout);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(RawWritePolylines)->Unit(benchmark::kMillisecond);
+
+void RawReadPolylines(benchmark::State& state)
+{
+    const QByteArray bytes = RawWrite(MakeRawPolylines(), RawLayoutOf(SavePolylines(MakePolylines())));
+    for (auto _ : state) {
+        TRawList list = RawRead(bytes);
+        if (list.size() != kPolylines)
+            state.SkipWithError("polylines lost");
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(RawReadPolylines)->Unit(benchmark::kMillisecond);
 
 template <typename Work>
 double SecondsOf(Work work)
