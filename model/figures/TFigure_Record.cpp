@@ -92,14 +92,16 @@ void TFigure::WritePoints(TRecordWriter& writer) const
     target.resize(start + static_cast<qsizetype>(count) * kPointSize);
     char* bytes = target.data() + start;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian && sizeof(TDoublePoint) == kPointSize) {
-        std::memcpy(bytes, FPoints.data(), held * kPointSize);
+        if (held > 0)
+            std::memcpy(bytes, FPoints.data(), held * kPointSize);
     } else {
         for (std::size_t i = 0; i < held; ++i) {
             PutLittleEndianDouble(FPoints[i].X, bytes + i * kPointSize);
             PutLittleEndianDouble(FPoints[i].Y, bytes + i * kPointSize + kPointSize / 2);
         }
     }
-    std::memset(bytes + held * kPointSize, 0, (count - held) * kPointSize);
+    if (count > held)
+        std::memset(bytes + held * kPointSize, 0, (count - held) * kPointSize);
     writer.EndBlobTag(mark);
 }
 
@@ -214,7 +216,8 @@ void TFigure::ReadPoints(QByteArrayView payload)
         FPoints.resize(static_cast<std::size_t>(count));
     const char* bytes = payload.data();
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian && sizeof(TDoublePoint) == kPointSize) {
-        std::memcpy(FPoints.data(), bytes, static_cast<std::size_t>(count) * kPointSize);
+        if (count > 0)
+            std::memcpy(FPoints.data(), bytes, static_cast<std::size_t>(count) * kPointSize);
     } else {
         for (int i = 0; i < count; ++i, bytes += kPointSize)
             FPoints[static_cast<std::size_t>(i)] = {LittleEndianDouble(bytes),
