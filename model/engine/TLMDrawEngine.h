@@ -26,6 +26,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSizeF>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <array>
@@ -277,8 +278,15 @@ public:
     // textWidth receive the unturned text's size in pixels, the width counting the spacing
     // between letters but not after the last. The canvas font is left unturned and the
     // character extra 0.
+    // A height that is not above 0 draws nothing and gives a size of 0.
     void DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
                   double widthRatio, double spacing, int& textHeight, int& textWidth);
+    // The size in millimetres of the unturned text that DrawText lays out for the same arguments
+    // (width without the spacing after the last letter, height the cell height), taken from the
+    // face's design metrics: the same at every zoom and on every device, so that a text's box is
+    // the same on screen, in an export and on paper. Needs no converter. (0, 0) for a height that
+    // is not above 0.
+    static QSizeF MeasureText(const QString& text, const TFont& font, double height, double widthRatio, double spacing);
 
     // --- Edit handles ------------------------------------------------------------------------------
     // One handle mark centred on the millimetre point (x, y), halfSize in pixels, pen and brush

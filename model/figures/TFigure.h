@@ -143,6 +143,7 @@ public:
     std::int32_t GetVerticalZero() const { return FVerticalZero; }
     std::int32_t GetHorizontalZero() const { return FHorizontalZero; }
     int GetMenuBase() const { return FMenuBase; }
+    void SetMenuBase(int tag) { FMenuBase = tag; }
     bool GetOldFormat() const { return FOldFormat; }
     double GetAngle() const { return FAngle; }
     void SetAngle(double angle) { FAngle = angle; }
