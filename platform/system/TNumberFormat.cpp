@@ -21,9 +21,15 @@ QString WithSeparator(const char* first, const char* last)
 {
     QString text = QString::fromLatin1(first, last - first);
     text.replace(QLatin1Char('.'), DecimalSeparator());
-    text.replace(QLatin1String("e+"), QLatin1String("E"));
-    text.replace(QLatin1Char('e'), QLatin1Char('E'));
-    return text;
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    // The exponent without its plus sign and leading zeros.
+    const bool negative = text.at(e + 1) == QLatin1Char('-');
+    qsizetype digits = e + 2;
+    while (digits < text.size() - 1 && text.at(digits) == QLatin1Char('0'))
+        ++digits;
+    return text.left(e) + (negative ? QStringLiteral("E-") : QStringLiteral("E")) + text.mid(digits);
 }
 
 QString NonFinite(double value)
