@@ -23,9 +23,11 @@ test-build: deps
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKREDIX_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 
-# The sources keep the one layout of .clang-format; a change that drifts from it fails the tests.
+# The sources keep the one layout of .clang-format and the one-way arrows between folders; a
+# change that breaks either fails the tests.
 format-check: deps
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@bash scripts/check-layers.sh
 
 test: format-check test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 300

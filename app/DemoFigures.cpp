@@ -10,9 +10,9 @@ using namespace kredix;
 
 void DrawLines(TLMDrawEngine& engine)
 {
-    engine.DrawLineEnds(clBlack, 1, 20, 20, 190, 20, 0, TRowStyle::rsNone);
-    engine.DrawLineEnds(clBlue, 2, 20, 30, 100, 60, 1, TRowStyle::rsRightSolid);
-    engine.DrawLineEnds(clRed, 1, 110, 60, 190, 30, 0, TRowStyle::rsBothLight);
+    engine.DrawLineEnds({20, 20}, {190, 20}, {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone});
+    engine.DrawLineEnds({20, 30}, {100, 60}, {clBlue, 2, TPenStyle::psDash, TRowStyle::rsRightSolid});
+    engine.DrawLineEnds({110, 60}, {190, 30}, {clRed, 1, TPenStyle::psSolid, TRowStyle::rsBothLight});
 }
 
 void DrawPolylineWithArrows(TLMDrawEngine& engine)
@@ -34,20 +34,21 @@ void DrawBezierPath(TLMDrawEngine& engine)
 {
     const TDoublePointArr path = {{20, 150}, {40, 120}, {70, 180}, {95, 150}, {120, 120}, {150, 180}, {190, 150}};
     TRegion region;
-    engine.DrawPath(path, static_cast<int>(path.size()), clNavy, 2, 0, clNone, TBrushStyle::bsClear, false, nullptr,
-                    region);
+    engine.DrawPath(path, static_cast<int>(path.size()), {clNavy, 2, TPenStyle::psSolid},
+                    {clNone, TBrushStyle::bsClear}, false, region);
 }
 
 void DrawArcs(TLMDrawEngine& engine)
 {
     TRegion region;
-    TDoublePoint start;
-    TDoublePoint end;
-    engine.DrawArc(clBlack, 2, 45, 215, 22, 0.3, 2.8, 0, clNone, TBrushStyle::bsClear, 0, region, start, end);
+    engine.DrawArc({45, 215}, 22, 0.3, 2.8, TArcKind::akArc, {clBlack, 2, TPenStyle::psSolid},
+                   {clNone, TBrushStyle::bsClear}, region);
     region = {};
-    engine.DrawArc(clMaroon, 1, 105, 215, 22, 5.2, 0.9, 0, clYellow, TBrushStyle::bsSolid, 1, region, start, end);
+    engine.DrawArc({105, 215}, 22, 5.2, 0.9, TArcKind::akPie, {clMaroon, 1, TPenStyle::psSolid},
+                   {clYellow, TBrushStyle::bsSolid}, region);
     region = {};
-    engine.DrawArc(clTeal, 1, 165, 215, 22, 3.5, 0.6, 0, clAqua, TBrushStyle::bsDiagCross, 2, region, start, end);
+    engine.DrawArc({165, 215}, 22, 3.5, 0.6, TArcKind::akChord, {clTeal, 1, TPenStyle::psSolid},
+                   {clAqua, TBrushStyle::bsDiagCross}, region);
 }
 
 void DrawPolygonFigure(TLMDrawEngine& engine)
@@ -55,7 +56,7 @@ void DrawPolygonFigure(TLMDrawEngine& engine)
     TDoublePointArr star = {{105, 245}, {113, 265}, {135, 265}, {118, 278}, {125, 292},
                             {105, 283}, {85, 292},  {92, 278},  {75, 265},  {97, 265}};
     TRegion region;
-    engine.DrawPolygon(star, clPurple, 1, 0, clFuchsia, TBrushStyle::bsSolid, region);
+    engine.DrawPolygon(star, {clPurple, 1, TPenStyle::psSolid}, {clFuchsia, TBrushStyle::bsSolid}, region);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/TDrawBoxDemo.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
+#include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/ui/TApplication.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     kredix::TApplication app(argc, argv);
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
+    kredix::StartFormulaUnit();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;

@@ -53,7 +53,7 @@ protected:
 class TBenchBoxClass : public TFigureClassOf<TBenchBox> {
 public:
     TBenchBoxClass() : TFigureClassOf(QStringLiteral("TBenchBox")) {}
-    int GetShapeKind() const override { return 2; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skBox; }
 };
 
 const TFigureClass& TBenchBox::Class()

@@ -114,7 +114,7 @@ public:
     // A line in pixels without a region.
     void DrawOnly(double x1, double y1, double x2, double y2, TRowStyle row = TRowStyle::rsNone)
     {
-        FEngine.DrawPixelLineEnds(FStyle.Color, 1, x1, y1, x2, y2, 0, row);
+        FEngine.DrawPixelLineEnds({x1, y1}, {x2, y2}, Stroke(row));
     }
     // A line in pixels with its band region (lines are horizontal or vertical).
     void PixelLine(double x1, double y1, double x2, double y2, TRowStyle row = TRowStyle::rsNone)
@@ -128,7 +128,7 @@ public:
     // A line in millimetres; its band in pixels.
     void WorldLine(TDoublePoint a, TDoublePoint b, TRowStyle row = TRowStyle::rsNone)
     {
-        FEngine.DrawLineEnds(FStyle.Color, 1, a.X, a.Y, b.X, b.Y, 0, row);
+        FEngine.DrawLineEnds(a, b, Stroke(row));
         const TDoublePoint pa = Pixel(a);
         const TDoublePoint pb = Pixel(b);
         if (a.Y == b.Y)
@@ -139,19 +139,18 @@ public:
     // A line in pixels with its segment region.
     void Segment(TDoublePoint a, TDoublePoint b, TRowStyle row = TRowStyle::rsNone)
     {
-        FEngine.DrawPixelLineEnds(FStyle.Color, 1, a.X, a.Y, b.X, b.Y, 0, row);
+        FEngine.DrawPixelLineEnds(a, b, Stroke(row));
         Add(SegmentRegion(a, b));
     }
     void Dot(TDoublePoint mm)
     {
         TRegion none = TRegion::Placeholder();
-        FEngine.DrawCircle(FStyle.Color, 1, mm.X, mm.Y, kOvershootMm, 0, FStyle.Color, TBrushStyle::bsSolid, none);
+        FEngine.DrawCircle(mm, kOvershootMm, Stroke(), DotFill(), none);
     }
     void PixelDot(TDoublePoint p)
     {
         TRegion none = TRegion::Placeholder();
-        FEngine.DrawPixelCircle(RoundHalfEven(p.X), RoundHalfEven(p.Y), RoundHalfEven(O), FStyle.Color, 1, 0,
-                                FStyle.Color, TBrushStyle::bsSolid, none);
+        FEngine.DrawPixelCircle(RoundPoint(p), RoundHalfEven(O), Stroke(), DotFill(), none);
     }
     // The label with its top-left corner at (x, y), and its box as a region turned by angle
     // about that corner.
@@ -184,6 +183,10 @@ public:
     double W = 0.0;
 
 private:
+    // Every line is one pixel wide and solid in the style's colour.
+    TStroke Stroke(TRowStyle row = TRowStyle::rsNone) const { return {FStyle.Color, 1, TPenStyle::psSolid, row}; }
+    TFill DotFill() const { return {FStyle.Color, TBrushStyle::bsSolid}; }
+
     // The label at the rounded point; the lines drawn before have set the background by their
     // brush, so it is set here.
     void TextOut(double x, double y)

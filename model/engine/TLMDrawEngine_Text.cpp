@@ -41,13 +41,11 @@ int TLMDrawEngine::CharacterWidth(double widthRatio, int averageWidth) const
     return std::max(1, width);
 }
 
-void TLMDrawEngine::DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
-                             double widthRatio, double spacing, int& textHeight, int& textWidth)
+TTextExtent TLMDrawEngine::DrawText(const QString& text, const TFont& font, double x, double y, double angle,
+                                    double height, double widthRatio, double spacing)
 {
-    textHeight = 0;
-    textWidth = 0;
     if (!HasConverters() || !DrawableHeight(height))
-        return;
+        return {};
     ClearBrush();
     const QPoint anchor = ToPixel(x, y);
     TFont face = font;
@@ -70,9 +68,8 @@ void TLMDrawEngine::DrawText(const QString& text, const TFont& font, double x, d
     face.Angle = 0;
     FCanvas->SetFont(face);
     const QSize extent = FCanvas->TextExtent(text);
-    textHeight = extent.height();
-    textWidth = std::max(0, extent.width() - extra);
     FCanvas->SetTextCharacterExtra(0);
+    return {extent.height(), std::max(0, extent.width() - extra)};
 }
 
 QSizeF TLMDrawEngine::MeasureText(const QString& text, const TFont& font, double height, double widthRatio,

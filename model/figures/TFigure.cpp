@@ -2,6 +2,7 @@
 
 #include "model/figures/TFigure.h"
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 
 #include <algorithm>
@@ -36,9 +37,9 @@ TFigure* TFigure::FromHandle(THandle handle)
     return HandleTable().Find(handle);
 }
 
-void TFigure::ReserveHandlesUpTo(THandle handle)
+void TFigure::KeepHandleOut(THandle number)
 {
-    HandleTable().ReserveUpTo(handle);
+    HandleTable().KeepOut(number);
 }
 
 QString TFigure::GetName()
@@ -48,7 +49,7 @@ QString TFigure::GetName()
 }
 
 // A default name ends in a handle written in decimal without leading zeros. When a name that
-// came from a record ends so, no later handle may repeat that number.
+// came from a record ends so, no later handle may be that number.
 void TFigure::ReserveNameNumber(const QString& name)
 {
     constexpr qsizetype kMaxDigits = 10; // 4294967295
@@ -61,7 +62,7 @@ void TFigure::ReserveNameNumber(const QString& name)
     bool ok = false;
     const qulonglong number = QStringView(name).sliced(start).toULongLong(&ok);
     if (ok && number <= std::numeric_limits<THandle>::max())
-        ReserveHandlesUpTo(static_cast<THandle>(number));
+        KeepHandleOut(static_cast<THandle>(number));
 }
 
 // --- Points ----------------------------------------------------------------------------------------
@@ -132,11 +133,22 @@ void TFigure::SetStyleValue(int kind, int value)
     case 0: FPenColor = value; break;
     case 1: FPenWidth = value; break;
     case 2: FBrushColor = value; break;
-    case 3: FPenStyle = value; break;
-    case 4: FBrushStyle = value; break;
-    case 5: FRowStyle = value; break;
+    case 3: FPenStyle = StyleFromStored<TPenStyle>(value); break;
+    case 4: FBrushStyle = StyleFromStored<TBrushStyle>(value); break;
+    case 5: FRowStyle = StyleFromStored<TRowStyle>(value); break;
     default: break;
     }
+}
+
+TStroke TFigure::GetStroke() const
+{
+    return {FPenColor, FPenWidth, FPenStyle.value_or(TPenStyle::psSolid), FRowStyle.value_or(TRowStyle::rsNone),
+            nullptr};
+}
+
+TFill TFigure::GetFill() const
+{
+    return {FBrushColor, FBrushStyle.value_or(TBrushStyle::bsClear)};
 }
 
 bool TFigure::SetTextValue(std::uint8_t, const QString&, double, std::uint8_t, std::uint8_t)

@@ -14,10 +14,10 @@
 //   a group, an undo step, or the editor (ghosts). Figures are made only by their class
 //   descriptor (TFigureClass::Create, Make<T>), which names and initialises them.
 // - Every figure has a process-wide 32-bit Handle, never 0, registered from construction to
-//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are not reused
-//   until the 32-bit counter wraps. Default names end in the handle; a name read from a record
-//   that ends in digits moves the counter past that number, so later default names never repeat
-//   a name that came from a file.
+//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are never
+//   given out twice (THandleTable.h). Default names end in the handle; the number a name read
+//   from a record ends in never becomes a handle, so later default names never repeat a name
+//   that came from a file, and no such name can use up the handles.
 // - Every link to a figure or layer that the holder does not own is a checked link
 //   (TFigureRef, TLayerRef): a handle resolved when used, nullptr once the object is gone. So
 //   bound lines, a line's bound ends, handles, undo steps, the selection, clip figures and
@@ -32,10 +32,12 @@
 //
 // Window thread only.
 
+#include "model/engine/TDrawStyle.h"
 #include "model/figures/TFigureClass.h"
 #include "model/figures/THandleRef.h"
 #include "model/figures/THandleTable.h"
 #include "model/figures/TLayer.h"
+#include "model/figures/TModPoint.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TColor.h"
 #include "platform/canvas/TRegion.h"
@@ -46,6 +48,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kredix {
@@ -56,7 +59,6 @@ class TRecordReader;
 class TRecordWriter;
 class TVector;
 struct TMenuItem;
-struct TModPoint;
 struct TRecordField;
 
 using TShiftState = Qt::KeyboardModifiers;
@@ -85,8 +87,6 @@ public:
     static constexpr TColor kGhostBrushColor = 0xFFFFFF;
     // Colour of every mark drawn on a grayed layer.
     static constexpr TColor kGrayedColor = 0xC0C0C0;
-    // Brush style index of a clear brush.
-    static constexpr int kClearBrush = 1;
 
     explicit TFigure(const TFigureArgs& args);
     TFigure(const TFigure&) = delete;
@@ -103,13 +103,13 @@ public:
     // --- Class and identity ----------------------------------------------------------------------
     virtual const TFigureClass& GetClass() const = 0;
     const QString& ClassName() const { return GetClass().ClassName(); }
-    int GetShapeKind() const { return GetClass().GetShapeKind(); }
+    TShapeKind GetShapeKind() const { return GetClass().GetShapeKind(); }
 
     THandle GetHandle() const { return FHandle; }
     // The live figure with this handle, or nullptr.
     static TFigure* FromHandle(THandle handle);
-    // Handles given out from now on lie above handle.
-    static void ReserveHandlesUpTo(THandle handle);
+    // No handle given out from now on equals number.
+    static void KeepHandleOut(THandle number);
 
     const QString& Name() const { return FName; }
     void SetName(const QString& name) { FName = name; }
@@ -143,6 +143,7 @@ public:
     std::int32_t GetVerticalZero() const { return FVerticalZero; }
     std::int32_t GetHorizontalZero() const { return FHorizontalZero; }
     int GetMenuBase() const { return FMenuBase; }
+    // The first tag of the figure's context-menu items, kept by FillPopupMenu.
     void SetMenuBase(int tag) { FMenuBase = tag; }
     bool GetOldFormat() const { return FOldFormat; }
     double GetAngle() const { return FAngle; }
@@ -170,14 +171,20 @@ public:
     void SetPenWidth(int width) { FPenWidth = width; }
     TColor GetPenColor() const { return FPenColor; }
     void SetPenColor(TColor color) { FPenColor = color; }
-    int GetPenStyle() const { return FPenStyle; }
-    void SetPenStyle(int style) { FPenStyle = style; }
-    int GetRowStyle() const { return FRowStyle; }
-    void SetRowStyle(int style) { FRowStyle = style; }
+    // A style without a value (no value of the figure's own; -1 in records) draws as solid pen,
+    // no arrowheads and clear brush.
+    std::optional<TPenStyle> GetPenStyle() const { return FPenStyle; }
+    void SetPenStyle(std::optional<TPenStyle> style) { FPenStyle = style; }
+    std::optional<TRowStyle> GetRowStyle() const { return FRowStyle; }
+    void SetRowStyle(std::optional<TRowStyle> style) { FRowStyle = style; }
     TColor GetBrushColor() const { return FBrushColor; }
     void SetBrushColor(TColor color) { FBrushColor = color; }
-    int GetBrushStyle() const { return FBrushStyle; }
-    void SetBrushStyle(int style) { FBrushStyle = style; }
+    std::optional<TBrushStyle> GetBrushStyle() const { return FBrushStyle; }
+    void SetBrushStyle(std::optional<TBrushStyle> style) { FBrushStyle = style; }
+    // Pen colour, width, style and row style as the draw engine takes them (no line pattern).
+    TStroke GetStroke() const;
+    // Brush colour and style as the draw engine takes them.
+    TFill GetFill() const;
     int GetPointCount() const { return FPointCount; }
     void SetPointCount(int count) { FPointCount = count; }
     const TRegion& GetRegion() const { return FRegion; }
@@ -230,7 +237,7 @@ public:
     virtual void Rotate(TDoublePoint centre, double angle);
     virtual void Mirror(TDoublePoint a, TDoublePoint b);
     // Kind (low 7 bits): 0 pen colour, 1 pen width, 2 brush colour, 3 pen style, 4 brush style,
-    // 5 row style; other kinds are ignored.
+    // 5 row style; other kinds are ignored. Styles come as stored values (StoredStyle.h).
     virtual void SetStyleValue(int kind, int value);
     // Text attributes; false when the class takes none.
     virtual bool SetTextValue(std::uint8_t kind, const QString& text, double number, std::uint8_t value,
@@ -319,7 +326,7 @@ protected:
     virtual void ResetClassProperties() {}
 
     // A handle through the drawing, appended to Handles; nullptr without a drawing.
-    TModPoint* AddHandle(std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x, double y,
+    TModPoint* AddHandle(THandleKind kind, THandleShape shape, TColor color, double size, double x, double y,
                          int pointIndex);
     // Gives every handle back to the drawing.
     void RemoveHandles();
@@ -369,11 +376,11 @@ private:
     TFigureHost* FDrawing = nullptr; // not owned; outlives the figure
     int FPenWidth = -1;
     TColor FPenColor = 0;
-    int FPenStyle = -1;
-    int FRowStyle = -1;
+    std::optional<TPenStyle> FPenStyle;
+    std::optional<TRowStyle> FRowStyle;
     double FAngle2 = 0.0;
     TColor FBrushColor = -1;
-    int FBrushStyle = -1;
+    std::optional<TBrushStyle> FBrushStyle;
     int FPointCount = 0;
     TRegion FRegion;
     std::uint8_t FFirstSelected = 0;

@@ -43,7 +43,7 @@ TDoublePoint TFigure::ToDevice(TDoublePoint point) const
 void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) const
 {
     switch (GetShapeKind()) {
-    case 1: {
+    case TShapeKind::skTwoPoint: {
         const TDoublePoint p1 = GetPoint(1);
         const TDoublePoint p2 = GetPoint(2);
         maxX = std::max(p1.X, p2.X);
@@ -52,7 +52,7 @@ void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) 
         minY = std::min(p1.Y, p2.Y);
         break;
     }
-    case 2: {
+    case TShapeKind::skBox: {
         const TDoublePoint p1 = GetPoint(1);
         maxX = minX = p1.X;
         maxY = minY = p1.Y;
@@ -60,7 +60,7 @@ void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) 
             WidenBox(GetPoint(i), maxX, maxY, minX, minY);
         break;
     }
-    case 3: {
+    case TShapeKind::skCircle: {
         // A radius made negative by a mirrored scale still gives an ordered box.
         const TDoublePoint c = GetPoint(1);
         const double r = std::abs(FRadius);
@@ -114,9 +114,10 @@ bool TFigure::IsInRect(const TDoubleRect& rect) const
 bool TFigure::HitTest(double x, double y) const
 {
     switch (GetShapeKind()) {
-    case 1: return PointNearSegment(ToDevice(GetPoint(1)), ToDevice(GetPoint(2)), ToDevice({x, y}), FPenWidth);
-    case 2: return HitTestBox(x, y);
-    case 3: return HitTestCircle(x, y);
+    case TShapeKind::skTwoPoint:
+        return PointNearSegment(ToDevice(GetPoint(1)), ToDevice(GetPoint(2)), ToDevice({x, y}), FPenWidth);
+    case TShapeKind::skBox: return HitTestBox(x, y);
+    case TShapeKind::skCircle: return HitTestCircle(x, y);
     default: return false;
     }
 }
@@ -131,7 +132,7 @@ bool TFigure::HitTestBox(double x, double y) const
     for (int i = 0; i < kBoxCorners; ++i)
         if (PointNearSegment(corners[i], corners[(i + 1) % kBoxCorners], q, FPenWidth))
             return true;
-    return FBrushStyle != kClearBrush && PtInRegion(x, y);
+    return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
 // In millimetres: the ring band of the outline, or inside the region of a filled circle.
@@ -143,7 +144,7 @@ bool TFigure::HitTestCircle(double x, double y) const
     const double ratio = ((x - c.X) * (x - c.X) + (y - c.Y) * (y - c.Y)) / (FRadius * FRadius);
     if (ratio > 0.9 && ratio < 1.1)
         return true;
-    return FBrushStyle != kClearBrush && PtInRegion(x, y);
+    return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
 bool TFigure::PtInRegion(double x, double y) const

@@ -7,6 +7,7 @@
 
 #include "model/figures/TFigure.h"
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/geometry/Geometry.h"
@@ -66,7 +67,7 @@ void TFigure::SaveToStream(TRecordWriter& writer) const
     writer.WriteIntTag(kTagPointCount, std::max(FPointCount, 0));
     writer.WriteIntTag(kTagPenWidth, FPenWidth);
     writer.WriteIntTag(kTagPenColor, FPenColor);
-    writer.WriteIntTag(kTagPenStyle, FPenStyle);
+    writer.WriteIntTag(kTagPenStyle, StoredStyle(FPenStyle));
     WritePoints(writer);
     writer.WriteStringTag(kTagBaseEnd, QString::fromLatin1(kBaseEnd));
 }
@@ -104,7 +105,7 @@ void TFigure::ResetForReading()
     FPointCount = 0;
     FPenWidth = -1;
     FPenColor = 0;
-    FPenStyle = -1;
+    FPenStyle.reset();
     FOldFormat = false;
     FPoints.clear();
     FBasePoints.clear();
@@ -189,7 +190,7 @@ void TFigure::ReadCommonInt(const TRecordField& field, int& layerIndex)
     case kTagPointCount: FPointCount = value; break;
     case kTagPenWidth: FPenWidth = value; break;
     case kTagPenColor: FPenColor = value; break;
-    case kTagPenStyle: FPenStyle = value; break;
+    case kTagPenStyle: FPenStyle = StyleFromStored<TPenStyle>(value); break;
     default: break;
     }
 }

@@ -6,7 +6,7 @@
 
 namespace kredix {
 
-TModPoint::TModPoint(TFigure* figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x,
+TModPoint::TModPoint(TFigure* figure, THandleKind kind, THandleShape shape, TColor color, double size, double x,
                      double y, int pointIndex)
     : X(x), Y(y), Index(pointIndex), Kind(kind), Shape(shape), Figure(figure), Color(color), Size(size)
 {}

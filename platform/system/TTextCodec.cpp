@@ -57,11 +57,15 @@ QString FromCp1250(QByteArrayView bytes)
 
 QByteArray ToCp1250(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar ch : text)
-        bytes.append(EncodeChar(ch.unicode()));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    ToCp1250(text, bytes.data());
     return bytes;
+}
+
+void ToCp1250(QStringView text, char* out)
+{
+    for (QChar ch : text)
+        *out++ = EncodeChar(ch.unicode());
 }
 
 } // namespace kredix

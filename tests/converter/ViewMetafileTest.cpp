@@ -73,7 +73,7 @@ std::vector<QLine> WmfLines(const TMetafile& wmf)
     std::vector<QLine> lines;
     for (const auto& record : wmf.Records()) {
         const TMetafileRecordView view(wmf.RecordBytes(record));
-        if (record.Type == kredix::wmf::Polyline) {
+        if (record.Type == kredix::wmf::kPolyline) {
             EXPECT_EQ(view.I16(6), 2);
             lines.emplace_back(view.Point16(8), view.Point16(12));
         }

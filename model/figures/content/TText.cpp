@@ -32,7 +32,7 @@ constexpr TColor kSpacingHandleColor = clRed;
 class TTextClass : public TFigureClassOf<TText> {
 public:
     TTextClass() : TFigureClassOf(QStringLiteral("TText")) {}
-    int GetShapeKind() const override { return 2; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skBox; }
 
     // A temporary text: empty, height 1, ratio 1, no face, no layer, not real, no drawing.
     std::unique_ptr<TFigure> CreateAt(double x, double y) const override
@@ -180,12 +180,13 @@ void TText::CreateHandles()
     TFigure::CreateHandles();
     if (GetHandles().size() == 4) {
         const TDoublePoint at = MidPoint(GetPoint(2), GetPoint(3));
-        AddHandle(kHandleBox, kShapeTriangle, kSpacingHandleColor, kHandleHalfSize, at.X, at.Y, kSpacingHandleIndex);
+        AddHandle(THandleKind::hkBox, THandleShape::hsTriangle, kSpacingHandleColor, kHandleHalfSize, at.X, at.Y,
+                  kSpacingHandleIndex);
         return;
     }
     for (TModPoint* handle : GetHandles())
         if (handle->Index == kSpacingHandleIndex) {
-            handle->Shape = kShapeTriangle;
+            handle->Shape = THandleShape::hsTriangle;
             handle->Color = kSpacingHandleColor;
         }
 }
@@ -336,10 +337,7 @@ void TText::Draw(TLMDrawEngine& engine, bool grayed)
     const double screenSign = y2 > y1 ? 1.0 : -1.0;
     canvas.SetPenMode(TPenMode::pmCopy);
     const TDoublePoint anchor = GetPoint(1);
-    int textHeight = 0;
-    int textWidth = 0;
-    engine.DrawText(FText, font, anchor.X, anchor.Y, screenSign * GetAngle2(), FHeight, FRatio, FSpacing, textHeight,
-                    textWidth);
+    engine.DrawText(FText, font, anchor.X, anchor.Y, screenSign * GetAngle2(), FHeight, FRatio, FSpacing);
     if (GetReal() != 1)
         return;
     if (GetChanged()) {
@@ -357,7 +355,7 @@ void TText::DrawGhostBox(TLMDrawEngine& engine)
 {
     engine.GetCanvas().SetPenMode(TPenMode::pmXor);
     TDoublePointArr corners = GetFirstPoints(4);
-    engine.DrawPolygon(corners, kGhostPenColor, 1, 1, clBlack, TBrushStyle::bsSolid, RegionRef());
+    engine.DrawPolygon(corners, {kGhostPenColor, 1, TPenStyle::psDash}, {clBlack, TBrushStyle::bsSolid}, RegionRef());
 }
 
 bool TText::ClickStep(int, double, double)

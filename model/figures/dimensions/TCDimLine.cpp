@@ -76,11 +76,12 @@ void TCDimLine::CreateRotateHandles()
     const TDoublePoint p2 = GetPoint(2);
     for (int i = 1; i <= 4; ++i) {
         const TDoublePoint at = i <= 2 ? p1 : p2;
-        AddHandle(kHandleRotationCorner, kShapeCircle, kRotationCornerColor, kHandleHalfSize, at.X, at.Y, i);
+        AddHandle(THandleKind::hkRotationCorner, THandleShape::hsCircle, kRotationCornerColor, kHandleHalfSize, at.X,
+                  at.Y, i);
     }
     SetRotationCentre(MidPoint(p1, p2));
-    AddHandle(kHandleRotationCentre, kShapeRing, kRotationCentreColor, kHandleHalfSize, GetRotationCentre().X,
-              GetRotationCentre().Y, kRotationCentreIndex);
+    AddHandle(THandleKind::hkRotationCentre, THandleShape::hsRing, kRotationCentreColor, kHandleHalfSize,
+              GetRotationCentre().X, GetRotationCentre().Y, kRotationCentreIndex);
 }
 
 bool TCDimLine::ClickStep(int n, double x, double y)

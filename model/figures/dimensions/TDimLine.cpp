@@ -100,7 +100,7 @@ void TDimLine::CreateHandles()
 {
     for (int i = 1; i <= 3; ++i) {
         const TDoublePoint p = GetPoint(i);
-        AddHandle(kHandleLineEnd, kShapeSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y, i);
+        AddHandle(THandleKind::hkLineEnd, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y, i);
     }
 }
 

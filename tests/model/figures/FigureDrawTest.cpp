@@ -25,7 +25,7 @@ protected:
         FRecorder.Clear();
     }
 
-    test::TTestFigureClass FBox{QStringLiteral("TTestBox"), 2};
+    test::TTestFigureClass FBox{QStringLiteral("TTestBox"), TShapeKind::skBox};
     test::TFakeFigureHost FHost;
     TRecordingCanvasBackend FRecorder;
     TCanvas FCanvas;

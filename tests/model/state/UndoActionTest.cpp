@@ -13,7 +13,7 @@ namespace {
 
 TEST(UndoActionTest, StepsNeverReachFreedFiguresAndFreeWhatTheyOwn)
 {
-    test::TTestFigureClass mark(QStringLiteral("TTestMark"), 0);
+    test::TTestFigureClass mark(QStringLiteral("TTestMark"), TShapeKind::skNone);
     auto inDrawing = mark.Create(nullptr, 1, nullptr);
     auto deleted = mark.Create(nullptr, 1, nullptr);
     const THandle deletedHandle = deleted->GetHandle();

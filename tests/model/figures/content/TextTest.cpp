@@ -180,11 +180,9 @@ TEST_F(TextTest, BoxIsTheSameAtEveryZoomAndFitsTheDrawnText)
     text->SetChanged(true);
     text->Draw(FEngine, false);
     EXPECT_EQ(text->GetBoxWidth(), coarse);
-    int height = 0;
-    int width = 0;
-    FEngine.DrawText(text->GetText(), text->GetFont(), 0, 0, 0, 5.0, 1.5, 0.5, height, width);
-    EXPECT_NEAR(width / 20.0, coarse, coarse * 0.03);
-    EXPECT_NEAR(height / 20.0, text->GetBoxHeight(), 0.1);
+    const TTextExtent drawn = FEngine.DrawText(text->GetText(), text->GetFont(), 0, 0, 0, 5.0, 1.5, 0.5);
+    EXPECT_NEAR(drawn.Width / 20.0, coarse, coarse * 0.03);
+    EXPECT_NEAR(drawn.Height / 20.0, text->GetBoxHeight(), 0.1);
 }
 
 TEST_F(TextTest, ANegativeOrZeroHeightDrawsNothing)
@@ -261,7 +259,7 @@ TEST_P(TextDragTest, DraggedBoxBecomesTextProperties)
     const TDoublePoint box[4] = {{0, 10}, {40, 10}, {40, 2}, {0, 2}};
     for (int i = 1; i <= 4; ++i)
         ghost->SetPoint(i, box[i - 1]);
-    TModPoint handle(text.get(), kHandleBox, 0, 0, 3, 0, 0, row.Index);
+    TModPoint handle(text.get(), THandleKind::hkBox, THandleShape::hsSquare, 0, 3, 0, 0, row.Index);
     text->DragHandle(&FHost, handle, *ghost, 0, 0, {});
     EXPECT_DOUBLE_EQ(text->GetHeight(), row.Height);
     EXPECT_DOUBLE_EQ(text->GetRatio(), row.Ratio);
@@ -289,7 +287,7 @@ TEST_F(TextTest, HandlesAreTheCornersAndTheSpacingHandle)
     ASSERT_EQ(text->GetHandles().size(), 5u);
     const TModPoint& spacing = *text->GetHandles()[4];
     EXPECT_EQ(spacing.Index, 4);
-    EXPECT_EQ(spacing.Shape, kShapeTriangle);
+    EXPECT_EQ(spacing.Shape, THandleShape::hsTriangle);
     EXPECT_EQ(spacing.Color, clRed);
     const TDoublePoint middle = MidPoint(text->GetPoint(2), text->GetPoint(3));
     EXPECT_EQ(spacing.X, middle.X);
@@ -298,7 +296,7 @@ TEST_F(TextTest, HandlesAreTheCornersAndTheSpacingHandle)
     text->Select();
     ASSERT_EQ(text->GetHandles().size(), 8u);
     EXPECT_EQ(text->GetHandles()[5]->Index, 4);
-    EXPECT_EQ(text->GetHandles()[5]->Shape, kShapeTriangle);
+    EXPECT_EQ(text->GetHandles()[5]->Shape, THandleShape::hsTriangle);
 }
 
 // --- Text values and menu ---------------------------------------------------------------------------------

@@ -281,7 +281,7 @@ TEST_F(DimensionTest, VerticalDimensionIsPlacedAtEveryMoveButNotOnHandleDrags)
     EXPECT_EQ(dim.GetPlacement(), 1);
     auto real = Make(TVDimLine::Class(), {0, 0}, {0, 30}, {5, 15});
     auto drag = real->CreateGhost();
-    TModPoint handle(real.get(), kHandleLineEnd, 0, 0, 3, 0, 30, 2);
+    TModPoint handle(real.get(), THandleKind::hkLineEnd, THandleShape::hsSquare, 0, 3, 0, 30, 2);
     real->DragHandleGhost(&FHost, handle, *drag, 0, 3, {});
     EXPECT_EQ(static_cast<TDimLine&>(*drag).GetPlacement(), 0);
     real->DragHandle(&FHost, handle, *drag, 0, 3, {});
@@ -293,13 +293,13 @@ TEST_F(DimensionTest, HorizontalHandleDragsReplaceByTheGhost)
 {
     auto real = Make(THDimLine::Class(), {0, 0}, {30, 0}, {15, 10});
     auto drag = real->CreateGhost();
-    TModPoint handle(real.get(), kHandleLineEnd, 0, 0, 3, 30, 0, 2);
+    TModPoint handle(real.get(), THandleKind::hkLineEnd, THandleShape::hsSquare, 0, 3, 30, 0, 2);
     real->DragHandleGhost(&FHost, handle, *drag, 6, 0, {});
     EXPECT_EQ(static_cast<TDimLine&>(*drag).GetPlacement(), 2);
     real->DragHandle(&FHost, handle, *drag, 6, 0, {});
     EXPECT_EQ(real->GetPlacement(), 2);
     EXPECT_EQ(real->GetPoint(3), (TDoublePoint{3, 10}));
-    TModPoint middle(real.get(), kHandleLineEnd, 0, 0, 3, 3, 10, 3);
+    TModPoint middle(real.get(), THandleKind::hkLineEnd, THandleShape::hsSquare, 0, 3, 3, 10, 3);
     real->DragHandle(&FHost, middle, *drag, 50, -7, {});
     EXPECT_EQ(real->GetPoint(3), (TDoublePoint{3, -7}));
 }
@@ -309,7 +309,7 @@ TEST_F(DimensionTest, AlignedEndDragKeepsTheOffset)
 {
     auto dim = Make(TADimLine::Class(), {0, 0}, {30, 30}, {11, 19});
     auto ghost = dim->CreateGhost();
-    TModPoint handle(dim.get(), kHandleLineEnd, 0, 0, 3, 30, 30, 2);
+    TModPoint handle(dim.get(), THandleKind::hkLineEnd, THandleShape::hsSquare, 0, 3, 30, 30, 2);
     dim->DragHandle(&FHost, handle, *ghost, 40, 40, {});
     const TDoublePoint p3 = dim->GetPoint(3);
     EXPECT_NEAR(p3.X, 16.0, 1e-9);
@@ -349,7 +349,7 @@ TEST_F(DimensionTest, CircleDimensionTurnsAboutTheMiddleOfItsPoints)
     EXPECT_EQ(dim->GetRotationCentre(), (TDoublePoint{10, 0}));
     EXPECT_EQ(dim->GetHandles()[1]->X, 0.0);
     EXPECT_EQ(dim->GetHandles()[2]->X, 20.0);
-    EXPECT_EQ(dim->GetHandles()[4]->Kind, kHandleRotationCentre);
+    EXPECT_EQ(dim->GetHandles()[4]->Kind, THandleKind::hkRotationCentre);
 }
 
 // --- Menus ---------------------------------------------------------------------------------------------------
