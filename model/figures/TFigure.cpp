@@ -111,6 +111,14 @@ void TFigure::SetBasePoint(int index, TDoublePoint point)
     FBasePoints[wanted - 1] = point;
 }
 
+void TFigure::ReplacePoints(TDoublePointArr points, TDoublePointArr basePoints)
+{
+    FPoints = std::move(points);
+    FBasePoints = std::move(basePoints);
+    FPointCount = static_cast<int>(FPoints.size());
+    FreeRegion();
+}
+
 TDoublePointArr TFigure::GetPoints() const
 {
     return GetFirstPoints(FPointCount);

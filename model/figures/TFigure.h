@@ -230,7 +230,8 @@ public:
     virtual void GetRegionBounds(double& maxX, double& maxY, double& minX, double& minY) const;
     // GetBounds as (MinX, MinY, MaxX, MaxY), starting from an empty box at the origin.
     virtual TDoubleRect GetBoundsRect() const;
-    // Shifts both point lists and the rotation centre and drags the bound line ends along.
+    // Shifts both point lists and the rotation centre and drags the bound line ends along: each
+    // bound line's FollowFigure once, except lines moving in the same TMoveGroup.
     virtual void Move(double dx, double dy);
     // Turns about centre: a rotation restarts from the current points when Changed is set or
     // the centre differs from RotationCentre; otherwise the angle accumulates on BasePoints.
@@ -293,7 +294,8 @@ public:
     virtual void GetVectors(TVector& list, TDoublePoint origin) const;
 
     // --- Binding hooks of lines and polylines -----------------------------------------------------
-    // Moves each end bound to figure by (dx, dy), once per end.
+    // Moves every end bound to figure by (dx, dy); Move calls it once per line, so each end
+    // moves once. Sets points directly, never through Move.
     virtual void FollowFigure(TFigure& figure, double dx, double dy);
     // Clears this line's ends that are bound to figure.
     virtual void ReleaseBindingsTo(TFigure& figure);
@@ -325,6 +327,11 @@ protected:
     // common part is read (points, and so PointAdded, come in the common part).
     virtual void ResetClassProperties() {}
 
+    // Replaces both point lists at once and sets PointCount to the number of current points,
+    // without PointAdded: for a class that inserts or removes points and keeps its own per-point
+    // records in step itself.
+    void ReplacePoints(TDoublePointArr points, TDoublePointArr basePoints);
+
     // A handle through the drawing, appended to Handles; nullptr without a drawing.
     TModPoint* AddHandle(THandleKind kind, THandleShape shape, TColor color, double size, double x, double y,
                          int pointIndex);
@@ -341,6 +348,7 @@ private:
     static THandleTable<TFigure>& HandleTable();
     static void ReserveNameNumber(const QString& name);
 
+    std::vector<THandleRef<TFigure>> LinesToDrag() const;
     bool HitTestBox(double x, double y) const;
     bool HitTestCircle(double x, double y) const;
     void ReadCommonPart(TRecordReader& reader, int& layerIndex);

@@ -4,6 +4,7 @@
 
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigureHost.h"
+#include "model/figures/TMoveGroup.h"
 #include "model/geometry/Geometry.h"
 #include "platform/system/TRounding.h"
 
@@ -165,10 +166,23 @@ void TFigure::Move(double dx, double dy)
         p = OffsetPoint(p, dx, dy);
     FRotationCentre = OffsetPoint(FRotationCentre, dx, dy);
     FreeRegion();
-    const std::vector<TFigureRef> lines = FBoundLines;
-    for (const TFigureRef& entry : lines)
-        if (TFigure* line = entry.Get())
+    for (const TFigureRef& entry : LinesToDrag()) {
+        TFigure* line = entry.Get();
+        if (line && !TMoveGroup::Contains(*line))
             line->FollowFigure(*this, dx, dy);
+    }
+}
+
+// Each bound line once, however many of its ends are bound here: its FollowFigure moves all of
+// them.
+std::vector<TFigureRef> TFigure::LinesToDrag() const
+{
+    std::vector<TFigureRef> lines;
+    lines.reserve(FBoundLines.size());
+    for (const TFigureRef& entry : FBoundLines)
+        if (std::find(lines.begin(), lines.end(), entry) == lines.end())
+            lines.push_back(entry);
+    return lines;
 }
 
 void TFigure::Rotate(TDoublePoint centre, double angle)

@@ -192,7 +192,10 @@ inline void TTestFigure::Initialize()
 // Registers classes for the lifetime of the scope and unregisters them after.
 class TRegisteredClasses {
 public:
-    explicit TRegisteredClasses(std::initializer_list<const TFigureClass*> classes) : FClasses(classes)
+    explicit TRegisteredClasses(std::initializer_list<const TFigureClass*> classes)
+        : TRegisteredClasses(std::vector<const TFigureClass*>(classes))
+    {}
+    explicit TRegisteredClasses(std::vector<const TFigureClass*> classes) : FClasses(std::move(classes))
     {
         for (const TFigureClass* figureClass : FClasses)
             RegisterFigureClass(*figureClass);

@@ -1,4 +1,4 @@
-#include "converter/core/IgesWriter.h"
+#include "converter/core/TIgesWriter.h"
 
 #include "converter/core/PreviewExport.h"
 #include "platform/system/TTextCodec.h"
@@ -73,16 +73,16 @@ QByteArray ParameterData(const EntityRecord& record)
 
 } // namespace
 
-IgesWriter::IgesWriter(const EntityStore& store, bool metric) : FStore(store), FMetric(metric) {}
+TIgesWriter::TIgesWriter(const TEntityStore& store, bool metric) : FStore(store), FMetric(metric) {}
 
-QByteArray IgesWriter::Record(const QByteArray& text, const QByteArray& sequence)
+QByteArray TIgesWriter::Record(const QByteArray& text, const QByteArray& sequence)
 {
     QByteArray line = text;
     line += QByteArray(std::max<qsizetype>(0, RecordWidth - sequence.size() - text.size()), ' ');
     return line + sequence + "\r\n";
 }
 
-QList<QByteArray> IgesWriter::WrapData(const QByteArray& data, int width)
+QList<QByteArray> TIgesWriter::WrapData(const QByteArray& data, int width)
 {
     QList<QByteArray> pieces;
     qsizetype start = 0;
@@ -102,19 +102,19 @@ QList<QByteArray> IgesWriter::WrapData(const QByteArray& data, int width)
 }
 
 // Start or global text wrapped into records of `section`, numbered on from `count`.
-void IgesWriter::AddTextRecords(QByteArray& out, const QByteArray& text, char section, int& count)
+void TIgesWriter::AddTextRecords(QByteArray& out, const QByteArray& text, char section, int& count)
 {
     for (const QByteArray& piece : WrapData(text, TextWidth))
         out += Record(piece, section + Seven(++count));
 }
 
-QByteArray IgesWriter::GlobalText() const
+QByteArray TIgesWriter::GlobalText() const
 {
     const QByteArray units = FMetric ? "2,2HMM" : "1,4HINCH";
     return "1H,,1H;,,,6HFREZIK,1H1,16,8,24,8,56,,1.," + units + ",1,0.01,";
 }
 
-void IgesWriter::WriteEntity(const EntityRecord& record)
+void TIgesWriter::WriteEntity(const EntityRecord& record)
 {
     const QList<QByteArray> lines = WrapData(ParameterData(record), ParameterWidth);
     const int entity = EntityNumber(record.Type);
@@ -130,7 +130,7 @@ void IgesWriter::WriteEntity(const EntityRecord& record)
         FParameters += Record(line, QByteArray::number(firstDirectory) + "P" + Seven(++FParameterCount));
 }
 
-QByteArray IgesWriter::Text(const QString& startText)
+QByteArray TIgesWriter::Text(const QString& startText)
 {
     QByteArray out;
     int startCount = 0;

@@ -5,7 +5,7 @@
 // number is cut. Each point, line and arc becomes entity 116, 110 or 100 (form 0) on the IGES
 // level of its layer, after the transformation entity 124.
 
-#include "converter/core/EntityStore.h"
+#include "converter/core/TEntityStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +13,9 @@
 
 namespace frezik {
 
-class IgesWriter {
+class TIgesWriter {
 public:
-    IgesWriter(const EntityStore& store, bool metric);
+    TIgesWriter(const TEntityStore& store, bool metric);
 
     // The whole file; `startText` is what the start section holds (the file name).
     QByteArray Text(const QString& startText);
@@ -31,7 +31,7 @@ private:
     void WriteEntity(const EntityRecord& record);
     QByteArray GlobalText() const;
 
-    const EntityStore& FStore;
+    const TEntityStore& FStore;
     bool FMetric;
     QByteArray FDirectory;
     QByteArray FParameters;
