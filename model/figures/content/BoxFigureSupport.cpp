@@ -6,34 +6,6 @@
 
 namespace kredix {
 
-namespace {
-
-TColor Resolved(TColor color, const TLayer* layer, bool grayed, TColor (TLayer::*layerColor)() const)
-{
-    if (grayed)
-        return TFigure::kGrayedColor;
-    if (color == clLayerColor && layer)
-        return (layer->*layerColor)();
-    return color;
-}
-
-} // namespace
-
-TColor DrawnPenColor(const TFigure& figure, bool grayed)
-{
-    return Resolved(figure.GetPenColor(), figure.GetLayer(), grayed, &TLayer::GetPenColor);
-}
-
-TColor DrawnBrushColor(const TFigure& figure, bool grayed)
-{
-    return Resolved(figure.GetBrushColor(), figure.GetLayer(), grayed, &TLayer::GetBrushColor);
-}
-
-void UseFigurePenMode(TLMDrawEngine& engine, const TFigure& figure)
-{
-    engine.GetCanvas().SetPenMode(figure.GetReal() != 0 ? TPenMode::pmCopy : TPenMode::pmXor);
-}
-
 TFrameCorners FrameOf(const TFigure& figure)
 {
     return {figure.GetPoint(1), figure.GetPoint(2), figure.GetPoint(3), figure.GetPoint(4)};

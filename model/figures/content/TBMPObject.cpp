@@ -9,6 +9,7 @@
 #include "model/figures/content/TBMPObject.h"
 
 #include "model/figures/TFigureHost.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/content/BoxFigureSupport.h"
 #include "model/figures/content/ContentTexts.h"
 #include "model/figures/content/TWMFObject.h"
@@ -192,7 +193,7 @@ void TBMPObject::Mirror(TDoublePoint a, TDoublePoint b)
 
 void TBMPObject::Draw(TLMDrawEngine& engine, bool grayed)
 {
-    const TColor color = DrawnPenColor(*this, grayed);
+    const TColor color = ResolvedStroke(*this, grayed).Color;
     if (grayed || GetReal() == 0) {
         DrawBox(engine, color, grayed);
         return;

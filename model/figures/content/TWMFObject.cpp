@@ -7,6 +7,7 @@
 
 #include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/content/BoxFigureSupport.h"
 #include "model/figures/content/ContentTexts.h"
 #include "model/records/TRecordField.h"
@@ -141,8 +142,7 @@ void TWMFObject::Draw(TLMDrawEngine& engine, bool grayed)
         return;
     UseFigurePenMode(engine, *this);
     TDoublePointArr corners = GetFirstPoints(4);
-    const TStroke pen{DrawnPenColor(*this, grayed), GetPenWidth(), GetPenStyle().value_or(TPenStyle::psSolid)};
-    engine.DrawPolygon(corners, pen, {DrawnBrushColor(*this, grayed), GetFill().Style}, RegionRef());
+    engine.DrawPolygon(corners, ResolvedStroke(*this, grayed), ResolvedFill(*this, grayed), RegionRef());
     engine.DrawPictureInPolygon(FrameOf(*this), {clWhite, 0, TPenStyle::psClear}, FMetafile, true, RegionRef());
 }
 

@@ -4,6 +4,7 @@
 #include "model/figures/dimensions/TADimLine.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/dimensions/DimensionTexts.h"
 #include "model/geometry/Geometry.h"
 #include "model/records/TRecordField.h"
@@ -36,7 +37,7 @@ double TADimLine::MeasuredLength() const
 
 void TADimLine::CentrePoint3(TDoublePoint candidate)
 {
-    SetBoth(3, CentredOnBisector(GetPoint(1), GetPoint(2), candidate));
+    SetBothPoints(*this, 3, CentredOnBisector(GetPoint(1), GetPoint(2), candidate));
 }
 
 void TADimLine::DrawDimension(TLMDrawEngine& engine, const TDimensionStyle& style, TRegion& region) const

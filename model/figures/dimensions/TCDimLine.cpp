@@ -7,6 +7,7 @@
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/dimensions/DimensionTexts.h"
 #include "model/figures/dimensions/TADimLine.h"
 #include "model/geometry/Geometry.h"
@@ -63,7 +64,7 @@ double TCDimLine::MeasuredLength() const
 
 void TCDimLine::CentrePoint3(TDoublePoint candidate)
 {
-    SetBoth(3, CentredOnBisector(GetPoint(1), GetPoint(2), candidate));
+    SetBothPoints(*this, 3, CentredOnBisector(GetPoint(1), GetPoint(2), candidate));
 }
 
 // Two corner handles on each measured point and the centre handle at their middle, about which

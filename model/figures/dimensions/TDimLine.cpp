@@ -12,6 +12,7 @@
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/dimensions/DimensionTexts.h"
 #include "model/geometry/Geometry.h"
 #include "model/records/TRecordField.h"
@@ -62,12 +63,6 @@ void TDimLine::Initialize()
     FEndStyle = 1;
     FPlacement = 0;
     FMapScale = GetDrawing() ? GetDrawing()->GetMapScale() : 1;
-}
-
-void TDimLine::SetBoth(int index, TDoublePoint p)
-{
-    SetBasePoint(index, p);
-    SetPoint(index, p);
 }
 
 // --- Label ---------------------------------------------------------------------------------------------
@@ -124,7 +119,7 @@ std::unique_ptr<TFigure> TDimLine::CreateGhost() const
 {
     std::unique_ptr<TDimLine> ghost = Create(GetClass(), nullptr, 0, nullptr);
     for (int i = 1; i <= 3; ++i)
-        ghost->SetBoth(i, GetPoint(i));
+        SetBothPoints(*ghost, i, GetPoint(i));
     ghost->SetPenColor(kGhostPenColor);
     ghost->FEndStyle = FEndStyle;
     ghost->FPlacement = FPlacement;
@@ -142,7 +137,7 @@ void TDimLine::DragHandle(TFigureHost*, TModPoint& handle, TFigure& ghost, doubl
     if (handle.Index == 3) {
         CentrePoint3({x, y});
     } else if (handle.Index == 1 || handle.Index == 2) {
-        SetBoth(handle.Index, {x, y});
+        SetBothPoints(*this, handle.Index, {x, y});
         CentrePoint3(GetPoint(3));
         if (const auto* dimension = dynamic_cast<const TDimLine*>(&ghost))
             FPlacement = dimension->FPlacement;
@@ -214,13 +209,7 @@ bool TDimLine::HitTest(double x, double y) const
 
 TColor TDimLine::LineColor(bool grayed) const
 {
-    if (grayed)
-        return kGrayedColor;
-    TColor color = GetPenColor();
-    if (color == clLayerColor)
-        if (const TLayer* layer = GetLayer())
-            color = layer->GetPenColor();
-    return color;
+    return ResolvedStroke(*this, grayed).Color;
 }
 
 TDimensionStyle TDimLine::StyleOf(TColor color) const

@@ -135,7 +135,6 @@ protected:
     void AskCaption();
     // The style of the label and lines in the given colour, without the kind's own fields.
     TDimensionStyle StyleOf(TColor color) const;
-    void SetBoth(int index, TDoublePoint p);
 
 private:
     // The hit region of the last draw, or one built now without drawing; none without an engine.

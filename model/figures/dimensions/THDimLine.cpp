@@ -4,6 +4,7 @@
 
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TModPoint.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/dimensions/DimensionTexts.h"
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
@@ -31,7 +32,7 @@ double THDimLine::MeasuredLength() const
 
 void THDimLine::CentrePoint3(TDoublePoint candidate)
 {
-    SetBoth(3, {(GetPoint(1).X + GetPoint(2).X) / 2, candidate.Y});
+    SetBothPoints(*this, 3, {(GetPoint(1).X + GetPoint(2).X) / 2, candidate.Y});
 }
 
 void THDimLine::AutoPlace()

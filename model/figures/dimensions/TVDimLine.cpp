@@ -3,6 +3,7 @@
 #include "model/figures/dimensions/TVDimLine.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/figures/dimensions/DimensionTexts.h"
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
@@ -30,7 +31,7 @@ double TVDimLine::MeasuredLength() const
 
 void TVDimLine::CentrePoint3(TDoublePoint candidate)
 {
-    SetBoth(3, {candidate.X, (GetPoint(1).Y + GetPoint(2).Y) / 2});
+    SetBothPoints(*this, 3, {candidate.X, (GetPoint(1).Y + GetPoint(2).Y) / 2});
 }
 
 void TVDimLine::AutoPlace()

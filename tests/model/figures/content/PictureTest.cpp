@@ -9,6 +9,7 @@
 
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TMenuItem.h"
+#include "model/figures/basic/TEllipse.h"
 #include "model/figures/content/ContentTexts.h"
 #include "model/figures/content/TBMPObject.h"
 #include "model/figures/content/TWMFObject.h"
@@ -52,51 +53,11 @@ QByteArray RecordOf(const TFigure& figure)
     return bytes;
 }
 
-// A clip figure for the tests: an oval in the box of its four points, filled with its brush, its
-// hit region the oval's pixels.
-class TTestOval : public TFigure {
-public:
-    explicit TTestOval(const TFigureArgs& args) : TFigure(args) {}
-    static const TFigureClass& Class();
-    const TFigureClass& GetClass() const override { return Class(); }
-    void Initialize() override { SetPointCount(4); }
-    bool HitTest(double x, double y) const override { return PtInRegion(x, y); }
-    void Draw(TLMDrawEngine& engine, bool) override
-    {
-        const TDoubleRect box = GetBoundsRect();
-        engine.DrawEllipse({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2}, (box.Right - box.Left) / 2,
-                           (box.Bottom - box.Top) / 2, 0.0, 64, GetStroke(), GetFill(), RegionRef());
-    }
-    std::unique_ptr<TFigure> Clone() const override
-    {
-        auto copy = Make<TTestOval>(GetLayer(), GetReal(), GetDrawing());
-        CopyBaseTo(*copy);
-        return copy;
-    }
-};
-
-class TTestOvalClass : public TFigureClassOf<TTestOval> {
-public:
-    TTestOvalClass() : TFigureClassOf(QStringLiteral("TTestOval")) {}
-    TShapeKind GetShapeKind() const override { return TShapeKind::skBox; }
-};
-
-const TFigureClass& TTestOval::Class()
-{
-    static const TTestOvalClass descriptor;
-    return descriptor;
-}
-
+// An ellipse filling the box, as a clip figure.
 std::unique_ptr<TFigure> MakeOval(TDoubleRect box, TFigureHost* drawing = nullptr)
 {
-    auto oval = TFigure::Make<TTestOval>(nullptr, 1, drawing);
-    const TDoublePoint corners[4] = {
-        {box.Left, box.Top}, {box.Right, box.Top}, {box.Right, box.Bottom}, {box.Left, box.Bottom}};
-    for (int i = 1; i <= 4; ++i) {
-        oval->SetPoint(i, corners[i - 1]);
-        oval->SetBasePoint(i, corners[i - 1]);
-    }
-    return oval;
+    return TEllipse::Create(nullptr, drawing, 1, {(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2},
+                            (box.Right - box.Left) / 2, (box.Bottom - box.Top) / 2, 0.0, {}, {});
 }
 
 class PictureTest : public ::testing::Test {
@@ -315,14 +276,14 @@ TEST_F(PictureTest, ClipModeChoosesWhatMovesAndWhoseBoundsCount)
     picture->SetClipMode(TClipMode::cpClipFigure);
     picture->Move(1, 1);
     EXPECT_EQ(picture->GetPoint(1), (TDoublePoint{0, 25.4}));
-    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{6, 6}));
+    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{11, 8.5})) << "the ellipse's centre";
     picture->SetClipMode(TClipMode::cpBoth);
     picture->Move(1, 0);
     EXPECT_EQ(picture->GetPoint(1), (TDoublePoint{1, 25.4}));
-    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{7, 6}));
+    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{12, 8.5}));
     picture->SetClipMode(TClipMode::cpPicture);
     picture->Move(0, 1);
-    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{7, 6}));
+    EXPECT_EQ(clip.GetPoint(1), (TDoublePoint{12, 8.5}));
     EXPECT_EQ(picture->GetBoundsRect(), (TDoubleRect{1, 1, 26.4, 26.4}));
 }
 
@@ -349,7 +310,7 @@ TEST_F(PictureTest, MenuHasThreeItemsOrTheClipChoicesAndTheClipFiguresOwn)
     TMenuItem clipFigureMenu;
     next = 10;
     picture->FillPopupMenu(clipFigureMenu, next);
-    EXPECT_EQ(clipFigureMenu.Items.size(), 4u) << "the choices and a separator, then the oval's none";
+    EXPECT_EQ(clipFigureMenu.Items.size(), 4u) << "the choices and a separator; the ellipse adds none";
 }
 
 struct TScaleRow {
@@ -472,9 +433,8 @@ TEST_F(PictureTest, FlippedTransparentPictureShowsWhatLiesBeneath)
     EXPECT_TRUE(test::MatchesReference(image, QStringLiteral("figures/picture-flipped-transparent.png")));
 }
 
-// A red picture clipped by an oval (a test figure standing for an ellipse): red inside the oval,
-// the oval's white fill in the box's corners, nothing outside the box.
-TEST_F(PictureTest, PictureClippedByAnOval)
+// A red picture clipped by an ellipse: red inside the ellipse, the blue beneath elsewhere.
+TEST_F(PictureTest, PictureClippedByAnEllipse)
 {
     auto picture = Insert(WritePicture(QStringLiteral("r.png"), 100, 50), 10, 60);
     const TDoublePoint corners[4] = {{10, 60}, {50, 60}, {50, 40}, {10, 40}};
@@ -513,7 +473,6 @@ TEST_F(PictureTest, CloneCopiesPixelsFlagsPenAndClipFigure)
     EXPECT_EQ(clone.GetClipMode(), TClipMode::cpBoth);
     ASSERT_NE(clone.GetClipFigure(), nullptr);
     EXPECT_NE(clone.GetClipFigure(), picture->GetClipFigure());
-    test::TRegisteredClasses registered{&TTestOval::Class()};
     copy->SetName(picture->Name());
     clone.GetClipFigure()->SetName(picture->GetClipFigure()->Name());
     EXPECT_EQ(RecordOf(*copy), RecordOf(*picture));
