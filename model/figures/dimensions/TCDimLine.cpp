@@ -14,6 +14,7 @@
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/system/TNumberFormat.h"
+#include "platform/system/TRounding.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ constexpr double kMmPerFoot = 10.0 * 2.54 * 12.0;
 // v rounded to whole hundredths, halves to the even neighbour.
 double Hundredths(double v)
 {
-    return std::nearbyint(v * 100.0) / 100.0;
+    return RoundHalfEvenWhole(v * 100.0) / 100.0;
 }
 
 } // namespace
