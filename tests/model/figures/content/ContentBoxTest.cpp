@@ -278,5 +278,23 @@ TEST_F(ContentBoxTest, EmbeddedObjectDrawsItsPlaceholderAndGhostsTheirBox)
     EXPECT_EQ(FRecorder.Calls()[0].State.Pen.Mode, TPenMode::pmXor);
 }
 
+// The placeholder of an embedded object in a 50 x 30 mm box at 4 pixels per millimetre.
+TEST_F(ContentBoxTest, EmbeddedObjectPlaceholderInItsBox)
+{
+    auto box = MakeBox<TOLEObject>({5, 5}, {55, 35}, &FHost);
+    box->GetContainer()->LoadFromStream(test::ReadFixture(QStringLiteral("figures/ole.rec")).right(20));
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TImageCanvas target(image);
+        FEngine.SetCanvas(&target.Canvas);
+        box->Draw(FEngine, false);
+        FEngine.SetCanvas(&FCanvas);
+    }
+    EXPECT_EQ(image.pixel(120, 40), qRgb(0xF0, 0xF0, 0xF0)) << "the placeholder's light fill";
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)) << "outside the box";
+    EXPECT_TRUE(test::MatchesReference(image, QStringLiteral("figures/ole-placeholder.png"), 0.01));
+}
+
 } // namespace
 } // namespace kredix

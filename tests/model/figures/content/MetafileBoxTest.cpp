@@ -1,6 +1,7 @@
 // The metafile box: its box from the metafile's frame, the record (byte for byte, bytes that are
 // no metafile), a Windows metafile kept as an enhanced one, drawing and the file dialog.
 
+#include "tests/ImageReference.h"
 #include "tests/TestSupport.h"
 #include "tests/model/figures/FigureTestSupport.h"
 
@@ -8,7 +9,9 @@
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/content/ContentTexts.h"
 #include "model/figures/content/TWMFObject.h"
+#include "model/geometry/Geometry.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/canvas/TImageCanvas.h"
 #include "platform/canvas/TRecordingCanvasBackend.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "tests/model/engine/EngineTestSupport.h"
@@ -170,6 +173,38 @@ TEST_F(MetafileBoxTest, CloneKeepsTheMetafileAndTheStyles)
     auto copy = box->Clone();
     copy->SetName(box->Name());
     EXPECT_EQ(RecordOf(*copy), RecordOf(*box));
+}
+
+// The sample metafile stretched into a box of 0.8 its frame's height, turned by 30 degrees, on a
+// page whose Y grows upwards.
+TEST_F(MetafileBoxTest, MetafileStretchedAndTurnedWithItsBox)
+{
+    auto box = TWMFObject::Create(test::FixturePath(QStringLiteral("metafile/sample.emf")), 20, 30, FHost.GetLayer(0),
+                                  1, &FHost);
+    box->Scale({20, 30}, 1.0, 0.8);
+    box->Rotate({20, 30}, kPi / 6);
+    QImage image(560, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // Y grows upwards on this page, as on a drawing whose zero corner is the bottom.
+    FEngine.SetConverters({[](double& x, double& y) {
+                               x *= 4;
+                               y = (100 - y) * 4;
+                           },
+                           [](double& l) { l *= 4; },
+                           {},
+                           {}});
+    {
+        TImageCanvas target(image);
+        FEngine.SetCanvas(&target.Canvas);
+        box->Draw(FEngine, false);
+        FEngine.SetCanvas(&FCanvas);
+    }
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(drawn, 1000);
+    EXPECT_TRUE(test::MatchesReference(image, QStringLiteral("figures/metafile-box.png"), 0.01));
 }
 
 } // namespace
