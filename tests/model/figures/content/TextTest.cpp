@@ -185,6 +185,19 @@ TEST_F(TextTest, BoxIsTheSameAtEveryZoomAndFitsTheDrawnText)
     EXPECT_NEAR(drawn.Height / 20.0, text->GetBoxHeight(), 0.1);
 }
 
+// A face that is not installed falls back to another one: the text is measured and drawn.
+TEST_F(TextTest, AMissingFaceFallsBackWithoutFailing)
+{
+    auto text = TText::Create(QStringLiteral("Abc"), 10, 20, 5, 0, QStringLiteral("Nieistniejąca Czcionka"), 238,
+                              clBlack, FHost.GetLayer(0), 1, &FHost);
+    text->Draw(FEngine, false);
+    EXPECT_GT(text->GetBoxWidth(), 3.0);
+    int texts = 0;
+    for (const TCanvasCall& call : FRecorder.Calls())
+        texts += call.Kind == TCanvasCallKind::TextOut;
+    EXPECT_EQ(texts, 1);
+}
+
 TEST_F(TextTest, ANegativeOrZeroHeightDrawsNothing)
 {
     for (const double height : {0.0, -3.0}) {
