@@ -124,8 +124,10 @@ void TOLEObject::ReadProperty(const TRecordField& field)
         TRectangle::ReadProperty(field);
         return;
     }
-    if (FContainer)
-        FContainer->LoadFromStream(field.AsBlob());
+    if (!FContainer)
+        return;
+    FContainer->SetName(Name());
+    FContainer->LoadFromStream(field.AsBlob());
 }
 
 } // namespace kredix
