@@ -312,7 +312,7 @@ void TBMPObject::ReadClipFigure(QByteArrayView record)
     if (gClipDepth >= kMaxClipDepth)
         return;
     const TClipDepthGuard guard;
-    AttachClipFigure(CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal()));
+    SetClipFigure(CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal()));
 }
 
 } // namespace kredix

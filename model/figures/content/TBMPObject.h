@@ -4,11 +4,11 @@
 // to right (the pixels themselves are turned over), drawn with its transparent colour left out,
 // and clipped by the outline of another figure, its clip figure.
 //
-// Ownership: the picture owns its pixels, its turned copy and, while one is attached, its clip
-// figure (which is then not in the drawing's figure list); AttachClipFigure hands a figure in,
-// DetachClipFigure hands it back. The clip region is a copy of the clip figure's hit region
-// after its last draw, so it never refers to a region the clip figure has freed. The pixels
-// exist only in a real figure; ghosts draw their box.
+// Ownership: the picture owns its pixels and its turned copy, and holds its clip figure while one
+// is attached (shared, as every holder of a figure; the clip figure is then not in the drawing's
+// figure list). The clip region is a copy of the clip figure's hit region after its last draw,
+// so it never refers to a region the clip figure has freed. The pixels exist only in a real
+// figure; ghosts draw their box.
 //
 // While a clip figure is attached, the clip mode says what the handles and transforms act on:
 // the picture, the clip figure, or both (the group, the mode every new or read picture starts in).
@@ -57,12 +57,11 @@ public:
     bool GetTransparent() const { return FTransparent; }
     TClipMode GetClipMode() const { return FClipMode; }
     void SetClipMode(TClipMode mode) { FClipMode = mode; }
-    TFigure* GetClipFigure() const { return FClipFigure.get(); }
     const TRegion& GetClipRegion() const { return FClipRegion; }
-    // Takes the figure as the clip figure (a previous one is freed); nullptr detaches.
-    void AttachClipFigure(std::unique_ptr<TFigure> figure);
-    // Gives the clip figure back (nullptr when there is none); the picture draws unclipped.
-    std::unique_ptr<TFigure> DetachClipFigure();
+    std::shared_ptr<TFigure> GetClipFigure() const override { return FClipFigure; }
+    // Holds the figure as the clip figure (letting a previous one go); nullptr detaches it, and
+    // the picture draws unclipped.
+    void SetClipFigure(std::shared_ptr<TFigure> figure) override;
 
     // Reverses the pixels' columns (rows) and toggles the flag.
     void MirrorLeftRight();
@@ -119,7 +118,7 @@ private:
     bool FMirrored = false;
     bool FTransparent = false;
     double FPixelsPerMM = 0.0;
-    std::unique_ptr<TFigure> FClipFigure;
+    std::shared_ptr<TFigure> FClipFigure;
     TRegion FClipRegion;
     TClipMode FClipMode = TClipMode::cpBoth;
 };

@@ -35,18 +35,11 @@ constexpr int kMenuItemsWithClip = 6;
 
 } // namespace
 
-void TBMPObject::AttachClipFigure(std::unique_ptr<TFigure> figure)
+void TBMPObject::SetClipFigure(std::shared_ptr<TFigure> figure)
 {
     FClipFigure = std::move(figure);
     FClipRegion.Clear();
     SetChanged(true);
-}
-
-std::unique_ptr<TFigure> TBMPObject::DetachClipFigure()
-{
-    FClipRegion.Clear();
-    SetChanged(true);
-    return std::move(FClipFigure);
 }
 
 // --- Handles and bounds -----------------------------------------------------------------------------

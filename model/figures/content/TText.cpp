@@ -184,8 +184,8 @@ void TText::CreateHandles()
                   kSpacingHandleIndex);
         return;
     }
-    for (TModPoint* handle : GetHandles())
-        if (handle->Index == kSpacingHandleIndex) {
+    for (const TModPointRef& ref : GetHandles())
+        if (TModPoint* handle = ref.Get(); handle && handle->Index == kSpacingHandleIndex) {
             handle->Shape = THandleShape::hsTriangle;
             handle->Color = kSpacingHandleColor;
         }

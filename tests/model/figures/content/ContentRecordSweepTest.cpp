@@ -1,5 +1,5 @@
 // Every record fixture of the text, picture, metafile, rich-text, embedded-object and dimension
-// figures, read through the class lists the document registers: cut at every length, each
+// figures, read by class name: cut at every length, each
 // prefix reads without overrunning its bytes; whole, it saves, reads back and saves again to the
 // same bytes.
 
@@ -7,7 +7,15 @@
 #include "tests/model/engine/EngineTestSupport.h"
 #include "tests/model/figures/FigureTestSupport.h"
 
-#include "model/figures/content/ContentFigureClasses.h"
+#include "model/figures/content/TBMPObject.h"
+#include "model/figures/content/TOLEObject.h"
+#include "model/figures/content/TRichText.h"
+#include "model/figures/content/TText.h"
+#include "model/figures/content/TWMFObject.h"
+#include "model/figures/dimensions/TADimLine.h"
+#include "model/figures/dimensions/TCDimLine.h"
+#include "model/figures/dimensions/THDimLine.h"
+#include "model/figures/dimensions/TVDimLine.h"
 #include "model/records/TRecordWriter.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +40,9 @@ protected:
     }
 
     test::TTestFigureClass FBoxes{QStringLiteral("TTestBox"), TShapeKind::skBox};
-    test::TRegisteredClasses FContent{ContentFigureClasses()};
-    test::TRegisteredClasses FDimensions{DimensionFigureClasses()};
-    test::TRegisteredClasses FTest{&FBoxes};
+    test::TRegisteredClasses FClasses{
+        &TText::Class(),     &TBMPObject::Class(), &TWMFObject::Class(), &TRichText::Class(), &TOLEObject::Class(),
+        &THDimLine::Class(), &TVDimLine::Class(),  &TADimLine::Class(),  &TCDimLine::Class(), &FBoxes};
     test::TFakeFigureHost FHost;
     TLMDrawEngine FEngine;
 };

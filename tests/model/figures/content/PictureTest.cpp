@@ -241,12 +241,12 @@ TEST_F(PictureTest, NestedClipFiguresAreReadToALimitedDepth)
     QByteArray record = RecordOf(*innermost);
     for (int depth = 0; depth < 40; ++depth) {
         auto outer = TBMPObject::Create({}, 0, 0, nullptr, 0, nullptr);
-        outer->AttachClipFigure(CreateFigureFromStream(record, nullptr, nullptr, 0));
+        outer->SetClipFigure(CreateFigureFromStream(record, nullptr, nullptr, 0));
         record = RecordOf(*outer);
     }
     auto read = CreateFigureFromStream(record, nullptr, nullptr, 0);
     int depth = 0;
-    for (const TFigure* f = read.get(); f; f = static_cast<const TBMPObject*>(f)->GetClipFigure())
+    for (const TFigure* f = read.get(); f; f = static_cast<const TBMPObject*>(f)->GetClipFigure().get())
         ++depth;
     EXPECT_EQ(depth, TBMPObject::kMaxClipDepth + 1);
 }
@@ -255,7 +255,7 @@ TEST_F(PictureTest, ReloadingASnapshotWithoutAClipFigureDropsIt)
 {
     auto picture = Insert(WritePicture(QStringLiteral("a.png"), 10, 10), 0, 10);
     const QByteArray before = RecordOf(*picture);
-    picture->AttachClipFigure(MakeOval({0, 0, 5, 5}));
+    picture->SetClipFigure(MakeOval({0, 0, 5, 5}));
     picture->SetTransparent(true);
     picture->FlipUpsideDown();
     picture->SetClipMode(TClipMode::cpClipFigure);
@@ -270,7 +270,7 @@ TEST_F(PictureTest, ReloadingASnapshotWithoutAClipFigureDropsIt)
 TEST_F(PictureTest, ClipModeChoosesWhatMovesAndWhoseBoundsCount)
 {
     auto picture = Insert(WritePicture(QStringLiteral("a.png"), 180, 180), 0, 25.4);
-    picture->AttachClipFigure(MakeOval({5, 5, 15, 10}));
+    picture->SetClipFigure(MakeOval({5, 5, 15, 10}));
     TFigure& clip = *picture->GetClipFigure();
     EXPECT_EQ(picture->GetBoundsRect(), (TDoubleRect{5, 5, 15, 10}));
     picture->SetClipMode(TClipMode::cpClipFigure);
@@ -295,7 +295,7 @@ TEST_F(PictureTest, MenuHasThreeItemsOrTheClipChoicesAndTheClipFiguresOwn)
     picture->FillPopupMenu(menu, next);
     EXPECT_EQ(next, 13);
     EXPECT_EQ(menu.Items.size(), 3u);
-    picture->AttachClipFigure(MakeOval({0, 0, 5, 5}));
+    picture->SetClipFigure(MakeOval({0, 0, 5, 5}));
     picture->SetClipMode(TClipMode::cpPicture);
     TMenuItem clipMenu;
     next = 10;
@@ -327,7 +327,7 @@ TEST_P(PictureScaleTest, HandleDragScalesTheGroup)
     const TScaleRow row = GetParam();
     auto picture = Insert(WritePicture(QStringLiteral("a.png"), 10, 10), 0, 10);
     const TDoubleRect box = row.Index == 0 ? TDoubleRect{10, 10, 30, 10} : TDoubleRect{10, 10, 30, 20};
-    picture->AttachClipFigure(MakeOval(box));
+    picture->SetClipFigure(MakeOval(box));
     const int index = row.Index == 0 ? 4 : row.Index;
     TModPoint handle(picture.get(), THandleKind::hkBox, THandleShape::hsSquare, 0, 3, 0, 0, index);
     auto ghost = picture->CreateGhost();
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Handles, PictureScaleTest,
 TEST_F(PictureTest, GhostWithAClipFigureIsABoxOnTheBoundsAndFollowsTheSides)
 {
     auto picture = Insert(WritePicture(QStringLiteral("a.png"), 10, 10), 0, 10);
-    picture->AttachClipFigure(MakeOval({10, 10, 30, 20}));
+    picture->SetClipFigure(MakeOval({10, 10, 30, 20}));
     auto ghost = picture->CreateGhost();
     EXPECT_EQ(&ghost->GetClass(), &TBMPObject::Class());
     EXPECT_EQ(ghost->GetReal(), 0);
@@ -362,8 +362,8 @@ TEST_F(PictureTest, GhostWithAClipFigureIsABoxOnTheBoundsAndFollowsTheSides)
     EXPECT_EQ(ghost->GetPoint(4), (TDoublePoint{10, 25}));
     picture->Select();
     ASSERT_EQ(picture->GetHandles().size(), 8u);
-    EXPECT_EQ(picture->GetHandles()[0]->Color, clRed);
-    EXPECT_EQ(picture->GetHandles()[4]->X, 30.0);
+    EXPECT_EQ(picture->GetHandles()[0].Get()->Color, clRed);
+    EXPECT_EQ(picture->GetHandles()[4].Get()->X, 30.0);
 }
 
 // --- Drawing ---------------------------------------------------------------------------------------------
@@ -440,7 +440,7 @@ TEST_F(PictureTest, PictureClippedByAnEllipse)
     const TDoublePoint corners[4] = {{10, 60}, {50, 60}, {50, 40}, {10, 40}};
     for (int i = 1; i <= 4; ++i)
         picture->SetPoint(i, corners[i - 1]);
-    picture->AttachClipFigure(MakeOval({10, 40, 50, 60}, &FHost));
+    picture->SetClipFigure(MakeOval({10, 40, 50, 60}, &FHost));
     picture->SetBrushColor(clWhite);
     QImage image(240, 260, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 255));
@@ -466,7 +466,7 @@ TEST_F(PictureTest, CloneCopiesPixelsFlagsPenAndClipFigure)
     picture->SetPenColor(clRed);
     picture->MirrorLeftRight();
     picture->SetTransparent(true);
-    picture->AttachClipFigure(MakeOval({0, 0, 5, 5}));
+    picture->SetClipFigure(MakeOval({0, 0, 5, 5}));
     picture->SetClipMode(TClipMode::cpPicture);
     auto copy = picture->Clone();
     const auto& clone = static_cast<const TBMPObject&>(*copy);

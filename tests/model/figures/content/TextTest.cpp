@@ -298,7 +298,7 @@ TEST_F(TextTest, HandlesAreTheCornersAndTheSpacingHandle)
     auto text = MakeText(QStringLiteral("Abc"));
     text->Select();
     ASSERT_EQ(text->GetHandles().size(), 5u);
-    const TModPoint& spacing = *text->GetHandles()[4];
+    const TModPoint& spacing = *text->GetHandles()[4].Get();
     EXPECT_EQ(spacing.Index, 4);
     EXPECT_EQ(spacing.Shape, THandleShape::hsTriangle);
     EXPECT_EQ(spacing.Color, clRed);
@@ -308,8 +308,8 @@ TEST_F(TextTest, HandlesAreTheCornersAndTheSpacingHandle)
     text->SetCornerHandlesOnly(false);
     text->Select();
     ASSERT_EQ(text->GetHandles().size(), 8u);
-    EXPECT_EQ(text->GetHandles()[5]->Index, 4);
-    EXPECT_EQ(text->GetHandles()[5]->Shape, THandleShape::hsTriangle);
+    EXPECT_EQ(text->GetHandles()[5].Get()->Index, 4);
+    EXPECT_EQ(text->GetHandles()[5].Get()->Shape, THandleShape::hsTriangle);
 }
 
 // --- Text values and menu ---------------------------------------------------------------------------------

@@ -347,9 +347,9 @@ TEST_F(DimensionTest, CircleDimensionTurnsAboutTheMiddleOfItsPoints)
     dim->SelectForRotation();
     ASSERT_EQ(dim->GetHandles().size(), 5u);
     EXPECT_EQ(dim->GetRotationCentre(), (TDoublePoint{10, 0}));
-    EXPECT_EQ(dim->GetHandles()[1]->X, 0.0);
-    EXPECT_EQ(dim->GetHandles()[2]->X, 20.0);
-    EXPECT_EQ(dim->GetHandles()[4]->Kind, THandleKind::hkRotationCentre);
+    EXPECT_EQ(dim->GetHandles()[1].Get()->X, 0.0);
+    EXPECT_EQ(dim->GetHandles()[2].Get()->X, 20.0);
+    EXPECT_EQ(dim->GetHandles()[4].Get()->Kind, THandleKind::hkRotationCentre);
 }
 
 // --- Menus ---------------------------------------------------------------------------------------------------
