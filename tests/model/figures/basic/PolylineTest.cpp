@@ -70,8 +70,9 @@ TEST_P(PolylinePathTest, OneStartPointAndThreePointsPerPiece)
     EXPECT_EQ((std::vector<TDoublePoint>{path[1], path[2], path[3]}),
               (std::vector<TDoublePoint>{{0, 0}, {10, 0}, {10, 0}}));
     ExpectNear(path[c.Kind2 == TPlSegment::kArc ? 9 : 6], {10, 10}, 1e-9);
-    if (c.Kind2 == TPlSegment::kBezier)
+    if (c.Kind2 == TPlSegment::kBezier) {
         EXPECT_EQ(path[4], polyline->Segment(2)->Ctrl1);
+    }
     if (c.Kind2 == TPlSegment::kArc) {
         // Half way round, the arc bulges right of the chord, or left when inverted.
         ExpectNear(path[6], {c.Inverted ? 5.0 : 15.0, 5}, 1e-9);
