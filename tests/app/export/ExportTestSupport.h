@@ -90,6 +90,21 @@ public:
         return Add(std::move(figure));
     }
 
+    // A figure of class T made as its class makes it, with the four corners of a box when it
+    // has room for them (TFigure::Make gives every class its own initial points).
+    template <class T>
+    TFigure& Made(TDoublePoint p1, TDoublePoint p3, TColor color = kredix::clBlack)
+    {
+        std::unique_ptr<TFigure> figure = TFigure::Make<T>(nullptr, 1, nullptr);
+        const TDoublePoint corners[] = {p1, {p3.X, p1.Y}, p3, {p1.X, p3.Y}};
+        for (int i = 1; i <= std::min(figure->GetPointCount(), 4); ++i) {
+            figure->SetBasePoint(i, corners[i - 1]);
+            figure->SetPoint(i, corners[i - 1]);
+        }
+        figure->SetPenColor(color);
+        return Add(std::move(figure));
+    }
+
     // The last figure added stays unselected.
     void Unselected() { FOwned.back()->Deselect(); }
 

@@ -1,10 +1,22 @@
 // Our HPGL read by hp2xx from Debian: every fixture and a drawing of every figure class that
-// exists. Its log must show no ignored command, the pens we selected and the coordinate range
+// exists (the skipped classes among them write nothing, the star, metafile, kept group and circle
+// dimension only their pen). Its log must show no ignored command, the pens we selected and the coordinate range
 // our moves span.
 
 #include "tests/app/export/ExportTestSupport.h"
 
 #include "app/export/HpglWriter.h"
+#include "model/figures/TFigureGrp.h"
+#include "model/figures/content/TBMPObject.h"
+#include "model/figures/content/TOLEObject.h"
+#include "model/figures/content/TRichText.h"
+#include "model/figures/content/TText.h"
+#include "model/figures/content/TWMFObject.h"
+#include "model/figures/dimensions/TADimLine.h"
+#include "model/figures/dimensions/TCDimLine.h"
+#include "model/figures/dimensions/THDimLine.h"
+#include "model/figures/dimensions/TVDimLine.h"
+#include "model/figures/graph/TMathGraph.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +142,17 @@ TEST_F(HpglThirdPartyTest, ReadsADrawingOfEveryFigureClass)
     polyline.SetSegmentKind(3, kredix::TPlSegment::kArc);
     figures.Rectangle({-30, -30}, {-5, -12.5}, kredix::clMaroon);
     figures.Star({80, -20}, 6);
+    figures.Made<kredix::TText>({0, 0}, {10, 5});
+    figures.Made<kredix::TRichText>({0, 0}, {10, 5});
+    figures.Made<kredix::TBMPObject>({0, 0}, {10, 5});
+    figures.Made<kredix::TWMFObject>({0, 0}, {10, 5}, kredix::clBlue);
+    figures.Made<kredix::TOLEObject>({-40, 60}, {-25, 75}, kredix::clRed);
+    figures.Made<kredix::TMathGraph>({150, -40}, {170, -30}, kredix::clGreen);
+    figures.Made<kredix::TFigureGrp>({0, 0}, {1, 1});
+    figures.Made<kredix::TADimLine>({0, 0}, {10, 5});
+    figures.Made<kredix::THDimLine>({0, 0}, {10, 5});
+    figures.Made<kredix::TVDimLine>({0, 0}, {10, 5});
+    figures.Made<kredix::TCDimLine>({0, 0}, {10, 5}, kredix::clPurple);
     TExportSettings settings;
     const std::string text = HpglText(figures.List(), settings);
     const QString path = Dir.filePath(QStringLiteral("wszystkie.plt"));
