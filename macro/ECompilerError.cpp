@@ -1,0 +1,12 @@
+#include "macro/ECompilerError.h"
+
+#include "platform/TTextCodec.h"
+
+namespace kredix {
+
+ECompilerError::ECompilerError(std::string_view message)
+    : Exception(FromCp1250(QByteArrayView(message.data(), qsizetype(message.size()))))
+{
+}
+
+} // namespace kredix

@@ -1,0 +1,188 @@
+// Calls and returns of TBinProg: the return stack, the routine frames and the activations of
+// recursive routines.
+
+#include "macro/machine/TBinProg.h"
+
+#include "macro/machine/TBinProgCode.h"
+
+namespace kredix {
+
+bool TBinProg::ValidFrame(const TRoutineFrame& frame) const
+{
+    if (LabelTarget(frame.Label) < 0 || frame.ParamCount < 0 || frame.FirstParam < 0 ||
+        frame.FirstParam + frame.ParamCount >= RegisterCount || frame.ResultRegister < 0 ||
+        frame.ResultRegister >= RegisterCount || std::int32_t(frame.VarParams.size()) != frame.ParamCount)
+        return false;
+    for (const TRegisterRange& range : frame.Registers)
+        if (range.First < 0 || range.Count < 0 || range.First + range.Count > RegisterCount)
+            return false;
+    return true;
+}
+
+void TBinProg::SetRoutineFrames(const std::vector<TRoutineFrame>& frames)
+{
+    if (!FSites.empty() || !FFrames.empty())
+        return;
+    for (const TRoutineFrame& frame : frames) {
+        if (!ValidFrame(frame))
+            continue;
+        const std::int32_t entry = FLabels[std::size_t(frame.Label)];
+        FEntryFrame[std::size_t(entry)] = std::int32_t(FFrames.size());
+        FFrames.push_back(frame);
+    }
+    FActive.assign(FFrames.size(), 0);
+    BuildCallSites();
+}
+
+bool TBinProg::IsJumpTarget(std::int32_t index) const
+{
+    return FJumpTargets[std::size_t(index)] != 0;
+}
+
+// Every call of a routine with a frame learns the frame; those whose argument and result moves
+// stand around them as the compiler writes them become call sites.
+void TBinProg::BuildCallSites()
+{
+    for (std::int32_t i = 0; i < FCodeCount; ++i) {
+        TInstr& in = FCode[std::size_t(i)];
+        if (in.Op != xCall)
+            continue;
+        in.C = FEntryFrame[std::size_t(in.A)];
+        TCallSite site;
+        if (in.C < 0 || !MatchCallSite(i, in.C, site))
+            continue;
+        FCode[std::size_t(site.PreStart)] = TInstr{xCallSite, 0, std::int32_t(FSites.size()), 0, 0};
+        FSites.push_back(site);
+    }
+}
+
+// Call site at callIndex: one move into each parameter register, in order, right before the
+// call; after it one move out of each variable parameter, in order, and one out of the result.
+// No jump may land among the argument moves.
+bool TBinProg::MatchCallSite(std::int32_t callIndex, std::int32_t frameIndex, TCallSite& site)
+{
+    const TRoutineFrame& frame = FFrames[std::size_t(frameIndex)];
+    const std::int32_t preStart = callIndex - frame.ParamCount;
+    if (preStart < 0)
+        return false;
+    std::vector<std::int32_t> sources;
+    for (std::int32_t k = 0; k < frame.ParamCount; ++k)
+        if (frame.VarParams[std::size_t(k)])
+            sources.push_back(frame.FirstParam + k);
+    sources.push_back(frame.ResultRegister);
+    const std::int32_t postEnd = callIndex + 1 + std::int32_t(sources.size());
+    if (postEnd > FCodeCount)
+        return false;
+    for (std::int32_t i = preStart + 1; i <= callIndex; ++i)
+        if (IsJumpTarget(i))
+            return false;
+    site.Frame = frameIndex;
+    site.PreStart = preStart;
+    site.Call = callIndex;
+    site.PostEnd = postEnd;
+    site.Moves = std::int32_t(FSiteMoves.size());
+    site.PreCount = frame.ParamCount;
+    site.PostCount = std::int32_t(sources.size());
+    auto& moves = FSiteMoves;
+    for (std::int32_t k = 0; k < frame.ParamCount; ++k) {
+        const TInstr& in = FCode[std::size_t(preStart + k)];
+        if (in.Op != xMov || in.A != frame.FirstParam + k) {
+            moves.resize(std::size_t(site.Moves));
+            return false;
+        }
+        moves.emplace_back(in.A, in.B);
+    }
+    for (std::size_t k = 0; k < sources.size(); ++k) {
+        const TInstr& in = FCode[std::size_t(callIndex) + 1 + k];
+        if (in.Op != xMov || in.B != sources[k]) {
+            moves.resize(std::size_t(site.Moves));
+            return false;
+        }
+        moves.emplace_back(in.A, in.B);
+    }
+    return true;
+}
+
+void TBinProg::PushReturn(const TReturn& entry)
+{
+    if (std::int32_t(FStack.size()) >= ReturnStackSize)
+        Fail(fStackOverflow);
+    FStack.push_back(entry);
+    if (entry.Frame >= 0)
+        ++FActive[std::size_t(entry.Frame)];
+}
+
+// A call site: the routine's registers are saved first when it is active already, then the
+// arguments move in.
+void TBinProg::EnterSite(const TInstr& in, std::int32_t& pc)
+{
+    const TCallSite& site = FSites[std::size_t(in.A)];
+    if (std::int32_t(FStack.size()) >= ReturnStackSize)
+        Fail(fStackOverflow);
+    const std::int32_t saveBase = FActive[std::size_t(site.Frame)] > 0 ? SaveFrame(site.Frame) : -1;
+    for (std::int32_t k = 0; k < site.PreCount; ++k) {
+        const auto& [target, source] = FSiteMoves[std::size_t(site.Moves + k)];
+        FRegisters[std::size_t(target)] = FRegisters[std::size_t(source)];
+    }
+    PushReturn(TReturn{site.Call + 1, in.A, site.Frame, saveBase});
+    pc = FCode[std::size_t(site.Call)].A;
+}
+
+void TBinProg::EnterPlain(const TInstr& in, std::int32_t& pc)
+{
+    PushReturn(TReturn{pc, -1, in.C, -1});
+    pc = in.A;
+}
+
+// After a return: when the routine's registers were saved, the caller takes the result and the
+// variable parameters from the finished activation, then the saved registers come back.
+std::int32_t TBinProg::Return(const TReturn& entry)
+{
+    if (entry.Frame >= 0)
+        --FActive[std::size_t(entry.Frame)];
+    if (entry.SaveBase < 0)
+        return entry.ReturnPC;
+    const TCallSite& site = FSites[std::size_t(entry.Site)];
+    const std::int32_t first = site.Moves + site.PreCount;
+    FPassing.clear();
+    for (std::int32_t k = 0; k < site.PostCount; ++k)
+        FPassing.push_back(FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].second)]);
+    RestoreFrame(entry.Frame, entry.SaveBase);
+    for (std::int32_t k = 0; k < site.PostCount; ++k)
+        FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].first)] = std::move(FPassing[std::size_t(k)]);
+    return site.PostEnd;
+}
+
+std::int32_t TBinProg::SaveFrame(std::int32_t frame)
+{
+    const auto base = std::int32_t(FSaved.size());
+    for (const TRegisterRange& range : FFrames[std::size_t(frame)].Registers)
+        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
+            FSaved.push_back(FRegisters[std::size_t(r)]);
+    return base;
+}
+
+void TBinProg::RestoreFrame(std::int32_t frame, std::int32_t saveBase)
+{
+    std::size_t k = std::size_t(saveBase);
+    for (const TRegisterRange& range : FFrames[std::size_t(frame)].Registers)
+        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
+            FRegisters[std::size_t(r)] = std::move(FSaved[k++]);
+    FSaved.resize(std::size_t(saveBase));
+}
+
+// Drops the returns a failed run left above stackBase, giving every saved activation its
+// registers back.
+void TBinProg::Unwind(std::size_t stackBase)
+{
+    while (FStack.size() > stackBase) {
+        const TReturn entry = FStack.back();
+        FStack.pop_back();
+        if (entry.Frame >= 0)
+            --FActive[std::size_t(entry.Frame)];
+        if (entry.SaveBase >= 0)
+            RestoreFrame(entry.Frame, entry.SaveBase);
+    }
+}
+
+} // namespace kredix

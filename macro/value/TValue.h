@@ -1,0 +1,142 @@
+#pragma once
+// A Makrolin value: the variant that registers, constants, arguments and results of host
+// routines hold. Sixteen bytes, copied by value; texts and arrays live in shared, reference
+// counted buffers so that copying a register never copies their contents.
+//
+// Texts are byte strings in Windows-1250. A text buffer only ever grows at its end: a value sees
+// the first Length bytes of its buffer, and appending to a value that sees the whole used part
+// writes behind it in place, while other values sharing the buffer keep seeing their own shorter
+// prefix. So "s := s + piece" in a loop costs amortised linear time, and no byte a value can see
+// ever changes.
+//
+// Arrays have value semantics: copies share the elements until one of them is changed
+// (MutableElements copies them first when they are shared).
+//
+// Objects are 32-bit handles into the live-object table (TScriptObjects), never pointers: a value
+// that outlives its object finds nothing there instead of dangling.
+//
+// Window thread only: the reference counts are not atomic.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kredix {
+
+// Heap kinds (texts and arrays) come last: copying checks one comparison.
+enum class TValueKind : std::uint8_t {
+    vkEmpty = 0,
+    vkNull = 1,
+    vkInteger = 2,
+    vkDouble = 3,
+    vkBoolean = 4,
+    vkObject = 5,
+    vkText = 6,
+    vkArray = 7,
+};
+
+class TValue {
+public:
+    // The longest text a value may hold; longer results of a concatenation are an error.
+    static constexpr std::int32_t MaxTextLength = 1 << 30;
+
+    TValue() noexcept : FKind(TValueKind::vkEmpty), FLength(0), FInt64(0) {}
+    TValue(const TValue& other) noexcept : FKind(other.FKind), FLength(other.FLength), FInt64(other.FInt64)
+    {
+        Retain();
+    }
+    TValue(TValue&& other) noexcept : FKind(other.FKind), FLength(other.FLength), FInt64(other.FInt64)
+    {
+        other.FKind = TValueKind::vkEmpty;
+    }
+    TValue& operator=(const TValue& other) noexcept
+    {
+        other.Retain();
+        Release();
+        FKind = other.FKind;
+        FLength = other.FLength;
+        FInt64 = other.FInt64;
+        return *this;
+    }
+    TValue& operator=(TValue&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            FKind = other.FKind;
+            FLength = other.FLength;
+            FInt64 = other.FInt64;
+            other.FKind = TValueKind::vkEmpty;
+        }
+        return *this;
+    }
+    ~TValue() { Release(); }
+
+    static TValue Null();
+    static TValue Integer(std::int32_t value);
+    static TValue Double(double value);
+    static TValue Boolean(bool value);
+    static TValue Object(std::uint32_t handle);
+    static TValue Text(std::string_view bytes);
+    // An array of count empty elements (indexes 0 to count - 1).
+    static TValue Array(std::int32_t count);
+    static TValue Array(std::vector<TValue> elements);
+
+    TValueKind Kind() const { return FKind; }
+    bool IsEmpty() const { return FKind == TValueKind::vkEmpty; }
+    bool IsHeap() const { return FKind >= TValueKind::vkText; }
+
+    // The payload of the kind named; meaningless for another kind.
+    std::int32_t IntValue() const { return FInt; }
+    double DoubleValue() const { return FDouble; }
+    bool BoolValue() const { return FBool; }
+    std::uint32_t ObjectHandle() const { return FHandle; }
+    // The bytes of a text (empty for any other kind). Valid while this value is unchanged.
+    std::string_view TextView() const;
+
+    // Array access; element counts and indexes are checked by the callers.
+    std::int32_t ArrayCount() const;
+    const TValue& Element(std::int32_t index) const;
+    // The elements for changing, copied first when another value shares them.
+    std::vector<TValue>& MutableElements();
+
+    // Appends bytes to this text value (an empty value counts as an empty text).
+    void AppendText(std::string_view bytes);
+
+    // Same kind and equal payload: the test of "=" in scripts, without conversions.
+    bool SameAs(const TValue& other) const;
+
+private:
+    struct TTextBuffer;
+    struct TArrayBuffer;
+
+    void Retain() const noexcept
+    {
+        if (IsHeap() && FPointer != nullptr)
+            RetainHeap();
+    }
+    void Release() noexcept
+    {
+        if (IsHeap() && FPointer != nullptr)
+            ReleaseHeap();
+    }
+    void RetainHeap() const noexcept;
+    void ReleaseHeap() noexcept;
+    void SetText(TTextBuffer* buffer, std::int32_t length);
+
+    TValueKind FKind;
+    std::int32_t FLength; // bytes of a text
+    union {
+        std::int64_t FInt64; // the whole payload, for copying
+        std::int32_t FInt;
+        double FDouble;
+        bool FBool;
+        std::uint32_t FHandle;
+        void* FPointer;
+        TTextBuffer* FText;
+        TArrayBuffer* FArray;
+    };
+};
+
+static_assert(sizeof(TValue) == 16);
+
+} // namespace kredix
