@@ -106,7 +106,7 @@ inline constexpr std::string_view TooManyArguments = "too many arguments";
 // The script component.
 inline constexpr std::string_view CompileBeforeRun = "Compile before run";
 inline constexpr std::string_view InvalidParamChar = " - invalid ParamChar value";
-inline constexpr std::string_view FileNotFound = "File %s not found";
+inline constexpr std::string_view FileNotFound = "File %1 not found";
 inline constexpr std::string_view InvalidClassTypecast = "Invalid class typecast";
 inline constexpr std::string_view ScriptBusy = "Script is already running";
 

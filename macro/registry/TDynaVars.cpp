@@ -17,11 +17,11 @@ std::int32_t TDynaVars::Add(std::string_view name, const QObject* owner, TDynaVa
     return std::int32_t(FItems.size()) - 1;
 }
 
-void TDynaVars::Remove(std::string_view name)
+void TDynaVars::Remove(std::string_view name, const QObject* owner)
 {
     const std::string key = AnsiUpper(name);
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it) {
-        if (it->Alive && it->Name == key) {
+        if (it->Alive && it->Name == key && (owner == nullptr || it->Owner == owner)) {
             it->Alive = false;
             it->NameToId = nullptr;
             it->Get = nullptr;

@@ -36,8 +36,8 @@ public:
     // Owner nullptr: a global provider. Returns the provider's position.
     std::int32_t Add(std::string_view name, const QObject* owner, TDynaVarNameTOId nameToId, TDynaSetVar set,
                      TDynaGetVar get);
-    // Kills the last live provider of that name, when there is one.
-    void Remove(std::string_view name);
+    // Kills the last live provider of that name (and of that owner, when one is given).
+    void Remove(std::string_view name, const QObject* owner = nullptr);
 
     // Searches from the last provider to the first, skipping dead ones and those owned by
     // another component than compiling; Provider is -1 when no provider knows the name.
