@@ -216,8 +216,7 @@ void TBinProg::ArrayPut(const TInstr& in)
     TValue& array = FRegisters[std::size_t(in.C)];
     if (array.Kind() != TValueKind::vkArray || in.A < 0 || in.A >= array.ArrayCount())
         Fail(fInvalidArrayIndex);
-    TValue value = FRegisters[std::size_t(in.B)];
-    array.MutableElements()[std::size_t(in.A)] = std::move(value);
+    array.SetElement(in.A, FRegisters[std::size_t(in.B)]);
 }
 
 } // namespace kredix

@@ -142,6 +142,13 @@ std::vector<TValue>& TValue::MutableElements()
     return FArray->Items;
 }
 
+void TValue::SetElement(std::int32_t index, TValue value)
+{
+    std::vector<TValue>& items = MutableElements();
+    if (index >= 0 && std::size_t(index) < items.size())
+        items[std::size_t(index)] = std::move(value);
+}
+
 void TValue::AppendText(std::string_view bytes)
 {
     if (FKind != TValueKind::vkText) {

@@ -96,8 +96,12 @@ public:
     // Array access; element counts and indexes are checked by the callers.
     std::int32_t ArrayCount() const;
     const TValue& Element(std::int32_t index) const;
-    // The elements for changing, copied first when another value shares them.
+    // The elements for changing, copied first when another value shares them. A value to store
+    // that may be this very array must be copied before the call (SetElement does so), or the
+    // array would hold itself.
     std::vector<TValue>& MutableElements();
+    // Stores value (taken as a copy first) into an element within the array.
+    void SetElement(std::int32_t index, TValue value);
 
     // Appends bytes to this text value (an empty value counts as an empty text).
     void AppendText(std::string_view bytes);

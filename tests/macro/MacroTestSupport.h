@@ -15,6 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace kredix::test {
 
 // A compiled and (unless told otherwise) run script with its symbols kept.
