@@ -12,16 +12,16 @@ namespace kredix {
 
 namespace {
 
-void AddFrameRegister(TRoutineFrame& frame, std::int32_t reg)
+void AddFrameLocal(TRoutineFrame& frame, std::int32_t reg)
 {
-    if (!frame.Registers.empty()) {
-        TRegisterRange& last = frame.Registers.back();
+    if (!frame.Locals.empty()) {
+        TRegisterRange& last = frame.Locals.back();
         if (last.First + last.Count == reg) {
             ++last.Count;
             return;
         }
     }
-    frame.Registers.push_back(TRegisterRange{reg, 1});
+    frame.Locals.push_back(TRegisterRange{reg, 1});
 }
 
 bool IsDirective(const TToken& token)
@@ -142,7 +142,7 @@ void TLMCompiler::DeclareVariables(const std::vector<std::string>& names, const 
         TIdentListItem& item = AddScopedSymbol(name, reg);
         item.TypeName = typeName;
         if (FCurrentFrame != nullptr)
-            AddFrameRegister(*FCurrentFrame, reg);
+            AddFrameLocal(*FCurrentFrame, reg);
     }
 }
 
@@ -277,7 +277,6 @@ std::string TLMCompiler::ParseRoutineHeading()
         FSymbols.AddIdent(fullName + ".RESULT", result);
         frame->ParamCount = entry->ParamCount;
         frame->ResultRegister = result;
-        frame->Registers.push_back(TRegisterRange{frame->FirstParam, entry->ParamCount + 1});
     }
     ExpectSemicolon();
     ParseDirectives();
@@ -362,8 +361,8 @@ void TLMCompiler::ParseRoutineBody(const std::string& routine)
     const std::int32_t bodyStart = FRegCount;
     FHighWater = FRegCount;
     ParseCompound();
-    if (frame != nullptr && FHighWater > bodyStart)
-        frame->Registers.push_back(TRegisterRange{bodyStart, FHighWater - bodyStart});
+    if (frame != nullptr)
+        frame->Temporaries = TRegisterRange{bodyStart, FHighWater - bodyStart};
     FHighWater = std::max(outerHighWater, FHighWater);
     FScope = outerScope;
     FCurrentFrame = outerFrame;

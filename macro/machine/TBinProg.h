@@ -14,11 +14,14 @@
 // program waits in a host routine (an event method) cannot return into the other one. A run that
 // fails unwinds the stack to where it began, leaving no stale return address behind.
 //
-// Activations: given the compiler's routine frames, a call of a routine that is already active
-// (recursion, direct or indirect) saves that routine's registers (parameters, result, locals,
-// temporaries) before the arguments are moved in, and restores them after the caller has taken
-// the result and the variable parameters. Calls of a routine that is not active run exactly as
-// the code says, so its locals start with what its previous call left.
+// Activations: registers are numbered once for the whole program, so a routine's registers share
+// numbers with registers of other code. Given the compiler's routine frames, every call keeps for
+// its caller what the routine may overwrite: its temporaries; its locals too when the calling
+// code was compiled before the routine's body; and, when the routine is already active
+// (recursion, direct or indirect), all its registers, parameters and result included. They are
+// saved before the arguments move in and come back after the caller has taken the result and the
+// variable parameters. A routine called from code after it keeps its locals from one call to the
+// next.
 //
 // Objects: the current object and objects named by integers are checked handles; an integer
 // names an object only when it is one of the host objects compiled into the program.
@@ -80,7 +83,9 @@ private:
         std::int32_t Site;     // call site with a frame, or -1
         std::int32_t Frame;    // routine frame entered, or -1
         std::int32_t SaveBase; // where its saved registers begin, or -1 when none were saved
+        std::uint8_t Set;      // which of the frame's registers were saved (TSaveSet)
     };
+    using TRangeSet = std::vector<TRegisterRange>;
 
     void Load(const TCompiledProgram& program);
     void Decode(std::int32_t index, const std::vector<TProgItem>& code);
@@ -103,8 +108,9 @@ private:
     void EnterPlain(const TInstr& in, std::int32_t& pc);
     void PushReturn(const TReturn& entry);
     std::int32_t Return(const TReturn& entry);
-    std::int32_t SaveFrame(std::int32_t frame);
-    void RestoreFrame(std::int32_t frame, std::int32_t saveBase);
+    std::int32_t SaveFrame(std::int32_t frame, std::uint8_t set);
+    void RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase);
+    void AddFrame(const TRoutineFrame& frame);
     void Unwind(std::size_t stackBase);
     [[noreturn]] static void Fail(std::int32_t message);
 
@@ -115,6 +121,7 @@ private:
     std::int32_t FCodeCount = 0;
     std::vector<std::int32_t> FArguments; // argument registers of host calls
     std::vector<TRoutineFrame> FFrames;
+    std::vector<std::array<TRangeSet, 3>> FFrameSets; // per frame and TSaveSet
     std::vector<std::int32_t> FActive; // activations per frame
     std::vector<TCallSite> FSites;
     std::vector<std::pair<std::int32_t, std::int32_t>> FSiteMoves; // destination, source
@@ -126,6 +133,7 @@ private:
     TBoundObjects FBound;
     TObjectHandle FSelf = 0;
     std::int32_t FPC = 0;
+    std::int32_t FRunDepth = 0; // runs in progress
 };
 
 } // namespace kredix

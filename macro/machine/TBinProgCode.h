@@ -54,16 +54,26 @@ struct TBinProg::TInstr {
     std::int32_t C = 0;
 };
 
+// Which registers of a routine a call keeps for the caller (TBinProg::FFrameSets).
+enum TSaveSet : std::uint8_t {
+    ssTemporaries = 0,         // a call from code compiled after the routine's body
+    ssTemporariesAndLocals = 1, // a call from code compiled before it, or an event method run nested
+    ssWhole = 2,               // a call of a routine that is active: every register of it
+    ssCount = 3,
+};
+
 // A call of a routine with a frame, together with the moves of its arguments before it and the
 // moves of its variable parameters and result after it.
 struct TBinProg::TCallSite {
     std::int32_t Frame = -1;
     std::int32_t PreStart = 0; // first argument move (the call itself when there is none)
     std::int32_t Call = 0;     // the call instruction
+    std::int32_t Target = 0;   // the routine's entry
     std::int32_t PostEnd = 0;  // the instruction after the result move
     std::int32_t Moves = 0;    // offset of the moves in FSiteMoves: arguments, then results
     std::int32_t PreCount = 0;
     std::int32_t PostCount = 0;
+    TSaveSet Idle = ssTemporaries; // what to keep when the routine is not active
 };
 
 } // namespace kredix

@@ -7,16 +7,40 @@
 
 namespace kredix {
 
+namespace {
+
+bool ValidRange(const TRegisterRange& range)
+{
+    return range.First >= 0 && range.Count >= 0 && range.First <= TBinProg::RegisterCount - range.Count;
+}
+
+} // namespace
+
 bool TBinProg::ValidFrame(const TRoutineFrame& frame) const
 {
     if (LabelTarget(frame.Label) < 0 || frame.ParamCount < 0 || frame.FirstParam < 0 ||
-        frame.FirstParam + frame.ParamCount >= RegisterCount || frame.ResultRegister < 0 ||
-        frame.ResultRegister >= RegisterCount || std::int32_t(frame.VarParams.size()) != frame.ParamCount)
+        frame.FirstParam >= RegisterCount - frame.ParamCount || frame.ResultRegister != frame.FirstParam + frame.ParamCount ||
+        std::int32_t(frame.VarParams.size()) != frame.ParamCount || !ValidRange(frame.Temporaries))
         return false;
-    for (const TRegisterRange& range : frame.Registers)
-        if (range.First < 0 || range.Count < 0 || range.First + range.Count > RegisterCount)
+    for (const TRegisterRange& range : frame.Locals)
+        if (!ValidRange(range))
             return false;
     return true;
+}
+
+// The frame and the register sets its calls save.
+void TBinProg::AddFrame(const TRoutineFrame& frame)
+{
+    std::array<TRangeSet, 3> sets;
+    if (frame.Temporaries.Count > 0)
+        sets[ssTemporaries].push_back(frame.Temporaries);
+    sets[ssTemporariesAndLocals] = frame.Locals;
+    sets[ssTemporariesAndLocals].insert(sets[ssTemporariesAndLocals].end(), sets[ssTemporaries].begin(),
+                                        sets[ssTemporaries].end());
+    sets[ssWhole] = sets[ssTemporariesAndLocals];
+    sets[ssWhole].push_back(TRegisterRange{frame.FirstParam, frame.ParamCount + 1});
+    FFrames.push_back(frame);
+    FFrameSets.push_back(std::move(sets));
 }
 
 void TBinProg::SetRoutineFrames(const std::vector<TRoutineFrame>& frames)
@@ -28,7 +52,7 @@ void TBinProg::SetRoutineFrames(const std::vector<TRoutineFrame>& frames)
             continue;
         const std::int32_t entry = FLabels[std::size_t(frame.Label)];
         FEntryFrame[std::size_t(entry)] = std::int32_t(FFrames.size());
-        FFrames.push_back(frame);
+        AddFrame(frame);
     }
     FActive.assign(FFrames.size(), 0);
     BuildCallSites();
@@ -79,10 +103,12 @@ bool TBinProg::MatchCallSite(std::int32_t callIndex, std::int32_t frameIndex, TC
     site.Frame = frameIndex;
     site.PreStart = preStart;
     site.Call = callIndex;
+    site.Target = FCode[std::size_t(callIndex)].A;
     site.PostEnd = postEnd;
     site.Moves = std::int32_t(FSiteMoves.size());
     site.PreCount = frame.ParamCount;
     site.PostCount = std::int32_t(sources.size());
+    site.Idle = callIndex < site.Target ? ssTemporariesAndLocals : ssTemporaries;
     auto& moves = FSiteMoves;
     for (std::int32_t k = 0; k < frame.ParamCount; ++k) {
         const TInstr& in = FCode[std::size_t(preStart + k)];
@@ -112,25 +138,26 @@ void TBinProg::PushReturn(const TReturn& entry)
         ++FActive[std::size_t(entry.Frame)];
 }
 
-// A call site: the routine's registers are saved first when it is active already, then the
+// A call site: the registers the routine may overwrite for its caller are saved first, then the
 // arguments move in.
 void TBinProg::EnterSite(const TInstr& in, std::int32_t& pc)
 {
     const TCallSite& site = FSites[std::size_t(in.A)];
     if (std::int32_t(FStack.size()) >= ReturnStackSize)
         Fail(fStackOverflow);
-    const std::int32_t saveBase = FActive[std::size_t(site.Frame)] > 0 ? SaveFrame(site.Frame) : -1;
+    const std::uint8_t set = FActive[std::size_t(site.Frame)] > 0 ? ssWhole : site.Idle;
+    const std::int32_t saveBase = SaveFrame(site.Frame, set);
     for (std::int32_t k = 0; k < site.PreCount; ++k) {
         const auto& [target, source] = FSiteMoves[std::size_t(site.Moves + k)];
         FRegisters[std::size_t(target)] = FRegisters[std::size_t(source)];
     }
-    PushReturn(TReturn{site.Call + 1, in.A, site.Frame, saveBase});
-    pc = FCode[std::size_t(site.Call)].A;
+    PushReturn(TReturn{site.Call + 1, in.A, site.Frame, saveBase, set});
+    pc = site.Target;
 }
 
 void TBinProg::EnterPlain(const TInstr& in, std::int32_t& pc)
 {
-    PushReturn(TReturn{pc, -1, in.C, -1});
+    PushReturn(TReturn{pc, -1, in.C, -1, ssTemporaries});
     pc = in.A;
 }
 
@@ -147,25 +174,29 @@ std::int32_t TBinProg::Return(const TReturn& entry)
     FPassing.clear();
     for (std::int32_t k = 0; k < site.PostCount; ++k)
         FPassing.push_back(FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].second)]);
-    RestoreFrame(entry.Frame, entry.SaveBase);
+    RestoreFrame(entry.Frame, entry.Set, entry.SaveBase);
     for (std::int32_t k = 0; k < site.PostCount; ++k)
         FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].first)] = std::move(FPassing[std::size_t(k)]);
     return site.PostEnd;
 }
 
-std::int32_t TBinProg::SaveFrame(std::int32_t frame)
+// Copies a register set of a frame onto the save stack; -1 when the set is empty.
+std::int32_t TBinProg::SaveFrame(std::int32_t frame, std::uint8_t set)
 {
+    const TRangeSet& ranges = FFrameSets[std::size_t(frame)][set];
+    if (ranges.empty())
+        return -1;
     const auto base = std::int32_t(FSaved.size());
-    for (const TRegisterRange& range : FFrames[std::size_t(frame)].Registers)
+    for (const TRegisterRange& range : ranges)
         for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
             FSaved.push_back(FRegisters[std::size_t(r)]);
     return base;
 }
 
-void TBinProg::RestoreFrame(std::int32_t frame, std::int32_t saveBase)
+void TBinProg::RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase)
 {
     std::size_t k = std::size_t(saveBase);
-    for (const TRegisterRange& range : FFrames[std::size_t(frame)].Registers)
+    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
         for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
             FRegisters[std::size_t(r)] = std::move(FSaved[k++]);
     FSaved.resize(std::size_t(saveBase));
@@ -181,7 +212,7 @@ void TBinProg::Unwind(std::size_t stackBase)
         if (entry.Frame >= 0)
             --FActive[std::size_t(entry.Frame)];
         if (entry.SaveBase >= 0)
-            RestoreFrame(entry.Frame, entry.SaveBase);
+            RestoreFrame(entry.Frame, entry.Set, entry.SaveBase);
     }
 }
 

@@ -34,20 +34,29 @@ void TBinProg::RunFrom(std::int32_t codeIndex)
     if (codeIndex < 0 || codeIndex > FCodeCount)
         Fail(fInvalidProgramCounter);
     const std::size_t stackBase = FStack.size();
-    const std::int32_t entryFrame = FEntryFrame[std::size_t(codeIndex)];
-    if (entryFrame >= 0)
-        ++FActive[std::size_t(entryFrame)];
+    // A routine run as an event method is one activation of it; run while another run waits in
+    // a host routine, it keeps that run's registers it shares numbers with.
+    const std::int32_t frame = FEntryFrame[std::size_t(codeIndex)];
+    const std::int32_t saveBase = frame >= 0 && FRunDepth > 0 ? SaveFrame(frame, ssTemporariesAndLocals) : -1;
+    auto leave = [&] {
+        --FRunDepth;
+        if (frame >= 0)
+            --FActive[std::size_t(frame)];
+        if (saveBase >= 0)
+            RestoreFrame(frame, ssTemporariesAndLocals, saveBase);
+    };
+    if (frame >= 0)
+        ++FActive[std::size_t(frame)];
+    ++FRunDepth;
     const TBoundObjectsScope bound(&FBound);
     try {
         Execute(codeIndex, stackBase);
     } catch (...) {
         Unwind(stackBase);
-        if (entryFrame >= 0)
-            --FActive[std::size_t(entryFrame)];
+        leave();
         throw;
     }
-    if (entryFrame >= 0)
-        --FActive[std::size_t(entryFrame)];
+    leave();
 }
 
 // The instruction loop. pc is already past the instruction while it executes.

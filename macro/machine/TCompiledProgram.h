@@ -5,7 +5,9 @@
 // Beside it the compiler describes each script routine's activation (TRoutineFrame): which
 // registers hold its parameters, result, local variables and temporaries. The stream does not
 // carry that description; the machine uses it to give every activation of a routine its own
-// registers.
+// registers. (Registers are numbered once for the whole program and temporaries are released
+// after each statement, so a routine's temporaries share numbers with registers of code compiled
+// after it, and its locals with temporaries of code compiled before it.)
 
 #include "macro/value/TValue.h"
 
@@ -31,11 +33,12 @@ struct TRegisterRange {
 
 struct TRoutineFrame {
     std::int32_t Label = -1;
-    std::int32_t FirstParam = 0;
+    std::int32_t FirstParam = 0;     // parameters are FirstParam to FirstParam + ParamCount - 1
     std::int32_t ParamCount = 0;
-    std::int32_t ResultRegister = 0;
-    std::vector<bool> VarParams;            // one per parameter
-    std::vector<TRegisterRange> Registers; // every register of one activation
+    std::int32_t ResultRegister = 0; // right after the parameters
+    std::vector<bool> VarParams;     // one per parameter
+    std::vector<TRegisterRange> Locals;
+    TRegisterRange Temporaries;
 };
 
 struct TCompiledProgram {

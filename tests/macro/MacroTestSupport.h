@@ -50,7 +50,11 @@ public:
     std::int32_t Int(std::string_view name) { return Var(name).IntValue(); }
     std::string Text(std::string_view name) { return std::string(Var(name).TextView()); }
 
-    void RunAgain() { FRuner.Run(); }
+    void RunAgain()
+    {
+        FRuner.SetCompileOnly(false);
+        FRuner.Run();
+    }
 
 private:
     TLMRuner FRuner;

@@ -132,11 +132,9 @@ TEST(Listing, ScriptCallEvaluatesEveryArgumentBeforeMovingThemIn)
     EXPECT_EQ(f.FirstParam, 4);
     EXPECT_EQ(f.ParamCount, 2);
     EXPECT_EQ(f.ResultRegister, 6);
-    ASSERT_EQ(f.Registers.size(), 2u);
-    EXPECT_EQ(f.Registers[0].First, 4);
-    EXPECT_EQ(f.Registers[0].Count, 3);
-    EXPECT_EQ(f.Registers[1].First, 7);
-    EXPECT_EQ(f.Registers[1].Count, 1);
+    EXPECT_TRUE(f.Locals.empty());
+    EXPECT_EQ(f.Temporaries.First, 7);
+    EXPECT_EQ(f.Temporaries.Count, 1);
 }
 
 TEST(Listing, VariableParametersAreCopiedBackAfterTheCall)
