@@ -186,7 +186,7 @@ void TLMComp::Loaded()
         FDynaVarsRegistered = true;
     }
     if (FControlLink && !FEventLink.isEmpty())
-        BindNotifyEvent(FControlLink, Cp1250(FEventLink), [this](QObject* sender) { ControlEvent(sender); });
+        BindNotifyEvent(FControlLink, Cp1250(FEventLink), TNotifyEvent{[this](QObject* sender) { ControlEvent(sender); }});
 }
 
 void RunMacroFile(const QString& fileName, QObject* owner, TValue& result)

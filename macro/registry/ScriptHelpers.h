@@ -15,8 +15,18 @@
 
 namespace kredix {
 
-// A click-type event: the method a control calls with itself as the sender.
-using TNotifyEvent = std::function<void(QObject* sender)>;
+// A click-type event: the method a control calls with itself as the sender. A type of its own,
+// so that a property of this type is known by the name "TNotifyEvent".
+struct TNotifyEvent {
+    std::function<void(QObject* sender)> Method;
+
+    void operator()(QObject* sender) const
+    {
+        if (Method)
+            Method(sender);
+    }
+    explicit operator bool() const { return bool(Method); }
+};
 
 // The object value of an object (an empty value for nullptr).
 TValue ObjectToVariant(QObject* object);
