@@ -185,8 +185,13 @@ void TLMComp::Loaded()
         RegisterDynaVars(Cp1250(objectName()), this, FVarNameTOID, FSetVar, FGetVar);
         FDynaVarsRegistered = true;
     }
+    // The control may outlive this component: the bound method checks that it still lives.
+    const QPointer<TLMComp> self(this);
     if (FControlLink && !FEventLink.isEmpty())
-        BindNotifyEvent(FControlLink, Cp1250(FEventLink), TNotifyEvent{[this](QObject* sender) { ControlEvent(sender); }});
+        BindNotifyEvent(FControlLink, Cp1250(FEventLink), TNotifyEvent{[self](QObject* sender) {
+                            if (self)
+                                self->ControlEvent(sender);
+                        }});
 }
 
 void RunMacroFile(const QString& fileName, QObject* owner, TValue& result)
