@@ -68,7 +68,7 @@ void TBinProg::Load(const TCompiledProgram& program)
     FLabels = program.Labels;
     FCodeCount = std::int32_t(program.Code.size());
     FCode.assign(std::size_t(FCodeCount) + 1, TInstr{});
-    FCode.back() = TInstr{xFail, 0, fInvalidProgramCounter, 0, 0};
+    FCode.back() = Instr(xFail, fInvalidProgramCounter);
     for (std::int32_t i = 0; i < FCodeCount; ++i)
         Decode(i, program.Code);
     FJumpTargets.assign(std::size_t(FCodeCount) + 1, 0);
@@ -97,7 +97,7 @@ std::int32_t TBinProg::LabelTarget(std::int32_t label) const
 
 void TBinProg::MarkBad(std::int32_t index, std::int32_t message)
 {
-    FCode[std::size_t(index)] = TInstr{xFail, 0, message, 0, 0};
+    FCode[std::size_t(index)] = Instr(xFail, message);
 }
 
 void TBinProg::Decode(std::int32_t index, const std::vector<TProgItem>& code)
@@ -121,7 +121,7 @@ void TBinProg::Decode(std::int32_t index, const std::vector<TProgItem>& code)
         if (target < 0)
             MarkBad(index, target == -1 ? fInvalidLabel : fInvalidProgramCounter);
         else
-            in = TInstr{std::uint16_t(item.Opcode == opJmp ? xJmp : xCall), 0, target, 0, -1};
+            in = Instr(item.Opcode == opJmp ? xJmp : xCall, target, 0, -1);
         return;
     }
     case opJZ: {
@@ -129,23 +129,23 @@ void TBinProg::Decode(std::int32_t index, const std::vector<TProgItem>& code)
         if (target < 0)
             MarkBad(index, target == -1 ? fInvalidLabel : fInvalidProgramCounter);
         else
-            in = TInstr{xJZ, 0, item.A, target, 0};
+            in = Instr(xJZ, item.A, target);
         return;
     }
     case opLdc:
         if (item.B < 0 || item.B >= std::int32_t(FConstants.size()))
             MarkBad(index, fInvalidConstant);
         else
-            in = TInstr{xLdc, 0, item.A, item.B, 0};
+            in = Instr(xLdc, item.A, item.B);
         return;
     case opHalt:
-        in = TInstr{xHalt, 0, 0, 0, 0};
+        in = Instr(xHalt);
         return;
     case opRet:
-        in = TInstr{xRet, 0, 0, 0, 0};
+        in = Instr(xRet);
         return;
     case opSelfConst:
-        in = TInstr{xSelfConst, 0, item.A, 0, 0};
+        in = Instr(xSelfConst, item.A);
         return;
     case opCallHost:
         DecodeCallHost(index, code);
@@ -159,17 +159,17 @@ void TBinProg::Decode(std::int32_t index, const std::vector<TProgItem>& code)
         if (item.B < 0 || item.B >= MaxNewArray)
             MarkBad(index, fInvalidArrayIndex);
         else
-            in = TInstr{xNewArray, 0, item.A, item.B, 0};
+            in = Instr(xNewArray, item.A, item.B);
         return;
     case opNot:
     case opNeg:
     case opInc:
     case opDec:
     case opSelfReg:
-        in = TInstr{std::uint16_t(UnaryExec(item.Opcode)), 0, item.A, 0, 0};
+        in = Instr(UnaryExec(item.Opcode), item.A);
         return;
     default:
-        in = TInstr{std::uint16_t(BinaryExec(item.Opcode)), 0, item.A, item.B, 0};
+        in = Instr(BinaryExec(item.Opcode), item.A, item.B);
         return;
     }
 }
@@ -201,7 +201,7 @@ void TBinProg::DecodeCallHost(std::int32_t index, const std::vector<TProgItem>& 
         }
         FArguments.push_back(reg);
     }
-    FCode[std::size_t(index)] = TInstr{xCallHost, std::uint16_t(words), item.A, item.B, offset};
+    FCode[std::size_t(index)] = Instr(xCallHost, item.A, item.B, offset, words);
 }
 
 // An instruction with one carrier word whose a is a register.
@@ -218,7 +218,7 @@ void TBinProg::DecodeCarried(std::int32_t index, const std::vector<TProgItem>& c
         return;
     }
     const TExec op = item.Opcode == opDynGet ? xDynGet : (item.Opcode == opDynSet ? xDynSet : xArrayPut);
-    FCode[std::size_t(index)] = TInstr{std::uint16_t(op), 1, item.A, item.B, reg};
+    FCode[std::size_t(index)] = Instr(op, item.A, item.B, reg);
 }
 
 void TBinProg::Fail(std::int32_t message)

@@ -19,9 +19,9 @@
 // its caller what the routine may overwrite: its temporaries; its locals too when the calling
 // code was compiled before the routine's body; and, when the routine is already active
 // (recursion, direct or indirect), all its registers, parameters and result included. They are
-// saved before the arguments move in and come back after the caller has taken the result and the
-// variable parameters. A routine called from code after it keeps its locals from one call to the
-// next.
+// moved aside before the arguments move in (so they start empty in the new activation) and come
+// back after the caller has taken the result and the variable parameters. A routine called from
+// code after it keeps its locals from one call to the next.
 //
 // Objects: the current object and objects named by integers are checked handles; an integer
 // names an object only when it is one of the host objects compiled into the program.
@@ -75,9 +75,11 @@ public:
     // The current object's handle (0 for none).
     TObjectHandle CurrentObject() const { return FSelf; }
 
-private:
+    // The machine's own form of instructions and calls (TBinProgCode.h).
     struct TInstr;
     struct TCallSite;
+
+private:
     struct TReturn {
         std::int32_t ReturnPC;
         std::int32_t Site;     // call site with a frame, or -1
@@ -99,15 +101,20 @@ private:
     bool MatchCallSite(std::int32_t callIndex, std::int32_t frame, TCallSite& site);
     bool IsJumpTarget(std::int32_t index) const;
 
+    void Fuse();
+    bool FuseBinary(std::int32_t index);
+    bool FusePair(std::int32_t index);
     void Execute(std::int32_t pc, std::size_t stackBase);
     void CallHost(const TInstr& in);
     void SetSelfFromRegister(const TValue& value);
     void SetSelfFromHandle(std::int32_t handle);
     void ArrayPut(const TInstr& in);
-    void EnterSite(const TInstr& in, std::int32_t& pc);
-    void EnterPlain(const TInstr& in, std::int32_t& pc);
+    // A call: the code index to go on at.
+    std::int32_t EnterSite(const TInstr& in);
+    std::int32_t EnterPlain(const TInstr& in, std::int32_t returnPC);
     void PushReturn(const TReturn& entry);
-    std::int32_t Return(const TReturn& entry);
+    // Pops the return stack: the code index to go on at.
+    std::int32_t Return();
     std::int32_t SaveFrame(std::int32_t frame, std::uint8_t set);
     void RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase);
     void AddFrame(const TRoutineFrame& frame);
@@ -122,18 +129,21 @@ private:
     std::vector<std::int32_t> FArguments; // argument registers of host calls
     std::vector<TRoutineFrame> FFrames;
     std::vector<std::array<TRangeSet, 3>> FFrameSets; // per frame and TSaveSet
+    std::vector<std::array<std::int32_t, 3>> FFrameSetSizes;
     std::vector<std::int32_t> FActive; // activations per frame
     std::vector<TCallSite> FSites;
     std::vector<std::pair<std::int32_t, std::int32_t>> FSiteMoves; // destination, source
     std::vector<std::int32_t> FEntryFrame;                          // frame per code index, or -1
     std::vector<std::uint8_t> FJumpTargets;
     std::vector<TReturn> FStack;
-    std::vector<TValue> FSaved;
-    std::vector<TValue> FPassing;
+    std::vector<TValue> FSaved; // the save stack: FSavedTop values in use, the rest empty
+    std::int32_t FSavedTop = 0;
+    std::vector<TValue> FPassing; // results passing a return, one per parameter and the result
     TBoundObjects FBound;
     TObjectHandle FSelf = 0;
     std::int32_t FPC = 0;
     std::int32_t FRunDepth = 0; // runs in progress
+    bool FFused = false;        // instructions fused (at the first run, after the call sites)
 };
 
 } // namespace kredix

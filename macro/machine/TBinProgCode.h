@@ -31,6 +31,22 @@ enum TExec : std::uint16_t {
     xNewArray, // A: register, B: highest index
     xArrayPut, // A: element, B: value register, C: array register
     xFail,     // A: the error to raise (TFault)
+    // Fused instructions: one dispatch for a short run of the compiler's usual sequences, with
+    // exactly their effects in their order (TBinProg_Fuse.cpp). Sub is the binary operation,
+    // Length the instructions covered; the covered ones stay in place after the head, so a jump
+    // into the middle of a run executes them one by one. Shapes, t := A:
+    //   LK:  mov t, B; ldc D, C; op t, D        RR:  mov t, B; mov D, C; op t, D
+    //   L:   mov t, B; op t, C                  KL:  ldc D, C; mov t, B; op t, D
+    //   N:   op t, C
+    // and tails: none, "mov E, t" (M), "jz t, E" (J).
+    xFuseLK, xFuseLKM, xFuseLKJ,
+    xFuseRR, xFuseRRM, xFuseRRJ,
+    xFuseL, xFuseLM, xFuseLJ,
+    xFuseKL, xFuseKLM, xFuseKLJ,
+    xFuseNM, xFuseNJ,
+    xIncJmp, // inc A; jmp B (target)
+    xLdcMov, // ldc A, B; mov C, A
+    xMovMov, // mov A, B; mov C, A
 };
 
 // The errors an instruction may raise on its own.
@@ -47,11 +63,15 @@ enum TFault : std::int32_t {
 };
 
 struct TBinProg::TInstr {
-    std::uint16_t Op = xFail;
-    std::uint16_t Skip = 0; // carrier words that follow
+    std::uint8_t Op = xFail;
+    std::uint8_t Sub = 0;    // fused: the binary operation (an xAdd to xLT)
+    std::uint8_t Length = 1; // fused: the instructions covered
+    std::uint8_t Pad = 0;
     std::int32_t A = fInvalidOpcode;
     std::int32_t B = 0;
     std::int32_t C = 0;
+    std::int32_t D = 0; // host call: carrier words that follow
+    std::int32_t E = 0;
 };
 
 // Which registers of a routine a call keeps for the caller (TBinProg::FFrameSets).
@@ -61,6 +81,18 @@ enum TSaveSet : std::uint8_t {
     ssWhole = 2,               // a call of a routine that is active: every register of it
     ssCount = 3,
 };
+
+inline TBinProg::TInstr Instr(TExec op, std::int32_t a = 0, std::int32_t b = 0, std::int32_t c = 0,
+                              std::int32_t d = 0)
+{
+    TBinProg::TInstr in;
+    in.Op = std::uint8_t(op);
+    in.A = a;
+    in.B = b;
+    in.C = c;
+    in.D = d;
+    return in;
+}
 
 // A call of a routine with a frame, together with the moves of its arguments before it and the
 // moves of its variable parameters and result after it.

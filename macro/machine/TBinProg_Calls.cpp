@@ -5,6 +5,8 @@
 
 #include "macro/machine/TBinProgCode.h"
 
+#include <algorithm>
+
 namespace kredix {
 
 namespace {
@@ -39,13 +41,19 @@ void TBinProg::AddFrame(const TRoutineFrame& frame)
                                         sets[ssTemporaries].end());
     sets[ssWhole] = sets[ssTemporariesAndLocals];
     sets[ssWhole].push_back(TRegisterRange{frame.FirstParam, frame.ParamCount + 1});
+    std::array<std::int32_t, 3> sizes{};
+    for (std::size_t k = 0; k < sets.size(); ++k)
+        for (const TRegisterRange& range : sets[k])
+            sizes[k] += range.Count;
+    FPassing.resize(std::max(FPassing.size(), std::size_t(frame.ParamCount) + 1));
     FFrames.push_back(frame);
     FFrameSets.push_back(std::move(sets));
+    FFrameSetSizes.push_back(sizes);
 }
 
 void TBinProg::SetRoutineFrames(const std::vector<TRoutineFrame>& frames)
 {
-    if (!FSites.empty() || !FFrames.empty())
+    if (!FSites.empty() || !FFrames.empty() || FFused)
         return;
     for (const TRoutineFrame& frame : frames) {
         if (!ValidFrame(frame))
@@ -75,7 +83,7 @@ void TBinProg::BuildCallSites()
         TCallSite site;
         if (in.C < 0 || !MatchCallSite(i, in.C, site))
             continue;
-        FCode[std::size_t(site.PreStart)] = TInstr{xCallSite, 0, std::int32_t(FSites.size()), 0, 0};
+        FCode[std::size_t(site.PreStart)] = Instr(xCallSite, std::int32_t(FSites.size()));
         FSites.push_back(site);
     }
 }
@@ -127,79 +135,6 @@ bool TBinProg::MatchCallSite(std::int32_t callIndex, std::int32_t frameIndex, TC
         moves.emplace_back(in.A, in.B);
     }
     return true;
-}
-
-void TBinProg::PushReturn(const TReturn& entry)
-{
-    if (std::int32_t(FStack.size()) >= ReturnStackSize)
-        Fail(fStackOverflow);
-    FStack.push_back(entry);
-    if (entry.Frame >= 0)
-        ++FActive[std::size_t(entry.Frame)];
-}
-
-// A call site: the registers the routine may overwrite for its caller are saved first, then the
-// arguments move in.
-void TBinProg::EnterSite(const TInstr& in, std::int32_t& pc)
-{
-    const TCallSite& site = FSites[std::size_t(in.A)];
-    if (std::int32_t(FStack.size()) >= ReturnStackSize)
-        Fail(fStackOverflow);
-    const std::uint8_t set = FActive[std::size_t(site.Frame)] > 0 ? ssWhole : site.Idle;
-    const std::int32_t saveBase = SaveFrame(site.Frame, set);
-    for (std::int32_t k = 0; k < site.PreCount; ++k) {
-        const auto& [target, source] = FSiteMoves[std::size_t(site.Moves + k)];
-        FRegisters[std::size_t(target)] = FRegisters[std::size_t(source)];
-    }
-    PushReturn(TReturn{site.Call + 1, in.A, site.Frame, saveBase, set});
-    pc = site.Target;
-}
-
-void TBinProg::EnterPlain(const TInstr& in, std::int32_t& pc)
-{
-    PushReturn(TReturn{pc, -1, in.C, -1, ssTemporaries});
-    pc = in.A;
-}
-
-// After a return: when the routine's registers were saved, the caller takes the result and the
-// variable parameters from the finished activation, then the saved registers come back.
-std::int32_t TBinProg::Return(const TReturn& entry)
-{
-    if (entry.Frame >= 0)
-        --FActive[std::size_t(entry.Frame)];
-    if (entry.SaveBase < 0)
-        return entry.ReturnPC;
-    const TCallSite& site = FSites[std::size_t(entry.Site)];
-    const std::int32_t first = site.Moves + site.PreCount;
-    FPassing.clear();
-    for (std::int32_t k = 0; k < site.PostCount; ++k)
-        FPassing.push_back(FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].second)]);
-    RestoreFrame(entry.Frame, entry.Set, entry.SaveBase);
-    for (std::int32_t k = 0; k < site.PostCount; ++k)
-        FRegisters[std::size_t(FSiteMoves[std::size_t(first + k)].first)] = std::move(FPassing[std::size_t(k)]);
-    return site.PostEnd;
-}
-
-// Copies a register set of a frame onto the save stack; -1 when the set is empty.
-std::int32_t TBinProg::SaveFrame(std::int32_t frame, std::uint8_t set)
-{
-    const TRangeSet& ranges = FFrameSets[std::size_t(frame)][set];
-    if (ranges.empty())
-        return -1;
-    const auto base = std::int32_t(FSaved.size());
-    for (const TRegisterRange& range : ranges)
-        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
-            FSaved.push_back(FRegisters[std::size_t(r)]);
-    return base;
-}
-
-void TBinProg::RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase)
-{
-    std::size_t k = std::size_t(saveBase);
-    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
-        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
-            FRegisters[std::size_t(r)] = std::move(FSaved[k++]);
-    FSaved.resize(std::size_t(saveBase));
 }
 
 // Drops the returns a failed run left above stackBase, giving every saved activation its

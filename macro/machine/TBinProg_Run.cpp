@@ -9,22 +9,158 @@
 
 #include <QObject>
 
+#include <iterator>
+
 namespace kredix {
 
 namespace {
 
-bool BothIntegers(const TValue& a, const TValue& b)
+[[gnu::always_inline]] inline bool BothIntegers(const TValue& a, const TValue& b)
 {
     return a.Kind() == TValueKind::vkInteger && b.Kind() == TValueKind::vkInteger;
 }
 
-bool ConditionIsFalse(const TValue& v)
+[[gnu::always_inline]] inline bool ConditionIsFalse(const TValue& v)
 {
     if (v.Kind() == TValueKind::vkBoolean)
         return !v.BoolValue();
     if (v.Kind() == TValueKind::vkInteger)
         return v.IntValue() == 0;
     return ValueOps::IsFalse(v);
+}
+
+void SlowBinary(std::uint8_t op, TValue& left, const TValue& right)
+{
+    switch (op) {
+    case xAdd: ValueOps::Add(left, right); return;
+    case xSub: ValueOps::Sub(left, right); return;
+    case xMul: ValueOps::Mul(left, right); return;
+    case xDiv: ValueOps::IntDiv(left, right); return;
+    case xMod: ValueOps::Mod(left, right); return;
+    case xRDiv: ValueOps::RealDiv(left, right); return;
+    case xShl: ValueOps::Shl(left, right); return;
+    case xShr: ValueOps::Shr(left, right); return;
+    case xOr: ValueOps::Or(left, right); return;
+    case xXor: ValueOps::Xor(left, right); return;
+    case xAnd: ValueOps::And(left, right); return;
+    case xGE: left.SetBoolean(ValueOps::GreaterEqual(left, right)); return;
+    case xEQ: left.SetBoolean(ValueOps::Equal(left, right)); return;
+    case xLE: left.SetBoolean(ValueOps::LessEqual(left, right)); return;
+    case xNE: left.SetBoolean(!ValueOps::Equal(left, right)); return;
+    case xGT: left.SetBoolean(ValueOps::Greater(left, right)); return;
+    case xLT: left.SetBoolean(ValueOps::Less(left, right)); return;
+    default: return;
+    }
+}
+
+// left := left <op> right for the binary instructions, integers without a call.
+[[gnu::always_inline]] inline void Binary(std::uint8_t op, TValue& left, const TValue& right)
+{
+    if (BothIntegers(left, right)) {
+        const std::int32_t a = left.IntValue();
+        const std::int32_t b = right.IntValue();
+        std::int32_t r = 0;
+        switch (op) {
+        case xAdd:
+            if (__builtin_add_overflow(a, b, &r))
+                break;
+            left.SetInteger(r);
+            return;
+        case xSub:
+            if (__builtin_sub_overflow(a, b, &r))
+                break;
+            left.SetInteger(r);
+            return;
+        case xMul:
+            if (__builtin_mul_overflow(a, b, &r))
+                break;
+            left.SetInteger(r);
+            return;
+        case xGE: left.SetBoolean(a >= b); return;
+        case xEQ: left.SetBoolean(a == b); return;
+        case xLE: left.SetBoolean(a <= b); return;
+        case xNE: left.SetBoolean(a != b); return;
+        case xGT: left.SetBoolean(a > b); return;
+        case xLT: left.SetBoolean(a < b); return;
+        default: break;
+        }
+    }
+    SlowBinary(op, left, right);
+}
+
+[[gnu::always_inline]] inline void Increment(TValue& value)
+{
+    std::int32_t next = 0;
+    if (value.Kind() == TValueKind::vkInteger && !__builtin_add_overflow(value.IntValue(), 1, &next))
+        value.OverwriteScalar(TValueKind::vkInteger, next);
+    else
+        ValueOps::Add(value, TValue::Integer(1));
+}
+
+// The integer or Boolean result of a binary operation on two integers, when it has one without
+// leaving 32 bits; false for every other case (the general path then does the work).
+[[gnu::always_inline]] inline bool IntegerResult(std::uint8_t op, std::int32_t a, std::int32_t b, TValueKind& kind, std::int64_t& value)
+{
+    std::int32_t r = 0;
+    kind = TValueKind::vkBoolean;
+    switch (op) {
+    case xAdd:
+        kind = TValueKind::vkInteger;
+        value = r;
+        return !__builtin_add_overflow(a, b, &r) && ((value = r), true);
+    case xSub:
+        kind = TValueKind::vkInteger;
+        return !__builtin_sub_overflow(a, b, &r) && ((value = r), true);
+    case xMul:
+        kind = TValueKind::vkInteger;
+        return !__builtin_mul_overflow(a, b, &r) && ((value = r), true);
+    case xGE: value = a >= b; return true;
+    case xEQ: value = a == b; return true;
+    case xLE: value = a <= b; return true;
+    case xNE: value = a != b; return true;
+    case xGT: value = a > b; return true;
+    case xLT: value = a < b; return true;
+    default: return false;
+    }
+}
+
+// The fast path of a fused run: both operands integers, no written register holding a text or an
+// array. The operands are read before anything is written (the fusion keeps the registers apart
+// where that matters), then the writes come in the order of the instructions: the loaded
+// operand (loaded >= 0), the result, the tail's copy (tail >= 0). False: nothing was written.
+[[gnu::always_inline]] inline bool FastFused(const TBinProg::TInstr& in, TValue* R, const TValue& left, const TValue& right,
+                      std::int32_t loaded, std::int32_t tail)
+{
+    TValueKind kind;
+    std::int64_t value = 0;
+    if (!BothIntegers(left, right) || R[in.A].IsHeap() || (loaded >= 0 && R[loaded].IsHeap()) ||
+        (tail >= 0 && R[tail].IsHeap()) || !IntegerResult(in.Sub, left.IntValue(), right.IntValue(), kind, value))
+        return false;
+    if (loaded >= 0)
+        R[loaded].OverwriteScalar(TValueKind::vkInteger, right.IntValue());
+    R[in.A].OverwriteScalar(kind, value);
+    if (tail >= 0)
+        R[tail].OverwriteScalar(kind, value);
+    return true;
+}
+
+// The operand loads of the fused runs, in the order of the instructions they stand for.
+[[gnu::always_inline]] inline void LoadLK(const TBinProg::TInstr& in, TValue* R, const TValue* K)
+{
+    R[in.A] = R[in.B];
+    R[in.D] = K[in.C];
+}
+
+[[gnu::always_inline]] inline void LoadRR(const TBinProg::TInstr& in, TValue* R)
+{
+    R[in.A] = R[in.B];
+    R[in.D] = R[in.C];
+}
+
+[[gnu::always_inline]] inline void LoadKL(const TBinProg::TInstr& in, TValue* R, const TValue* K)
+{
+    R[in.D] = K[in.C];
+    R[in.A] = R[in.B];
 }
 
 } // namespace
@@ -59,113 +195,322 @@ void TBinProg::RunFrom(std::int32_t codeIndex)
     leave();
 }
 
-// The instruction loop. pc is already past the instruction while it executes.
+
+// The instruction loop: one long dispatcher, each instruction a few lines. pc is already past
+// the instruction while it executes. Every handler ends in its own jump to the next handler
+// (labels as values), which the processor predicts per handler.
 void TBinProg::Execute(std::int32_t pc, std::size_t stackBase)
 {
+    if (!FFused)
+        Fuse();
+    static const void* const kHandlers[] = {
+        &&add, &&sub, &&mul, &&div, &&mod, &&rdiv, &&shl, &&shr, &&orOp, &&xorOp, &&andOp,
+        &&ge, &&eq, &&le, &&ne, &&gt, &&lt, &&notOp, &&neg, &&inc, &&dec, &&jmp, &&jz, &&ldc, &&halt,
+        &&callHost, &&selfConst, &&dynGet, &&dynSet, &&selfReg, &&mov, &&call, &&callSite, &&ret,
+        &&newArray, &&arrayPut, &&fail,
+        &&fuseLK, &&fuseLKM, &&fuseLKJ, &&fuseRR, &&fuseRRM, &&fuseRRJ, &&fuseL, &&fuseLM, &&fuseLJ,
+        &&fuseKL, &&fuseKLM, &&fuseKLJ, &&fuseNM, &&fuseNJ, &&incJmp, &&ldcMov, &&movMov};
+    static_assert(std::size(kHandlers) == xMovMov + 1);
     TValue* const R = FRegisters.data();
+    const TValue* const K = FConstants.data();
     const TInstr* const code = FCode.data();
-    try {
-        while (true) {
-            const TInstr& in = code[pc++];
-            switch (in.Op) {
-            case xAdd: {
-                std::int32_t sum = 0;
-                if (BothIntegers(R[in.A], R[in.B]) && !__builtin_add_overflow(R[in.A].IntValue(), R[in.B].IntValue(), &sum))
-                    R[in.A] = TValue::Integer(sum);
-                else
-                    ValueOps::Add(R[in.A], R[in.B]);
-                break;
-            }
-            case xSub: {
-                std::int32_t difference = 0;
-                if (BothIntegers(R[in.A], R[in.B]) &&
-                    !__builtin_sub_overflow(R[in.A].IntValue(), R[in.B].IntValue(), &difference))
-                    R[in.A] = TValue::Integer(difference);
-                else
-                    ValueOps::Sub(R[in.A], R[in.B]);
-                break;
-            }
-            case xMul: ValueOps::Mul(R[in.A], R[in.B]); break;
-            case xDiv: ValueOps::IntDiv(R[in.A], R[in.B]); break;
-            case xMod: ValueOps::Mod(R[in.A], R[in.B]); break;
-            case xRDiv: ValueOps::RealDiv(R[in.A], R[in.B]); break;
-            case xShl: ValueOps::Shl(R[in.A], R[in.B]); break;
-            case xShr: ValueOps::Shr(R[in.A], R[in.B]); break;
-            case xOr: ValueOps::Or(R[in.A], R[in.B]); break;
-            case xXor: ValueOps::Xor(R[in.A], R[in.B]); break;
-            case xAnd: ValueOps::And(R[in.A], R[in.B]); break;
-            case xGE: R[in.A] = TValue::Boolean(ValueOps::GreaterEqual(R[in.A], R[in.B])); break;
-            case xEQ: R[in.A] = TValue::Boolean(ValueOps::Equal(R[in.A], R[in.B])); break;
-            case xLE:
-                R[in.A] = TValue::Boolean(BothIntegers(R[in.A], R[in.B]) ? R[in.A].IntValue() <= R[in.B].IntValue()
-                                                             : ValueOps::LessEqual(R[in.A], R[in.B]));
-                break;
-            case xNE: R[in.A] = TValue::Boolean(!ValueOps::Equal(R[in.A], R[in.B])); break;
-            case xGT: R[in.A] = TValue::Boolean(ValueOps::Greater(R[in.A], R[in.B])); break;
-            case xLT:
-                R[in.A] = TValue::Boolean(BothIntegers(R[in.A], R[in.B]) ? R[in.A].IntValue() < R[in.B].IntValue()
-                                                             : ValueOps::Less(R[in.A], R[in.B]));
-                break;
-            case xNot: ValueOps::Not(R[in.A]); break;
-            case xNeg: ValueOps::Neg(R[in.A]); break;
-            case xInc: {
-                std::int32_t next = 0;
-                if (R[in.A].Kind() == TValueKind::vkInteger && !__builtin_add_overflow(R[in.A].IntValue(), 1, &next))
-                    R[in.A] = TValue::Integer(next);
-                else
-                    ValueOps::Add(R[in.A], TValue::Integer(1));
-                break;
-            }
-            case xDec: ValueOps::Sub(R[in.A], TValue::Integer(1)); break;
-            case xJmp: pc = in.A; break;
-            case xJZ:
-                if (ConditionIsFalse(R[in.A]))
-                    pc = in.B;
-                break;
-            case xLdc: R[in.A] = FConstants[std::size_t(in.B)]; break;
-            case xHalt:
-                FPC = pc;
-                return;
-            case xCallHost:
-                CallHost(in);
-                pc += in.Skip;
-                break;
-            case xSelfConst: SetSelfFromHandle(in.A); break;
-            case xDynGet:
-                R[in.C] = DynaVars().Get(in.B, in.A);
-                pc += in.Skip;
-                break;
-            case xDynSet:
-                DynaVars().Set(in.B, in.A, R[in.C]);
-                pc += in.Skip;
-                break;
-            case xSelfReg: SetSelfFromRegister(R[in.A]); break;
-            case xMov: R[in.A] = R[in.B]; break;
-            case xCall: EnterPlain(in, pc); break;
-            case xCallSite: EnterSite(in, pc); break;
-            case xRet:
-                if (FStack.size() <= stackBase) {
-                    FPC = pc;
-                    return;
-                }
-                {
-                    const TReturn entry = FStack.back();
-                    FStack.pop_back();
-                    pc = Return(entry);
-                }
-                break;
-            case xNewArray: R[in.A] = TValue::Array(in.B + 1); break;
-            case xArrayPut:
-                ArrayPut(in);
-                pc += in.Skip;
-                break;
-            default: Fail(in.A);
-            }
-        }
-    } catch (...) {
+    const TInstr* in = nullptr;
+
+#define KREDIX_NEXT                                                                                \
+    do {                                                                                           \
+        in = &code[pc++];                                                                          \
+        goto* kHandlers[in->Op];                                                                   \
+    } while (false)
+
+    KREDIX_NEXT;
+add:
+sub:
+mul:
+div:
+mod:
+rdiv:
+shl:
+shr:
+orOp:
+xorOp:
+andOp:
+ge:
+eq:
+le:
+ne:
+gt:
+lt:
+    Binary(in->Op, R[in->A], R[in->B]);
+    KREDIX_NEXT;
+notOp:
+    ValueOps::Not(R[in->A]);
+    KREDIX_NEXT;
+neg:
+    ValueOps::Neg(R[in->A]);
+    KREDIX_NEXT;
+inc:
+    Increment(R[in->A]);
+    KREDIX_NEXT;
+dec:
+    Binary(xSub, R[in->A], TValue::Integer(1));
+    KREDIX_NEXT;
+jmp:
+    pc = in->A;
+    KREDIX_NEXT;
+jz:
+    if (ConditionIsFalse(R[in->A]))
+        pc = in->B;
+    KREDIX_NEXT;
+ldc:
+    R[in->A] = K[in->B];
+    KREDIX_NEXT;
+halt:
+    FPC = pc;
+    return;
+callHost:
+    CallHost(*in);
+    pc += in->D;
+    KREDIX_NEXT;
+selfConst:
+    SetSelfFromHandle(in->A);
+    KREDIX_NEXT;
+dynGet:
+    R[in->C] = DynaVars().Get(in->B, in->A);
+    ++pc;
+    KREDIX_NEXT;
+dynSet:
+    DynaVars().Set(in->B, in->A, R[in->C]);
+    ++pc;
+    KREDIX_NEXT;
+selfReg:
+    SetSelfFromRegister(R[in->A]);
+    KREDIX_NEXT;
+mov:
+    R[in->A] = R[in->B];
+    KREDIX_NEXT;
+call:
+    pc = EnterPlain(*in, pc);
+    KREDIX_NEXT;
+callSite:
+    pc = EnterSite(*in);
+    KREDIX_NEXT;
+ret:
+    if (FStack.size() <= stackBase) {
         FPC = pc;
-        throw;
+        return;
     }
+    pc = Return();
+    KREDIX_NEXT;
+newArray:
+    R[in->A] = TValue::Array(in->B + 1);
+    KREDIX_NEXT;
+arrayPut:
+    ArrayPut(*in);
+    ++pc;
+    KREDIX_NEXT;
+fail:
+    FPC = pc;
+    Fail(in->A);
+
+    // Fused runs (TBinProg_Fuse.cpp): the loads, the operation, then the tail.
+fuseLK:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+        LoadLK(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseLKM:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, in->E)) {
+        LoadLK(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseLKJ:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+        LoadLK(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
+fuseRR:
+    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, -1)) {
+        LoadRR(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseRRM:
+    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, in->E)) {
+        LoadRR(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseRRJ:
+    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, -1)) {
+        LoadRR(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
+fuseL:
+    if (!FastFused(*in, R, R[in->B], R[in->C], -1, -1)) {
+        R[in->A] = R[in->B];
+        Binary(in->Sub, R[in->A], R[in->C]);
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseLM:
+    if (!FastFused(*in, R, R[in->B], R[in->C], -1, in->E)) {
+        R[in->A] = R[in->B];
+        Binary(in->Sub, R[in->A], R[in->C]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseLJ:
+    if (!FastFused(*in, R, R[in->B], R[in->C], -1, -1)) {
+        R[in->A] = R[in->B];
+        Binary(in->Sub, R[in->A], R[in->C]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
+fuseKL:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+        LoadKL(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseKLM:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, in->E)) {
+        LoadKL(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseKLJ:
+    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+        LoadKL(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
+fuseNM:
+    if (!FastFused(*in, R, R[in->A], R[in->C], -1, in->E)) {
+        Binary(in->Sub, R[in->A], R[in->C]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseNJ:
+    if (!FastFused(*in, R, R[in->A], R[in->C], -1, -1))
+        Binary(in->Sub, R[in->A], R[in->C]);
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
+incJmp:
+    Increment(R[in->A]);
+    pc = in->B;
+    KREDIX_NEXT;
+ldcMov:
+    R[in->A] = K[in->B];
+    R[in->C] = R[in->A];
+    ++pc;
+    KREDIX_NEXT;
+movMov:
+    R[in->A] = R[in->B];
+    R[in->C] = R[in->A];
+    ++pc;
+    KREDIX_NEXT;
+#undef KREDIX_NEXT
+}
+
+// Calls and returns (their setup is in TBinProg_Calls.cpp): here beside the instruction loop,
+// which they are part of.
+
+void TBinProg::PushReturn(const TReturn& entry)
+{
+    if (std::int32_t(FStack.size()) >= ReturnStackSize)
+        Fail(fStackOverflow);
+    FStack.push_back(entry);
+    if (entry.Frame >= 0)
+        ++FActive[std::size_t(entry.Frame)];
+}
+
+// A call site: the arguments are taken, the registers the routine may overwrite for its caller
+// are saved (an argument may sit in one of them), then the arguments move in.
+[[gnu::always_inline]] inline std::int32_t TBinProg::EnterSite(const TInstr& in)
+{
+    const TCallSite& site = FSites[std::size_t(in.A)];
+    if (std::int32_t(FStack.size()) >= ReturnStackSize)
+        Fail(fStackOverflow);
+    const std::pair<std::int32_t, std::int32_t>* moves = FSiteMoves.data() + site.Moves;
+    for (std::int32_t k = 0; k < site.PreCount; ++k)
+        FPassing[std::size_t(k)] = FRegisters[std::size_t(moves[k].second)];
+    const std::uint8_t set = FActive[std::size_t(site.Frame)] > 0 ? ssWhole : site.Idle;
+    const std::int32_t saveBase = SaveFrame(site.Frame, set);
+    for (std::int32_t k = 0; k < site.PreCount; ++k)
+        FRegisters[std::size_t(moves[k].first)] = std::move(FPassing[std::size_t(k)]);
+    PushReturn(TReturn{site.Call + 1, in.A, site.Frame, saveBase, set});
+    return site.Target;
+}
+
+std::int32_t TBinProg::EnterPlain(const TInstr& in, std::int32_t returnPC)
+{
+    PushReturn(TReturn{returnPC, -1, in.C, -1, ssTemporaries});
+    return in.A;
+}
+
+// After a return: when the routine's registers were saved, the caller takes the result and the
+// variable parameters from the finished activation, then the saved registers come back.
+[[gnu::always_inline]] inline std::int32_t TBinProg::Return()
+{
+    const TReturn entry = FStack.back();
+    FStack.pop_back();
+    if (entry.Frame >= 0)
+        --FActive[std::size_t(entry.Frame)];
+    if (entry.SaveBase < 0)
+        return entry.ReturnPC;
+    const TCallSite& site = FSites[std::size_t(entry.Site)];
+    const std::pair<std::int32_t, std::int32_t>* moves = FSiteMoves.data() + site.Moves + site.PreCount;
+    for (std::int32_t k = 0; k < site.PostCount; ++k)
+        FPassing[std::size_t(k)] = FRegisters[std::size_t(moves[k].second)];
+    RestoreFrame(entry.Frame, entry.Set, entry.SaveBase);
+    for (std::int32_t k = 0; k < site.PostCount; ++k)
+        FRegisters[std::size_t(moves[k].first)] = std::move(FPassing[std::size_t(k)]);
+    return site.PostEnd;
+}
+
+// Moves a register set of a frame onto the save stack (the registers are left empty); -1 when
+// the set is empty.
+std::int32_t TBinProg::SaveFrame(std::int32_t frame, std::uint8_t set)
+{
+    const std::int32_t count = FFrameSetSizes[std::size_t(frame)][set];
+    if (count == 0)
+        return -1;
+    if (std::size_t(FSavedTop + count) > FSaved.size())
+        FSaved.resize(std::max(FSaved.size() * 2, std::size_t(FSavedTop + count)));
+    const std::int32_t base = FSavedTop;
+    TValue* out = FSaved.data() + base;
+    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
+        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
+            *out++ = std::move(FRegisters[std::size_t(r)]);
+    FSavedTop += count;
+    return base;
+}
+
+void TBinProg::RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase)
+{
+    TValue* in = FSaved.data() + saveBase;
+    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
+        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
+            FRegisters[std::size_t(r)] = std::move(*in++);
+    FSavedTop = saveBase;
 }
 
 // Host routine b with the argument registers of the carrier words: n > 0 arguments go as

@@ -8,36 +8,47 @@ namespace kredix {
 
 namespace {
 
+// A prefix and a number ("r3").
+std::string Prefixed(char prefix, std::int32_t value)
+{
+    std::string text(1, prefix);
+    text += std::to_string(value);
+    return text;
+}
+
 std::string Operand(TOperand kind, std::int32_t value)
 {
-    const std::string number = std::to_string(value);
     switch (kind) {
-    case TOperand::Register: return "r" + number;
-    case TOperand::Label: return "L" + number;
-    case TOperand::Constant: return "k" + number;
-    case TOperand::Provider: return "p" + number;
-    case TOperand::Variable: return "v" + number;
-    case TOperand::Object: return "@" + number;
+    case TOperand::Register: return Prefixed('r', value);
+    case TOperand::Label: return Prefixed('L', value);
+    case TOperand::Constant: return Prefixed('k', value);
+    case TOperand::Provider: return Prefixed('p', value);
+    case TOperand::Variable: return Prefixed('v', value);
+    case TOperand::Object: return Prefixed('@', value);
     case TOperand::Routine: {
         const TFunListItem* routine = ScriptRegistry().Routine(value);
-        return routine == nullptr ? "#" + number : routine->Name;
+        return routine == nullptr ? Prefixed('#', value) : routine->Name;
     }
     case TOperand::Count:
     case TOperand::None: break;
     }
-    return number;
+    return std::to_string(value);
 }
 
 std::string Instruction(const TProgItem& item)
 {
     const TOpcodeInfo& info = OpcodeInfo(item.Opcode);
     if (info.Name.empty())
-        return "?" + std::to_string(item.Opcode) + " " + std::to_string(item.A) + ", " + std::to_string(item.B);
+        return Prefixed('?', item.Opcode) + " " + std::to_string(item.A) + ", " + std::to_string(item.B);
     std::string line(info.Name);
-    if (info.A != TOperand::None)
-        line += " " + Operand(info.A, item.A);
-    if (info.B != TOperand::None)
-        line += ", " + Operand(info.B, item.B);
+    if (info.A != TOperand::None) {
+        line += ' ';
+        line += Operand(info.A, item.A);
+    }
+    if (info.B != TOperand::None) {
+        line += ", ";
+        line += Operand(info.B, item.B);
+    }
     return line;
 }
 
@@ -61,17 +72,22 @@ std::int32_t Carriers(const std::vector<TProgItem>& code, std::size_t index, std
     }
     for (std::int32_t w = 0; w < words && index + 1 + std::size_t(w) < code.size(); ++w) {
         const TProgItem& word = code[index + 1 + std::size_t(w)];
+        std::string line;
         if (info.Carrier == TCarrier::Register) {
-            lines.push_back("  opCarry r" + std::to_string(word.A));
+            line = "  opCarry ";
+            line += Prefixed('r', word.A);
         } else if (info.Carrier == TCarrier::ArrayReg) {
-            lines.push_back("  array r" + std::to_string(word.A));
+            line = "  array ";
+            line += Prefixed('r', word.A);
         } else {
-            std::string line = "  args";
+            line = "  args";
             const std::int32_t fields[3] = {word.Opcode, word.A, word.B};
-            for (std::int32_t f = 0; f < 3 && w * 3 + f < args; ++f)
-                line += (f == 0 ? " r" : ", r") + std::to_string(fields[f]);
-            lines.push_back(line);
+            for (std::int32_t f = 0; f < 3 && w * 3 + f < args; ++f) {
+                line += f == 0 ? " " : ", ";
+                line += Prefixed('r', fields[f]);
+            }
         }
+        lines.push_back(line);
     }
     return words;
 }
@@ -103,13 +119,16 @@ std::string Disassemble(const TCompiledProgram& program)
 {
     std::string text = "constants:\n";
     for (std::size_t k = 0; k < program.Constants.size(); ++k)
-        text += "  k" + std::to_string(k) + " = " + ConstantText(program.Constants[k]) + "\n";
+        text += "  " + Prefixed('k', std::int32_t(k)) + " = " + ConstantText(program.Constants[k]) + "\n";
     text += "labels:\n";
     for (std::size_t l = 0; l < program.Labels.size(); ++l)
-        text += "  L" + std::to_string(l) + " = " + std::to_string(program.Labels[l]) + "\n";
+        text += "  " + Prefixed('L', std::int32_t(l)) + " = " + std::to_string(program.Labels[l]) + "\n";
     text += "code:\n";
-    for (const std::string& line : DisassembleCode(program))
-        text += "  " + line + "\n";
+    for (const std::string& line : DisassembleCode(program)) {
+        text += "  ";
+        text += line;
+        text += '\n';
+    }
     return text;
 }
 

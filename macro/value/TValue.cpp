@@ -48,45 +48,6 @@ std::int32_t GrowCapacity(std::int64_t length)
 
 } // namespace
 
-TValue TValue::Null()
-{
-    TValue v;
-    v.FKind = TValueKind::vkNull;
-    return v;
-}
-
-TValue TValue::Integer(std::int32_t value)
-{
-    TValue v;
-    v.FKind = TValueKind::vkInteger;
-    v.FInt = value;
-    return v;
-}
-
-TValue TValue::Double(double value)
-{
-    TValue v;
-    v.FKind = TValueKind::vkDouble;
-    v.FDouble = value;
-    return v;
-}
-
-TValue TValue::Boolean(bool value)
-{
-    TValue v;
-    v.FKind = TValueKind::vkBoolean;
-    v.FBool = value;
-    return v;
-}
-
-TValue TValue::Object(std::uint32_t handle)
-{
-    TValue v;
-    v.FKind = TValueKind::vkObject;
-    v.FHandle = handle;
-    return v;
-}
-
 TValue TValue::Text(std::string_view bytes)
 {
     TValue v;

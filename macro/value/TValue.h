@@ -23,7 +23,7 @@
 
 namespace kredix {
 
-// Heap kinds (texts and arrays) come last: copying checks one comparison.
+// Heap kinds (texts and arrays) have the bit kHeapKind set: copying tests one bit of both sides.
 enum class TValueKind : std::uint8_t {
     vkEmpty = 0,
     vkNull = 1,
@@ -31,11 +31,13 @@ enum class TValueKind : std::uint8_t {
     vkDouble = 3,
     vkBoolean = 4,
     vkObject = 5,
-    vkText = 6,
-    vkArray = 7,
+    vkText = 8,
+    vkArray = 9,
 };
 
 class TValue {
+    static constexpr std::uint8_t kHeapKind = 8;
+
 public:
     // The longest text a value may hold; longer results of a concatenation are an error.
     static constexpr std::int32_t MaxTextLength = 1 << 30;
@@ -43,7 +45,8 @@ public:
     TValue() noexcept : FKind(TValueKind::vkEmpty), FLength(0), FInt64(0) {}
     TValue(const TValue& other) noexcept : FKind(other.FKind), FLength(other.FLength), FInt64(other.FInt64)
     {
-        Retain();
+        if (IsHeap())
+            Retain();
     }
     TValue(TValue&& other) noexcept : FKind(other.FKind), FLength(other.FLength), FInt64(other.FInt64)
     {
@@ -51,8 +54,12 @@ public:
     }
     TValue& operator=(const TValue& other) noexcept
     {
-        other.Retain();
-        Release();
+        if (((std::uint8_t(FKind) | std::uint8_t(other.FKind)) & kHeapKind) != 0) {
+            if (this == &other)
+                return *this;
+            other.Retain();
+            Release();
+        }
         FKind = other.FKind;
         FLength = other.FLength;
         FInt64 = other.FInt64;
@@ -71,11 +78,41 @@ public:
     }
     ~TValue() { Release(); }
 
-    static TValue Null();
-    static TValue Integer(std::int32_t value);
-    static TValue Double(double value);
-    static TValue Boolean(bool value);
-    static TValue Object(std::uint32_t handle);
+    static TValue Null()
+    {
+        TValue v;
+        v.FKind = TValueKind::vkNull;
+        return v;
+    }
+    static TValue Integer(std::int32_t value)
+    {
+        TValue v;
+        v.FKind = TValueKind::vkInteger;
+        v.FInt = value;
+        return v;
+    }
+    static TValue Double(double value)
+    {
+        TValue v;
+        v.FKind = TValueKind::vkDouble;
+        v.FDouble = value;
+        return v;
+    }
+    static TValue Boolean(bool value)
+    {
+        TValue v;
+        v.FKind = TValueKind::vkBoolean;
+        v.FInt64 = 0;
+        v.FBool = value;
+        return v;
+    }
+    static TValue Object(std::uint32_t handle)
+    {
+        TValue v;
+        v.FKind = TValueKind::vkObject;
+        v.FHandle = handle;
+        return v;
+    }
     static TValue Text(std::string_view bytes);
     // An array of count empty elements (indexes 0 to count - 1).
     static TValue Array(std::int32_t count);
@@ -83,7 +120,7 @@ public:
 
     TValueKind Kind() const { return FKind; }
     bool IsEmpty() const { return FKind == TValueKind::vkEmpty; }
-    bool IsHeap() const { return FKind >= TValueKind::vkText; }
+    bool IsHeap() const { return (std::uint8_t(FKind) & kHeapKind) != 0; }
 
     // The payload of the kind named; meaningless for another kind.
     std::int32_t IntValue() const { return FInt; }
@@ -102,6 +139,28 @@ public:
     std::vector<TValue>& MutableElements();
     // Stores value (taken as a copy first) into an element within the array.
     void SetElement(std::int32_t index, TValue value);
+
+    // Writes an integer, Boolean or other scalar payload over a value that is known to hold no
+    // text or array (nothing is released): the machine's fast path, after checking IsHeap.
+    void OverwriteScalar(TValueKind kind, std::int64_t payload)
+    {
+        FKind = kind;
+        FInt64 = payload;
+    }
+
+    // Makes this value an integer or a Boolean in place.
+    void SetInteger(std::int32_t value)
+    {
+        Release();
+        FKind = TValueKind::vkInteger;
+        FInt64 = value;
+    }
+    void SetBoolean(bool value)
+    {
+        Release();
+        FKind = TValueKind::vkBoolean;
+        FInt64 = value ? 1 : 0;
+    }
 
     // Appends bytes to this text value (an empty value counts as an empty text).
     void AppendText(std::string_view bytes);

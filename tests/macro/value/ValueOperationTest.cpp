@@ -203,6 +203,18 @@ TEST(ValueOperations, TextsShareBuffersButNeverChangeWhatAValueSees)
     EXPECT_EQ(self.TextView().size(), 64u);
 }
 
+TEST(ValueOperations, AssigningATextToItselfKeepsIt)
+{
+    TValue text = TValue::Text("keep");
+    const TValue& same = text;
+    text = same;
+    EXPECT_EQ(text.TextView(), "keep");
+    TValue array = TValue::Array(2);
+    const TValue& sameArray = array;
+    array = sameArray;
+    EXPECT_EQ(array.ArrayCount(), 2);
+}
+
 TEST(ValueOperations, ArraysAreValues)
 {
     TValue a = TValue::Array(std::vector<TValue>{TValue::Integer(1), TValue::Integer(2)});
