@@ -68,7 +68,6 @@ public:
     // Lexer.
     const TToken& GetToken();
     TToken PeekToken();
-    const TToken& CurrentToken() const { return FToken; }
     // The count of bytes read so far.
     std::size_t Position() const { return FPos; }
     [[noreturn]] void Error(TCompilerMessage id, std::string_view arg = {});

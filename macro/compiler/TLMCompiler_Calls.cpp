@@ -72,12 +72,12 @@ void TLMCompiler::EmitObjectContext(const TObjectContext& context)
         Emit(opSelfReg, context.Value, 0);
 }
 
+// The carrier words of a host call: three argument registers to a word, unused fields 0.
 void TLMCompiler::EmitArgumentWords(const std::vector<std::int32_t>& registers)
 {
-    for (std::size_t i = 0; i < registers.size(); i += 3) {
-        auto at = [&](std::size_t k) { return k < registers.size() ? registers[k] : 0; };
-        Emit(at(i), at(i + 1), at(i + 2));
-    }
+    auto at = [&](std::size_t k) { return k < registers.size() ? registers[k] : 0; };
+    for (std::int32_t w = 0; w < ArgumentWords(std::int32_t(registers.size())); ++w)
+        Emit(at(std::size_t(w) * 3), at(std::size_t(w) * 3 + 1), at(std::size_t(w) * 3 + 2));
 }
 
 // Assignment: to a script variable, a dynamic variable, or through a property setter.

@@ -71,7 +71,6 @@ public:
     // The parent class named by the last class declaration of the compiled script.
     const QString& LastClassType() const { return FLastClassType; }
     TLMRuner* Runner() const { return FRunner.get(); }
-    bool IsBusy() const { return FBusy; }
 
 private:
     void CheckNotBusy() const;

@@ -69,11 +69,7 @@ public:
     std::int32_t LabelCount() const { return std::int32_t(FLabels.size()); }
     // The code index of a label; -1 for a number that is none.
     std::int32_t Label(std::int32_t label) const;
-    std::int32_t CodeCount() const { return FCodeCount; }
-    std::int32_t ProgramCounter() const { return FPC; }
     std::int32_t ReturnDepth() const { return std::int32_t(FStack.size()); }
-    // The current object's handle (0 for none).
-    TObjectHandle CurrentObject() const { return FSelf; }
 
     // The machine's own form of instructions and calls (TBinProgCode.h).
     struct TInstr;
@@ -104,6 +100,7 @@ private:
     void Fuse();
     bool FuseBinary(std::int32_t index);
     bool FusePair(std::int32_t index);
+    bool FuseForStep(std::int32_t index);
     void Execute(std::int32_t pc, std::size_t stackBase);
     void CallHost(const TInstr& in);
     void SetSelfFromRegister(const TValue& value);
@@ -136,12 +133,16 @@ private:
     std::vector<std::int32_t> FEntryFrame;                          // frame per code index, or -1
     std::vector<std::uint8_t> FJumpTargets;
     std::vector<TReturn> FStack;
-    std::vector<TValue> FSaved; // the save stack: FSavedTop values in use, the rest empty
+    // The save stack: registers moved aside by calls, as raw 16-byte values (TValue::Relocate);
+    // FSavedTop of them are in use.
+    struct alignas(TValue) TSavedValue {
+        unsigned char Bytes[sizeof(TValue)];
+    };
+    std::vector<TSavedValue> FSaved;
     std::int32_t FSavedTop = 0;
     std::vector<TValue> FPassing; // results passing a return, one per parameter and the result
     TBoundObjects FBound;
     TObjectHandle FSelf = 0;
-    std::int32_t FPC = 0;
     std::int32_t FRunDepth = 0; // runs in progress
     bool FFused = false;        // instructions fused (at the first run, after the call sites)
 };

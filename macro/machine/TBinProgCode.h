@@ -37,16 +37,21 @@ enum TExec : std::uint16_t {
     // into the middle of a run executes them one by one. Shapes, t := A:
     //   LK:  mov t, B; ldc D, C; op t, D        RR:  mov t, B; mov D, C; op t, D
     //   L:   mov t, B; op t, C                  KL:  ldc D, C; mov t, B; op t, D
-    //   N:   op t, C
+    //   RL:  mov D, C; mov t, B; op t, D        N:   op t, C
     // and tails: none, "mov E, t" (M), "jz t, E" (J).
     xFuseLK, xFuseLKM, xFuseLKJ,
     xFuseRR, xFuseRRM, xFuseRRJ,
     xFuseL, xFuseLM, xFuseLJ,
     xFuseKL, xFuseKLM, xFuseKLJ,
+    xFuseRL, xFuseRLM, xFuseRLJ,
     xFuseNM, xFuseNJ,
     xIncJmp, // inc A; jmp B (target)
     xLdcMov, // ldc A, B; mov C, A
     xMovMov, // mov A, B; mov C, A
+    // The end of a For loop: "inc A; jmp T" where T holds the loop's test, a KLJ (ForStepK) or
+    // RLJ (ForStepR) run of the same variable: B, C, D, E and Sub are the test's, F is the code
+    // index after the test (the body).
+    xForStepK, xForStepR,
 };
 
 // The errors an instruction may raise on its own.
@@ -62,7 +67,7 @@ enum TFault : std::int32_t {
     fInvalidObject,
 };
 
-struct TBinProg::TInstr {
+struct alignas(32) TBinProg::TInstr {
     std::uint8_t Op = xFail;
     std::uint8_t Sub = 0;    // fused: the binary operation (an xAdd to xLT)
     std::uint8_t Length = 1; // fused: the instructions covered
@@ -72,6 +77,7 @@ struct TBinProg::TInstr {
     std::int32_t C = 0;
     std::int32_t D = 0; // host call: carrier words that follow
     std::int32_t E = 0;
+    std::int32_t F = 0;
 };
 
 // Which registers of a routine a call keeps for the caller (TBinProg::FFrameSets).

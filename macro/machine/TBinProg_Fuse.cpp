@@ -36,6 +36,7 @@ TExec FusedOp(TExec noTail, int tail)
     case xFuseRR:
     case xFuseL:
     case xFuseKL:
+    case xFuseRL:
         return TExec(noTail + tail);
     case xFuseNM:
         return tail == 1 ? xFuseNM : (tail == 2 ? xFuseNJ : xFail);
@@ -86,6 +87,11 @@ bool TBinProg::FuseBinary(std::int32_t index)
         shape = xFuseKL;
         fused = Instr(xFuseKL, second.A, second.B, first.B, first.A);
         opAt = 2;
+    } else if (first.Op == xMov && second.Op == xMov && IsBinary(at(2).Op) && at(2).A == second.A &&
+               at(2).B == first.A) {
+        shape = xFuseRL;
+        fused = Instr(xFuseRL, second.A, second.B, first.B, first.A);
+        opAt = 2;
     } else if (first.Op == xMov && IsBinary(second.Op) && second.A == first.A) {
         shape = xFuseL;
         fused = Instr(xFuseL, first.A, first.B, second.B);
@@ -111,8 +117,10 @@ bool TBinProg::FuseBinary(std::int32_t index)
     if (op == xFail || index + opAt + 1 + (tailKind != 0) > FCodeCount)
         return false;
     const bool loads = shape != xFuseL && shape != xFuseNM;
+    const bool constantLoad = shape == xFuseLK || shape == xFuseKL;
     const bool distinct = shape == xFuseNM ? true
-                          : loads          ? Distinct({fused.A, fused.D, fused.B}) && (shape == xFuseLK || shape == xFuseKL || Distinct({fused.A, fused.D, fused.C}))
+                          : loads          ? Distinct({fused.A, fused.D, fused.B}) &&
+                                        (constantLoad || Distinct({fused.A, fused.D, fused.C}))
                                            : Distinct({fused.A, fused.B}) && fused.C != fused.A;
     if (!distinct || (tailKind == 1 && (fused.E == fused.A || (loads && fused.E == fused.D))))
         return false;
@@ -131,6 +139,8 @@ bool TBinProg::FusePair(std::int32_t index)
     const TInstr& first = FCode[std::size_t(index)];
     const TInstr& second = FCode[std::size_t(index) + 1];
     TInstr fused;
+    if (first.Op == xInc && second.Op == xJmp && FuseForStep(index))
+        return true;
     if (first.Op == xInc && second.Op == xJmp)
         fused = Instr(xIncJmp, first.A, second.A);
     else if (first.Op == xLdc && second.Op == xMov && second.B == first.A)
@@ -139,6 +149,23 @@ bool TBinProg::FusePair(std::int32_t index)
         fused = Instr(xMovMov, first.A, first.B, second.A);
     else
         return false;
+    fused.Length = 2;
+    FCode[std::size_t(index)] = fused;
+    return true;
+}
+
+// "inc v; jmp T" back to a loop test of v (a fused KLJ or RLJ run at T): one instruction for the
+// increment and the test of the next pass.
+bool TBinProg::FuseForStep(std::int32_t index)
+{
+    const TInstr& inc = FCode[std::size_t(index)];
+    const std::int32_t target = FCode[std::size_t(index) + 1].A;
+    const TInstr& test = FCode[std::size_t(target)];
+    if ((test.Op != xFuseKLJ && test.Op != xFuseRLJ) || test.B != inc.A || target >= index)
+        return false;
+    TInstr fused = test;
+    fused.Op = std::uint8_t(test.Op == xFuseKLJ ? xForStepK : xForStepR);
+    fused.F = target + test.Length;
     fused.Length = 2;
     FCode[std::size_t(index)] = fused;
     return true;

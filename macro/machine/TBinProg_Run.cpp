@@ -127,20 +127,22 @@ void SlowBinary(std::uint8_t op, TValue& left, const TValue& right)
 // The fast path of a fused run: both operands integers, no written register holding a text or an
 // array. The operands are read before anything is written (the fusion keeps the registers apart
 // where that matters), then the writes come in the order of the instructions: the loaded
-// operand (loaded >= 0), the result, the tail's copy (tail >= 0). False: nothing was written.
-[[gnu::always_inline]] inline bool FastFused(const TBinProg::TInstr& in, TValue* R, const TValue& left, const TValue& right,
-                      std::int32_t loaded, std::int32_t tail)
+// operand (D, when Loaded), the result (A), the tail's copy (E, when Tail). False: nothing was
+// written.
+template <bool Loaded, bool Tail>
+[[gnu::always_inline]] inline bool FastFused(const TBinProg::TInstr& in, TValue* R, const TValue& left,
+                                             const TValue& right)
 {
     TValueKind kind;
     std::int64_t value = 0;
-    if (!BothIntegers(left, right) || R[in.A].IsHeap() || (loaded >= 0 && R[loaded].IsHeap()) ||
-        (tail >= 0 && R[tail].IsHeap()) || !IntegerResult(in.Sub, left.IntValue(), right.IntValue(), kind, value))
+    if (!BothIntegers(left, right) || R[in.A].IsHeap() || (Loaded && R[in.D].IsHeap()) || (Tail && R[in.E].IsHeap()) ||
+        !IntegerResult(in.Sub, left.IntValue(), right.IntValue(), kind, value))
         return false;
-    if (loaded >= 0)
-        R[loaded].OverwriteScalar(TValueKind::vkInteger, right.IntValue());
+    if (Loaded)
+        R[in.D].OverwriteScalar(TValueKind::vkInteger, right.IntValue());
     R[in.A].OverwriteScalar(kind, value);
-    if (tail >= 0)
-        R[tail].OverwriteScalar(kind, value);
+    if (Tail)
+        R[in.E].OverwriteScalar(kind, value);
     return true;
 }
 
@@ -155,6 +157,12 @@ void SlowBinary(std::uint8_t op, TValue& left, const TValue& right)
 {
     R[in.A] = R[in.B];
     R[in.D] = R[in.C];
+}
+
+[[gnu::always_inline]] inline void LoadRL(const TBinProg::TInstr& in, TValue* R)
+{
+    R[in.D] = R[in.C];
+    R[in.A] = R[in.B];
 }
 
 [[gnu::always_inline]] inline void LoadKL(const TBinProg::TInstr& in, TValue* R, const TValue* K)
@@ -209,8 +217,9 @@ void TBinProg::Execute(std::int32_t pc, std::size_t stackBase)
         &&callHost, &&selfConst, &&dynGet, &&dynSet, &&selfReg, &&mov, &&call, &&callSite, &&ret,
         &&newArray, &&arrayPut, &&fail,
         &&fuseLK, &&fuseLKM, &&fuseLKJ, &&fuseRR, &&fuseRRM, &&fuseRRJ, &&fuseL, &&fuseLM, &&fuseLJ,
-        &&fuseKL, &&fuseKLM, &&fuseKLJ, &&fuseNM, &&fuseNJ, &&incJmp, &&ldcMov, &&movMov};
-    static_assert(std::size(kHandlers) == xMovMov + 1);
+        &&fuseKL, &&fuseKLM, &&fuseKLJ, &&fuseRL, &&fuseRLM, &&fuseRLJ, &&fuseNM, &&fuseNJ, &&incJmp,
+        &&ldcMov, &&movMov, &&forStepK, &&forStepR};
+    static_assert(std::size(kHandlers) == xForStepR + 1);
     TValue* const R = FRegisters.data();
     const TValue* const K = FConstants.data();
     const TInstr* const code = FCode.data();
@@ -265,7 +274,6 @@ ldc:
     R[in->A] = K[in->B];
     KREDIX_NEXT;
 halt:
-    FPC = pc;
     return;
 callHost:
     CallHost(*in);
@@ -295,10 +303,8 @@ callSite:
     pc = EnterSite(*in);
     KREDIX_NEXT;
 ret:
-    if (FStack.size() <= stackBase) {
-        FPC = pc;
+    if (FStack.size() <= stackBase)
         return;
-    }
     pc = Return();
     KREDIX_NEXT;
 newArray:
@@ -309,19 +315,18 @@ arrayPut:
     ++pc;
     KREDIX_NEXT;
 fail:
-    FPC = pc;
     Fail(in->A);
 
     // Fused runs (TBinProg_Fuse.cpp): the loads, the operation, then the tail.
 fuseLK:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
         LoadLK(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseLKM:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, in->E)) {
+    if (!FastFused<true, true>(*in, R, R[in->B], K[in->C])) {
         LoadLK(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
         R[in->E] = R[in->A];
@@ -329,21 +334,21 @@ fuseLKM:
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseLKJ:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
         LoadLK(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
     KREDIX_NEXT;
 fuseRR:
-    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
         LoadRR(*in, R);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseRRM:
-    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, in->E)) {
+    if (!FastFused<true, true>(*in, R, R[in->B], R[in->C])) {
         LoadRR(*in, R);
         Binary(in->Sub, R[in->A], R[in->D]);
         R[in->E] = R[in->A];
@@ -351,21 +356,21 @@ fuseRRM:
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseRRJ:
-    if (!FastFused(*in, R, R[in->B], R[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
         LoadRR(*in, R);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
     KREDIX_NEXT;
 fuseL:
-    if (!FastFused(*in, R, R[in->B], R[in->C], -1, -1)) {
+    if (!FastFused<false, false>(*in, R, R[in->B], R[in->C])) {
         R[in->A] = R[in->B];
         Binary(in->Sub, R[in->A], R[in->C]);
     }
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseLM:
-    if (!FastFused(*in, R, R[in->B], R[in->C], -1, in->E)) {
+    if (!FastFused<false, true>(*in, R, R[in->B], R[in->C])) {
         R[in->A] = R[in->B];
         Binary(in->Sub, R[in->A], R[in->C]);
         R[in->E] = R[in->A];
@@ -373,21 +378,21 @@ fuseLM:
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseLJ:
-    if (!FastFused(*in, R, R[in->B], R[in->C], -1, -1)) {
+    if (!FastFused<false, false>(*in, R, R[in->B], R[in->C])) {
         R[in->A] = R[in->B];
         Binary(in->Sub, R[in->A], R[in->C]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
     KREDIX_NEXT;
 fuseKL:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
         LoadKL(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseKLM:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, in->E)) {
+    if (!FastFused<true, true>(*in, R, R[in->B], K[in->C])) {
         LoadKL(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
         R[in->E] = R[in->A];
@@ -395,21 +400,43 @@ fuseKLM:
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseKLJ:
-    if (!FastFused(*in, R, R[in->B], K[in->C], in->D, -1)) {
+    if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
         LoadKL(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
     KREDIX_NEXT;
+fuseRL:
+    if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
+        LoadRL(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseRLM:
+    if (!FastFused<true, true>(*in, R, R[in->B], R[in->C])) {
+        LoadRL(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+        R[in->E] = R[in->A];
+    }
+    pc += in->Length - 1;
+    KREDIX_NEXT;
+fuseRLJ:
+    if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
+        LoadRL(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_NEXT;
 fuseNM:
-    if (!FastFused(*in, R, R[in->A], R[in->C], -1, in->E)) {
+    if (!FastFused<false, true>(*in, R, R[in->A], R[in->C])) {
         Binary(in->Sub, R[in->A], R[in->C]);
         R[in->E] = R[in->A];
     }
     pc += in->Length - 1;
     KREDIX_NEXT;
 fuseNJ:
-    if (!FastFused(*in, R, R[in->A], R[in->C], -1, -1))
+    if (!FastFused<false, false>(*in, R, R[in->A], R[in->C]))
         Binary(in->Sub, R[in->A], R[in->C]);
     pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
     KREDIX_NEXT;
@@ -426,6 +453,22 @@ movMov:
     R[in->A] = R[in->B];
     R[in->C] = R[in->A];
     ++pc;
+    KREDIX_NEXT;
+forStepK:
+    Increment(R[in->B]);
+    if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
+        LoadKL(*in, R, K);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : in->F;
+    KREDIX_NEXT;
+forStepR:
+    Increment(R[in->B]);
+    if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
+        LoadRL(*in, R);
+        Binary(in->Sub, R[in->A], R[in->D]);
+    }
+    pc = ConditionIsFalse(R[in->A]) ? in->E : in->F;
     KREDIX_NEXT;
 #undef KREDIX_NEXT
 }
@@ -487,7 +530,7 @@ std::int32_t TBinProg::EnterPlain(const TInstr& in, std::int32_t returnPC)
 }
 
 // Moves a register set of a frame onto the save stack (the registers are left empty); -1 when
-// the set is empty.
+// the set is empty. RestoreFrame moves it back over what the registers hold then.
 std::int32_t TBinProg::SaveFrame(std::int32_t frame, std::uint8_t set)
 {
     const std::int32_t count = FFrameSetSizes[std::size_t(frame)][set];
@@ -496,20 +539,22 @@ std::int32_t TBinProg::SaveFrame(std::int32_t frame, std::uint8_t set)
     if (std::size_t(FSavedTop + count) > FSaved.size())
         FSaved.resize(std::max(FSaved.size() * 2, std::size_t(FSavedTop + count)));
     const std::int32_t base = FSavedTop;
-    TValue* out = FSaved.data() + base;
-    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
-        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
-            *out++ = std::move(FRegisters[std::size_t(r)]);
+    TSavedValue* out = FSaved.data() + base;
+    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set]) {
+        TValue::Relocate(FRegisters.data() + range.First, std::size_t(range.Count), out);
+        out += range.Count;
+    }
     FSavedTop += count;
     return base;
 }
 
 void TBinProg::RestoreFrame(std::int32_t frame, std::uint8_t set, std::int32_t saveBase)
 {
-    TValue* in = FSaved.data() + saveBase;
-    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set])
-        for (std::int32_t r = range.First; r < range.First + range.Count; ++r)
-            FRegisters[std::size_t(r)] = std::move(*in++);
+    const TSavedValue* in = FSaved.data() + saveBase;
+    for (const TRegisterRange& range : FFrameSets[std::size_t(frame)][set]) {
+        TValue::RelocateBack(FRegisters.data() + range.First, std::size_t(range.Count), in);
+        in += range.Count;
+    }
     FSavedTop = saveBase;
 }
 

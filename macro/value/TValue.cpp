@@ -48,6 +48,8 @@ std::int32_t GrowCapacity(std::int64_t length)
 
 } // namespace
 
+static_assert(sizeof(TValue) == 16 && TValueKind::vkEmpty == TValueKind(0), "an all-zero value is empty");
+
 TValue TValue::Text(std::string_view bytes)
 {
     TValue v;
@@ -101,6 +103,19 @@ std::vector<TValue>& TValue::MutableElements()
         FArray = copy;
     }
     return FArray->Items;
+}
+
+void TValue::Relocate(TValue* values, std::size_t count, void* storage)
+{
+    std::memcpy(storage, static_cast<void*>(values), count * sizeof(TValue));
+    std::memset(static_cast<void*>(values), 0, count * sizeof(TValue));
+}
+
+void TValue::RelocateBack(TValue* values, std::size_t count, const void* storage)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        values[i].Release();
+    std::memcpy(static_cast<void*>(values), storage, count * sizeof(TValue));
 }
 
 void TValue::SetElement(std::int32_t index, TValue value)

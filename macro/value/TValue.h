@@ -165,6 +165,12 @@ public:
     // Appends bytes to this text value (an empty value counts as an empty text).
     void AppendText(std::string_view bytes);
 
+    // Values keep no address of themselves, so they may move bitwise. Relocate moves count values
+    // into raw storage (16 bytes each) and leaves them empty; RelocateBack releases what the values
+    // hold now and moves the stored ones back. The machine saves a routine's registers so.
+    static void Relocate(TValue* values, std::size_t count, void* storage);
+    static void RelocateBack(TValue* values, std::size_t count, const void* storage);
+
     // Same kind and equal payload: the test of "=" in scripts, without conversions.
     bool SameAs(const TValue& other) const;
 

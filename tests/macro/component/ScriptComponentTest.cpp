@@ -102,6 +102,19 @@ TEST(ScriptComponent, AParameterLastsAsLongAsItsReference)
     EXPECT_EQ(comp.GetParams().FindParam(QStringLiteral("keep"))->Value.IntValue(), 3);
 }
 
+TEST(ScriptComponent, SetParamsCopiesTheValuesOfNamesTheScriptReferences)
+{
+    TLMComp comp;
+    comp.SetScript(Lines({"begin x := @width + @height end."}));
+    TParamCollection values;
+    values.Add(QStringLiteral("width")).Value = TValue::Integer(3);
+    values.Add(QStringLiteral("depth")).Value = TValue::Integer(4);
+    comp.SetParams(values);
+    EXPECT_EQ(ParamNames(comp), (QStringList{"WIDTH", "HEIGHT"}));
+    EXPECT_EQ(comp.GetParams().FindParam(QStringLiteral("WIDTH"))->Value.IntValue(), 3);
+    EXPECT_TRUE(comp.GetParams().FindParam(QStringLiteral("HEIGHT"))->Value.IsEmpty());
+}
+
 TEST(ScriptComponent, ParamChar)
 {
     TParComp comp;

@@ -65,8 +65,13 @@ TCompiledProgram RandomProgram(std::mt19937& random)
     for (int i = 0; i < length; ++i) {
         const std::int32_t t = pick(kRegisters);
         const std::int32_t u = pick(kRegisters);
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0: p.Code.push_back({opMov, t, pick(kRegisters)}); break;
+        case 6:
+            p.Code.push_back({opMov, u, pick(kRegisters)});
+            p.Code.push_back({opMov, t, pick(kRegisters)});
+            p.Code.push_back({ops[pick(6)], t, u});
+            break;
         case 1: p.Code.push_back({opLdc, t, pick(int(p.Constants.size()))}); break;
         case 2:
             p.Code.push_back({opMov, t, pick(kRegisters)});
@@ -145,4 +150,30 @@ TEST(Fusion, AJumpIntoTheMiddleOfARunExecutesTheRestOfIt)
     machine.Run();
     EXPECT_EQ(machine.Registers()[1].IntValue(), 17);
     EXPECT_EQ(machine.Registers()[3].IntValue(), 17);
+}
+
+// For loops end in one instruction that increments the variable and tests the next pass; the
+// loop must run the same whether the values take the integer path or not.
+TEST(Fusion, ForLoopsOverEveryKindOfLimit)
+{
+    struct TCase {
+        const char* Loop;
+        const char* Expected;
+    } cases[] = {
+        {"for i := 1 to 5 do s := s + i", "15"},
+        {"for i := 5 downto 1 do s := s + i", "15"},
+        {"n := 4; for i := 1 to n do s := s + i", "10"},
+        {"n := '3'; for i := 1 to n do s := s + i", "6"},
+        {"n := 2.5; for i := 1 to n do s := s + i", "3"},
+        {"for i := 1 to 5 do begin s := s + i; i := i + 1 end", "9"},
+        {"i := 'x'; for i := 1 to 3 do s := s + 1", "3"},
+        {"for i := 2147483646 to 2147483647 do s := s + 1", "2"},
+        {"for i := 1 to 3 do s := s + 'a'", "aaa"},
+        {"n := 3; for i := 1 to n do begin s := s + i; n := 1 end", "1"},
+    };
+    for (const TCase& c : cases) {
+        test::TScript script(std::string("var i, n, s: Variant; begin ") + (std::string(c.Loop).find("'a'") != std::string::npos ? "s := ''; " : "s := 0; ") +
+                             c.Loop + " end.");
+        EXPECT_EQ(ValueOps::ToText(script.Var("s")), c.Expected) << c.Loop;
+    }
 }
