@@ -126,14 +126,23 @@ std::vector<QRgb> ReadColorTable(QByteArrayView info, const TDibLayout& layout)
     return table;
 }
 
-// One colour channel from a masked pixel value, scaled to 0 .. 255.
+// One colour channel from a masked pixel value, scaled to 0 .. 255 by repeating its bits (five
+// bits abcde give abcdeabc), so that 0 and the largest value map to 0 and 255 and the levels
+// between are spread evenly, as image readers commonly scale them. Wider channels keep their
+// top eight bits.
 int Channel(std::uint32_t value, std::uint32_t mask)
 {
     if (mask == 0)
         return 0;
     const int shift = std::countr_zero(mask);
-    const std::uint64_t max = mask >> shift;
-    return static_cast<int>(std::uint64_t((value & mask) >> shift) * 255 / max);
+    const int bits = std::bit_width(mask >> shift);
+    const std::uint32_t level = (value & mask) >> shift;
+    if (bits >= 8)
+        return static_cast<int>(level >> (bits - 8));
+    std::uint32_t scaled = 0;
+    for (int at = 8 - bits; at > -bits; at -= bits)
+        scaled |= at >= 0 ? level << at : level >> -at;
+    return static_cast<int>(scaled);
 }
 
 QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vector<QRgb>& table)
