@@ -1,6 +1,6 @@
 // Kdraw: the drawing editor.
 
-#include "app/TDrawBoxDemo.h"
+#include "app/TDrawingDemo.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "model/formula/FormulaRandom.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
-    kdraw::TDrawBoxDemo window;
+    kdraw::TDrawingDemo window;
     window.resize(1024, 768);
     window.show();
     return app.exec();

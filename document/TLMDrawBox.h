@@ -216,6 +216,9 @@ public:
     virtual void SetTool(TToolKind kind, const QString& name);
 
 protected:
+    // Rebuilds SurfaceBitmap (background, page, grid, guides) without showing it.
+    void PaintPage();
+
     // Surface handlers, in surface pixels.
     void BoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void BoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

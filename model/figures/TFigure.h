@@ -10,19 +10,21 @@
 // Coordinates are millimetres, angles radians, unless a function says device pixels.
 //
 // Lifetime (decided once for the whole model)
-// - A figure is a plain object owned by exactly one std::unique_ptr: the document's figure list,
-//   a group, an undo step, or the editor (ghosts). Figures are made only by their class
-//   descriptor (TFigureClass::Create, Make<T>), which names and initialises them.
+// - A figure is shared (std::shared_ptr) among the holders that keep it: the document's figure
+//   list, groups, undo steps, clip owners, the clipboard and the editor's ghosts. A figure is
+//   freed when the last of them lets it go; none of them frees it on behalf of another. Figures
+//   are made only by their class descriptor (TFigureClass::Create, Make<T>), which names and
+//   initialises them and hands them out as a std::unique_ptr that converts to shared ownership.
 // - Every figure has a process-wide 32-bit Handle, never 0, registered from construction to
 //   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are never
 //   given out twice (THandleTable.h). Default names end in the handle; the number a name read
 //   from a record ends in never becomes a handle, so later default names never repeat a name
 //   that came from a file, and no such name can use up the handles.
-// - Every link to a figure or layer that the holder does not own is a checked link
-//   (TFigureRef, TLayerRef): a handle resolved when used, nullptr once the object is gone. So
-//   bound lines, a line's bound ends, handles, undo steps, the selection, clip figures and
-//   macro or plug-in targets never reach a freed figure. Resolve a link at each use; never keep
-//   the raw pointer beyond the current operation.
+// - Every link to a figure, layer or edit handle that the holder does not own is a checked link
+//   (TFigureRef, TLayerRef, TModPointRef): a handle resolved when used, nullptr once the object
+//   is gone. So bound lines, a line's bound ends, a figure's edit handles and macro or plug-in
+//   targets never reach a freed object. Resolve a link at each use; never keep the raw pointer
+//   beyond the current operation.
 // - The drawing (TFigureHost) outlives the figures that name it; edit handles belong to it.
 // - A class whose ends bind to other figures (lines, polylines) releases its own bindings in its
 //   destructor: the base destructor can no longer reach the class's ReleaseOwnBindings.
@@ -190,14 +192,13 @@ public:
     const TRegion& GetRegion() const { return FRegion; }
     // The figure's cached hit region, which the drawing primitives fill while it is none.
     TRegion& RegionRef() { return FRegion; }
-    // Marks that serve the document only; not stored.
+    // The first-selected mark of the document's area selection (the reference figure of
+    // alignment); not stored, cleared by Deselect.
     std::uint8_t GetFirstSelected() const { return FFirstSelected; }
     void SetFirstSelected(std::uint8_t mark) { FFirstSelected = mark; }
-    std::uint8_t GetDeleted() const { return FDeleted; }
-    void SetDeleted(std::uint8_t mark) { FDeleted = mark; }
 
     // The figure's current edit handles (owned by the drawing).
-    const std::vector<TModPoint*>& GetHandles() const { return FHandles; }
+    const std::vector<TModPointRef>& GetHandles() const { return FHandles; }
 
     // --- Bound lines -----------------------------------------------------------------------------
     // The lines and polylines whose ends are bound to this figure, one entry per bound end.
@@ -302,6 +303,13 @@ public:
     // Unbinds this line's own ends, removing it from its bound figures' lists.
     virtual void ReleaseOwnBindings() {}
 
+    // --- Clip figure of pictures ------------------------------------------------------------------
+    // The figure whose outline clips this one (pictures), held out of the drawing by this figure;
+    // nullptr for classes that take none. The document's clip and unclip steps move it between
+    // the figure list and its owner.
+    virtual std::shared_ptr<TFigure> GetClipFigure() const { return nullptr; }
+    virtual void SetClipFigure(std::shared_ptr<TFigure>) {}
+
     // --- Non-virtual operations -------------------------------------------------------------------
     // True when the point, in rounded device pixels, lies in the hit region.
     bool PtInRegion(double x, double y) const;
@@ -366,7 +374,7 @@ private:
     std::int32_t FHorizontalZero = 0;
     TDoublePointArr FBasePoints;
     TDoublePointArr FPoints;
-    std::vector<TModPoint*> FHandles; // owned by the drawing
+    std::vector<TModPointRef> FHandles; // the handles are owned by the drawing
     std::vector<THandleRef<TFigure>> FBoundLines;
     int FMenuBase = 0;
     bool FOldFormat = false;
@@ -392,7 +400,6 @@ private:
     int FPointCount = 0;
     TRegion FRegion;
     std::uint8_t FFirstSelected = 0;
-    std::uint8_t FDeleted = 0;
 };
 
 using TFigureRef = THandleRef<TFigure>;

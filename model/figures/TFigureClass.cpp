@@ -37,6 +37,14 @@ std::unique_ptr<TFigure> TFigureClass::Create(TLayer* layer, std::uint8_t real, 
     return figure;
 }
 
+bool TFigureClass::InheritsFrom(QStringView name) const
+{
+    for (const TFigureClass* c = this; c; c = c->ParentClass())
+        if (c->ClassName() == name)
+            return true;
+    return false;
+}
+
 std::unique_ptr<TFigure> TFigureClass::CreateAt(double x, double y) const
 {
     const TShapeKind kind = GetShapeKind();

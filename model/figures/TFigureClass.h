@@ -59,6 +59,12 @@ public:
     virtual ~TFigureClass() = default;
 
     const QString& ClassName() const { return FClassName; }
+    // The descriptor of the class this class derives from (TRectangle for TRichText), nullptr
+    // for a class derived from TFigure itself.
+    virtual const TFigureClass* ParentClass() const { return nullptr; }
+    // True when this class or one of its ancestors is named name exactly: a figure "is a" TFigureGrp
+    // when its class is TFigureGrp or TBlock.
+    bool InheritsFrom(QStringView name) const;
 
     // A constructed, named and initialised figure of this class: real is 1 for a figure of the
     // drawing, 0 for a ghost; layer and drawing may be nullptr.

@@ -26,17 +26,17 @@ TModPoint* TFigure::AddHandle(THandleKind kind, THandleShape shape, TColor color
         return nullptr;
     TModPoint* handle = FDrawing->AddModPoint(*this, kind, shape, color, size, x, y, pointIndex);
     if (handle)
-        FHandles.push_back(handle);
+        FHandles.emplace_back(handle);
     return handle;
 }
 
 void TFigure::RemoveHandles()
 {
-    const std::vector<TModPoint*> handles = std::move(FHandles);
+    const std::vector<TModPointRef> handles = std::move(FHandles);
     FHandles.clear();
     if (FDrawing)
-        for (TModPoint* handle : handles)
-            FDrawing->RemoveModPoint(handle);
+        for (const TModPointRef& handle : handles)
+            FDrawing->RemoveModPoint(handle.Get());
 }
 
 void TFigure::CreateHandles()
@@ -101,6 +101,7 @@ void TFigure::Select()
 
 void TFigure::Deselect()
 {
+    FFirstSelected = 0;
     if (!FSelected)
         return;
     FSelected = false;
@@ -121,7 +122,10 @@ void TFigure::SelectForRotation()
 
 void TFigure::DrawHandles(TLMDrawEngine& engine, bool grayed)
 {
-    for (TModPoint* handle : FHandles) {
+    for (const TModPointRef& ref : FHandles) {
+        TModPoint* handle = ref.Get();
+        if (!handle)
+            continue;
         engine.DrawHandleShape(handle->Shape, grayed ? kGrayedColor : handle->Color, handle->X, handle->Y,
                                handle->Size);
         double x = handle->X;

@@ -1,11 +1,13 @@
 #pragma once
 // TModPoint: one edit handle of a selected figure. The document's handle list creates and owns
-// every handle (TFigureHost::AddModPoint / RemoveModPoint); the figure keeps non-owning pointers
-// to its own handles in its handle list and gives them back when it is deselected or freed.
-// The handle names its figure through a checked link, so it never points at a freed figure.
+// every handle (TFigureHost::AddModPoint / RemoveModPoint). Handles and figures name each other
+// through checked links: the figure keeps a TModPointRef per handle and gives them back when it
+// is deselected or freed, the handle a TFigureRef to its figure, so neither side ever reaches the
+// other once it is freed. Like figures, every handle has a process-wide 32-bit id.
 
 #include "model/engine/THandleShape.h"
 #include "model/figures/THandleRef.h"
+#include "model/figures/THandleTable.h"
 #include "platform/canvas/TColor.h"
 
 #include <cstdint>
@@ -43,6 +45,13 @@ constexpr int kRotationCentreIndex = 5;
 struct TModPoint {
     TModPoint(TFigure* figure, THandleKind kind, THandleShape shape, TColor color, double size, double x, double y,
               int pointIndex);
+    TModPoint(const TModPoint&) = delete;
+    TModPoint& operator=(const TModPoint&) = delete;
+    ~TModPoint();
+
+    THandle GetHandle() const { return FHandle; }
+    // The live handle with this id, or nullptr.
+    static TModPoint* FromHandle(THandle handle);
 
     // True when (x, y) lies within tolerance of the handle on both axes (edges included).
     bool HitTest(double x, double y, double tolerance) const;
@@ -59,6 +68,13 @@ struct TModPoint {
     double Size = 0.0; // half-size in pixels
     int DeviceX = 0;   // device position, cached by TFigure::DrawHandles
     int DeviceY = 0;
+
+private:
+    static THandleTable<TModPoint>& HandleTable();
+
+    THandle FHandle = 0;
 };
+
+using TModPointRef = THandleRef<TModPoint>;
 
 } // namespace kredix

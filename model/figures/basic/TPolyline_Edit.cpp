@@ -211,7 +211,10 @@ void TPolyline::DrawHandles(TLMDrawEngine& engine, bool grayed)
     const auto line = [&](double x, double y, TDoublePoint to) {
         engine.DrawLineEnds({x, y}, to, TStroke{lineColor, 1, stroke.Style, TRowStyle::rsNone, nullptr});
     };
-    for (TModPoint* handle : GetHandles()) {
+    for (const TModPointRef& ref : GetHandles()) {
+        TModPoint* handle = ref.Get();
+        if (!handle)
+            continue;
         const TColor color = grayed ? kGrayedColor : handle->Color;
         if (handle->Kind == THandleKind::hkVertex) {
             const TColor vertexColor = handle->Index == GetCurrentIndex() ? clRed : color;

@@ -226,7 +226,11 @@ using THandleRow = std::tuple<int, int, double, double, int, TColor>; // kind, i
 std::vector<THandleRow> HandleRows(const TFigure& figure)
 {
     std::vector<THandleRow> rows;
-    for (const TModPoint* h : figure.GetHandles()) {
+    for (const TModPointRef& ref : figure.GetHandles()) {
+        const TModPoint* h = ref.Get();
+        EXPECT_NE(h, nullptr);
+        if (!h)
+            continue;
         rows.emplace_back(static_cast<int>(h->Kind), h->Index, h->X, h->Y, static_cast<int>(h->Shape), h->Color);
         EXPECT_EQ(h->GetFigure(), &figure);
         EXPECT_EQ(h->Size, 3.0);
@@ -645,10 +649,9 @@ TEST_F(GhostTest, RotationByACornerHandleTurnsGhostAndFigureAlike)
 {
     auto box = Box();
     box->SelectForRotation();
-    const TModPoint& corner3 = *box->GetHandles()[2];
-    ASSERT_EQ(corner3.Index, 3);
+    TModPoint& handle = *box->GetHandles()[2].Get();
+    ASSERT_EQ(handle.Index, 3);
     std::unique_ptr<TFigure> ghost = box->CreateGhost();
-    TModPoint handle = corner3;
 
     const TDoublePoint target = RotatePoint({5, 2}, {10, 4}, kPi / 2);
     box->RotateGhostByHandle(&FHost, handle, ghost, target.X, target.Y, {});
@@ -664,7 +667,7 @@ TEST_F(GhostTest, TheCentreHandleMovesTheRotationCentre)
 {
     auto box = Box();
     box->SelectForRotation();
-    TModPoint centre = *box->GetHandles().back();
+    TModPoint& centre = *box->GetHandles().back().Get();
     ASSERT_EQ(centre.Index, kRotationCentreIndex);
     std::unique_ptr<TFigure> ghost = box->CreateGhost();
     box->RotateGhostByHandle(&FHost, centre, ghost, 8, 9, {});

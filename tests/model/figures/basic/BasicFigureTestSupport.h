@@ -24,12 +24,24 @@ inline QByteArray RecordOf(const TFigure& figure)
     return bytes;
 }
 
+// What a test reads of a handle (handles themselves are not copied: each has its own id).
+struct THandleValues {
+    double X;
+    double Y;
+    int Index;
+    THandleKind Kind;
+    THandleShape Shape;
+    TColor Color;
+    double Size;
+};
+
 // The handles a figure made, in order.
-inline std::vector<TModPoint> HandlesOf(const TFigure& figure)
+inline std::vector<THandleValues> HandlesOf(const TFigure& figure)
 {
-    std::vector<TModPoint> handles;
-    for (const TModPoint* handle : figure.GetHandles())
-        handles.push_back(*handle);
+    std::vector<THandleValues> handles;
+    for (const TModPointRef& ref : figure.GetHandles())
+        if (const TModPoint* h = ref.Get())
+            handles.push_back({h->X, h->Y, h->Index, h->Kind, h->Shape, h->Color, h->Size});
     return handles;
 }
 

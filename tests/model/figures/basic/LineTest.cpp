@@ -104,7 +104,7 @@ TEST_F(LineTest, HandlesDragsAndShiftCtrlBinding)
               (std::tuple{THandleKind::hkLineEnd, 2, 10.0, kEditHandleColor}));
 
     auto ghost = line->CreateGhost();
-    TModPoint end = handles[1];
+    TModPoint& end = *line->GetHandles()[1].Get();
     line->DragHandleGhost(&FHost, end, *ghost, 4, 4, {});
     EXPECT_EQ(ghost->GetPoint(2), (TDoublePoint{4, 4}));
     EXPECT_EQ(line->GetPoint(2), (TDoublePoint{10, 0}));

@@ -262,7 +262,7 @@ TEST_F(PolylineTest, HandlesOfVerticesControlsAndCentres)
     polyline->SetSegmentKind(4, TPlSegment::kBezier); // closing segment of an open polyline
     polyline->Select();
     std::vector<std::tuple<THandleKind, int>> kinds;
-    for (const TModPoint& h : test::HandlesOf(*polyline))
+    for (const auto& h : test::HandlesOf(*polyline))
         kinds.emplace_back(h.Kind, h.Index);
     const std::vector<std::tuple<THandleKind, int>> expected = {
         {THandleKind::hkControlPoint, 12}, {THandleKind::hkControlPoint, 21}, {THandleKind::hkVertex, 1},
@@ -274,7 +274,7 @@ TEST_F(PolylineTest, HandlesOfVerticesControlsAndCentres)
     polyline->SetClosed(true);
     polyline->Select();
     EXPECT_EQ(polyline->GetHandles().size(), 9u);
-    EXPECT_EQ(polyline->GetHandles()[7]->Index, 11); // incoming control of vertex 1
+    EXPECT_EQ(polyline->GetHandles()[7].Get()->Index, 11); // incoming control of vertex 1
 }
 
 TEST_F(PolylineTest, SymmetricControlDragTurnsTheOppositeControlAtItsDistance)

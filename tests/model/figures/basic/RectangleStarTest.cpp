@@ -72,7 +72,7 @@ TEST_P(BoxDragTest, GhostTakesTheNewCornersAndTheBoxTakesThemOnRelease)
     auto box = Box();
     box->SetCornerHandlesOnly(drag.Proportional);
     box->Select();
-    TModPoint handle = *box->GetHandles()[static_cast<std::size_t>(drag.Handle - 1)];
+    TModPoint& handle = *box->GetHandles()[static_cast<std::size_t>(drag.Handle - 1)].Get();
     ASSERT_EQ(handle.Index, drag.Handle);
     auto ghost = box->CreateGhost();
     const double x = handle.X + drag.Dx;
@@ -142,7 +142,7 @@ TEST_F(RectangleTest, EightHandlesAtCornersAndSideMidpointsWhateverTheCornerFlag
         ASSERT_EQ(handles.size(), 8u);
         const TDoublePoint expected[] = {{0, 0}, {10, 0}, {20, 0}, {20, 5}, {20, 10}, {10, 10}, {0, 10}, {0, 5}};
         for (int i = 0; i < 8; ++i) {
-            const TModPoint& h = handles[static_cast<std::size_t>(i)];
+            const auto& h = handles[static_cast<std::size_t>(i)];
             EXPECT_EQ((std::tuple{h.Kind, h.Shape, h.Color, h.Index}),
                       (std::tuple{THandleKind::hkBox, THandleShape::hsSquare, kEditHandleColor, i + 1}));
             EXPECT_EQ((TDoublePoint{h.X, h.Y}), expected[i]);
@@ -235,7 +235,7 @@ TEST_F(StarTest, RadiusHandlesAndADepthHandleRoundedToWholeMillimetres)
     ASSERT_EQ(handles.size(), 5u);
     EXPECT_EQ((TDoublePoint{handles[0].X, handles[0].Y}), (TDoublePoint{50, 60}));
     EXPECT_EQ((TDoublePoint{handles[3].X, handles[3].Y}), (TDoublePoint{40, 50}));
-    const TModPoint& depth = handles[4];
+    const auto& depth = handles[4];
     EXPECT_EQ((std::tuple{depth.Kind, depth.Index, depth.Shape, depth.Color}),
               (std::tuple{THandleKind::hkRadius, 1, THandleShape::hsCircle, TStar::kDepthHandleColor}));
     EXPECT_EQ((TDoublePoint{depth.X, depth.Y}), (TDoublePoint{48, 52})); // 2.5 rounds to 2

@@ -166,7 +166,7 @@ TEST_F(EllipseTest, ClicksHandlesAndAxisDrags)
     EXPECT_EQ((std::tuple{handles[2].Kind, handles[2].Index, handles[2].X, handles[2].Y}),
               (std::tuple{THandleKind::hkEllipseAxis, 3, 1.0, 4.0}));
 
-    TModPoint axis = handles[1];
+    TModPoint& axis = *ellipse->GetHandles()[1].Get();
     auto dragGhost = ellipse->CreateGhost();
     ellipse->DragHandleGhost(&FHost, axis, *dragGhost, 1, 9, {});
     EXPECT_EQ(dragGhost->GetPoint(2), (TDoublePoint{1, 9}));
@@ -190,7 +190,7 @@ TEST_F(EllipseTest, CircleClicksHandlesAndRadiusDrag)
     const auto handles = test::HandlesOf(*circle);
     ASSERT_EQ(handles.size(), 4u);
     EXPECT_EQ((TDoublePoint{handles[0].X, handles[0].Y}), (TDoublePoint{2, 7}));
-    TModPoint radius = handles[0];
+    TModPoint& radius = *circle->GetHandles()[0].Get();
     auto dragGhost = circle->CreateGhost();
     circle->DragHandleGhost(&FHost, radius, *dragGhost, 2, 10, {});
     circle->DragHandle(&FHost, radius, *dragGhost, 2, 10, {});
@@ -218,7 +218,7 @@ TEST_F(ArcTest, EqualAnglesAreTheWholeCircle)
     EXPECT_EQ(arc->GetBoundsRect(), (TDoubleRect{-10, -10, 10, 10}));
     EXPECT_TRUE(arc->HitTest(-10, 0));
     arc->Select();
-    const TModPoint& radius = *arc->GetHandles().back();
+    const TModPoint& radius = *arc->GetHandles().back().Get();
     EXPECT_EQ((std::tuple{radius.Index, radius.X, radius.Y}), (std::tuple{TArc::kRadiusHandle, 10.0, 0.0}));
 }
 
