@@ -1,14 +1,15 @@
 #include "editor/gui/TGuiDefinitionReader.h"
 
 #include "editor/gui/EGuiDefinitionError.h"
-#include "editor/gui/GuiBitmap.h"
 #include "editor/gui/TGuiTexts.h"
+#include "platform/canvas/DibImage.h"
 #include "platform/system/TTextCodec.h"
 
-#include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace kredix {
 
@@ -19,6 +20,9 @@ constexpr qsizetype kMinGroupSize = 1 + 4;
 constexpr qsizetype kMinCommandSize = 1 + 1 + 4 + 4 + 4 + 1 + 1;
 constexpr qsizetype kMinToolbarSize = 1 + 4 + 1;
 constexpr qsizetype kMinItemSize = 4 + 1 + 1 + 3;
+// A bitmap's file header: "BM", the size of the whole bitmap, two reserved words, the offset of
+// its pixel rows; then at least a 12-byte information header.
+constexpr qsizetype kBmpFileHeaderSize = 14;
 constexpr qsizetype kMinBitmapSize = kBmpFileHeaderSize + 12;
 
 // A command-list item as read, before its command's name is resolved.
@@ -54,12 +58,52 @@ QStringList SplitTextList(QByteArrayView text)
     return lines;
 }
 
-// Names are looked up first match first: a later namesake does not replace an earlier one.
-void InsertFirst(QHash<QString, int>& index, const QString& name, int position)
-{
-    if (!index.contains(name))
-        index.insert(name, position);
-}
+// Finds the first of a list of names equal to a given one (case matters). Sorted by a fast hash
+// and then by the name itself, so that building and finding stay within n log n comparisons
+// whatever names a file holds. The names must outlive the index.
+class TNameIndex {
+public:
+    template <typename T>
+    void Build(const std::vector<T>& records)
+    {
+        FEntries.clear();
+        FEntries.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            FEntries.push_back({Hash(records[i].Name), records[i].Name, static_cast<int>(i)});
+        std::sort(FEntries.begin(), FEntries.end(), [](const TEntry& a, const TEntry& b) {
+            const int order = Order(a, b.Hash, b.Name);
+            return order != 0 ? order < 0 : a.Index < b.Index;
+        });
+        const auto sameName = [](const TEntry& a, const TEntry& b) { return Order(a, b.Hash, b.Name) == 0; };
+        FEntries.erase(std::unique(FEntries.begin(), FEntries.end(), sameName), FEntries.end());
+    }
+
+    // The index of the first record with this name; -1 when none has it.
+    int Find(QStringView name) const
+    {
+        const std::size_t hash = Hash(name);
+        const auto at = std::lower_bound(FEntries.begin(), FEntries.end(), name,
+                                         [hash](const TEntry& e, QStringView n) { return Order(e, hash, n) < 0; });
+        return at != FEntries.end() && Order(*at, hash, name) == 0 ? at->Index : -1;
+    }
+
+private:
+    struct TEntry {
+        std::size_t Hash;
+        QStringView Name;
+        int Index;
+    };
+
+    static std::size_t Hash(QStringView name) { return std::hash<QStringView>{}(name); }
+    static int Order(const TEntry& entry, std::size_t hash, QStringView name)
+    {
+        if (entry.Hash != hash)
+            return entry.Hash < hash ? -1 : 1;
+        return entry.Name.compare(name);
+    }
+
+    std::vector<TEntry> FEntries;
+};
 
 class TReader {
 public:
@@ -97,9 +141,9 @@ private:
 
     QByteArrayView FBytes;
     qsizetype FPos = 0;
-    TGuiFieldPlace FPlace;                                  // where reading is, for naming a field in an error
-    QHash<QString, int> FGroupByName;                       // first group of each name
-    QHash<QString, int> FCommandByName;                     // first command of each name
+    TGuiFieldPlace FPlace; // where reading is, for naming a field in an error
+    TNameIndex FGroupByName;
+    TNameIndex FCommandByName;
     std::vector<std::vector<TPendingItem>> FPendingItems;   // per command, lists only
     std::vector<std::vector<TItemOrigin>> FResolvedOrigins; // per command, parallel to its Items
 };
@@ -170,16 +214,17 @@ QByteArrayView TReader::ReadStringBytes(const char* field)
     return text;
 }
 
+// bitmap = "BM" size:u32 reserved:u32 pixeloffset:u32 DIB, size bytes in all
 QImage TReader::ReadBitmap(const char* field)
 {
     const qsizetype offset = FPos;
     Need(kBmpFileHeaderSize, field);
-    const qint64 size = BmpFileImageSize(FBytes.sliced(FPos));
-    if (size < 0)
+    if (FBytes[FPos] != 'B' || FBytes[FPos + 1] != 'M')
         Fail(TGuiFault::gfBadBitmap, field, offset);
-    if (size > Remaining())
+    const auto size = qFromLittleEndian<std::uint32_t>(FBytes.data() + FPos + 2);
+    if (size > std::uint64_t(Remaining()))
         Fail(TGuiFault::gfPastEnd, field, offset);
-    QImage image = DecodeBmpFileImage(FBytes.sliced(FPos, size));
+    QImage image = BmpFileToImage(FBytes.sliced(FPos, size));
     if (image.isNull())
         Fail(TGuiFault::gfBadBitmap, field, offset);
     FPos += size;
@@ -215,14 +260,13 @@ void TReader::ReadGroups(TGuiDefinition& definition)
     const std::uint16_t count = static_cast<std::uint16_t>(ReadU32("group count") & 0xFFFF);
     CheckCount(count, kMinGroupSize, "group count", offset);
     definition.Groups.resize(count);
-    FGroupByName.reserve(count);
     for (FPlace.Group = 0; FPlace.Group < count; ++FPlace.Group) {
         TGuiGroup& group = definition.Groups[FPlace.Group];
         group.Name = ReadString("name");
         group.EventId = ReadI32("EventId");
-        InsertFirst(FGroupByName, group.Name, FPlace.Group);
     }
     FPlace.Group = -1;
+    FGroupByName.Build(definition.Groups);
 }
 
 // commands = commandcount:u16 { classname:string command }
@@ -233,12 +277,10 @@ void TReader::ReadCommands(TGuiDefinition& definition)
     CheckCount(count, kMinCommandSize, "command count", offset);
     definition.Commands.reserve(count);
     FPendingItems.resize(count);
-    FCommandByName.reserve(count);
-    for (FPlace.Command = 0; FPlace.Command < count; ++FPlace.Command) {
+    for (FPlace.Command = 0; FPlace.Command < count; ++FPlace.Command)
         definition.Commands.push_back(ReadCommand(FPlace.Command));
-        InsertFirst(FCommandByName, definition.Commands.back().Name, FPlace.Command);
-    }
     FPlace.Command = -1;
+    FCommandByName.Build(definition.Commands);
 }
 
 // command = name:string code:i32 Category:i32 EventId:i32 groupname:string glyphflag:flag
@@ -258,7 +300,7 @@ TGuiCommand TReader::ReadCommand(int index)
     command.EventId = ReadI32("EventId");
     const QString groupName = ReadString("group name");
     if (!groupName.isEmpty())
-        command.Group = FGroupByName.value(groupName, -1);
+        command.Group = FGroupByName.Find(groupName);
     if (ReadFlag("glyph flag"))
         command.Glyph = ReadBitmap("glyph");
     switch (command.Class) {
@@ -332,7 +374,7 @@ void TReader::ResolveLists(TGuiDefinition& definition)
         std::vector<TGuiItem>& items = definition.Commands[list].Items;
         items.reserve(FPendingItems[list].size());
         for (TPendingItem& pending : FPendingItems[list]) {
-            pending.Item.Command = FCommandByName.value(pending.CommandName, -1);
+            pending.Item.Command = FCommandByName.Find(pending.CommandName);
             if (pending.Item.Command < 0)
                 continue;
             items.push_back(std::move(pending.Item));
@@ -380,7 +422,7 @@ TGuiToolbar TReader::ReadToolbar()
     toolbar.Items.reserve(count);
     for (FPlace.Item = 0; FPlace.Item < count; ++FPlace.Item) {
         TPendingItem pending = ReadItem(FPlace.Item);
-        pending.Item.Command = FCommandByName.value(pending.CommandName, -1);
+        pending.Item.Command = FCommandByName.Find(pending.CommandName);
         if (pending.Item.Command >= 0)
             toolbar.Items.push_back(std::move(pending.Item));
     }

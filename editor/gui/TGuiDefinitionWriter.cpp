@@ -1,7 +1,6 @@
 #include "editor/gui/TGuiDefinitionWriter.h"
 
 #include "editor/gui/EGuiDefinitionError.h"
-#include "editor/gui/GuiBitmap.h"
 #include "editor/gui/TGuiTexts.h"
 #include "platform/canvas/DibImage.h"
 #include "platform/system/TTextCodec.h"
@@ -118,7 +117,8 @@ void TWriter::PutBitmap(const QImage& image, const char* field)
 {
     const qint64 pixels = qint64(image.width()) * image.height();
     CheckCount(pixels, kMaxDibPixels, field);
-    WriteBmp24(image, Extend(Bmp24FileImageSize(image)));
+    const QByteArray bmp = ImageToBmpFile(image);
+    std::memcpy(Extend(bmp.size()), bmp.constData(), bmp.size());
 }
 
 QByteArray TWriter::Write()

@@ -172,6 +172,18 @@ QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vecto
     }
 }
 
+// One row of pixels; 24-bit rows, the most common, take the short way.
+void DecodeRow(const uchar* row, QRgb* target, const TDibLayout& layout, const std::vector<QRgb>& table)
+{
+    if (layout.BitCount == 24) {
+        for (int x = 0; x < layout.Width; ++x, row += 3)
+            target[x] = qRgb(row[2], row[1], row[0]);
+        return;
+    }
+    for (int x = 0; x < layout.Width; ++x)
+        target[x] = PixelAt(row, x, layout, table);
+}
+
 } // namespace
 
 QImage DibToImage(QByteArrayView info, QByteArrayView bits)
@@ -186,12 +198,11 @@ QImage DibToImage(QByteArrayView info, QByteArrayView bits)
         return {};
     const std::vector<QRgb> table = ReadColorTable(info, layout);
     const auto* data = reinterpret_cast<const uchar*>(bits.data());
+    uchar* pixels = image.bits();
     for (int y = 0; y < layout.Height; ++y) {
         const int sourceRow = layout.TopDown ? y : layout.Height - 1 - y;
         const uchar* row = data + std::uint64_t(sourceRow) * layout.RowBytes;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < layout.Width; ++x)
-            target[x] = PixelAt(row, x, layout, table);
+        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + qsizetype(y) * image.bytesPerLine()), layout, table);
     }
     return image;
 }
