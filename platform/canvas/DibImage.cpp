@@ -3,8 +3,10 @@
 #include "platform/metafile/TMetafileRecordView.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace kredix {
@@ -222,16 +224,11 @@ constexpr qsizetype kBmpFileHeaderSize = 14;
 constexpr std::uint32_t kBmpInfoHeaderSize = 40;
 constexpr int kBmpBitsPerPixel = 24;
 
-void PutU16(QByteArray& bytes, std::uint16_t value)
+// Writes value little-endian at out + at.
+template <typename T>
+void PutAt(char* out, qsizetype at, T value)
 {
-    const char le[2] = {char(value & 0xFF), char(value >> 8)};
-    bytes.append(le, 2);
-}
-
-void PutU32(QByteArray& bytes, std::uint32_t value)
-{
-    const char le[4] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF), char(value >> 24)};
-    bytes.append(le, 4);
+    qToLittleEndian(value, out + at);
 }
 
 } // namespace
@@ -252,35 +249,27 @@ QByteArray ImageToBmpFile(const QImage& image)
 {
     if (image.isNull())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    const int width = rgb.width();
-    const int height = rgb.height();
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888); // a BMP row's byte order
+    const int width = bgr.width();
+    const int height = bgr.height();
     const std::uint32_t rowBytes = (std::uint32_t(width) * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = rowBytes * std::uint32_t(height);
     const std::uint32_t offset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
-    QByteArray bytes;
-    bytes.reserve(qsizetype(offset + pixelBytes));
-    bytes.append("BM", 2);
-    PutU32(bytes, offset + pixelBytes);
-    PutU32(bytes, 0);
-    PutU32(bytes, offset);
-    PutU32(bytes, kBmpInfoHeaderSize);
-    PutU32(bytes, std::uint32_t(width));
-    PutU32(bytes, std::uint32_t(height));
-    PutU16(bytes, 1);
-    PutU16(bytes, kBmpBitsPerPixel);
-    for (int i = 0; i < 6; ++i) // no compression, image size, resolution, colours
-        PutU32(bytes, i == 1 ? pixelBytes : 0);
-    QByteArray row(qsizetype(rowBytes), '\0');
-    for (int y = height - 1; y >= 0; --y) {
-        const uchar* line = rgb.constScanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = char(line[3 * x + 2]);
-            row[3 * x + 1] = char(line[3 * x + 1]);
-            row[3 * x + 2] = char(line[3 * x]);
-        }
-        bytes.append(row);
-    }
+    QByteArray bytes(qsizetype(offset + pixelBytes), '\0'); // the zeros pad the rows and the unused fields
+    char* out = bytes.data();
+    out[0] = 'B';
+    out[1] = 'M';
+    PutAt<std::uint32_t>(out, 2, offset + pixelBytes);
+    PutAt<std::uint32_t>(out, 10, offset);
+    PutAt<std::uint32_t>(out, 14, kBmpInfoHeaderSize);
+    PutAt<std::uint32_t>(out, 18, std::uint32_t(width));
+    PutAt<std::uint32_t>(out, 22, std::uint32_t(height));
+    PutAt<std::uint16_t>(out, 26, 1);
+    PutAt<std::uint16_t>(out, 28, kBmpBitsPerPixel);
+    PutAt<std::uint32_t>(out, 34, pixelBytes);
+    char* row = out + offset;
+    for (int y = height - 1; y >= 0; --y, row += rowBytes)
+        std::memcpy(row, bgr.constScanLine(y), std::size_t(width) * 3);
     return bytes;
 }
 
