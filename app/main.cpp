@@ -1,15 +1,22 @@
-// Kdraw: the drawing editor.
+// Kdraw: the drawing editor. One copy runs at a time: a second one ends at once, without a window
+// or a message.
 
-#include "app/TDrawingDemo.h"
+#include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TForm1.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TSingleInstance.h"
 #include "platform/ui/TApplication.h"
 
 int main(int argc, char** argv)
 {
     kredix::TApplication app(argc, argv);
+    const kredix::TSingleInstance instance(kdraw::texts::kApplicationTitle);
+    if (!instance.IsFirst())
+        return 0;
+    QApplication::setApplicationName(kdraw::texts::kApplicationTitle);
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::StartFormulaUnit();
@@ -17,8 +24,10 @@ int main(int argc, char** argv)
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
-    kdraw::TDrawingDemo window;
-    window.resize(1024, 768);
-    window.show();
+    kdraw::TForm1Options options;
+    options.ProgramFolder = QCoreApplication::applicationDirPath();
+    options.Arguments = QCoreApplication::arguments().mid(1);
+    kdraw::TForm1 window(std::move(options));
+    window.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,281 @@
+#include "app/mainwin/TForm1.h"
+
+#include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TAutoSave.h"
+#include "app/mainwin/TaboutForm.h"
+#include "document/drawing/TLMDrawing.h"
+#include "platform/system/TPromptService.h"
+#include "platform/ui/TErrorBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QTimer>
+#include <QToolBar>
+
+namespace kdraw {
+
+using kredix::TLMDrawing;
+
+TForm1::TForm1(TForm1Options options)
+    : FOptions(std::move(options))
+    , FSettings(FOptions.ProgramFolder)
+    , FExportCommands(FExportSettings, FSettings.ProgramFolder())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts::kApplicationTitle);
+    ShowModal = [](QDialog& dialog) { dialog.exec(); };
+    FLumera = FOptions.MakeCanvas ? FOptions.MakeCanvas(this) : new TLMDrawing(this);
+    FLumera->setObjectName(QStringLiteral("Lumera1"));
+    setCentralWidget(FLumera);
+    SetDesignValues();
+    FAutoSave = new TAutoSave(FSettings.ProgramFile(texts::kAutoSaveFile), this);
+    FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); }, {}});
+    BuildMenus();
+    BuildToolbars();
+    BuildActions();
+    BuildTransformBar();
+    BuildPalette();
+    BuildPenSwatches();
+    BuildMacroPane();
+    BuildCommandLine();
+    BindCanvasEvents();
+    connect(qApp, &QCoreApplication::aboutToQuit, FAutoSave, &TAutoSave::WaitForAutoSave);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // However the program ends, a backup being written finishes before the drawing goes.
+    FAutoSave->WaitForAutoSave();
+}
+
+void TForm1::SetDesignValues()
+{
+    using namespace kredix;
+    TDrawingDocument& drawing = FLumera->Document();
+    FLumera->SetPageLayout(TPageLayout::plA4);
+    FLumera->SetPageOrient(TPageOrient::poLandscape);
+    FLumera->SetScale(50);
+    FLumera->SetRulerVisible(true);
+    FLumera->SetPanelVisible(true);
+    FLumera->SetRulerSystem(TRulerSystem::rsMetric);
+    FLumera->SetVerticalZero(TVertZero::vzBottom);
+    FLumera->SetHorizontalZero(THorzZero::vzLeft);
+    FLumera->SetGuidesVisible(true);
+    FLumera->SetGrids(false);
+    FLumera->SetGridStep(5);
+    FLumera->SetGridColor(clSilver);
+    FLumera->SetGuideColor(clGreen);
+    FLumera->SetBackGround(clWhite);
+    FLumera->SetPageColor(clWhite);
+    FLumera->SetGuideTrace(TGuideTraces::gtNone);
+    FLumera->SetSnapToGrids(false);
+    FLumera->SetSnapToGuides(false);
+    FLumera->SetSnapToNearPoint(false);
+    FLumera->SetScrollBars(true);
+    drawing.SetDefaultPenColor(clBlack);
+    drawing.SetDefaultBrushColor(0x1FFFFFFF);
+    drawing.SetDefaultPenWidth(1);
+    drawing.SetDefaultPenStyle(TPenStyle::psSolid);
+    drawing.SetDefaultBrushStyle(TBrushStyle::bsClear);
+    drawing.SetDefaultRowStyle(TRowStyle::rsNone);
+    drawing.SetDefaultTextHeight(10);
+    drawing.SetDefaultPLineClosed(false);
+    drawing.SetDefaultArcStyle(TArcKind::akArc);
+    drawing.SetMapScale(100);
+    drawing.SetAutoSelect(true);
+    drawing.SetKeyCommands(true);
+    drawing.SetRecordUndo(true);
+    drawing.SetUndoCount(99);
+    drawing.SetSaveWithPreview(true);
+    drawing.Font().Name = QStringLiteral("Courier");
+    drawing.SetModified(false);
+}
+
+void TForm1::FormCreate()
+{
+    FSettings.MakeWorkingFolders();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivateDone)
+        QTimer::singleShot(0, this, [this] { kredix::GuardedCall([this] { FormActivate(); }); });
+}
+
+void TForm1::FormActivate()
+{
+    if (FActivateDone)
+        return;
+    ApplyFolders(FSettings.ReadFolderList());
+    ApplyPageSize(FSettings.ReadPageSize());
+    FLumera->SetRepaintEnabled(true);
+    FLumera->setFocus();
+    FLumera->SetScale(FLumera->Scale() - 5);
+    FLumera->Document().SetDefaultBrushColor(0x1FFFFFFF);
+    FLumera->SetModified(false);
+    FActivateDone = true;
+    FitPage();
+    ListRecentFiles();
+    FLumera->SetVerticalZero(kredix::TVertZero::vzBottom);
+    FLumera->Refresh();
+    FTitlePrefix = texts::kApplicationTitle + texts::kTitleSuffix;
+    setWindowTitle(FTitlePrefix);
+    OpenCommandLineDrawing();
+}
+
+void TForm1::ApplyFolders(const TFolderList& folders)
+{
+    FLumera->SetBlockDirectory(folders.BlockFolder);
+    FLumera->SetPluginDirectory(folders.PluginFolder);
+    FLumera->SetMacroDirectory(folders.MacroFolder);
+    FLumera->Document().SetDefaultPictureFolder(folders.PictureFolder);
+}
+
+void TForm1::ApplyPageSize(const TPageSize& page)
+{
+    HideRulersAbove(page.Width, page.Height);
+    FLumera->SetWorkWidth(page.Width);
+    FLumera->SetWorkHeight(page.Height);
+}
+
+void TForm1::HideRulersAbove(double width, double height)
+{
+    if (width <= TKdrawSettings::kRulerLimit && height <= TKdrawSettings::kRulerLimit)
+        return;
+    FLumera->SetRulerVisible(false);
+    QAction* rulers = Action(QStringLiteral("ToolbarButton9720"));
+    rulers->setChecked(false);
+    rulers->setEnabled(false);
+}
+
+// The drawing named on the command line is read once the drawing file can be read.
+void TForm1::OpenCommandLineDrawing()
+{
+    const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
+    if (!path || !IsAvailable(TBindNeeds::bnFile))
+        return;
+    ReplaceWithFile(*path);
+    FLumera->SetModified(false);
+    FFileName = *path;
+}
+
+bool TForm1::FormClose()
+{
+    if (!FFlows.CanClose())
+        return false;
+    FAutoSave->WaitForAutoSave();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    kredix::GuardedCall([&] { close = FormClose(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::SavePageSize()
+{
+    FSettings.SavePageSize(FLumera->WorkWidth(), FLumera->WorkHeight());
+}
+
+void TForm1::AddRecentFile(const QString& path)
+{
+    FSettings.AddRecentFile(path);
+}
+
+void TForm1::UpdateTitle()
+{
+    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FFileName);
+}
+
+void TForm1::PrintMessage(const QString& text)
+{
+    FInfo = text;
+    FLumera->PrintMessage(text);
+}
+
+void TForm1::ShowScale()
+{
+    PrintMessage(texts::kScaleInfo.arg(FLumera->Scale()));
+}
+
+// --- The drawing as the file commands see it -------------------------------------------------------
+
+bool TForm1::Modified() const
+{
+    return FLumera->Modified();
+}
+
+bool TForm1::HasFigures() const
+{
+    return !FLumera->Figures().empty();
+}
+
+// Drawing files are written and read by the drawing once it has its file; until then the
+// commands that need them are disabled and the close box can only leave without saving.
+bool TForm1::SaveToFile(const QString& fileName)
+{
+    kredix::Prompts().ShowError(QStringLiteral("Nie można zapisać pliku %1.").arg(fileName));
+    return false;
+}
+
+bool TForm1::ReplaceWithFile(const QString&)
+{
+    return false;
+}
+
+bool TForm1::NewDrawing()
+{
+    FLumera->DoCommand(1);
+    return FLumera->Figures().empty();
+}
+
+bool TForm1::SaveDrawing()
+{
+    FLumera->DoCommand(3);
+    return !FLumera->Modified();
+}
+
+void TForm1::ClearUndo()
+{
+    FLumera->ClearUndo();
+}
+
+void TForm1::SetActiveLayer(int index)
+{
+    FLumera->SetActiveLayer(index);
+}
+
+void TForm1::HideLayerDialog() {}
+
+void TForm1::FitPage()
+{
+    if (FOptions.CanvasRunsCommands)
+        FLumera->DoCommand(74);
+    else
+        FLumera->FitToWindow();
+}
+
+bool TForm1::IsAvailable(TBindNeeds needs) const
+{
+    switch (needs) {
+    case TBindNeeds::bnNothing: return true;
+    case TBindNeeds::bnEditor: return FOptions.CanvasRunsCommands;
+    case TBindNeeds::bnFile:
+    case TBindNeeds::bnPictures:
+    case TBindNeeds::bnImport:
+    case TBindNeeds::bnTextTools:
+    case TBindNeeds::bnPolygons: return false;
+    }
+    return false;
+}
+
+} // namespace kdraw

@@ -1,0 +1,52 @@
+// What the main window does on the drawing's events: the scale after every zoom, the
+// description of the figure under the mouse, the note when a drag begins and the buttons that
+// need a selection.
+
+#include "app/mainwin/HoverText.h"
+#include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TForm1.h"
+#include "document/drawing/TLMDrawing.h"
+#include "platform/ui/TErrorBox.h"
+
+#include <QAction>
+
+namespace kdraw {
+
+void TForm1::BindCanvasEvents()
+{
+    FLumera->OnScale = [this](QObject*) { Lumera1Scale(); };
+    FLumera->OnZoomArea = [this](QObject*) { Lumera1Scale(); };
+    FLumera->OnSurfaceTrace = [this](QObject*, Qt::KeyboardModifiers, double x, double y) {
+        Lumera1SurfaceTrace(x, y);
+    };
+    FLumera->OnSurfaceDragStart = [this](QObject*, kredix::TDragObject*&) { PrintMessage(texts::kDragStarted); };
+    FLumera->Document().OnSelectionChange = [this] { Lumera1SelectionChange(); };
+}
+
+void TForm1::Lumera1Scale()
+{
+    ShowScale();
+}
+
+void TForm1::Lumera1SurfaceTrace(double x, double y)
+{
+    const kredix::TFigure* figure = FLumera->CheckByPoint(FLumera->ActiveLayer(), x, y);
+    if (!figure) {
+        PrintMessage(QString());
+        return;
+    }
+    if (const std::optional<QString> text = HoverDescription(*figure))
+        PrintMessage(*text);
+}
+
+void TForm1::Lumera1SelectionChange()
+{
+    const bool selected = !FLumera->Selection().empty();
+    SetTransformButtonsEnabled(selected);
+    for (QAction* button : std::as_const(FTransformBarButtons)) {
+        const bool available = button->objectName() != QLatin1String("ResizeButton") || IsAvailable(TBindNeeds::bnFile);
+        button->setEnabled(selected && available);
+    }
+}
+
+} // namespace kdraw
