@@ -67,6 +67,15 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheDefaults)
     EXPECT_EQ(f.Canvas->Codes.size(), 1u) << "a second activation does nothing";
 }
 
+TEST_F(MainWindowTest, FirstActivationRunsTheStartUpOnce)
+{
+    TMainWindowFixture f;
+    f.Window->show();
+    QApplication::setActiveWindow(f.Window.get());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Window->FormActivateDone(); }, 10000));
+    EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC"));
+}
+
 struct TWidthRow {
     const char* Ini;
     double Width;
