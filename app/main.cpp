@@ -3,6 +3,7 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
+#include "app/mainwin/TMacroScriptComponent.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "model/formula/FormulaRandom.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
+    kdraw::TMacroScriptComponent::Install();
     kdraw::TForm1Options options;
     options.ProgramFolder = QCoreApplication::applicationDirPath();
     options.Arguments = QCoreApplication::arguments().mid(1);

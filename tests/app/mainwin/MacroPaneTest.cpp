@@ -5,6 +5,7 @@
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TMacroScriptComponent.h"
 #include "document/drawing/TScriptComponent.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -126,6 +127,42 @@ TEST_F(MacroPaneTest, PaneButtonFollowsThePane)
     EXPECT_TRUE(f.Window->MacroWindow()->isVisible());
     EXPECT_EQ(f.Window->RAHLEditor1()->text(), QStringLiteral("stary tekst"));
     EXPECT_EQ(f.Window->MacroWindow()->windowTitle(), texts::kMacroWindowCaption);
+}
+
+} // namespace
+} // namespace kdraw
+
+namespace kdraw {
+namespace {
+
+// With the macro language's component: an empty program runs and marks the drawing; a program
+// that does not compile shows the compiler's error and leaves the drawing unmarked.
+class MakrolinPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override { TMacroScriptComponent::Install(); }
+    void TearDown() override
+    {
+        kredix::SetScriptComponentFactory({});
+        EXPECT_TRUE(FPrompts.AllAnswered());
+    }
+
+    kredix::TScriptedPromptService FPrompts;
+    kredix::TPromptServiceScope FScope{FPrompts};
+};
+
+TEST_F(MakrolinPaneTest, RunsMakrolinAndShowsItsErrors)
+{
+    TMainWindowFixture f;
+    f.Window->RunMacroLines({"begin", "end."});
+    EXPECT_TRUE(f.Canvas->Modified());
+    f.Canvas->SetModified(false);
+    FPrompts.AnswerMessage(kredix::TModalResult::mrOk);
+    f.Window->show();
+    f.Window->Edit971()->setText(QStringLiteral("a(1); b(2)"));
+    QTest::keyClick(f.Window->Edit971(), Qt::Key_Return);
+    ASSERT_EQ(FPrompts.Requests().size(), 1u);
+    EXPECT_EQ(FPrompts.Requests()[0].MessageKind, kredix::TMsgDlgType::mtError);
+    EXPECT_FALSE(f.Canvas->Modified());
 }
 
 } // namespace
