@@ -176,14 +176,6 @@ int TDrawingDocument::IndexOfLayer(const TLayer* layer) const
     return -1;
 }
 
-void TDrawingDocument::BoundLinePoint(TFigure&, int, TDoublePoint) {}
-void TDrawingDocument::MoveSelection(double, double) {}
-void TDrawingDocument::DuplicateSelection(double, double) {}
-void TDrawingDocument::RotateSelection(TDoublePoint, double) {}
-void TDrawingDocument::MirrorSelection(TDoublePoint, TDoublePoint, bool) {}
-void TDrawingDocument::ArrayRectSelection(int, int, double, double) {}
-void TDrawingDocument::ArrayPolarSelection(TDoublePoint, double) {}
-
 TScriptComponent& TDrawingDocument::ScriptComponent()
 {
     if (!FScript)

@@ -188,6 +188,22 @@ public:
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
 
+    // --- Selection geometry (the selected figures as a whole) ------------------------------------------
+    // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
+    // 2 right, 3 horizontal centres, 4 spread evenly in Y; 0 leaves that side alone.
+    void AlignSelection(int first, int second);
+    // Scales the figures of the selection list that are still selected; records no undo step.
+    void ScaleSelection(TDoublePoint centre, double sx, double sy);
+    // From the selection list: (MinX, MaxY, MaxX, MinY) as (Left, Top, Right, Bottom); zeros when
+    // it is empty.
+    TDoubleRect GetSelectionRect() const;
+    // From the selected figures collected afresh; all zero when none is selected.
+    void GetSelectionBounds(double& maxX, double& maxY, double& minX, double& minY);
+    // Arrays make at most kMaxArrayCopies copies of figures and at most kMaxArrayCount positions
+    // along one axis or round the circle; a larger request is cut down and the user told so.
+    static constexpr int kMaxArrayCount = 1000;
+    static constexpr int kMaxArrayCopies = 100000;
+
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
     void SetDefaultPenColor(TColor color);
@@ -270,8 +286,8 @@ public:
     Qt::KeyboardModifiers GetLastShift() const override { return FLastShift; }
     int GetPatternCount() const override { return FPatterns.GetCount(); }
     const TPattern* GetPattern(int index) const override { return FPatterns.GetPattern(index); }
-    // Line binding and the selection geometry that the tool figures start come with the editing
-    // operations that build them; until then they leave the drawing as it is.
+    // Binds the end of a line or polyline to every figure hit at point, from the top down, so the
+    // lowest figure hit stays bound.
     void BoundLinePoint(TFigure& line, int pointIndex, TDoublePoint point) override;
     void MoveSelection(double dx, double dy) override;
     void DuplicateSelection(double dx, double dy) override;
@@ -306,6 +322,16 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+    // The selected figures in drawing order (without touching the selection list).
+    std::vector<TFigurePtr> SelectedFigures() const;
+    void SpreadVertically(const std::vector<TFigurePtr>& figures);
+    void SpreadHorizontally(const std::vector<TFigurePtr>& figures);
+    void AlignToReference(const std::vector<TFigurePtr>& figures, const TFigure& reference, int first, int second);
+    // Appends the copies on top with one insert step (pushed even when empty) and one
+    // OnObjectInserted.
+    void InsertArrayCopies(std::vector<TFigurePtr> copies);
+    // Tells the user that an array was cut down to copies copies.
+    static void ReportArrayCut(long long copies);
     // The common shape of the per-class operations: change applies to every figure of class T in
     // the selection list, recorded as one modify step; false when there was none.
     template <class T, class Change>

@@ -7,6 +7,8 @@ namespace kredix::texts {
 
 inline const QString kBaseLayerName = QStringLiteral("Warstwa bazowa");
 inline const QString kInvalidLayerNumber = QStringLiteral("Invalid Layer Number");
+// An array asked for more copies than the drawing makes at once; %1 is the number made.
+inline const QString kArrayCut = QStringLiteral("Liczba kopii ograniczona do %1.");
 // What the stand-in script component says when a macro is run before the macro language is
 // installed.
 inline const QString kMacrosUnavailable = QStringLiteral("Macro language not available");
