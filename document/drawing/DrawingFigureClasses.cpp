@@ -1,5 +1,6 @@
 #include "document/drawing/DrawingFigureClasses.h"
 
+#include "model/figures/TBlock.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TArc.h"
@@ -10,6 +11,7 @@
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
+#include "model/figures/tools/TToolFigures.h"
 
 namespace kredix {
 
@@ -22,8 +24,9 @@ using TClassAccessor = const TFigureClass& (*)();
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
 // TStar, TCDimLine. Each class takes its place here as it is built.
 constexpr TClassAccessor kDrawingClasses[] = {
-    &TLine::Class,      &TPolyline::Class, &TEllipse::Class,   &TArc::Class,  &TCircle::Class,
-    &TRectangle::Class, &TVertex::Class,   &TFigureGrp::Class, &TStar::Class,
+    &TLine::Class,   &TPolyline::Class,  &TEllipse::Class,   &TArc::Class,    &TCircle::Class, &TRectangle::Class,
+    &TVertex::Class, &TFigureGrp::Class, &TBlock::Class,     &TRotate::Class, &TMove::Class,   &TDuplicate::Class,
+    &TMirror::Class, &TArrayPol::Class,  &TArrayRect::Class, &TStar::Class,
 };
 
 } // namespace

@@ -199,10 +199,6 @@ public:
     TDoubleRect GetSelectionRect() const;
     // From the selected figures collected afresh; all zero when none is selected.
     void GetSelectionBounds(double& maxX, double& maxY, double& minX, double& minY);
-    // Arrays make at most kMaxArrayCopies copies of figures and at most kMaxArrayCount positions
-    // along one axis or round the circle; a larger request is cut down and the user told so.
-    static constexpr int kMaxArrayCount = 1000;
-    static constexpr int kMaxArrayCopies = 100000;
 
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
@@ -293,8 +289,11 @@ public:
     void DuplicateSelection(double dx, double dy) override;
     void RotateSelection(TDoublePoint centre, double degrees) override;
     void MirrorSelection(TDoublePoint a, TDoublePoint b, bool copy) override;
+    // Arrays make at most kMaxArrayCopies copies and kMaxArrayCount positions a side (TFigureHost.h);
+    // a larger request is cut down and the user told so.
     void ArrayRectSelection(int columns, int rows, double dx, double dy) override;
     void ArrayPolarSelection(TDoublePoint centre, double radians) override;
+    void UnGroupFigure(TFigure& group) override;
 
 private:
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
@@ -313,6 +312,7 @@ private:
     void AppendFigures(const std::vector<TFigurePtr>& figures);
     void MoveFigure(const TFigure& figure, int position);
     void ExplodeGroup(TFigureGrp& group);
+    void UnGroupAt(const std::vector<int>& positions);
 
     void CloseUpModPoints();
 

@@ -286,10 +286,10 @@ TEST_F(SelectionGeometryTest, HugeArraysAreCutDownAndTheUserIsTold)
     TPromptServiceScope scope(prompts);
     FDrawing.ArrayRectSelection(1000000, 1000000, 0.001, 0.001);
     const std::size_t rectCopies = FDrawing.Figures().size() - 1;
-    EXPECT_LE(rectCopies, std::size_t(TDrawingDocument::kMaxArrayCopies));
+    EXPECT_LE(rectCopies, std::size_t(kMaxArrayCopies));
     FDrawing.ArrayPolarSelection({0, 0}, 1e-300);
     const std::size_t polarCopies = FDrawing.Figures().size() - 1 - rectCopies;
-    EXPECT_EQ(polarCopies, std::size_t(TDrawingDocument::kMaxArrayCount - 1));
+    EXPECT_EQ(polarCopies, std::size_t(kMaxArrayCount - 1));
     ASSERT_EQ(prompts.Requests().size(), 2u);
     EXPECT_EQ(prompts.Requests()[0].Text, texts::kArrayCut.arg(rectCopies));
     EXPECT_EQ(prompts.Requests()[1].Text, texts::kArrayCut.arg(polarCopies));
