@@ -30,6 +30,7 @@
 // Window thread only.
 
 #include "document/drawing/TDrawingTypes.h"
+#include "document/drawing/TPageSettings.h"
 #include "document/drawing/TUndoStack.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
@@ -78,6 +79,12 @@ public:
     // counts as 1.
     void SetPageFrame(const TPageFrame& frame);
     TPageFrame GetPageFrame() const;
+    // The page values of the drawing file, the view's when there is one, else the document's own.
+    TPageSettings GetPageSettings() const;
+    // Sets one value as the view's setter does (TPageSettings.h for the bounds without a view).
+    void SetPageField(TPageField field, double value);
+    void AddGuide(const TGuideLine& guide);
+    void ClearGuides();
 
     // --- Lists -----------------------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FFigures; }
@@ -357,7 +364,7 @@ private:
     mutable TLMDrawEngine FEngine;
     TDrawConverters FViewConverters;
     TDrawingView* FView = nullptr;
-    TPageFrame FPage;
+    TPageSettings FPage; // without a view
     std::unique_ptr<TScriptComponent> FScript;
     TFigureDefaults FDefaults;
     int FMapScale = 50;

@@ -43,6 +43,10 @@ public:
     void StateChanged() override;
     TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
     TPageFrame GetPageFrame() const override;
+    TPageSettings GetPageSettings() const override;
+    void SetPageField(TPageField field, double value) override;
+    void AddGuide(const TGuideLine& guide) override;
+    void ClearGuides() override;
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
