@@ -33,6 +33,8 @@ public:
     // Appends a guide to the view's guides; empties them.
     virtual void AddGuide(const TGuideLine& guide) = 0;
     virtual void ClearGuides() = 0;
+    // True when the rulers are in inches (the circle dimension labels its value in feet then).
+    virtual bool RulersInInches() const { return false; }
 };
 
 } // namespace kredix

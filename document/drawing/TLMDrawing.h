@@ -47,6 +47,7 @@ public:
     void SetPageField(TPageField field, double value) override;
     void AddGuide(const TGuideLine& guide) override;
     void ClearGuides() override;
+    bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
