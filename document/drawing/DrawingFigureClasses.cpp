@@ -32,7 +32,7 @@ using TClassAccessor = const TFigureClass& (*)();
 // In the drawing's registration order: TLine, TPolyline, TEllipse, TArc, TCircle, TRectangle,
 // TVertex, TBMPObject, TText, TFigureGrp, TBlock, TRotate, TMove, TDuplicate, TMirror, TArrayPol,
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
-// TStar, TCDimLine. Each class takes its place here as it is built.
+// TStar, TCDimLine.
 constexpr TClassAccessor kDrawingClasses[] = {
     &TLine::Class,      &TPolyline::Class,  &TEllipse::Class,   &TArc::Class,       &TCircle::Class,
     &TRectangle::Class, &TVertex::Class,    &TBMPObject::Class, &TText::Class,      &TFigureGrp::Class,
