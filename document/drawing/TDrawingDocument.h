@@ -39,7 +39,12 @@
 #include "model/figures/TModPoint.h"
 #include "model/patterns/TPatternList.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QMimeData>
 #include <QStringList>
+
+#include <functional>
 
 #include <memory>
 #include <unordered_map>
@@ -48,6 +53,7 @@
 namespace kredix {
 
 class TDrawingView;
+class TRecordReader;
 class TFigureGrp;
 class TScriptComponent;
 
@@ -207,6 +213,72 @@ public:
     // From the selected figures collected afresh; all zero when none is selected.
     void GetSelectionBounds(double& maxX, double& maxY, double& minX, double& minY);
 
+    // --- Drawing file (TDrawingDocument_File.cpp) ----------------------------------------------------
+    // The layout: magic, word version, byte section count, then sections, each a dword payload
+    // length, a zero-terminated name and the payload: "Preview" (a BMP file, only with
+    // SaveWithPreview), "Document" (tagged page values), "Layers", "Figures", "Joins".
+    //
+    // Reading trusts nothing: every count, length and size is checked against what remains. A
+    // fault shows "Niewłaściwy format danych!" and ends the reading there; what was read stays,
+    // and the drawing keeps a base layer. Opening empties the guides before reading; importing
+    // does not apply the file's Document section. Reading replaces the layers (figures already in
+    // the drawing move to the new base layer when theirs went) and keeps the figures, appending
+    // the ones read behind them.
+    enum class TLoadMode : std::uint8_t { lmOpen, lmImport };
+    static int GetFileVersion();
+    // Appends the drawing file to stream. Changes no state of the drawing.
+    void SaveToStream(QByteArray& stream);
+    // Writes the file safely (never half-written) and clears Modified once it is on disk; a
+    // failure says so and leaves the old file.
+    bool SaveToFile(const QString& fileName);
+    // False after a fault (the message was shown). Clears Modified when the whole file was read.
+    bool LoadFromStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
+    // A missing file reads nothing and is no fault; then Refresh.
+    bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    void WriteDocumentSection(QByteArray& payload) const;
+    void WriteLayersSection(QByteArray& payload) const;
+    void WriteFiguresSection(QByteArray& payload) const;
+    void WriteJoinsSection(QByteArray& payload) const;
+    // Each reads exactly one section's payload; false on a fault.
+    bool ReadDocumentSection(QByteArrayView payload);
+    bool ReadLayersSection(QByteArrayView payload);
+    bool ReadFiguresSection(QByteArrayView payload);
+    bool ReadJoinsSection(QByteArrayView payload);
+    // One tag of the Document section: 20 to 89 an integer, 220 to 239 a double, 150 and 151
+    // guides (false when the guide data does not hold whole entries).
+    void ApplyDocumentValue(std::uint8_t tag, std::int32_t value);
+    void ApplyDocumentDouble(std::uint8_t tag, double value);
+    bool ApplyDocumentBlob(std::uint8_t tag, QByteArrayView data);
+    // Binds end 1 (start) or 2 (end) of the line or polyline named before the comma to the figure
+    // named after it; anything else is skipped.
+    void RestoreLineJoin(const QString& text, int end);
+    void RestorePolylineJoin(const QString& text, int end);
+    // The first figure of the figure list with exactly this name (group members not searched).
+    TFigure* FindFigureByName(const QString& name) const;
+
+    // --- Blocks (TDrawingDocument_Blocks.cpp) -------------------------------------------------------
+    // Writes the one selected figure (a group gives its members) as a block named after the file.
+    void MakeSelectionBlock(const QString& fileName);
+    // Inserts the block file's block centred at (x, y); nullptr when the file holds no block.
+    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
+    TFigure* InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
+
+    // --- Clipboard (TDrawingDocument_Clipboard.cpp) ---------------------------------------------------
+    // The MIME type of the drawing's own figure data: dword count, then per figure a dword record
+    // length and the record.
+    static const QString& ClipboardFormat();
+    // The selected figures in that layout; empty when none is selected.
+    QByteArray SelectionClipboardData();
+    void CopyToClipBoard();
+    void CutToClipBoard();
+    void PasteFromClipBoard(int layerIndex);
+    // Pastes figure data as the clipboard holds it, as one undo step: the figures land where they
+    // were, selected, on the layer at layerIndex when valid, else each on its own. Reads only
+    // the counted records; a fault shows the message and keeps the figures read before it.
+    void PasteFigureData(QByteArrayView data, int layerIndex);
+    // Adds further formats of the copied selection (pictures) beside the figure data.
+    std::function<void(TDrawingDocument& drawing, QMimeData& data)> OnCopyPictures;
+
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
     void SetDefaultPenColor(TColor color);
@@ -323,6 +395,16 @@ private:
     void UnGroupAt(const std::vector<int>& positions);
 
     void CloseUpModPoints();
+
+    // Drawing file reading.
+    bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
+    bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
+    bool ReadDocumentField(TRecordReader& reader);
+    bool ReadGuides(QByteArrayView data, bool tenths);
+    // Reads count length-prefixed records from reader; false on a fault.
+    static bool ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take);
+    static void ReportBadData();
+    void RestoreJoin(bool polyline, const QString& text, int end, const std::function<TFigure*(const QString&)>& find);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);
