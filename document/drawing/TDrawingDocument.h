@@ -219,8 +219,10 @@ public:
     // SaveWithPreview), "Document" (tagged page values), "Layers", "Figures", "Joins".
     //
     // Reading trusts nothing: every count, length and size is checked against what remains. A
-    // fault shows "Niewłaściwy format danych!" and ends the reading there; what was read stays,
-    // and the drawing keeps a base layer. Opening empties the guides before reading; importing
+    // fault in the section table ends the reading, one inside a section ends that section; either
+    // way "Niewłaściwy format danych!" is shown once, what was read stays and the drawing keeps a
+    // base layer (a file without a "Layers" section gets a new "Warstwa bazowa" and counts as not
+    // read whole). Opening empties the guides before reading; importing
     // does not apply the file's Document section. Reading replaces the layers (figures already in
     // the drawing move to the new base layer when theirs went) and keeps the figures, appending
     // the ones read behind them.

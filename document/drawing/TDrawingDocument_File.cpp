@@ -259,8 +259,8 @@ bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
     QByteArrayView magic, version;
     std::uint8_t count = 0;
     const QByteArrayView expected(reinterpret_cast<const char*>(kDrawingFileMagic.data()), kDrawingFileMagic.size());
-    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version)
-        || !reader.ReadByte(count)) {
+    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version) ||
+        !reader.ReadByte(count)) {
         ReportBadData();
         return false;
     }
@@ -274,22 +274,26 @@ bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
     return whole;
 }
 
-// Each section: dword payload length, zero-terminated name, the payload, which must be there.
+// Each section: dword payload length, zero-terminated name, the payload, which must be there. A
+// fault in the section table ends the reading; a fault inside one payload ends only that
+// section, since the next one starts where the checked length says. A file without layers counts
+// as not read whole.
 bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode mode)
 {
     QByteArray name;
+    bool whole = true;
+    bool layers = false;
     for (int i = 0; i < count; ++i) {
         std::uint32_t length = 0;
         QByteArrayView payload;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
-            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name) ||
+            !reader.ReadBytes(static_cast<qsizetype>(length), payload))
             return false;
-        if (!ReadSection(name, payload, mode))
-            return false;
+        layers = layers || name == kLayersSectionName;
+        whole = ReadSection(name, payload, mode) && whole;
     }
-    return true;
+    return whole && layers;
 }
-
 bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode)
 {
     if (name == kDocumentSectionName)
@@ -303,7 +307,8 @@ bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payloa
     return true;
 }
 
-// Tagged fields to the end; a tag outside the defined ranges ends the section.
+// Tagged fields to the end. A tag outside the defined ranges has no known payload: it ends the
+// section, which then was not read whole.
 bool TDrawingDocument::ReadDocumentSection(QByteArrayView payload)
 {
     TRecordReader reader(payload);
@@ -312,7 +317,7 @@ bool TDrawingDocument::ReadDocumentSection(QByteArrayView payload)
         if (reader.Truncated())
             return false;
         switch (field.Payload) {
-        case TTagPayload::None: return true;
+        case TTagPayload::None: return false;
         case TTagPayload::Int32: ApplyDocumentValue(field.Tag, field.AsInt()); break;
         case TTagPayload::Byte: ApplyDocumentValue(field.Tag, field.AsByte()); break;
         case TTagPayload::Double: ApplyDocumentDouble(field.Tag, field.AsDouble()); break;
