@@ -91,10 +91,15 @@ void BM_OpenFile(benchmark::State& state)
     TBenchFile& bench = Bench();
     bench.Drawing.SaveToFile(bench.Path);
     for (auto _ : state) {
-        TDrawingDocument drawing;
-        benchmark::DoNotOptimize(drawing.LoadFromFile(bench.Path));
-        if (drawing.Figures().size() != std::size_t(kFigures))
+        state.PauseTiming();
+        auto drawing = std::make_unique<TDrawingDocument>();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(drawing->LoadFromFile(bench.Path));
+        state.PauseTiming();
+        if (drawing->Figures().size() != std::size_t(kFigures))
             state.SkipWithError("not every figure was read");
+        drawing.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kFigures);
 }

@@ -406,7 +406,9 @@ private:
     // Reads count length-prefixed records from reader; false on a fault.
     static bool ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take);
     static void ReportBadData();
-    void RestoreJoin(bool polyline, const QString& text, int end, const std::function<TFigure*(const QString&)>& find);
+    void RestoreJoin(bool polyline, const QString& text, int end);
+    // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.
+    static void BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);

@@ -17,11 +17,11 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 
 namespace kredix {
 
@@ -259,8 +259,8 @@ bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
     QByteArrayView magic, version;
     std::uint8_t count = 0;
     const QByteArrayView expected(reinterpret_cast<const char*>(kDrawingFileMagic.data()), kDrawingFileMagic.size());
-    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version) ||
-        !reader.ReadByte(count)) {
+    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version)
+        || !reader.ReadByte(count)) {
         ReportBadData();
         return false;
     }
@@ -286,8 +286,8 @@ bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode 
     for (int i = 0; i < count; ++i) {
         std::uint32_t length = 0;
         QByteArrayView payload;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name) ||
-            !reader.ReadBytes(static_cast<qsizetype>(length), payload))
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
+            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
             return false;
         layers = layers || name == kLayersSectionName;
         whole = ReadSection(name, payload, mode) && whole;
@@ -430,30 +430,42 @@ bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
     });
 }
 
-// Tag byte and zero-terminated text to the end. The names are looked up in one index of the
-// figure list, made on the first join, where the first figure of a name wins.
+// Tag byte and zero-terminated text to the end. The texts are read first; then one pass over the
+// figure list finds the figures they name (the first of a name wins), so a drawing of many
+// figures and many joins is read in linear time.
 bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload)
 {
-    TRecordReader reader(payload);
-    std::unordered_map<QString, TFigure*> names;
-    bool indexed = false;
-    const auto find = [&](const QString& name) -> TFigure* {
-        if (!std::exchange(indexed, true))
-            for (const TFigurePtr& figure : FFigures)
-                names.try_emplace(figure->Name(), figure.get());
-        const auto found = names.find(name);
-        return found == names.end() ? nullptr : found->second;
+    struct TJoin {
+        bool Polyline = false;
+        int End = 0;
+        QString Names[2];
     };
+    TRecordReader reader(payload);
+    std::vector<TJoin> joins;
+    QHash<QString, TFigure*> named;
     while (!reader.AtEnd()) {
         std::uint8_t tag = 0;
         QString text;
         if (!reader.ReadByte(tag) || !reader.ReadTagString(text) || reader.Truncated())
             return false;
-        if (tag == kJoinLineStart || tag == kJoinLineEnd)
-            RestoreJoin(false, text, tag - kJoinLineStart + 1, find);
-        else if (tag == kJoinPolylineStart || tag == kJoinPolylineEnd)
-            RestoreJoin(true, text, tag - kJoinPolylineStart + 1, find);
+        TJoin join;
+        const bool line = tag == kJoinLineStart || tag == kJoinLineEnd;
+        const bool polyline = tag == kJoinPolylineStart || tag == kJoinPolylineEnd;
+        if ((!line && !polyline) || SplitCommaList(text, join.Names) != 2)
+            continue;
+        join.Polyline = polyline;
+        join.End = tag - (line ? kJoinLineStart : kJoinPolylineStart) + 1;
+        named.insert(join.Names[0], nullptr);
+        named.insert(join.Names[1], nullptr);
+        joins.push_back(std::move(join));
     }
+    if (joins.empty())
+        return true;
+    for (const TFigurePtr& figure : FFigures)
+        if (const auto found = named.find(figure->Name()); found != named.end() && !found.value())
+            found.value() = figure.get();
+    for (const TJoin& join : joins)
+        BindJoin(join.Polyline, named.value(join.Names[0]), named.value(join.Names[1]), join.End);
     return true;
 }
 
@@ -467,22 +479,23 @@ TFigure* TDrawingDocument::FindFigureByName(const QString& name) const
 
 void TDrawingDocument::RestoreLineJoin(const QString& text, int end)
 {
-    RestoreJoin(false, text, end, [this](const QString& name) { return FindFigureByName(name); });
+    RestoreJoin(false, text, end);
 }
 
 void TDrawingDocument::RestorePolylineJoin(const QString& text, int end)
 {
-    RestoreJoin(true, text, end, [this](const QString& name) { return FindFigureByName(name); });
+    RestoreJoin(true, text, end);
 }
 
-void TDrawingDocument::RestoreJoin(bool polyline, const QString& text, int end,
-                                   const std::function<TFigure*(const QString&)>& find)
+void TDrawingDocument::RestoreJoin(bool polyline, const QString& text, int end)
 {
-    QString parts[2];
-    if (SplitCommaList(text, parts) != 2)
-        return;
-    TFigure* owner = find(parts[0]);
-    TFigure* bound = find(parts[1]);
+    QString names[2];
+    if (SplitCommaList(text, names) == 2)
+        BindJoin(polyline, FindFigureByName(names[0]), FindFigureByName(names[1]), end);
+}
+
+void TDrawingDocument::BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end)
+{
     if (!owner || !bound)
         return;
     if (auto* line = dynamic_cast<TLine*>(owner); line && !polyline)

@@ -9,6 +9,7 @@
 
 #include "document/TLMDrawBox.h"
 #include "document/drawing/TDrawingTexts.h"
+#include "document/drawing/TLMDrawing.h"
 #include "model/figures/TBlock.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TCircle.h"
@@ -160,6 +161,22 @@ TEST_F(DrawingFileTest, ReadingAKnownPageGivesItsValuesGuidesAndLayer)
     ASSERT_EQ(FDrawing.GetLayerCount(), 1);
     EXPECT_EQ(FDrawing.GetLayer(0)->GetName(), texts::kBaseLayerName);
     EXPECT_FALSE(FDrawing.Modified());
+}
+
+// With a view the page values go through the drawing box's own setters, and back out of them.
+TEST_F(DrawingFileTest, TheDrawingComponentTakesThePageThroughItsSetters)
+{
+    TLMDrawing drawing;
+    drawing.Guides().push_back({kGuideVertical, 3.0});
+    ASSERT_TRUE(drawing.Document().LoadFromStream(Fixture("page.lmd")));
+    EXPECT_EQ(drawing.WorkWidth(), 297.0);
+    EXPECT_EQ(drawing.WorkHeight(), 210.0);
+    EXPECT_EQ(drawing.PageLayout(), TPageLayout::plA4);
+    EXPECT_EQ(drawing.Guides().size(), 2u);
+    drawing.Document().SetSaveWithPreview(false);
+    QByteArray saved;
+    drawing.Document().SaveToStream(saved);
+    EXPECT_EQ(saved.toHex(), Fixture("page.lmd").toHex());
 }
 
 TEST_F(DrawingFileTest, OlderTagsGiveTenthsOfAMillimetre)
