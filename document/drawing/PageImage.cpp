@@ -48,7 +48,7 @@ QImage DrawPageImage(TDrawingDocument& document, double zoom)
     {
         TImageCanvas paint(image);
         TEngineBinding binding(document, paint.Canvas, PageImageConverters(page, zoom));
-        document.DrawFigures();
+        document.DrawFiguresKeepingRegions();
     }
     return image;
 }

@@ -22,7 +22,8 @@ constexpr double kPreviewMaxHeight = 100.0;
 TDrawConverters PageImageConverters(const TPageFrame& page, double zoom);
 
 // The page at zoom: a white image of WorkWidth x zoom by WorkHeight x zoom pixels (each rounded,
-// at least 1) with every figure drawn by the screen's visibility rule. A null image when its size
+// at least 1) with every figure drawn by the screen's visibility rule; the figures' hit regions
+// stay the view's. A null image when its size
 // would pass kMaxPageImagePixels or zoom is not a positive number.
 QImage DrawPageImage(TDrawingDocument& document, double zoom);
 

@@ -109,6 +109,9 @@ public:
 
     // --- Painting (onto whatever the engine is bound to) -------------------------------------------
     void DrawFigures();
+    // DrawFigures onto a canvas other than the view's (the thumbnail, exports): the figures' hit
+    // regions belong to the view's pixels, so they are kept as they were and none is built.
+    void DrawFiguresKeepingRegions();
     void DrawSelectedFigures();
     void DrawSelectionPoints();
     void DrawFigureGuides();

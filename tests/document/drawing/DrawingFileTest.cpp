@@ -179,6 +179,28 @@ TEST_F(DrawingFileTest, TheDrawingComponentTakesThePageThroughItsSetters)
     EXPECT_EQ(saved.toHex(), Fixture("page.lmd").toHex());
 }
 
+// The thumbnail draws at its own scale: a hit region the screen made stays the screen's, and a
+// figure without one (changed since the last repaint) gets none in thumbnail pixels.
+TEST_F(DrawingFileTest, SavingWithAPreviewLeavesTheHitRegionsOfTheView)
+{
+    TLMDrawing drawing;
+    drawing.Surface()->resize(400, 400);
+    TDrawingDocument& doc = drawing.Document();
+    for (double x : {10.0, 70.0})
+        doc.AddFigure(
+            TRectangle::Create(doc.GetLayer(0), &doc, 1, {x, 10}, {x + 50, 60}, kPen, {TBrushStyle::bsSolid, clRed}));
+    drawing.PaintSurface();
+    TFigure& painted = *doc.Figures()[0];
+    TFigure& changed = *doc.Figures()[1];
+    ASSERT_TRUE(painted.GetRegion().IsReal());
+    const TRect before = painted.GetRegion().Bounds();
+    changed.FreeRegion();
+    QByteArray saved;
+    doc.SaveToStream(saved);
+    EXPECT_EQ(painted.GetRegion().Bounds(), before);
+    EXPECT_TRUE(changed.GetRegion().IsNone());
+}
+
 TEST_F(DrawingFileTest, OlderTagsGiveTenthsOfAMillimetre)
 {
     Load(FDrawing, Fixture("legacy.lmd"));
