@@ -31,7 +31,12 @@ TForm1::TForm1(TForm1Options options)
     setCentralWidget(FLumera);
     SetDesignValues();
     FAutoSave = new TAutoSave(FSettings.ProgramFile(texts::kAutoSaveFile), this);
-    FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); }, {}});
+    FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); },
+                          [this] {
+                              QByteArray bytes;
+                              FLumera->Document().SaveToStream(bytes);
+                              return bytes;
+                          }});
     BuildMenus();
     BuildToolbars();
     BuildActions();
@@ -152,13 +157,14 @@ void TForm1::HideRulersAbove(double width, double height)
     rulers->setEnabled(false);
 }
 
-// The drawing named on the command line is read once the drawing file can be read.
+// The drawing named on the command line; the title and the recent list stay as they are and the
+// view stored in the drawing applies.
 void TForm1::OpenCommandLineDrawing()
 {
     const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
-    if (!path || !IsAvailable(TBindNeeds::bnFile))
+    if (!path)
         return;
-    ReplaceWithFile(*path);
+    FLumera->Document().LoadFromFile(*path);
     FLumera->SetModified(false);
     FFileName = *path;
 }
@@ -219,17 +225,17 @@ bool TForm1::HasFigures() const
     return !FLumera->Figures().empty();
 }
 
-// Drawing files are written and read by the drawing once it has its file; until then the
-// commands that need them are disabled and the close box can only leave without saving.
 bool TForm1::SaveToFile(const QString& fileName)
 {
-    kredix::Prompts().ShowError(QStringLiteral("Nie można zapisać pliku %1.").arg(fileName));
-    return false;
+    return FLumera->Document().SaveToFile(fileName);
 }
 
-bool TForm1::ReplaceWithFile(const QString&)
+bool TForm1::ReplaceWithFile(const QString& fileName)
 {
-    return false;
+    FLumera->Clear(0);
+    const bool read = FLumera->Document().LoadFromFile(fileName);
+    FLumera->SetModified(false);
+    return read;
 }
 
 bool TForm1::NewDrawing()
@@ -269,7 +275,7 @@ bool TForm1::IsAvailable(TBindNeeds needs) const
     switch (needs) {
     case TBindNeeds::bnNothing: return true;
     case TBindNeeds::bnEditor: return FOptions.CanvasRunsCommands;
-    case TBindNeeds::bnFile:
+    case TBindNeeds::bnFile: return true;
     case TBindNeeds::bnPictures:
     case TBindNeeds::bnImport:
     case TBindNeeds::bnTextTools:

@@ -104,6 +104,8 @@ public:
     void OpenClick(int);
     void SaveClick(int);
     void SaveAsClick(int);
+    void TemplateClick(int);
+    void MakeBlockClick(int);
     void SavePltClick(int);
     void SaveEssiClick(int);
     void SaveDxfClick(int);
@@ -165,6 +167,9 @@ public:
     void Lumera1Scale();
     void Lumera1SurfaceTrace(double x, double y);
     void Lumera1SelectionChange();
+    // A block name dragged from a list box (the block library's list) onto the page: that block
+    // file of the block folder is inserted centred on the point, selected, as one undo step.
+    void Lumera1SurfaceDragDrop(QObject* source, double x, double y);
 
     // --- Help ------------------------------------------------------------------------------------------
     // Shows program folder + "pomoc/" + page in a help window, or "Brak plików pomocy!".

@@ -9,6 +9,7 @@
 #include "platform/ui/TErrorBox.h"
 
 #include <QAction>
+#include <QListWidget>
 
 namespace kdraw {
 
@@ -21,6 +22,12 @@ void TForm1::BindCanvasEvents()
     };
     FLumera->OnSurfaceDragStart = [this](QObject*, kredix::TDragObject*&) { PrintMessage(texts::kDragStarted); };
     FLumera->Document().OnSelectionChange = [this] { Lumera1SelectionChange(); };
+    FLumera->OnSurfaceDragOver = [](QObject*, QObject* source, double, double, kredix::TDragState, bool& accept) {
+        accept = qobject_cast<QListWidget*>(source) != nullptr;
+    };
+    FLumera->OnSurfaceDragDrop = [this](QObject*, QObject* source, double x, double y) {
+        kredix::GuardedCall([&] { Lumera1SurfaceDragDrop(source, x, y); });
+    };
 }
 
 void TForm1::Lumera1Scale()
@@ -43,9 +50,24 @@ void TForm1::Lumera1SelectionChange()
 {
     const bool selected = !FLumera->Selection().empty();
     SetTransformButtonsEnabled(selected);
-    for (QAction* button : std::as_const(FTransformBarButtons)) {
-        const bool available = button->objectName() != QLatin1String("ResizeButton") || IsAvailable(TBindNeeds::bnFile);
-        button->setEnabled(selected && available);
+    for (QAction* button : std::as_const(FTransformBarButtons))
+        button->setEnabled(selected);
+}
+
+void TForm1::Lumera1SurfaceDragDrop(QObject* source, double x, double y)
+{
+    const auto* list = qobject_cast<QListWidget*>(source);
+    if (!list || !list->currentItem())
+        return;
+    kredix::TDrawingDocument& drawing = FLumera->Document();
+    const QString path = drawing.BlockDirectory() + list->currentItem()->text() + QStringLiteral(".lmb");
+    drawing.DeSelectAll(FLumera->ActiveLayer());
+    const kredix::TFigure* inserted = drawing.InsertBlockwithFileName(FLumera->ActiveLayer(), path, x, y);
+    if (!inserted)
+        return;
+    for (const kredix::TFigurePtr& figure : drawing.Figures()) {
+        if (figure.get() == inserted)
+            drawing.RecordInsertUndo(figure);
     }
 }
 

@@ -10,8 +10,11 @@
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
+#include "model/figures/TFigureGrp.h"
+
 #include <QAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -177,6 +180,45 @@ void TForm1::SaveAsClick(int)
 {
     FLumera->DoCommand(4);
     UpdateTitle();
+}
+
+// A template is a block file of "szablony": its figures join the drawing, centred on the page.
+void TForm1::TemplateClick(int)
+{
+    kredix::TFileDialogRequest request;
+    request.Filter = texts::kTemplateFilter;
+    request.InitialDir = FSettings.ProgramFile(QStringLiteral("szablony/"));
+    request.DefaultExt = QStringLiteral("sza");
+    const QString path = Prompts().OpenFile(request);
+    if (!path.isEmpty())
+        FLumera->Document().InsertBlockwithFileName(FLumera->ActiveLayer(), path, FLumera->WorkWidth() / 2,
+                                                    FLumera->WorkHeight() / 2);
+}
+
+void TForm1::MakeBlockClick(int)
+{
+    const auto& selection = FLumera->Selection();
+    if (!FLumera->HasSelection() || selection.empty()) {
+        Prompts().ShowMessage(texts::kSelectGroup);
+        return;
+    }
+    if (selection.size() > 1) {
+        Prompts().ShowMessage(texts::kSelectOneGroup);
+        return;
+    }
+    if (!dynamic_cast<const kredix::TFigureGrp*>(selection.front().get())) {
+        Prompts().ShowMessage(texts::kNotAGroup);
+        return;
+    }
+    kredix::TFileDialogRequest request;
+    request.Caption = texts::kMakeBlockTitle;
+    request.Filter = texts::kBlockFilter;
+    request.InitialDir = FLumera->Document().BlockDirectory();
+    const QString chosen = Prompts().SaveFile(request);
+    if (chosen.isEmpty())
+        return;
+    const QString name = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".lmb") : chosen;
+    FLumera->Document().MakeSelectionBlock(name);
 }
 
 void TForm1::SavePltClick(int)

@@ -78,8 +78,7 @@ void TForm1::BuildTransformBar()
     };
     button("ChangeButton", "Obrót", "Wykonaj obrót", &TForm1::ChangeButtonClick2, true);
     bar->addWidget(FSpin[0] = MakeSpin(kSpins[0], 1, bar));
-    button("ResizeButton", "Skalowanie", "Przeskaluj do wybranych rozmiarów", &TForm1::ChangeButtonClick,
-           IsAvailable(TBindNeeds::bnFile));
+    button("ResizeButton", "Skalowanie", "Przeskaluj do wybranych rozmiarów", &TForm1::ChangeButtonClick, true);
     bar->addWidget(FSpin[1] = MakeSpin(kSpins[1], 2, bar));
     bar->addWidget(FSpin[2] = MakeSpin(kSpins[2], 3, bar));
     button("MoveToButton", "Przesuń do", "Wykonaj przesunięcie do podanego punktu x,y", &TForm1::MoveToButtonClick,
@@ -147,7 +146,20 @@ void TForm1::ChangeButtonClick2()
     RotateAboutLast(FLumera->Document(), FSpin[0]->value());
 }
 
-void TForm1::ChangeButtonClick() {}
+// The whole selection scales about the last selected figure's centre so that this figure gets
+// the typed width and height; an axis on which it has no size is left alone. One undo step.
+void TForm1::ChangeButtonClick()
+{
+    const kredix::TFigure* last = LastSelected();
+    if (!last)
+        return;
+    const kredix::TDoubleRect box = last->GetBoundsRect();
+    const TScaleFactors factors = ResizeFactors(box, FSpin[1]->value(), FSpin[2]->value());
+    kredix::TDrawingDocument& drawing = FLumera->Document();
+    const kredix::TUndoCommand command(drawing);
+    drawing.RecordModifyUndo(nullptr);
+    drawing.ScaleSelection(CentreOf(box), factors.X, factors.Y);
+}
 
 void TForm1::MoveToButtonClick()
 {

@@ -259,7 +259,8 @@ TEST_F(MainWindowTest, WithoutTheEditorItsCommandsAreDisabled)
 {
     TMainWindowFixture f(false);
     for (const TCommandBinding& row : CommandTable()) {
-        const bool expected = (row.Kind != TBindKind::bkCall || row.Call) && (row.Needs == TBindNeeds::bnNothing);
+        const bool expected = (row.Kind != TBindKind::bkCall || row.Call)
+                              && (row.Needs == TBindNeeds::bnNothing || row.Needs == TBindNeeds::bnFile);
         EXPECT_EQ(f.Window->Action(row.Name)->isEnabled(), expected) << row.Name;
     }
     EXPECT_TRUE(f.Window->Action("Prostokt1")->isEnabled());
