@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -70,6 +72,19 @@ TEST(HelpPages, EveryLinkResolvesToAPageAndAnchor)
         }
     }
     EXPECT_GT(links, 10);
+}
+
+// Each page is valid HTML as the HTML checker from Debian reads it: no errors, no warnings.
+TEST(HelpPages, AreCleanHtml)
+{
+    const QString tidy = QStandardPaths::findExecutable(QStringLiteral("tidy"));
+    ASSERT_FALSE(tidy.isEmpty()) << "tidy is installed by scripts/deps.sh";
+    for (const QString& page : QDir(HelpFolder()).entryList({QStringLiteral("*.html")})) {
+        QProcess check;
+        check.start(tidy, {QStringLiteral("-q"), QStringLiteral("-e"), HelpFolder() + QLatin1Char('/') + page});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0) << page.toStdString() << ": " << check.readAllStandardError().toStdString();
+    }
 }
 
 TEST(HelpWindow, BackAndForwardThroughTheVisitedPages)
