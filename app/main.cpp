@@ -4,6 +4,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
 #include "app/mainwin/TMacroScriptComponent.h"
+#include "app/mainwin/TaboutForm.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "model/formula/FormulaRandom.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     options.ProgramFolder = QCoreApplication::applicationDirPath();
     options.Arguments = QCoreApplication::arguments().mid(1);
     kdraw::TForm1 window(std::move(options));
+    // The loading notice lives as long as the program; nothing shows it.
+    new kdraw::TLoadDialog(&window);
     window.showMaximized();
     return app.exec();
 }
