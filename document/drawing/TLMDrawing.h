@@ -44,6 +44,8 @@ public:
     TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
     TPageFrame GetPageFrame() const override;
     bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
+    bool RepaintEnabled() const override { return TLMDrawBox::RepaintEnabled(); }
+    void SetRepaintEnabled(bool value) override { TLMDrawBox::SetRepaintEnabled(value); }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
@@ -63,6 +65,8 @@ public:
     void SetTool(TToolKind kind, const QString& name) override;
     bool Modified() const override;
     void SetModified(bool value) override;
+    // Snapping to figure points: the document's.
+    bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
     // --- The document's operations ----------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
