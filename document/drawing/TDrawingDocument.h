@@ -50,6 +50,7 @@ namespace kredix {
 
 class TDrawingView;
 class TFigureGrp;
+class TPluginHost;
 class TScriptComponent;
 
 class TDrawingDocument : public TFigureHost {
@@ -254,6 +255,15 @@ public:
     void RunMacro(const QStringList& lines);
     void RunMacroText(const QString& text);
 
+    // --- Plug-ins (TDrawingDocument_Plugins.cpp) -------------------------------------------------------------
+    // Loads the plug-ins of PluginDirectory (see TPluginHost); nothing when it is empty.
+    void LoadPlugins();
+    void GetPluginNames(QStringList* list) const;
+    void GetPluginVerbs(int index, QString& verbs) const;
+    // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
+    // verb, refreshes and sets Modified; an index outside the list does nothing.
+    void ExecutePluginVerb(int index, int verb);
+
     // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------
     // Each makes one real figure with the given values on layer layerIndex (layer 0 for an index
     // outside the list), puts it on top of the drawing, selects it when select is set, fires
@@ -392,6 +402,7 @@ private:
     TDrawingView* FView = nullptr;
     TPageFrame FPage;
     std::unique_ptr<TScriptComponent> FScript;
+    std::unique_ptr<TPluginHost> FPlugins;
     TFigureDefaults FDefaults;
     int FMapScale = 50;
     bool FAutoSelect = false;

@@ -143,6 +143,7 @@ void TLMDrawing::SetMacroDirectory(const QString& path)
 void TLMDrawing::SetPluginDirectory(const QString& path)
 {
     FDocument->SetPluginDirectory(path);
+    FDocument->LoadPlugins();
     PluginDirectoryChanged();
 }
 

@@ -384,8 +384,9 @@ TEST_F(MetafileImportTest, TheWindowsFixtureGivesItsShapesAndText)
     EXPECT_EQ(counts.at(QStringLiteral("TText")), 1);
     EXPECT_EQ(counts.at(QStringLiteral("TArc")), 1);
     for (const TFigurePtr& figure : members) {
-        if (const auto* text = dynamic_cast<const TText*>(figure.get()))
+        if (const auto* text = dynamic_cast<const TText*>(figure.get())) {
             EXPECT_EQ(text->GetText(), QStringLiteral("Łódź"));
+        }
     }
 }
 
