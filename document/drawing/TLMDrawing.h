@@ -104,6 +104,10 @@ public:
     void Redo() { FDocument->Redo(); }
     void ClearUndo() { FDocument->ClearUndo(); }
 
+    // --- Imports (see document/import) ---------------------------------------------------------------
+    void ImportDXF(const QString& fileName, bool separateLayers, bool importPoints);
+    std::int32_t ImportWMF(int layerIndex, const QString& fileName);
+
     TDrawingEvent OnSurfacePaint;
 
 private:

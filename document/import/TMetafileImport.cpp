@@ -2,8 +2,8 @@
 
 #include "document/TLMDrawBox.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "document/import/PolylineSegments.h"
 #include "document/import/TImportGuards.h"
-#include "model/figures/basic/TPlSegment.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TWMFObject.h"
 #include "model/geometry/Geometry.h"
@@ -197,14 +197,7 @@ void TMetafileImport::AddBezier(const std::vector<QPoint>& points, bool sixteenB
         const QPoint& c2 = points[3 * k + 2];
         if (sixteenBit && c1 == points[3 * k] && c2 == points[3 * k + 3])
             continue;
-        const int v = static_cast<int>(k) + 1;
-        const int w = v == polyline->GetPointCount() ? 1 : v + 1;
-        polyline->SetSegmentKind(v, TPlSegment::kBezier);
-        TDoublePoint in, out;
-        polyline->GetControlPoints(v, in, out);
-        polyline->SetControlPoints(v, in, ToPage(c1));
-        polyline->GetControlPoints(w, in, out);
-        polyline->SetControlPoints(w, ToPage(c2), out);
+        SetBezierSegment(*polyline, static_cast<int>(k) + 1, ToPage(c1), ToPage(c2));
     }
 }
 
