@@ -184,6 +184,8 @@ public:
     void OrderSelection(int mode);
     // The new group's handle, or 0 when nothing is selected.
     THandle GroupSelection();
+    // The same for the figures for which isMember is true, selected or not.
+    THandle GroupFigures(const std::function<bool(const TFigure&)>& isMember);
     void UnGroupSelection();
     // The selected polylines are closed or opened, the selected arcs take the style, each as one
     // modify step; with none of the class selected the default for new figures changes instead.

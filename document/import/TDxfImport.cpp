@@ -197,8 +197,8 @@ void ConvertLayers(TDrawingDocument& drawing, const DXF_Reader& reader, bool sep
     }
     if (!separateLayers) {
         drawing.DeSelectAll(0);
-        drawing.SelectAll(common);
-        drawing.GroupSelection();
+        const TLayer* layer = drawing.GetLayer(common);
+        drawing.GroupFigures([layer](const TFigure& figure) { return figure.GetLayer() == layer; });
     }
 }
 
