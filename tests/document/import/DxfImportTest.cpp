@@ -15,6 +15,7 @@
 #include "model/figures/basic/TVertex.h"
 #include "model/figures/content/TText.h"
 #include "model/geometry/Geometry.h"
+#include "platform/system/Exception.h"
 #include "tests/TestSupport.h"
 #include "tests/document/dxf/DxfTestSupport.h"
 #include "tests/document/dxf/EzdxfWorld.h"
@@ -444,6 +445,30 @@ TEST_F(DxfImportTest, AFileWithoutEntitiesAddsAnEmptyLayerAndSaysSo)
     EXPECT_TRUE(Drawing.Figures().empty());
     ASSERT_EQ(Drawing.GetLayerCount(), 2);
     EXPECT_EQ(Drawing.UndoList().Count(), 0);
+}
+
+// A fault while the figures are made is shown, not swallowed; the figures made until then stay,
+// as one undo step, and the caller's undo setting comes back.
+TEST_F(DxfImportTest, AFaultDuringTheConversionIsShownAndWhatWasMadeStays)
+{
+    int inserted = 0;
+    Drawing.OnObjectInserted = [&] {
+        if (++inserted == 2)
+            throw Exception(QStringLiteral("Brak pamięci"));
+    };
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    Import(EntitiesSection(Line("0", "0", "0", "10", "0") + Line("0", "0", "0", "0", "10")
+                           + Line("0", "1", "1", "2", "2")),
+           true);
+    ASSERT_TRUE(prompts.AllAnswered());
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Caption, dxftext::ReadErrorCaption);
+    EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Brak pamięci"));
+    EXPECT_EQ(Drawing.Figures().size(), 2u);
+    EXPECT_TRUE(Drawing.GetRecordUndo());
+    EXPECT_EQ(Drawing.UndoList().Count(), 1);
 }
 
 // The drawing repaints once, at the end, and the caller's repaint setting comes back as it was.
