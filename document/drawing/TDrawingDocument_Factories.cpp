@@ -3,6 +3,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "model/figures/TBlock.h"
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TEllipse.h"
@@ -174,6 +175,18 @@ std::int32_t TDrawingDocument::InsertWMF(int layerIndex, TDoublePoint p, const Q
         PlaceMadeFigure(TWMFObject::Create(fileName, p.X, p.Y, FactoryLayer(layerIndex), 1, this), select);
     Refresh();
     return handle;
+}
+
+int TDrawingDocument::CountBlock(const QString& name) const
+{
+    int count = 0;
+    for (const TFigurePtr& figure : FFigures) {
+        if (const auto* block = dynamic_cast<const TBlock*>(figure.get()))
+            count += block->GetBlockName() == name ? 1 : 0;
+        else if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get()))
+            count += group->CountBlocks(name);
+    }
+    return count;
 }
 
 // --- Snapping ----------------------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 // The drawing file dialogs: execution through the prompt service with their titles and filter,
-// and the preview pane driven offscreen over a folder with a drawing file that carries a preview,
-// one saved without it, and a file that is no drawing.
+// and the preview pane driven offscreen over a folder with a drawing the document wrote with its
+// preview, one saved without it, one made by hand after the file layout, and a file that is no
+// drawing.
 
 #include "document/dialogs/DialogTexts.h"
 #include "document/dialogs/TLMOpenDialog.h"
+#include "document/drawing/TDrawingDocument.h"
+#include "model/records/ReadDrawingPreview.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "platform/ui/TQtPromptService.h"
@@ -86,10 +89,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
-        Preview = QImage(24, 12, QImage::Format_RGB32);
-        Preview.fill(QColor(200, 30, 30));
-        Write(Path("dom.lmd"), DrawingFile(kPreviewSectionName, BmpOf(Preview)));
-        Write(Path("bez.lmd"), DrawingFile("Document", QByteArray(4, '\x15')));
+        // A drawing the document writes, with its preview, and one saved without a preview.
+        TDrawingDocument drawing;
+        drawing.Circle(0, {50, 50}, 30, {3, TPenStyle::psSolid, clRed}, {}, false);
+        ASSERT_TRUE(drawing.SaveToFile(Path("dom.lmd")));
+        drawing.SetSaveWithPreview(false);
+        ASSERT_TRUE(drawing.SaveToFile(Path("bez.lmd")));
+        Preview = ReadDrawingPreview(Path("dom.lmd"));
+        ASSERT_FALSE(Preview.isNull());
+        // A file made by hand after the file layout, with a plain red preview.
+        QImage red(24, 12, QImage::Format_RGB32);
+        red.fill(QColor(200, 30, 30));
+        Write(Path("reczny.lmd"), DrawingFile(kPreviewSectionName, BmpOf(red)));
         Write(Path("notatka.lmd"), "to nie jest rysunek");
         QDir(Folder.path()).mkdir(QStringLiteral("katalog"));
         Dialog.setDirectory(Folder.path());
@@ -121,11 +132,15 @@ TEST_F(PreviewPaneTest, PressingTheButtonShowsTheDrawingsPreviewAndReleasingClea
     Select(Path("dom.lmd"));
     ClickPreview();
     ASSERT_TRUE(Shows());
-    const QImage shown = Dialog.PaintBox()->pixmap().toImage();
-    EXPECT_EQ(shown.size(), Preview.size());
-    EXPECT_EQ(shown.pixelColor(3, 3), QColor(200, 30, 30));
+    EXPECT_EQ(Dialog.PaintBox()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              Preview.convertToFormat(QImage::Format_RGB32));
     ClickPreview();
     EXPECT_FALSE(Shows());
+    ClickPreview();
+    Select(Path("reczny.lmd"));
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(Dialog.PaintBox()->pixmap().toImage().size(), QSize(24, 12));
+    EXPECT_EQ(Dialog.PaintBox()->pixmap().toImage().pixelColor(3, 3), QColor(200, 30, 30));
 }
 
 TEST_F(PreviewPaneTest, TheButtonStaysDownForLaterSelections)

@@ -5,6 +5,8 @@
 #include "tests/document/drawing/DrawingTestSupport.h"
 
 #include "document/drawing/TScriptComponent.h"
+#include "model/figures/TBlock.h"
+#include "model/figures/TFigureGrp.h"
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
@@ -275,6 +277,28 @@ TEST(FactoryValuesTest, APictureThatCannotBeReadRaisesAndAddsNothing)
                  EPictureLoad);
     EXPECT_THROW(drawing.InsertWMF(0, {0, 0}, QStringLiteral("/nonexistent/picture.emf"), false), EPictureLoad);
     EXPECT_TRUE(drawing.Figures().empty());
+}
+
+// A block of the list, a block inside a plain group, and a block inside a block (not counted).
+TEST(FactoryValuesTest, CountBlockCountsBlocksOfTheListAndInsidePlainGroups)
+{
+    TDrawingDocument drawing;
+    const auto block = [&](const QString& name) {
+        std::shared_ptr<TBlock> made = TFigure::Make<TBlock>(drawing.GetLayer(0), 1, &drawing);
+        made->SetBlockName(name);
+        return made;
+    };
+    const std::shared_ptr<TBlock> outer = block(QStringLiteral("Okno"));
+    outer->AddFigure(block(QStringLiteral("Okno")));
+    std::shared_ptr<TFigureGrp> group = TFigure::Make<TFigureGrp>(drawing.GetLayer(0), 1, &drawing);
+    group->AddFigure(block(QStringLiteral("Okno")));
+    group->AddFigure(block(QStringLiteral("Drzwi")));
+    drawing.AddFigure(outer);
+    drawing.AddFigure(group);
+    drawing.AddFigure(block(QStringLiteral("Drzwi")));
+    EXPECT_EQ(drawing.CountBlock(QStringLiteral("Okno")), 2);
+    EXPECT_EQ(drawing.CountBlock(QStringLiteral("Drzwi")), 2);
+    EXPECT_EQ(drawing.CountBlock(QStringLiteral("Brak")), 0);
 }
 
 // --- Snapping ----------------------------------------------------------------------------------------
