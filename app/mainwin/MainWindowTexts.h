@@ -44,6 +44,14 @@ inline const QString kDrawingFilter = QStringLiteral("Rysunki Kredix|*.lmd");
 inline const QString kTemplateFilter = QStringLiteral("Szablony Kredix (*.sza)|*.sza");
 inline const QString kBlockFilter = QStringLiteral("Bloki Kredix (*.lmb)|*.lmb");
 inline const QString kMakeBlockTitle = QStringLiteral("Utwórz blok Kredix");
+inline const QString kPictureFilter = QStringLiteral(
+    "Bitmapy Windows (*.bmp,*.dib,*.rle)|*.bmp;*.dib;*.rle|Dr. Halo (*.cut)|*.cut|CompuServe GIF (*.gif)|*.gif|"
+    "Truevision (*.icb,*.tga,*.vda,*.vst,*.win)|*.icb;*.tga;*.vda;*.vst;*.win|JPEG (*.jpg,*.jpeg)|*.jpg;*.jpeg|"
+    "Kodak Photo-CD (*.pcd)|*.pcd|ZSoft Paintbrush (*.pcx,*.pcc)|*.pcx;*.pcc|Autodesk (*.pic,*.cel)|*.pic;*.cel|"
+    "Portable Network Graphic (*.png)|*.png|Portable Pixel (*.ppm,*.pgm,*.pbm)|*.ppm;*.pgm;*.pbm|"
+    "Photoshop (*.psd,*.pdd)|*.psd;*.pdd|Paintshop Pro (*.psp)|*.psp|SGI (*.rla,*.rf)|*.rla;*.rpf|"
+    "Alias/Wavefront (*.rpf)|*.rpf|SGI czarno-białe (*.sgi,*.bw,*.rgb,*.rgba)|*.sgi;*.bw;*.rgb;*.rgba|"
+    "TIFF (*.tif, *.tiff)|*.tif;*.tiff|Matapliki Windows (*.wmf,*.emf)|*.wmf;*.emf");
 inline const QString kTiledCaption = QStringLiteral("Wydruk w kawałkach");
 inline const QString kTileWidthPrompt = QStringLiteral("Podaj szerokość kartki:");
 inline const QString kTileHeightPrompt = QStringLiteral("Podaj wysokość kartki:");

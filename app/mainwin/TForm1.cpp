@@ -124,6 +124,7 @@ void TForm1::FormActivate()
     FLumera->SetModified(false);
     FActivateDone = true;
     FitPage();
+    BuildPluginMenu();
     ListRecentFiles();
     FLumera->SetVerticalZero(kredix::TVertZero::vzBottom);
     FLumera->Refresh();

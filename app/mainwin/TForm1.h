@@ -142,6 +142,9 @@ public:
     void WebPageClick(int);
     void Oprogramie1Click(int);
     void RecentFileClick(const QString& path);
+    // A verb item of "Dodatki": the verb of the plug-in library.
+    void PluginClick(int library, int verb);
+    void InsertPictureClick(int);
 
     // --- Palette and transform bar -----------------------------------------------------------------
     void Shape1MouseDown(Qt::MouseButton button, kredix::TColor color);
@@ -214,6 +217,7 @@ private:
     void BuildCommandLine();
     void BindCanvasEvents();
     void ListRecentFiles();
+    void BuildPluginMenu();
     void ApplyFolders(const TFolderList& folders);
     void ApplyPageSize(const TPageSize& page);
     void OpenCommandLineDrawing();

@@ -324,6 +324,24 @@ void TForm1::ZoomCodeClick(int code)
     ShowScale();
 }
 
+// A picture or metafile from a file, at the page centre, selected.
+void TForm1::InsertPictureClick(int)
+{
+    Odkliknij();
+    kredix::TFileDialogRequest request;
+    request.Filter = texts::kPictureFilter;
+    const QString path = Prompts().OpenFile(request);
+    if (path.isEmpty())
+        return;
+    kredix::TDrawingDocument& drawing = FLumera->Document();
+    const kredix::TDoublePoint centre{FLumera->WorkWidth() / 2, FLumera->WorkHeight() / 2};
+    const QString suffix = QFileInfo(path).suffix().toUpper();
+    if (suffix == QLatin1String("WMF") || suffix == QLatin1String("EMF"))
+        drawing.InsertWMF(FLumera->ActiveLayer(), centre, path, true);
+    else
+        drawing.InsertBitmap(FLumera->ActiveLayer(), centre, path, false, true);
+}
+
 void TForm1::InsertBlockClick(int)
 {
     Odkliknij();
@@ -420,6 +438,45 @@ void TForm1::ListRecentFiles()
 void TForm1::RecentFileClick(const QString& path)
 {
     FFlows.LoadRecent(path);
+}
+
+// --- Dodatki -------------------------------------------------------------------------------------------
+
+// One item per loaded plug-in library (Tag = its index), one sub-item per line of its verb text
+// (Tag = the verb's number).
+void TForm1::BuildPluginMenu()
+{
+    QMenu* plugins = Menu(QStringLiteral("Dodatki"));
+    QStringList names;
+    FLumera->Document().GetPluginNames(&names);
+    for (int library = 0; library < names.size(); ++library) {
+        QString text;
+        FLumera->Document().GetPluginVerbs(library, text);
+        QStringList verbs = text.split(QLatin1Char('\n'));
+        for (QString& verb : verbs) {
+            if (verb.endsWith(QLatin1Char('\r')))
+                verb.chop(1);
+        }
+        if (!verbs.isEmpty() && verbs.back().isEmpty())
+            verbs.removeLast();
+        if (verbs.isEmpty()) {
+            plugins->addAction(names[library])->setData(library);
+            continue;
+        }
+        QMenu* item = plugins->addMenu(names[library]);
+        item->menuAction()->setData(library);
+        for (int verb = 0; verb < verbs.size(); ++verb) {
+            QAction* action = item->addAction(verbs[verb]);
+            action->setData(verb);
+            connect(action, &QAction::triggered, this,
+                    [this, library, verb] { kredix::GuardedCall([&] { PluginClick(library, verb); }); });
+        }
+    }
+}
+
+void TForm1::PluginClick(int library, int verb)
+{
+    FLumera->Document().ExecutePluginVerb(library, verb);
 }
 
 } // namespace kdraw

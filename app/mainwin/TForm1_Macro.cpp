@@ -5,7 +5,6 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
 #include "document/drawing/TLMDrawing.h"
-#include "document/drawing/TScriptComponent.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -140,17 +139,12 @@ void TForm1::MakroDialogButtonClick(int)
 
 void TForm1::RunMacroLines(const QStringList& lines)
 {
+    // The compiler lets window events run between tokens: a second run meanwhile is ignored.
     if (FMacroRunning)
         return;
     FMacroRunning = true;
     const auto done = qScopeGuard([this] { FMacroRunning = false; });
-    kredix::TDrawingDocument& drawing = FLumera->Document();
-    kredix::SetScriptDrawing(&drawing);
-    kredix::TScriptComponent& script = drawing.ScriptComponent();
-    script.SetScript(lines);
-    script.Compile(QStringLiteral("Self"));
-    script.Run();
-    drawing.SetModified(true);
+    FLumera->Document().RunMacro(lines);
 }
 
 void TForm1::RunMacroClick()

@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -255,6 +257,65 @@ TEST_P(ShippedTemplateTest, InsertsAFrameOfItsPage)
 
 INSTANTIATE_TEST_SUITE_P(Table, ShippedTemplateTest,
                          ::testing::Values(TTemplateRow{"A4.sza", 297, 210}, TTemplateRow{"A3.sza", 420, 297}));
+
+} // namespace
+} // namespace kdraw
+
+namespace kdraw {
+namespace {
+
+class MainWindowExtrasTest : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString(); }
+
+    kredix::TScriptedPromptService FPrompts;
+    kredix::TPromptServiceScope FScope{FPrompts};
+};
+
+#ifdef KREDIX_TEST_PLUGINS_DIR
+// A library of the plug-in folder becomes an item of "Dodatki" with one sub-item per verb.
+TEST_F(MainWindowExtrasTest, PluginVerbsBecomeItemsOfDodatki)
+{
+    TMainWindowFixture f;
+    QDir(f.Folder.path()).mkdir("addons");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KREDIX_TEST_PLUGINS_DIR "/kredix_test_plugin.lme"),
+                            f.Folder.filePath("addons/kredix_test_plugin.lme")));
+    f.Window->FormActivate();
+    const QList<QAction*> libraries = f.Window->Menu("Dodatki")->actions();
+    ASSERT_EQ(libraries.size(), 1);
+    EXPECT_EQ(libraries[0]->text(), "kredix_test_plugin");
+    EXPECT_EQ(libraries[0]->data().toInt(), 0);
+    ASSERT_NE(libraries[0]->menu(), nullptr);
+    const QList<QAction*> verbs = libraries[0]->menu()->actions();
+    ASSERT_EQ(verbs.size(), 2);
+    EXPECT_EQ(verbs[0]->text(), "Linia");
+    EXPECT_EQ(verbs[1]->text(), "Dwie linie");
+    EXPECT_EQ(verbs[1]->data().toInt(), 1);
+    f.Canvas->SetModified(false);
+    verbs[1]->trigger();
+    EXPECT_TRUE(f.Canvas->Modified()) << "a verb marks the drawing modified";
+}
+#endif
+
+TEST_F(MainWindowExtrasTest, PictureLandsSelectedAtThePageCentre)
+{
+    TMainWindowFixture f;
+    f.Window->FormActivate();
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = f.Folder.filePath("tekstury/obraz.png");
+    ASSERT_TRUE(image.save(path));
+    FPrompts.AnswerFile(path);
+    f.Window->Action("Obrazek1")->trigger();
+    ASSERT_EQ(f.Canvas->Figures().size(), 1u);
+    const kredix::TFigure& picture = *f.Canvas->Figures()[0];
+    EXPECT_TRUE(picture.GetSelected());
+    const kredix::TDoubleRect box = picture.GetBoundsRect();
+    // Placed at the page centre: its upper left corner (the origin is at the bottom) is there.
+    EXPECT_NEAR(box.Left, f.Canvas->WorkWidth() / 2, 1e-6);
+    EXPECT_NEAR(box.Bottom, f.Canvas->WorkHeight() / 2, 1e-6);
+    EXPECT_EQ(FPrompts.Requests()[0].Filter.count(QLatin1Char('|')), 33) << "seventeen filters";
+}
 
 } // namespace
 } // namespace kdraw
