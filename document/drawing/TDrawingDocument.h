@@ -31,6 +31,8 @@
 
 #include "document/drawing/TDrawingTypes.h"
 #include "document/drawing/TUndoStack.h"
+#include "document/export/TExportMapping.h"
+#include "document/export/TPictureWriter.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureDefaults.h"
@@ -38,6 +40,7 @@
 #include "model/figures/TModPoint.h"
 #include "model/patterns/TPatternList.h"
 
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -48,6 +51,8 @@ namespace kredix {
 
 class TDrawingView;
 class TFigureGrp;
+class TMetafile;
+class TPrintTarget;
 class TScriptComponent;
 
 class TDrawingDocument : public TFigureHost {
@@ -188,6 +193,49 @@ public:
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
 
+    // --- Picture export (TDrawingDocument_Export.cpp) -----------------------------------------------------
+    // Whole-page pictures are 4 pixels per millimetre; selection pictures put the selection's
+    // corner nearest the view's top-left at pixel (0, 0). File exports tell the user where the file
+    // went; a picture too large to allocate, or a file that cannot be written, throws Exception.
+    // The engine returns to its resting binding and the figures keep their screen hit regions.
+    const TExportState& ExportState() const { return FExport; }
+    void SavePicture(const QString& fileName, TPictureFormat format);
+    void SaveSelectionPicture(const QString& fileName, TPictureFormat format);
+    void SaveAsBitmap(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveAsJpeg(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveAsPng(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfPng); }
+    void SaveAsGif(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfGif); }
+    void SaveSelectionAsBitmap(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveSelectionAsJpeg(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveSelectionAsPng(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfPng); }
+    void SaveSelectionAsGif(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfGif); }
+    // A placeable Windows metafile for a name ending in ".wmf", an enhanced metafile otherwise.
+    void ExportAsWmf(const QString& fileName);
+    void ExportSelectionAsWmf(const QString& fileName);
+    // The selection as an enhanced metafile, and as a placeable Windows metafile.
+    TMetafile SelectionToMetafile();
+    TMetafile SelectionToPlaceableMetafile();
+    // The whole page at 4 pixels per millimetre on white, and the selection's picture.
+    QImage PageImage();
+    QImage SelectionImage();
+    // The thumbnail that fits into 85 x 100 pixels; null for a page of no size.
+    QImage MakePreviewBitmap();
+    // Draws the page onto the canvas with its top-left corner at (x, y), 4 x scale pixels per
+    // millimetre; DrawToDC the same onto a paint device.
+    void DrawPreview(TCanvas& canvas, int x, int y, double scale);
+    void DrawToDC(QPaintDevice* device, int x, int y, double scale);
+    // The whole-page picture stretched into the rectangle of the device.
+    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom);
+
+    // --- Printing (TDrawingDocument_Print.cpp) ---------------------------------------------------------
+    // The page at true size on one sheet, its top-left corner at the printable area's; transparent
+    // pictures are printed over a backdrop of the figures beneath them. Throws Exception when the
+    // job cannot start.
+    void PrintDrawing(TPrintTarget& target, const QString& title);
+    // The page on overlapping sheets of the tile size (millimetres), rows from the top, columns
+    // from the left. Refuses tiles of 2 mm or less and plans of too many sheets (Exception).
+    void PrintByTiling(TPrintTarget& target, const QString& title, double tileWidth, double tileHeight);
+
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
     void SetDefaultPenColor(TColor color);
@@ -307,6 +355,23 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+
+    // Export and printing helpers.
+    TExportMapping ExportMapping() const { return TExportMapping(GetPageFrame(), FExport); }
+    // The page at zoom pixels per millimetre on white; throws when it is too large.
+    QImage RenderPage(double zoom);
+    // The selection's picture with the export state set for it; throws when it is too large.
+    QImage RenderSelection();
+    QByteArray SelectionMetafileBytes(bool placeable);
+    QByteArray PageMetafileBytes(bool placeable);
+    // Draws the figures (or only the selected ones) through a metafile back-end of the size.
+    QByteArray RecordMetafile(QSize size, bool placeable, bool selectedOnly);
+    static void ReportSaved(const QString& fileName);
+    // Draws one figure by the screen's visibility rule onto whatever the engine is bound to.
+    void DrawByLayerRule(TFigure& figure);
+    void PrintFigure(TPrintTarget& target, std::size_t index);
+    void PrintOverBackdrop(TPrintTarget& target, std::size_t index);
+    void PrintTile(TPrintTarget& target);
     // The common shape of the per-class operations: change applies to every figure of class T in
     // the selection list, recorded as one modify step; false when there was none.
     template <class T, class Change>
@@ -346,6 +411,7 @@ private:
     QString FPluginDirectory;
     Qt::KeyboardModifiers FLastShift;
     bool FModified = false;
+    TExportState FExport;
 };
 
 // Opens a user command on the document for the length of a scope: everything it records is one
