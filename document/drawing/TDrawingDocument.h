@@ -192,6 +192,33 @@ public:
     void CloseSelectedPolylines() { SetSelectedPolylinesClosed(true); }
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
+    // Need a selection; with no figure of the class selected they change nothing.
+    void InvertArcsOfSelection();
+    void FlipImagesOfSelection(int mode); // 1 mirrors left to right, others flip upside down
+    void SetTransparentOfSelection(bool transparent);
+    void ConvertToBezier();
+    void ConvertToPolyline();
+    // Kinds 6 text, 7 font name, 8 text height, 9 charset, 10 colour, 11 font style set, 12 to 15
+    // bold, italic, underline, strike-out by flag. The selected figures that take the change make
+    // one modify step; when none takes it the component's font does (kinds 6 and 8 change nothing).
+    void ModifyTextAndFont(std::uint8_t kind, const QString& text, double number, std::uint8_t style,
+                           std::uint8_t flag);
+    bool SelectionHasText() const;
+    // Binds both ends of every selected line and polyline to the figures under them.
+    void BoundSelectedLines();
+    // Binds the start and end of a line or polyline; nullptr releases that end.
+    void BoundLineToFigures(TFigure& line, TFigure* startFigure, TFigure* endFigure);
+    // Releases both ends of every selected line and polyline.
+    void UnBoundLine();
+    // Locks of the selected figures; no undo, no repaint, not stored in files.
+    void SetSelectionMoveLock(bool locked);
+    void SetSelectionEditLock(bool locked);
+    // With exactly a picture and a closed figure selected, the figure clips the picture (one clip
+    // step); otherwise "Wybierz bitmapę i zamkniętą figurę!" and false.
+    bool ClipSelBitmapToSelFigure();
+    void UnClipSelBitmaps();
+    // The handle of the new polyline, or 0 when no line is selected.
+    THandle MakeSelectedLinesPolyline();
 
     // --- Picture export (TDrawingDocument_Export.cpp) -----------------------------------------------------
     // Whole-page pictures are 4 pixels per millimetre; selection pictures put the selection's

@@ -7,6 +7,7 @@ namespace kredix::texts {
 
 inline const QString kBaseLayerName = QStringLiteral("Warstwa bazowa");
 inline const QString kInvalidLayerNumber = QStringLiteral("Invalid Layer Number");
+inline const QString kSelectBitmapAndClosedFigure = QStringLiteral("Wybierz bitmapę i zamkniętą figurę!");
 // What the stand-in script component says when a macro is run before the macro language is
 // installed.
 inline const QString kMacrosUnavailable = QStringLiteral("Macro language not available");

@@ -226,6 +226,28 @@ TEST(PrintBackdropTest, ATransparentPicturePrintsOverTheFiguresBeneathIt)
     EXPECT_DOUBLE_EQ(doc.ExportState().BackdropZoom, 1.0); // 20 pixels over 20 mm
 }
 
+// A picture whose box has no width has no backdrop zoom: it prints without a backdrop.
+TEST(PrintBackdropTest, ATransparentPictureOfNoWidthGetsNoBackdrop)
+{
+    TDrawingDocument doc;
+    doc.SetPageFrame(Page(60, 40, 1, 0));
+    doc.AddFigure(Box(doc, {0, 0}, {60, 40}, clYellow));
+    QImage pixels(4, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::white);
+    auto picture = std::shared_ptr<TBMPObject>(
+        static_cast<TBMPObject*>(TBMPObject::Class().Create(doc.GetLayer(0), 1, &doc).release()));
+    picture->SetPicture(pixels);
+    const TDoublePoint corners[] = {{10, 30}, {10, 30}, {10, 10}, {10, 10}};
+    for (int i = 1; i <= 4; ++i)
+        SetBothPoints(*picture, i, corners[i - 1]);
+    picture->SetTransparent(true);
+    doc.AddFigure(picture);
+    TImageTarget printer(QSize(600, 400));
+    doc.PrintDrawing(printer, QStringLiteral("Wąski"));
+    EXPECT_DOUBLE_EQ(doc.ExportState().BackdropZoom, TExportState().BackdropZoom);
+    EXPECT_EQ(printer.Sheet.pixel(300, 200), qRgb(255, 255, 0));
+}
+
 // An A4 drawing printed on A5 tiles into a PDF: 2 columns and 2 rows, four pages.
 TEST(PrintPdfTest, AnA4DrawingOnA5TilesGivesFourPages)
 {
