@@ -47,6 +47,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QMimeData;
+
 namespace kredix {
 
 class TDrawingView;
@@ -242,6 +244,8 @@ public:
     // The selection as an enhanced metafile, and as a placeable Windows metafile.
     TMetafile SelectionToMetafile();
     TMetafile SelectionToPlaceableMetafile();
+    // Adds the selection as an enhanced and a placeable Windows metafile to clipboard data.
+    void AddSelectionPictures(QMimeData& data);
     // The whole page at 4 pixels per millimetre on white, and the selection's picture.
     QImage PageImage();
     QImage SelectionImage();

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -287,6 +288,21 @@ TEST_F(PictureFiles, TheSelectionMetafileHasTheSelectionPicturesSize)
     EXPECT_EQ(emf.Format(), TMetafileFormat::mfEnhanced);
     EXPECT_EQ(wmf.Format(), TMetafileFormat::mfPlaceable);
     EXPECT_EQ(emf.Bounds(), QRect(0, 0, 41, 21));
+    EXPECT_EQ(wmf.Bounds(), QRect(0, 0, 41, 21));
+}
+
+// Beside its own figure data a copy offers the selection as both metafiles.
+TEST_F(PictureFiles, TheClipboardPicturesAreBothMetafilesOfTheSelection)
+{
+    FDoc.Figures()[0]->Select();
+    FDoc.RefreshSelection();
+    QMimeData data;
+    FDoc.AddSelectionPictures(data);
+    TMetafile emf, wmf;
+    ASSERT_EQ(emf.LoadFromBytes(data.data(QLatin1String(kEmfMimeType))), TMetafileError::meNone);
+    ASSERT_EQ(wmf.LoadFromBytes(data.data(QLatin1String(kWmfMimeType))), TMetafileError::meNone);
+    EXPECT_EQ(emf.Format(), TMetafileFormat::mfEnhanced);
+    EXPECT_EQ(wmf.Format(), TMetafileFormat::mfPlaceable);
     EXPECT_EQ(wmf.Bounds(), QRect(0, 0, 41, 21));
 }
 
