@@ -48,24 +48,6 @@ TMetafile MetafileOf(const QByteArray& bytes)
     return metafile;
 }
 
-// The box of the selection list (MinX, MaxY, MaxX, MinY as Left, Top, Right, Bottom); zeros when
-// it is empty.
-TDoubleRect SelectionBox(const std::vector<TFigurePtr>& selection)
-{
-    if (selection.empty())
-        return {};
-    TDoubleRect box = selection.front()->GetBoundsRect();
-    TDoubleRect rect{box.Left, box.Bottom, box.Right, box.Top};
-    for (const TFigurePtr& figure : selection) {
-        box = figure->GetBoundsRect();
-        rect.Left = std::min(rect.Left, box.Left);
-        rect.Top = std::max(rect.Top, box.Bottom);
-        rect.Right = std::max(rect.Right, box.Right);
-        rect.Bottom = std::min(rect.Bottom, box.Top);
-    }
-    return rect;
-}
-
 } // namespace
 
 // --- Rendering ----------------------------------------------------------------------------------------
@@ -88,7 +70,7 @@ QImage TDrawingDocument::RenderPage(double zoom)
 
 QImage TDrawingDocument::RenderSelection()
 {
-    const std::optional<TSelectionPicture> picture = SelectionPicture(GetPageFrame(), SelectionBox(FSelection));
+    const std::optional<TSelectionPicture> picture = SelectionPicture(GetPageFrame(), GetSelectionRect());
     if (!picture)
         throw Exception(texts::kPictureTooLarge);
     FExport.OffsetZoom = kExportZoom;
@@ -182,7 +164,7 @@ QByteArray TDrawingDocument::PageMetafileBytes(bool placeable)
 
 QByteArray TDrawingDocument::SelectionMetafileBytes(bool placeable)
 {
-    const std::optional<TSelectionPicture> picture = SelectionPicture(GetPageFrame(), SelectionBox(FSelection));
+    const std::optional<TSelectionPicture> picture = SelectionPicture(GetPageFrame(), GetSelectionRect());
     if (!picture)
         throw Exception(texts::kPictureTooLarge);
     FExport.OffsetZoom = kExportZoom;

@@ -39,8 +39,12 @@ std::optional<QSize> PageImageSize(const TPageFrame& page, double zoom)
 {
     if (!IsPositivePage(page) || !IsPositiveSize(zoom))
         return std::nullopt;
-    const std::int64_t width = PixelCount(page.WorkWidth * zoom);
-    const std::int64_t height = PixelCount(page.WorkHeight * zoom);
+    std::int64_t width = PixelCount(page.WorkWidth * zoom);
+    std::int64_t height = PixelCount(page.WorkHeight * zoom);
+    if (width < 0 || height < 0)
+        return std::nullopt;
+    width = std::max<std::int64_t>(width, 1);
+    height = std::max<std::int64_t>(height, 1);
     if (!FitsPixelBudget(width, height))
         return std::nullopt;
     return QSize(int(width), int(height));

@@ -25,8 +25,8 @@ inline constexpr double kThumbnailHeight = 100.0;
 // The most pixels one exported picture may have (a 32-bit image of 512 MiB).
 inline constexpr std::int64_t kMaxExportPixels = std::int64_t(1) << 27;
 
-// The page at zoom pixels per millimetre, or nothing for a page that is not a positive size or a
-// picture above kMaxExportPixels.
+// The page at zoom pixels per millimetre (at least 1 pixel each way), or nothing for a page that is
+// not a positive size or a picture above kMaxExportPixels.
 std::optional<QSize> PageImageSize(const TPageFrame& page, double zoom);
 
 // The picture of the selection whose box (millimetres; MinX, MaxY, MaxX, MinY as Left, Top,

@@ -3,6 +3,8 @@
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/content/TBMPObject.h"
 
+#include <utility>
+
 namespace kredix {
 
 TRegionKeeper::TRegionKeeper(const std::vector<TFigurePtr>& figures)
@@ -17,7 +19,8 @@ void TRegionKeeper::Keep(const TFigurePtr& figure)
     if (!figure)
         return;
     const auto* picture = dynamic_cast<const TBMPObject*>(figure.get());
-    FKept.push_back({figure, figure->GetRegion(), picture ? picture->GetClipRegion() : TRegion()});
+    FKept.push_back({figure, std::exchange(figure->RegionRef(), TRegion::Placeholder()),
+                     picture ? picture->GetClipRegion() : TRegion()});
     Keep(figure->GetClipFigure());
     if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get()))
         for (const TFigurePtr& member : group->Children())

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageSizeTable,
                          ::testing::Values(TPageSizeRow{297, 210, 1188, 840, 85, 60},
                                            TPageSizeRow{210, 297, 840, 1188, 71, 100},
                                            TPageSizeRow{100, 100, 400, 400, 85, 85},
-                                           TPageSizeRow{0.625, 0.375, 2, 2, 85, 51}));
+                                           TPageSizeRow{0.625, 0.375, 2, 2, 85, 51},
+                                           TPageSizeRow{0.1, 1000, 1, 4000, 1, 100}));
 
 TEST(PictureGeometryTest, PagesOfNoSizeGiveNoPictureAndHugeOnesAreRefusedBeforeAllocating)
 {
