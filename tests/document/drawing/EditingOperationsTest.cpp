@@ -14,8 +14,12 @@
 #include "model/figures/content/TBMPObject.h"
 #include "model/figures/content/TText.h"
 #include "platform/canvas/TImageCanvas.h"
+#include "platform/metafile/TMetafile.h"
 #include "platform/system/TScriptedPromptService.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace kredix {
@@ -100,6 +104,60 @@ TEST_F(OrderAndGroup, GroupingAcrossLayersUndoesAndRedoes)
     FDoc.Redo();
     EXPECT_EQ(FDoc.Figures()[1], group);
     EXPECT_EQ(FDoc.Figures().size(), 4u);
+}
+
+// --- Clipboard ------------------------------------------------------------------------------------
+
+// Real figures copied through the (offscreen) system clipboard: the copy offers the figure data
+// and both metafiles; the paste lands at the same place under new names, on top, selected, and
+// one undo takes it back; a cut comes back where it was with undo.
+TEST(ClipboardEditTest, CopyPasteAtTheSamePlaceWithNewNamesAndOneUndo)
+{
+    TDrawingDocument doc;
+    doc.AddFigure(Line(doc, {0, 0}, {10, 0}, clRed));
+    doc.AddFigure(TCircle::Create(doc.GetLayer(0), &doc, 1, {20, 20}, 5, {}, {}));
+    doc.AddFigure(test::Box(doc, {30, 30}, {40, 35}, clBlue));
+    SelectOnly(doc, {0, 2});
+    doc.RefreshSelection();
+    doc.CopyToClipBoard();
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->hasFormat(TDrawingDocument::ClipboardFormat()));
+    EXPECT_TRUE(offered->hasFormat(QLatin1String(kEmfMimeType)));
+    EXPECT_TRUE(offered->hasFormat(QLatin1String(kWmfMimeType)));
+    doc.DeSelectAll(0);
+    const auto before = test::Snapshot(doc);
+    doc.PasteFromClipBoard(-1);
+    ASSERT_EQ(doc.Figures().size(), 5u);
+    for (const auto& [original, pasted] : {std::pair{0, 3}, std::pair{2, 4}}) {
+        const TFigure& from = *doc.Figures()[std::size_t(original)];
+        const TFigure& copy = *doc.Figures()[std::size_t(pasted)];
+        EXPECT_EQ(copy.ClassName(), from.ClassName());
+        EXPECT_EQ(copy.GetPoints(), from.GetPoints());
+        EXPECT_NE(copy.Name(), from.Name());
+        EXPECT_TRUE(copy.GetSelected());
+    }
+    EXPECT_EQ(doc.UndoList().Count(), 1);
+    doc.Undo();
+    EXPECT_EQ(test::Snapshot(doc), before);
+
+    SelectOnly(doc, {1});
+    doc.RefreshSelection();
+    const auto whole = test::Snapshot(doc);
+    doc.CutToClipBoard();
+    EXPECT_EQ(doc.Figures().size(), 2u);
+    doc.Undo();
+    EXPECT_EQ(test::Snapshot(doc), whole);
+}
+
+// Data that holds no figure makes no undo step.
+TEST(ClipboardEditTest, PastingNothingRecordsNothing)
+{
+    TDrawingDocument doc;
+    const QByteArray none(4, '\0'); // a count of 0
+    doc.PasteFigureData(none, -1);
+    EXPECT_EQ(doc.UndoList().Count(), 0);
+    EXPECT_TRUE(doc.Figures().empty());
 }
 
 // --- Joining lines -------------------------------------------------------------------------------
