@@ -348,5 +348,16 @@ TEST_F(PictureFiles, DrawingAtAnOffsetPutsThePagesCornerThere)
     EXPECT_EQ(canvas.pixel(10 + 2 * 35, 20 + 2 * 32) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+TEST_F(PictureFiles, StretchingThePageFillsTheRectangle)
+{
+    QImage canvas(320, 230, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    FDoc.StretchToDC(&canvas, 10, 10, 307, 220); // one pixel per millimetre
+    EXPECT_EQ(canvas.pixel(10 + 25, 10 + 210 - 32), qRgb(0, 0, 0));
+    EXPECT_EQ(canvas.pixel(10 + 60, 10 + 210 - 32), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(FDoc.DrawEngine().GetCanvas().Backend(), nullptr);
+}
+
 } // namespace
 } // namespace kredix
