@@ -48,6 +48,8 @@ public:
     void AddGuide(const TGuideLine& guide) override;
     void ClearGuides() override;
     bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
+    bool RepaintEnabled() const override { return TLMDrawBox::RepaintEnabled(); }
+    void SetRepaintEnabled(bool value) override { TLMDrawBox::SetRepaintEnabled(value); }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
@@ -67,6 +69,8 @@ public:
     void SetTool(TToolKind kind, const QString& name) override;
     bool Modified() const override;
     void SetModified(bool value) override;
+    // Snapping to figure points: the document's.
+    bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
     // --- The document's operations ----------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
@@ -138,6 +142,10 @@ public:
     void PrintByTiling(const QString& title, double tileWidth, double tileHeight);
     // Shows the print preview of this drawing modally.
     void PrintPreview();
+
+    // --- Imports (see document/import) ---------------------------------------------------------------
+    void ImportDXF(const QString& fileName, bool separateLayers, bool importPoints);
+    std::int32_t ImportWMF(int layerIndex, const QString& fileName);
 
     TDrawingEvent OnSurfacePaint;
 

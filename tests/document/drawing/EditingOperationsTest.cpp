@@ -150,6 +150,42 @@ TEST(ClipboardEditTest, CopyPasteAtTheSamePlaceWithNewNamesAndOneUndo)
     EXPECT_EQ(test::Snapshot(doc), whole);
 }
 
+// Without the drawing's own data, a metafile picture on the clipboard is pasted as figures, one
+// undo step: the selection's own picture (its corner at the picture's origin) comes back as a
+// group of the selection's size at the view's top-left corner of the page; a picture the reader
+// refuses pastes nothing.
+TEST(ClipboardEditTest, AMetafilePictureIsPastedAsFiguresOfItsSize)
+{
+    TDrawingDocument doc;
+    doc.SetPageFrame({0, 0, 297, 210});
+    doc.AddFigure(test::Box(doc, {30, 30}, {40, 35}, clBlue));
+    for (const char* type : {kEmfMimeType, kWmfMimeType}) {
+        SelectOnly(doc, {0});
+        doc.RefreshSelection();
+        QMimeData source;
+        doc.AddSelectionPictures(source);
+        auto* picture = new QMimeData;
+        picture->setData(QLatin1String(type), source.data(QLatin1String(type)));
+        QGuiApplication::clipboard()->setMimeData(picture);
+        doc.PasteFromClipBoard(-1);
+        ASSERT_EQ(doc.Figures().size(), 2u) << type;
+        const TDoubleRect box = doc.Figures()[1]->GetBoundsRect();
+        EXPECT_NEAR(box.Left, 0, 0.5) << type;
+        EXPECT_NEAR(box.Right, 10, 0.5) << type;
+        EXPECT_NEAR(box.Top, 205, 0.5) << type;
+        EXPECT_NEAR(box.Bottom, 210, 0.5) << type;
+        doc.Undo();
+        EXPECT_EQ(doc.Figures().size(), 1u);
+    }
+    auto* garbage = new QMimeData;
+    garbage->setData(QLatin1String(kEmfMimeType), QByteArray("not a metafile"));
+    QGuiApplication::clipboard()->setMimeData(garbage);
+    const int steps = doc.UndoList().Count();
+    doc.PasteFromClipBoard(-1);
+    EXPECT_EQ(doc.Figures().size(), 1u);
+    EXPECT_EQ(doc.UndoList().Count(), steps);
+}
+
 // Data that holds no figure makes no undo step.
 TEST(ClipboardEditTest, PastingNothingRecordsNothing)
 {
