@@ -41,6 +41,7 @@ TForm1::TForm1(TForm1Options options)
     BuildToolbars();
     BuildActions();
     BuildTransformBar();
+    BuildTextToolbar();
     BuildPalette();
     BuildPenSwatches();
     BuildMacroPane();
@@ -125,6 +126,7 @@ void TForm1::FormActivate()
     FActivateDone = true;
     FitPage();
     BuildPluginMenu();
+    SubscribeTextToolbar();
     ListRecentFiles();
     FLumera->SetVerticalZero(kredix::TVertZero::vzBottom);
     FLumera->Refresh();
@@ -277,7 +279,7 @@ bool TForm1::IsAvailable(TBindNeeds needs) const
     case TBindNeeds::bnNothing: return true;
     case TBindNeeds::bnEditor: return FOptions.CanvasRunsCommands;
     case TBindNeeds::bnFile: return true;
-    case TBindNeeds::bnPictures:
+    case TBindNeeds::bnPictures: return true;
     case TBindNeeds::bnImport:
     case TBindNeeds::bnTextTools:
     case TBindNeeds::bnPolygons: return false;

@@ -24,11 +24,14 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QFontComboBox;
 class QDialog;
 class QDoubleSpinBox;
 class QLabel;
@@ -74,6 +77,9 @@ public:
     QWidget* MacroWindow() const { return FMacroWindow; }
     QsciScintilla* RAHLEditor1() const { return FEditor; }
     QLineEdit* Edit971() const { return FEdit971; }
+    QFontComboBox* FontComboBox1() const { return FFontBox; }
+    QComboBox* ColorComboBox1() const { return FColorBox; }
+    QDoubleSpinBox* TextSizeCombo() const { return FTextSize; }
     QDoubleSpinBox* RxSpinEdit(int index) const { return FSpin[index - 1]; }
     const QString& TitlePrefix() const { return FTitlePrefix; }
     bool FormActivateDone() const { return FActivateDone; }
@@ -145,6 +151,17 @@ public:
     // A verb item of "Dodatki": the verb of the plug-in library.
     void PluginClick(int library, int verb);
     void InsertPictureClick(int);
+    void PrintPreviewClick(int);
+    void TiledPrintClick(int);
+    void TransparentClick(int transparent);
+    void ClipBitmapClick(int);
+    // Bold (12), italic (13) or underline (14) of the selected texts, as the button now shows.
+    void TextStyleClick(int kind);
+    void FontComboBox1Change();
+    void ColorComboBox1Change();
+    void TextSizeComboChange();
+    // The canvas's state of a text attribute shown on the text toolbar.
+    void CanvasPropertyChanged(int id, int state, const QString& text, double value, std::uint8_t flag);
 
     // --- Palette and transform bar -----------------------------------------------------------------
     void Shape1MouseDown(Qt::MouseButton button, kredix::TColor color);
@@ -210,9 +227,10 @@ private:
     bool IsAvailable(TBindNeeds needs) const;
     QMenu* MenuAt(const QString& path);
     void BuildTransformBar();
+    void BuildTextToolbar();
+    void SubscribeTextToolbar();
     void BuildPalette();
     void BuildPenSwatches();
-    void BuildTextToolbar();
     void BuildMacroPane();
     void BuildCommandLine();
     void BindCanvasEvents();
@@ -229,6 +247,8 @@ private:
     kredix::TPenStyle PenBoxStyle() const;
     const kredix::TFigure* LastSelected() const;
     QString MacroFolder() const;
+    // The title of a tiled print job: the editor's command file field.
+    QString PrintJobTitle() const { return QString(); }
 
     TForm1Options FOptions;
     TKdrawSettings FSettings;
@@ -251,6 +271,11 @@ private:
     QsciScintilla* FEditor = nullptr;
     QLineEdit* FEdit971 = nullptr;
     QDoubleSpinBox* FSpin[5] = {};
+    QFontComboBox* FFontBox = nullptr;
+    QComboBox* FColorBox = nullptr;
+    QDoubleSpinBox* FTextSize = nullptr;
+    // True while the text toolbar shows the canvas's state: its changes then go nowhere.
+    bool FShowingCanvasState = false;
     QList<QAction*> FTransformBarButtons;
     TaboutForm* FAbout = nullptr;
     bool FMacroRunning = false;

@@ -221,6 +221,40 @@ void TForm1::MakeBlockClick(int)
     FLumera->Document().MakeSelectionBlock(name);
 }
 
+void TForm1::PrintPreviewClick(int)
+{
+    FLumera->PrintPreview();
+}
+
+// Tiles of the typed size; sizes both of 100 mm or less print on A4 sheets instead.
+void TForm1::TiledPrintClick(int)
+{
+    const auto width = Prompts().QueryFloat(texts::kTiledCaption, texts::kTileWidthPrompt, 210);
+    if (!width.Accepted)
+        return;
+    const auto height = Prompts().QueryFloat(texts::kTiledCaption, texts::kTileHeightPrompt, 297);
+    if (!height.Accepted)
+        return;
+    double tileWidth = width.Value;
+    double tileHeight = height.Value;
+    if (tileWidth <= 100 && tileHeight <= 100) {
+        Prompts().ShowMessage(texts::kTooSmallTiles);
+        tileWidth = 210;
+        tileHeight = 297;
+    }
+    FLumera->PrintByTiling(PrintJobTitle(), tileWidth, tileHeight);
+}
+
+void TForm1::TransparentClick(int transparent)
+{
+    FLumera->Document().SetTransparentOfSelection(transparent != 0);
+}
+
+void TForm1::ClipBitmapClick(int)
+{
+    FLumera->Document().ClipSelBitmapToSelFigure();
+}
+
 void TForm1::SavePltClick(int)
 {
     TDrawingExportDocument document(FLumera->Document());

@@ -9,9 +9,11 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
 #include "model/figures/TFigureGrp.h"
+#include "model/figures/content/TText.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -315,6 +317,50 @@ TEST_F(MainWindowExtrasTest, PictureLandsSelectedAtThePageCentre)
     EXPECT_NEAR(box.Left, f.Canvas->WorkWidth() / 2, 1e-6);
     EXPECT_NEAR(box.Bottom, f.Canvas->WorkHeight() / 2, 1e-6);
     EXPECT_EQ(FPrompts.Requests()[0].Filter.count(QLatin1Char('|')), 33) << "seventeen filters";
+}
+
+} // namespace
+} // namespace kdraw
+
+namespace kdraw {
+namespace {
+
+// The text toolbar changes the selected texts only, and shows the canvas's font without feeding
+// it back.
+TEST_F(MainWindowExtrasTest, TextToolbarActsOnSelectedTexts)
+{
+    TMainWindowFixture f;
+    f.Window->FormActivate();
+    kredix::TDrawingDocument& drawing = f.Canvas->Document();
+    f.Window->Action("ButtonUnderline")->trigger();
+    EXPECT_FALSE(drawing.Font().Underline) << "without a selected text nothing changes";
+    EXPECT_TRUE(f.Window->Action("ButtonUnderline")->isChecked()) << "the button keeps its state";
+    f.Window->Action("ButtonUnderline")->trigger();
+    auto text = kredix::TText::Create(QStringLiteral("Napis"), 10, 10, 5, 1, QStringLiteral("DejaVu Sans"), 238,
+                                      kredix::clBlack, f.Canvas->Layers()[0].get(), 1, &drawing);
+    kredix::TText& figure = *text;
+    drawing.AddFigure(std::move(text));
+    f.Canvas->SelectFigure(figure);
+    f.Canvas->Refresh();
+    f.Window->Action("ButtonUnderline")->trigger();
+    EXPECT_TRUE(figure.GetFont().Underline);
+    EXPECT_TRUE(drawing.Font().Underline);
+    EXPECT_LT(figure.GetFont().Weight, 700);
+    f.Window->Action("ButtonBold")->trigger();
+    EXPECT_GE(figure.GetFont().Weight, 700);
+    f.Window->ColorComboBox1()->setCurrentIndex(f.Window->ColorComboBox1()->findData(kredix::clRed));
+    EXPECT_EQ(figure.GetColor(), kredix::clRed);
+}
+
+TEST_F(MainWindowExtrasTest, TiledPrintAsksForTheSheetAndCancelStops)
+{
+    TMainWindowFixture f;
+    FPrompts.CancelQuery(kredix::TPromptKind::pkFloat);
+    f.Window->Action("Drukujwkawa1")->trigger();
+    FPrompts.AnswerFloat(50).CancelQuery(kredix::TPromptKind::pkFloat);
+    f.Window->Action("Drukujwkawa1")->trigger();
+    EXPECT_EQ(FPrompts.Requests()[0].Caption, texts::kTiledCaption);
+    EXPECT_EQ(FPrompts.Requests()[2].Text, texts::kTileHeightPrompt);
 }
 
 } // namespace

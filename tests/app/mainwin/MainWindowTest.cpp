@@ -260,7 +260,8 @@ TEST_F(MainWindowTest, WithoutTheEditorItsCommandsAreDisabled)
     TMainWindowFixture f(false);
     for (const TCommandBinding& row : CommandTable()) {
         const bool expected = (row.Kind != TBindKind::bkCall || row.Call)
-                              && (row.Needs == TBindNeeds::bnNothing || row.Needs == TBindNeeds::bnFile);
+                              && (row.Needs == TBindNeeds::bnNothing || row.Needs == TBindNeeds::bnFile
+                                  || row.Needs == TBindNeeds::bnPictures);
         EXPECT_EQ(f.Window->Action(row.Name)->isEnabled(), expected) << row.Name;
     }
     EXPECT_TRUE(f.Window->Action("Prostokt1")->isEnabled());
