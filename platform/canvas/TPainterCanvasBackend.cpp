@@ -22,16 +22,17 @@ QList<qreal> DashPattern(TPenStyle style)
     }
 }
 
-// A 1-pixel pen is cosmetic (never scaled) and leaves out the last pixel of a line; a wider one
-// has round ends and joins.
+// Pen widths are device pixels, so every pen is cosmetic: the world transform moves its lines but
+// never scales its width. A 1-pixel pen leaves out the last pixel of a line; a wider one has
+// round ends and joins.
 QPen ToQPen(const TPen& pen, TColor color)
 {
     if (pen.IsClear())
         return QPen(Qt::NoPen);
     QPen q(ToQColor(color));
+    q.setCosmetic(true);
     if (pen.Width <= 1) {
         q.setWidth(1);
-        q.setCosmetic(true);
         q.setCapStyle(Qt::FlatCap);
         q.setJoinStyle(Qt::MiterJoin);
         if (pen.IsDashed())

@@ -18,7 +18,6 @@ constexpr std::uint32_t ModifySet = 4;
 
 // Offsets of the fields read below, from the start of the record.
 constexpr std::uint64_t PolyCount = 24;
-constexpr std::uint64_t PolyPoints = 28;
 constexpr std::uint64_t PolyPolyFigures = 24;
 constexpr std::uint64_t PolyPolyCounts = 32;
 constexpr std::uint64_t TextReference = 36;
@@ -112,12 +111,12 @@ TPen ReadPen(const TMetafileRecordView& r)
     return {FromColorRef(r.U32(24)), std::max(0, r.I32(16)), FromGdiPenStyle(r.U32(12)), TPenMode::pmCopy};
 }
 
-// An extended pen: a geometric pen has its width, a cosmetic one is one pixel wide; a pen
-// painted with a null brush draws nothing.
+// An extended pen: a geometric pen has its width in logical units, a cosmetic one is one pixel
+// wide (width 0); a pen painted with a null brush draws nothing.
 TPen ReadExtPen(const TMetafileRecordView& r)
 {
     const std::uint32_t style = r.U32(28);
-    const int width = (style & U_PS_GEOMETRIC) ? static_cast<int>(std::min<std::uint32_t>(r.U32(32), INT32_MAX)) : 1;
+    const int width = (style & U_PS_GEOMETRIC) ? static_cast<int>(std::min<std::uint32_t>(r.U32(32), INT32_MAX)) : 0;
     TPen pen{FromColorRef(r.U32(40)), width, FromGdiPenStyle(style), TPenMode::pmCopy};
     if (r.U32(36) == U_BS_NULL)
         pen.Style = TPenStyle::psClear;
@@ -341,14 +340,15 @@ void TMetafilePlayer::PlayEnhancedClipRegion(const TMetafileRecordView& r)
         path.addPolygon(toCanvas.map(QPolygonF(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)))));
         path.closeSubpath();
     }
-    CombineClip(count == 0 ? TRegion::FromPixels(QRegion()) : TRegion::FromPath(path, TFillMode::fmWinding), mode);
+    CombineClip(count == 0 ? TRegion::FromPixels(QRegion()) : TRegion::FromPath(path, TFillMode::fmWinding, FClipPlane),
+                mode);
 }
 
 void TMetafilePlayer::PlayEnhancedClipPath(const TMetafileRecordView& r)
 {
     if (!Prepare())
         return;
-    const TRegion region = FCanvas.PathToRegion();
+    const TRegion region = FCanvas.PathToRegion(FClipPlane);
     if (region.IsPresent())
         CombineClip(region, r.U32(8));
 }
