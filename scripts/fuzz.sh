@@ -23,7 +23,7 @@ mkdir -p $build/logs $build/artifacts
 run_one() {
   local name=$1 seeds=() folder
   for folder in $(sed -n 's|^// seeds:||p' "tests/fuzz/$name.cpp"); do
-    seeds+=("tests/fixtures/$folder")
+    [ -d "tests/fixtures/$folder" ] && seeds+=("tests/fixtures/$folder")
   done
   mkdir -p "$build/corpus/$name"
   # shellcheck disable=SC2086

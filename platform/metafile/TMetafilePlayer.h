@@ -3,11 +3,10 @@
 // given in the canvas's logical coordinates. The records' own coordinates go to the canvas as
 // they are; the mapping (the metafile's world transform, window and viewport, and the frame
 // into the box) becomes the canvas's world transform, composed with the one the canvas already
-// has, so fonts and images stretch with the picture; pen widths, which the records give in
-// logical units and the canvas takes in device pixels, are scaled by the same mapping. The
-// metafile's clip regions are intersected with the canvas's clip; they are built only within the
-// box and a margin of its size around it, so under a clip of the metafile nothing is drawn
-// farther out. A reference device of impossible resolution counts as the default screen.
+// has, so pens, fonts and images stretch with the picture. The metafile's clip regions are
+// intersected with the canvas's clip; they are built only within the box and a margin of its size
+// around it, so under a clip of the metafile nothing is drawn farther out. A reference device of
+// impossible resolution counts as the default screen.
 //
 // The player keeps the metafile's device context itself: its object table (grown as records
 // create objects; selecting or deleting a slot that holds nothing, or one outside the table, is
@@ -53,7 +52,7 @@ private:
 
     // The metafile's device context: what its records set and SaveDC keeps.
     struct TContext {
-        TPen Pen; // width in logical units; 0 the one-pixel pen
+        TPen Pen;
         TBrush Brush;
         TFont Font;
         TColor TextColor = clBlack;

@@ -23,16 +23,6 @@ QPointF TurnByFont(QPointF v, int angleTenths)
     return QPointF(v.x() * c + v.y() * s, -v.x() * s + v.y() * c);
 }
 
-// A pen width in the records' logical units as canvas device pixels: scaled by the mapping's
-// mean scale, at least one pixel. Width 0 is the one-pixel pen whatever the mapping.
-int PenWidthOnDevice(int width, const QTransform& mapping)
-{
-    if (width <= 0)
-        return 0;
-    const double scale = std::sqrt(std::abs(mapping.determinant()));
-    return std::max(1, RoundHalfEven(width * scale));
-}
-
 // Text is drawn only where the mapping stretches one direction at most this many times more than
 // the other: far beyond, glyphs would be a fraction of a pixel across and thousands of pixels
 // long, which the font rasteriser cannot draw safely and which shows nothing legible anyway.
@@ -79,7 +69,6 @@ bool TMetafilePlayer::Prepare()
     }
     TPen pen = FDc.Pen;
     pen.Mode = FDc.Rop;
-    pen.Width = PenWidthOnDevice(pen.Width, mapping);
     FCanvas.SetPen(pen);
     FCanvas.SetBrush(FDc.Brush);
     FCanvas.SetBkMode(FDc.BkMode);

@@ -111,12 +111,12 @@ TPen ReadPen(const TMetafileRecordView& r)
     return {FromColorRef(r.U32(24)), std::max(0, r.I32(16)), FromGdiPenStyle(r.U32(12)), TPenMode::pmCopy};
 }
 
-// An extended pen: a geometric pen has its width in logical units, a cosmetic one is one pixel
-// wide (width 0); a pen painted with a null brush draws nothing.
+// An extended pen: a geometric pen has its width, a cosmetic one is one pixel wide; a pen
+// painted with a null brush draws nothing.
 TPen ReadExtPen(const TMetafileRecordView& r)
 {
     const std::uint32_t style = r.U32(28);
-    const int width = (style & U_PS_GEOMETRIC) ? static_cast<int>(std::min<std::uint32_t>(r.U32(32), INT32_MAX)) : 0;
+    const int width = (style & U_PS_GEOMETRIC) ? static_cast<int>(std::min<std::uint32_t>(r.U32(32), INT32_MAX)) : 1;
     TPen pen{FromColorRef(r.U32(40)), width, FromGdiPenStyle(style), TPenMode::pmCopy};
     if (r.U32(36) == U_BS_NULL)
         pen.Style = TPenStyle::psClear;

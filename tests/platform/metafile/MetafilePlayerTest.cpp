@@ -387,6 +387,18 @@ QByteArray LyingDib(int width, int height, int bitCount, int bitsBytes)
                               TXywh{0, 0, 4, 4})});
 }
 
+// The file a metafile back-end writes when the metafile is played into it.
+template <class TBackend, class TResolution>
+QByteArray PlayedInto(const TMetafile& m, TResolution resolution)
+{
+    TBackend backend(QRect(0, 0, 100, 100), resolution);
+    {
+        TCanvas canvas(&backend);
+        TMetafilePlayer::Play(m, canvas, {0, 0, 100, 100});
+    }
+    return backend.Finish();
+}
+
 // Each file passes the reader's checks, so the player meets the record.
 const HostileCase HostileCases[] = {
     {"select and delete of empty slots",
@@ -571,6 +583,12 @@ const HostileCase HostileCases[] = {
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/text-absurd-reference-device-2.emf")); }},
     {"clip path far off the canvas",
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/clip-path-far-off-canvas.emf")); }},
+    // Found by fuzzing the player into the WMF writer, which turns images itself: a turned image
+    // whose box ends at the int limit overflowed, and one in a box 1.7e9 pixels long took seconds.
+    {"turned image at the int limit",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-at-int-limit.emf")); }},
+    {"turned image in a very long box",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-very-long-box.emf")); }},
     {"wmf font name without end",
      [] {
          QByteArray face(32, 'A');
@@ -601,6 +619,8 @@ TEST(MetafilePlayer, HostileRecordsPlayWithoutHarm)
         TPainterCanvasBackend painter(&image);
         TCanvas painted(&painter);
         TMetafilePlayer::Play(m, painted, {100, 0, 0, 100});
+        EXPECT_EQ(TMetafile().LoadFromBytes(PlayedInto<TEmfCanvasBackend>(m, 4.0)), TMetafileError::meNone) << c.name;
+        EXPECT_EQ(TMetafile().LoadFromBytes(PlayedInto<TWmfCanvasBackend>(m, 96)), TMetafileError::meNone) << c.name;
     }
 }
 

@@ -112,15 +112,12 @@ bool SameTransform(const QTransform& a, const QTransform& b)
 }
 
 // A metafile's own MoveTo carries no drawing state, so those calls are left out; an EMF carries
-// no character extra, which every drawing here leaves at 0. Pen widths are device pixels: played
-// at a scale, they come back scaled.
-void ExpectSameState(const TPrimitive& original, const TPrimitive& played, const char* name, int scale = 1)
+// no character extra, which every drawing here leaves at 0.
+void ExpectSameState(const TPrimitive& original, const TPrimitive& played, const char* name)
 {
     if (original.Text.startsWith(QStringLiteral("MoveTo")))
         return;
-    TPen pen = original.State.Pen;
-    pen.Width *= scale;
-    EXPECT_EQ(played.State.Pen, pen) << name << " " << original.Text.toStdString();
+    EXPECT_EQ(played.State.Pen, original.State.Pen) << name << " " << original.Text.toStdString();
     EXPECT_EQ(played.State.Brush, original.State.Brush) << name << " " << original.Text.toStdString();
     EXPECT_EQ(played.State.Font, original.State.Font) << name << " " << original.Text.toStdString();
     EXPECT_EQ(played.State.BkMode, original.State.BkMode) << name << " " << original.Text.toStdString();
@@ -129,7 +126,7 @@ void ExpectSameState(const TPrimitive& original, const TPrimitive& played, const
     EXPECT_EQ(played.State.PenPos, original.State.PenPos) << name << " " << original.Text.toStdString();
 }
 
-// Path brackets draw nothing, so no transform or pen is brought in for them.
+// Path brackets draw nothing, so no transform is brought in for them.
 bool IsBracket(const TPrimitive& p)
 {
     return p.Text == QStringLiteral("BeginPath") || p.Text == QStringLiteral("EndPath")
@@ -317,16 +314,16 @@ void ExpectRoundTrip(const TRoundTripCase& c, const QByteArray& file)
         EXPECT_TRUE((same[i].PathBounds.toAlignedRect() == original[i].PathBounds.toAlignedRect()))
             << c.Name << " " << i;
     }
-    // Into a box twice as large and moved, the canvas transform changes and the pens widen.
+    // Into a box twice as large and moved, only the canvas transform changes.
     const TRect box{50, 30, 450, 230};
     const QTransform scaling = QTransform::fromScale(2, 2) * QTransform::fromTranslate(50, 30);
     const std::vector<TPrimitive> scaled = Replay(file, box);
     ASSERT_EQ(Texts(scaled), Texts(original)) << c.Name;
     for (std::size_t i = 0; i < original.size(); ++i) {
-        if (IsBracket(original[i]))
-            continue;
-        ExpectSameState(original[i], scaled[i], c.Name, 2);
-        EXPECT_TRUE(SameTransform(scaled[i].World, original[i].World * scaling)) << c.Name << " " << i;
+        ExpectSameState(original[i], scaled[i], c.Name);
+        if (!IsBracket(original[i])) {
+            EXPECT_TRUE(SameTransform(scaled[i].World, original[i].World * scaling)) << c.Name << " " << i;
+        }
     }
 }
 
