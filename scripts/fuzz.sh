@@ -41,6 +41,8 @@ printf '%-28s %12s %8s %8s  %s\n' target executions exec/s corpus result
 for name in "${targets[@]}"; do
   log=$build/logs/$name.log
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  # A run in fork mode (-fork=N) reports its executions only on its progress lines.
+  [ -n "$runs" ] || runs=$(grep -ao '^#[0-9]*' "$log" | tail -1 | tr -d '#')
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   corpus=$(find "$build/corpus/$name" -type f | wc -l)
   result=$(grep -m1 -o 'ERROR: [A-Za-z]*: [a-z-]*\|SUMMARY: [A-Za-z]*: [a-z-]*\|broken promise: .*' "$log" || true)

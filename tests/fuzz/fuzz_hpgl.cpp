@@ -10,6 +10,7 @@
 #include "platform/system/TTextCodec.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace frezik;
