@@ -1,8 +1,9 @@
 // Kdraw: the drawing editor.
 
-#include "app/TDrawBoxDemo.h"
+#include "app/TDrawingDemo.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
+#include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/ui/TApplication.h"
 
@@ -11,11 +12,12 @@ int main(int argc, char** argv)
     kredix::TApplication app(argc, argv);
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
+    kredix::StartFormulaUnit();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
-    kdraw::TDrawBoxDemo window;
+    kdraw::TDrawingDemo window;
     window.resize(1024, 768);
     window.show();
     return app.exec();

@@ -84,8 +84,8 @@ void BM_EngineLinesAndPolylines(benchmark::State& state)
         TCanvas canvas(&backend);
         engine.SetCanvas(&canvas);
         for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
-            engine.DrawLineEnds(clBlack, 1, scene.Lines[i].X, scene.Lines[i].Y, scene.Lines[i + 1].X,
-                                scene.Lines[i + 1].Y, 0, TRowStyle::rsNone);
+            engine.DrawLineEnds({scene.Lines[i].X, scene.Lines[i].Y}, {scene.Lines[i + 1].X, scene.Lines[i + 1].Y},
+                                {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone});
         for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
             work.assign(scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i),
                         scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i + kPolylinePoints));
@@ -141,8 +141,10 @@ void BM_EnginePatternedPaths(benchmark::State& state)
         engine.SetCanvas(&canvas);
         for (std::size_t i = 0; i < paths.size(); ++i) {
             TRegion noRegion = TRegion::Placeholder();
-            engine.DrawPath(paths[i], static_cast<int>(paths[i].size()), clBlack, 1, 0, clNone, TBrushStyle::bsClear,
-                            false, patterns.GetPattern(static_cast<int>(i % 5)), noRegion);
+            engine.DrawPath(
+                paths[i], static_cast<int>(paths[i].size()),
+                {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone, patterns.GetPattern(static_cast<int>(i % 5))},
+                {clNone, TBrushStyle::bsClear}, false, noRegion);
         }
         engine.SetCanvas(nullptr);
         benchmark::DoNotOptimize(image.constBits());

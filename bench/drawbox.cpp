@@ -39,7 +39,7 @@ void BM_Snap100k(benchmark::State& state)
     PrepareBox(box);
     box.SetSnapToGrids(true);
     box.SetSnapToGuides(true);
-    box.SetTool(4, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     for (auto _ : state) {
         double sum = 0;
         for (int i = 0; i < 100000; ++i) {

@@ -3,6 +3,7 @@
 // records into one buffer (each behind its length, as a drawing file's figures section holds
 // them) and read back by class name.
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/records/TRecordField.h"
@@ -31,13 +32,13 @@ public:
     void SaveToStream(TRecordWriter& writer) const override
     {
         TFigure::SaveToStream(writer);
-        writer.WriteByteTag(90, static_cast<std::uint8_t>(GetBrushStyle()));
+        writer.WriteByteTag(90, static_cast<std::uint8_t>(StoredStyle(GetBrushStyle())));
         writer.WriteIntTag(20, GetBrushColor());
     }
     void ReadProperty(const TRecordField& field) override
     {
         if (field.Tag == 90)
-            SetBrushStyle(field.AsByte());
+            SetBrushStyle(StyleFromStored<TBrushStyle>(field.AsByte()));
         else if (field.Tag == 20)
             SetBrushColor(field.AsInt());
     }
@@ -45,7 +46,7 @@ public:
 protected:
     void ResetClassProperties() override
     {
-        SetBrushStyle(-1);
+        SetBrushStyle(std::nullopt);
         SetBrushColor(-1);
     }
 };
@@ -53,7 +54,7 @@ protected:
 class TBenchBoxClass : public TFigureClassOf<TBenchBox> {
 public:
     TBenchBoxClass() : TFigureClassOf(QStringLiteral("TBenchBox")) {}
-    int GetShapeKind() const override { return 2; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skBox; }
 };
 
 const TFigureClass& TBenchBox::Class()
@@ -77,7 +78,7 @@ TFigureList MakeFigures()
         box->SetPoint(3, {x + 3, y + 2});
         box->SetPoint(4, {x, y + 2});
         box->SetPenWidth(1);
-        box->SetBrushStyle(0);
+        box->SetBrushStyle(TBrushStyle::bsSolid);
         box->SetBrushColor(0x00FF00);
         figures.push_back(std::move(box));
     }

@@ -41,12 +41,16 @@ function(kredix_library name)
   kredix_warnings(${name})
 endfunction()
 
-# kredix_tests(folder DEPS libs... [EXCLUDE sub-folders...]): one test program per test folder,
-# tests_<folder> ("/" becomes "_"), from every source in it except the excluded sub-folders (which
-# have programs of their own), with the shared test main. CTest runs each program as one test, so
-# a run starts one process per program, not one per case; a failing case is named in its output.
+# kredix_tests(folder DEPS libs... [EXCLUDE sub-folders...] [MAIN test-main]): one test program per
+# test folder, tests_<folder> ("/" becomes "_"), from every source in it except the excluded
+# sub-folders (which have programs of their own), with the shared test main (kredix_test_main
+# unless MAIN names another). CTest runs each program as one test, so a run starts one process per
+# program, not one per case; a failing case is named in its output.
 function(kredix_tests folder)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN kredix_test_main)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
   foreach(dir ${ARG_EXCLUDE})
@@ -58,7 +62,7 @@ function(kredix_tests folder)
   string(REPLACE "/" "_" target tests_${folder})
   add_executable(${target} ${sources})
   kredix_rescan_mocs_on_new_files(${target} "${sources}")
-  target_link_libraries(${target} PRIVATE kredix_test_main ${ARG_DEPS})
+  target_link_libraries(${target} PRIVATE ${ARG_MAIN} ${ARG_DEPS})
   kredix_warnings(${target})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${KREDIX_TEST_ENV}")

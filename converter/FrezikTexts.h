@@ -87,6 +87,8 @@ inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
 inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
 inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: ");
+inline const QString kSkippedCommands =
+    QStringLiteral("Pominięto polecenia rysujące, których program nie konwertuje: ");
 inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");
 
 inline const QString kAboutCaption = QStringLiteral("O programie...");

@@ -17,10 +17,10 @@ namespace frezik {
 
 namespace {
 
-constexpr int CopyMode = QPainter::CompositionMode_SourceOver;
+constexpr int kCopyMode = QPainter::CompositionMode_SourceOver;
 
 // Engine pick-filter codes of the filters fPoints to fLineArc; fAll is 0.
-constexpr std::array<std::pair<TDFilter, int>, 6> FilterCodes{{
+constexpr std::array<std::pair<TDFilter, int>, 6> kFilterCodes{{
     {TDFilter::fPoints, 1},
     {TDFilter::fLines, 2},
     {TDFilter::fArcs, 3},
@@ -31,8 +31,7 @@ constexpr std::array<std::pair<TDFilter, int>, 6> FilterCodes{{
 
 } // namespace
 
-TCadDraw::TCadDraw(QWidget* parent, ViewerEngine* engine)
-    : QWidget(parent), FEngine(engine ? engine : &ViewerEngine::Instance()), FDrawMode(CopyMode)
+TCadDraw::TCadDraw(ViewerEngine& engine, QWidget* parent) : QWidget(parent), FEngine(engine), FDrawMode(kCopyMode)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -40,78 +39,73 @@ TCadDraw::TCadDraw(QWidget* parent, ViewerEngine* engine)
 
 TCadDraw::~TCadDraw()
 {
-    FEngine->Store().Clear();
+    FEngine.Store().Clear();
 }
 
 void TCadDraw::SetColor(TColor colour)
 {
-    FEngine->BackgroundColor = colour;
+    FEngine.SetBackgroundColor(colour);
     Redraw();
 }
 
 void TCadDraw::SetView(TDView view)
 {
-    FEngine->SetView(view);
+    FEngine.SetView(view);
     DoChangeView();
     Redraw();
 }
 
 void TCadDraw::SetLineType(int lineType)
 {
-    FEngine->LineType = lineType;
+    FEngine.SetLineType(lineType);
     Redraw();
 }
 
 TDFilter TCadDraw::GetPickFilter() const
 {
-    for (const auto& [filter, code] : FilterCodes)
-        if (code == FEngine->PickFilterCode)
+    for (const auto& [filter, code] : kFilterCodes)
+        if (code == FEngine.GetPickFilterCode())
             return filter;
     return TDFilter::fAll;
 }
 
 void TCadDraw::SetPickFilter(TDFilter filter)
 {
-    FEngine->PickFilterCode = 0;
-    for (const auto& [known, code] : FilterCodes)
+    FEngine.SetPickFilterCode(0);
+    for (const auto& [known, code] : kFilterCodes)
         if (known == filter)
-            FEngine->PickFilterCode = code;
-}
-
-void TCadDraw::SetCadType(int cadType)
-{
-    FEngine->CadType = (cadType < 1 || cadType > 4) ? 1 : cadType;
+            FEngine.SetPickFilterCode(code);
 }
 
 void TCadDraw::SetMousePan(bool on)
 {
-    FEngine->MousePan = on;
+    FEngine.SetMousePan(on);
     Redraw();
 }
 
 void TCadDraw::SetLayerVisible(int layer, bool visible)
 {
-    FEngine->Store().SetLayerVisible(layer, visible);
+    FEngine.Store().SetLayerVisible(layer, visible);
 }
 
 int TCadDraw::GetEntityCount() const
 {
-    return FEngine->Store().Count();
+    return FEngine.Store().Count();
 }
 
 void TCadDraw::Clear()
 {
-    FEngine->Store().Clear();
+    FEngine.Store().Clear();
 }
 
 TDPoint TCadDraw::ScreenToWorld(int x, int y) const
 {
-    return FEngine->PixelToModel(x, y);
+    return FEngine.PixelToModel(x, y);
 }
 
 void TCadDraw::SetRotation(double x, double y, double z)
 {
-    FEngine->SetRotation(x, y, z);
+    FEngine.SetRotation(x, y, z);
     DoChangeView();
     Redraw();
 }
@@ -124,18 +118,17 @@ void TCadDraw::Redraw()
 
 bool TCadDraw::SaveToFile(const QString& fileName)
 {
-    return SaveDrawing(*FEngine, fileName);
+    return SaveDrawing(FEngine, fileName);
 }
 
 void TCadDraw::AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
-    FEngine->Store().AddLine(
-        {{x1, y1, z1}, {x2, y2, z2}, FEngine->DrawColor, FEngine->CurrentLayer, FEngine->LineType});
+    FEngine.AddLine3D({x1, y1, z1}, {x2, y2, z2});
 }
 
 int TCadDraw::AddLines3D(const std::vector<TLineEntity>& lines)
 {
-    return FEngine->Store().AddLines(lines);
+    return FEngine.Store().AddLines(lines);
 }
 
 void TCadDraw::DrawAxes()
@@ -146,21 +139,21 @@ void TCadDraw::DrawAxes()
 
 void TCadDraw::ZoomWindow(int x1, int y1, int x2, int y2)
 {
-    FEngine->ZoomViewToRect(width(), height(), x1, y1, x2, y2);
+    FEngine.ZoomViewToRect(width(), height(), x1, y1, x2, y2);
     Redraw();
     DoZoom();
 }
 
 void TCadDraw::Zoom(TZoomMode mode)
 {
-    FEngine->ViewZoom(width(), height(), mode);
+    FEngine.ViewZoom(width(), height(), mode);
     Redraw();
     DoZoom();
 }
 
 void TCadDraw::ZoomExtents()
 {
-    FEngine->ViewZoom(width(), height(), TZoomMode::zmFit);
+    FEngine.ViewZoom(width(), height(), TZoomMode::zmFit);
     Zoom(TZoomMode::zmFit);
 }
 
@@ -181,8 +174,8 @@ void TCadDraw::CopyAsMetafile()
 {
     const int dpi = logicalDpiX();
     auto* data = new QMimeData;
-    data->setData(QLatin1String(EmfMimeType), ViewToEmf(*FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
-    data->setData(QLatin1String(WmfMimeType), ViewToWmf(*FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
+    data->setData(QLatin1String(kEmfMimeType), ViewToEmf(FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
+    data->setData(QLatin1String(kWmfMimeType), ViewToWmf(FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -193,13 +186,13 @@ void TCadDraw::CopyAsBitmap()
 
 void TCadDraw::DoZoom()
 {
-    const TViewState& v = FEngine->Current();
+    const TViewState& v = FEngine.Current();
     emit OnZoom(v.HalfHeight, v.CenterX, v.CenterY);
 }
 
 void TCadDraw::DoChangeView()
 {
-    emit OnChangeView(FEngine->CurrentView());
+    emit OnChangeView(FEngine.CurrentView());
 }
 
 void TCadDraw::DoPick(int elementNumber, TDPoint& nearEnd, TDPoint& farEnd, TDPoint& mid, TDPoint& closest)
@@ -210,11 +203,11 @@ void TCadDraw::DoPick(int elementNumber, TDPoint& nearEnd, TDPoint& farEnd, TDPo
 void TCadDraw::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    FDrawMode = CopyMode;
-    FEngine->FillBackground(painter, width(), height());
-    FEngine->DrawEntities(painter, FQuickDrawing ? TDrawSelection::dsQuickVisible : TDrawSelection::dsVisible);
+    FDrawMode = kCopyMode;
+    FEngine.FillBackground(painter, width(), height());
+    FEngine.DrawEntities(painter, FQuickDrawing ? TDrawSelection::dsQuickVisible : TDrawSelection::dsVisible);
     if (FAxesPending) {
-        FEngine->DrawAxes(painter);
+        FEngine.DrawAxes(painter);
         FAxesPending = false;
     }
 }
@@ -223,7 +216,7 @@ bool TCadDraw::IsPanGesture(const QMouseEvent& event) const
 {
     const bool middle = event.buttons() == Qt::MiddleButton && event.modifiers() == Qt::NoModifier;
     const bool ctrlLeft = event.buttons() == Qt::LeftButton && event.modifiers() == Qt::ControlModifier;
-    return (middle && FEngine->MousePan) || ctrlLeft;
+    return (middle && FEngine.GetMousePan()) || ctrlLeft;
 }
 
 bool TCadDraw::IsRotateGesture(const QMouseEvent& event)
@@ -242,16 +235,16 @@ void TCadDraw::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = kredix::RoundHalfEven(event->position());
     if (IsPanGesture(*event)) {
-        FEngine->PanBy(width(), height(), pos.x() - FLast.x(), pos.y() - FLast.y());
+        FEngine.PanBy(width(), height(), pos.x() - FLast.x(), pos.y() - FLast.y());
         FLast = pos;
         FPanning = true;
         FQuickDrawing = true;
         update();
     } else if (IsRotateGesture(*event)) {
-        FEngine->DragRotate(FLast.x() - pos.x(), FLast.y() - pos.y());
+        FEngine.DragRotate(FLast.x() - pos.x(), FLast.y() - pos.y());
         FLast = pos;
         FRotating = true;
-        if (FEngine->CurrentView() != TDView::vTOP) {
+        if (FEngine.CurrentView() != TDView::vTOP) {
             FQuickDrawing = true;
             update();
         }

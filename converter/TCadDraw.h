@@ -1,8 +1,8 @@
 #pragma once
 // The converter's 3-D viewer control. It keeps no drawing of its own: every property and
-// operation reads or writes the viewer engine (the process-wide one unless a test hands in
-// another), so all instances show the same drawing. Paints the whole view on every paint; while
-// the mouse pans or rotates the view only the first 199 slots are drawn.
+// operation reads or writes the viewer engine that its owner hands in and keeps alive for the
+// control's life, so controls on one engine show the same drawing. Paints the whole view on every
+// paint; while the mouse pans or rotates the view only the first 199 slots are drawn.
 
 #include "converter/core/ViewerEngine.h"
 
@@ -28,33 +28,33 @@ class TCadDraw : public QWidget {
     Q_PROPERTY(bool MetricFlag READ GetMetricFlag WRITE SetMetricFlag)
 
 public:
-    explicit TCadDraw(QWidget* parent = nullptr, ViewerEngine* engine = nullptr);
+    TCadDraw(ViewerEngine& engine, QWidget* parent = nullptr);
     ~TCadDraw() override;
 
-    ViewerEngine& Engine() const { return *FEngine; }
+    ViewerEngine& Engine() const { return FEngine; }
 
-    TColor GetColor() const { return FEngine->BackgroundColor; }
+    TColor GetColor() const { return FEngine.GetBackgroundColor(); }
     void SetColor(TColor colour);
-    TColor GetDrawColor() const { return FEngine->DrawColor; }
-    void SetDrawColor(TColor colour) { FEngine->DrawColor = colour; }
-    TDView GetView() const { return FEngine->CurrentView(); }
+    TColor GetDrawColor() const { return FEngine.GetDrawColor(); }
+    void SetDrawColor(TColor colour) { FEngine.SetDrawColor(colour); }
+    TDView GetView() const { return FEngine.CurrentView(); }
     void SetView(TDView view);
     // A QPainter::CompositionMode; every redraw sets it back to copy.
     int GetDrawMode() const { return FDrawMode; }
     void SetDrawMode(int mode) { FDrawMode = mode; }
-    int GetLineType() const { return FEngine->LineType; }
+    int GetLineType() const { return FEngine.GetLineType(); }
     void SetLineType(int lineType);
     TDFilter GetPickFilter() const;
     void SetPickFilter(TDFilter filter);
-    int GetCurrentLayer() const { return FEngine->CurrentLayer; }
-    void SetCurrentLayer(int layer) { FEngine->CurrentLayer = layer; }
-    int GetCadType() const { return FEngine->CadType; }
-    void SetCadType(int cadType);
-    bool GetMousePan() const { return FEngine->MousePan; }
+    int GetCurrentLayer() const { return FEngine.GetCurrentLayer(); }
+    void SetCurrentLayer(int layer) { FEngine.SetCurrentLayer(layer); }
+    int GetCadType() const { return FEngine.GetCadType(); }
+    void SetCadType(int cadType) { FEngine.SetCadType(cadType); }
+    bool GetMousePan() const { return FEngine.GetMousePan(); }
     void SetMousePan(bool on);
     // Whether the stored coordinates are millimetres; the IGES export declares its units by it.
-    bool GetMetricFlag() const { return FEngine->MetricFlag; }
-    void SetMetricFlag(bool on) { FEngine->MetricFlag = on; }
+    bool GetMetricFlag() const { return FEngine.GetMetricFlag(); }
+    void SetMetricFlag(bool on) { FEngine.SetMetricFlag(on); }
 
     void SetLayerVisible(int layer, bool visible);
     int GetEntityCount() const;
@@ -100,7 +100,7 @@ private:
     bool IsPanGesture(const QMouseEvent& event) const;
     static bool IsRotateGesture(const QMouseEvent& event);
 
-    ViewerEngine* FEngine; // not owned
+    ViewerEngine& FEngine; // not owned
     int FDrawMode;
     QPoint FLast;
     bool FPanning = false;

@@ -1,10 +1,18 @@
 #include "converter/TConversionRun.h"
 
-#include "converter/core/EntityStore.h"
+#include "converter/core/TEntityStore.h"
 
 #include <QMetaObject>
 
+#include <chrono>
+
 namespace frezik {
+
+namespace {
+
+constexpr int kMaxPendingBatches = 4;
+
+} // namespace
 
 TConversionRun::TConversionRun(QObject* parent) : QObject(parent) {}
 
@@ -18,10 +26,10 @@ TConversionRun::~TConversionRun()
 
 int TConversionRun::PreviewLimit()
 {
-    return EntityStore::MaxSlots;
+    return TEntityStore::kMaxSlots;
 }
 
-bool TConversionRun::Start(QString hpgl, const TConversionOptions& options)
+bool TConversionRun::Start(QByteArray hpgl, const TConversionOptions& options)
 {
     if (FRunning)
         return false;
@@ -40,19 +48,22 @@ void TConversionRun::RequestStop()
         FWorker.request_stop();
 }
 
-void TConversionRun::Work(QString hpgl, TConversionOptions options, std::stop_token stop)
+void TConversionRun::Work(QByteArray hpgl, TConversionOptions options, std::stop_token stop)
 {
     int previewLeft = PreviewLimit();
-    const TConversionResult result = ConvertHpgl(
-        hpgl, options, stop, [this, &previewLeft](const TConversionBatch& batch) { Deliver(batch, previewLeft); });
+    const TConversionResult result =
+        ConvertHpgl(std::string_view(hpgl.constData(), std::size_t(hpgl.size())), options, stop,
+                    [this, &previewLeft, &stop](const TConversionBatch& batch) { Deliver(batch, previewLeft, stop); });
     QMetaObject::invokeMethod(
         this, [this, result] { Finish(result); }, Qt::QueuedConnection);
 }
 
 // Runs on the worker: copies the batch, since its views die with the call, and posts it.
-void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft)
+void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft, const std::stop_token& stop)
 {
-    QString gcode = QString::fromUtf8(batch.GCode.data(), qsizetype(batch.GCode.size()));
+    while (FPending.load() >= kMaxPendingBatches && !stop.stop_requested())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QByteArray gcode(batch.GCode.data(), qsizetype(batch.GCode.size()));
     std::vector<TLineEntity> preview;
     const std::size_t take = std::min(batch.Segments.size(), std::size_t(std::max(previewLeft, 0)));
     preview.reserve(take);
@@ -61,9 +72,11 @@ void TConversionRun::Deliver(const TConversionBatch& batch, int& previewLeft)
     previewLeft -= int(take);
     const int linesRead = batch.LinesRead;
     const int totalLines = batch.TotalLines;
+    ++FPending;
     QMetaObject::invokeMethod(
         this,
         [this, gcode = std::move(gcode), preview = std::move(preview), linesRead, totalLines] {
+            --FPending;
             emit BatchArrived(gcode, preview, linesRead, totalLines);
         },
         Qt::QueuedConnection);

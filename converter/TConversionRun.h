@@ -9,9 +9,10 @@
 #include "converter/core/HpglConversion.h"
 #include "converter/core/ViewerTypes.h"
 
+#include <QByteArray>
 #include <QObject>
-#include <QString>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -24,8 +25,8 @@ public:
     // Stops a running conversion and waits for its worker; its pending deliveries are dropped.
     ~TConversionRun() override;
 
-    // Starts converting `hpgl` (lines separated by '\n'); false, doing nothing, while a run is on.
-    bool Start(QString hpgl, const TConversionOptions& options);
+    // Starts converting `hpgl` (UTF-8, lines separated by '\n'); false, doing nothing, while a run is on.
+    bool Start(QByteArray hpgl, const TConversionOptions& options);
     // Asks the running worker to end before its next input line.
     void RequestStop();
     bool IsRunning() const { return FRunning; }
@@ -34,18 +35,21 @@ public:
     static int PreviewLimit();
 
 signals:
-    // G-code text (whole lines, each ended by '\n'), preview lines and the progress so far.
-    void BatchArrived(const QString& gcode, const std::vector<frezik::TLineEntity>& preview, int linesRead,
+    // G-code text (whole lines in UTF-8, each ended by '\n'), preview lines and the progress so far.
+    void BatchArrived(const QByteArray& gcode, const std::vector<frezik::TLineEntity>& preview, int linesRead,
                       int totalLines);
     // The run has ended and its worker is gone; a new run may start.
     void Ended(const frezik::TConversionResult& result);
 
 private:
-    void Work(QString hpgl, TConversionOptions options, std::stop_token stop);
-    void Deliver(const TConversionBatch& batch, int& previewLeft);
+    void Work(QByteArray hpgl, TConversionOptions options, std::stop_token stop);
+    void Deliver(const TConversionBatch& batch, int& previewLeft, const std::stop_token& stop);
     void Finish(const TConversionResult& result);
 
     std::jthread FWorker;
+    // Batches posted but not yet taken by the window: the worker waits while too many are, so a
+    // busy window never holds more than a few batches in its queue.
+    std::atomic<int> FPending = 0;
     bool FRunning = false;
 };
 

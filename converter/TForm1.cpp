@@ -2,6 +2,7 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TForm2.h"
+#include "converter/TPane.h"
 #include "platform/system/TDecimalSeparator.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -26,6 +27,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -33,10 +35,10 @@ namespace frezik {
 
 namespace {
 
-constexpr int ClientWidth = 1057;
-constexpr int ClientHeight = 587;
-constexpr int SliderLimit = 360;
-constexpr double NoBound = 1e6;
+constexpr int kClientWidth = 1057;
+constexpr int kClientHeight = 587;
+constexpr int kSliderLimit = 360;
+constexpr double kNoBound = 1e6;
 
 // A toolbar picture drawn from a short text, for buttons the style has no icon for.
 QIcon GlyphIcon(const QString& glyph)
@@ -72,7 +74,7 @@ QDoubleSpinBox* MakeSpinEdit(QWidget* parent, double min, double max, double ste
 QSlider* MakeSlider(QWidget* parent, int value)
 {
     auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(-SliderLimit, SliderLimit);
+    slider->setRange(-kSliderLimit, kSliderLimit);
     slider->setValue(value);
     return slider;
 }
@@ -100,46 +102,53 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     BuildToolbars();
     FAbout = new TForm2(this);
 
+    FFillTimer = new QTimer(this);
+    FFillTimer->setInterval(0);
+    connect(FFillTimer, &QTimer::timeout, this, &TForm1::FillStep);
     connect(&FRun, &TConversionRun::BatchArrived, this, &TForm1::OnBatch);
     connect(&FRun, &TConversionRun::Ended, this, &TForm1::OnConversionEnded);
     connect(&FSender, &TSerialSender::Progress, this, &TForm1::OnSendProgress);
     connect(&FSender, &TSerialSender::Ended, this, &TForm1::OnSendEnded);
     UpdateCommands();
-    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-TForm1::~TForm1() = default;
+// The viewer goes first: it works on FEngine, which the window's members outlive only until here.
+TForm1::~TForm1()
+{
+    delete FCadDraw1;
+}
 
 void TForm1::BuildMenus()
 {
-    Pliki1 = menuBar()->addMenu(texts::kMenuFiles);
-    OpenPLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), texts::kMenuLoad,
-                                      QKeySequence(Qt::CTRL | Qt::Key_O));
-    SavePLTButton = Pliki1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), texts::kMenuSavePlt,
-                                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveCNCButton = Pliki1->addAction(GlyphIcon(QStringLiteral("NC")), texts::kMenuSaveCnc,
-                                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
-    FConvertAction = Pliki1->addAction(texts::kMenuConvert, QKeySequence(Qt::Key_F9));
-    Pliki1->addAction(texts::kMenuExit, QKeySequence(Qt::CTRL | Qt::Key_K), this, &TForm1::Zakocz1Click);
-    connect(OpenPLTButton, &QAction::triggered, this, &TForm1::OpenPLTButtonClick);
-    connect(SavePLTButton, &QAction::triggered, this, &TForm1::SavePLTfile1Click);
-    connect(SaveCNCButton, &QAction::triggered, this, &TForm1::SaveCNCButtonClick);
+    FPliki1 = menuBar()->addMenu(texts::kMenuFiles);
+    FOpenPLTButton = FPliki1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), texts::kMenuLoad,
+                                        QKeySequence(Qt::CTRL | Qt::Key_O));
+    FSavePLTButton = FPliki1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), texts::kMenuSavePlt,
+                                        QKeySequence(Qt::CTRL | Qt::Key_S));
+    FSaveCNCButton = FPliki1->addAction(GlyphIcon(QStringLiteral("NC")), texts::kMenuSaveCnc,
+                                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    FConvertAction = FPliki1->addAction(texts::kMenuConvert, QKeySequence(Qt::Key_F9));
+    FPliki1->addAction(texts::kMenuExit, QKeySequence(Qt::CTRL | Qt::Key_K), this, &TForm1::Zakocz1Click);
+    connect(FOpenPLTButton, &QAction::triggered, this, &TForm1::OpenPLTButtonClick);
+    connect(FSavePLTButton, &QAction::triggered, this, &TForm1::SavePLTfile1Click);
+    connect(FSaveCNCButton, &QAction::triggered, this, &TForm1::SaveCNCButtonClick);
     connect(FConvertAction, &QAction::triggered, this, &TForm1::Button2Click);
-    Button4 = new QAction(style()->standardIcon(QStyle::SP_ArrowRight), texts::kSendHint, this);
-    connect(Button4, &QAction::triggered, this, &TForm1::Button4Click);
+    FButton4 = new QAction(style()->standardIcon(QStyle::SP_ArrowRight), texts::kSendHint, this);
+    connect(FButton4, &QAction::triggered, this, &TForm1::Button4Click);
 
-    Widok1 = menuBar()->addMenu(texts::kMenuView);
-    Widok1->addAction(texts::kViewTop, this, [this] { ViewCommand(TDView::vTOP); });
-    Widok1->addAction(texts::kViewFront, this, [this] { ViewCommand(TDView::vFRONT); });
-    Widok1->addAction(texts::kViewSide, this, [this] { ViewCommand(TDView::vSIDE); });
-    Widok1->addAction(texts::kViewIso, this, [this] { ViewCommand(TDView::vISO); });
-    Widok1->addSeparator();
-    Widok1->addAction(texts::kMenuExportDxf, QKeySequence(Qt::Key_F11), this, &TForm1::SaveViewasDXF1Click);
-    Widok1->addAction(texts::kMenuExportIges, QKeySequence(Qt::Key_F12), this, &TForm1::SaveViewasIGES1Click);
-    QMenu* copy = Widok1->addMenu(texts::kMenuCopy);
-    copy->addAction(texts::kMenuCopyMetafile, this, [this] { CadDraw1->CopyAsMetafile(); });
-    copy->addAction(texts::kMenuCopyBitmap, this, [this] { CadDraw1->CopyAsBitmap(); });
-    Widok1->addAction(texts::kMenuShowToolbars, this, &TForm1::ShowToolbars);
+    FWidok1 = menuBar()->addMenu(texts::kMenuView);
+    FWidok1->addAction(texts::kViewTop, this, [this] { ViewCommand(TDView::vTOP); });
+    FWidok1->addAction(texts::kViewFront, this, [this] { ViewCommand(TDView::vFRONT); });
+    FWidok1->addAction(texts::kViewSide, this, [this] { ViewCommand(TDView::vSIDE); });
+    FWidok1->addAction(texts::kViewIso, this, [this] { ViewCommand(TDView::vISO); });
+    FWidok1->addSeparator();
+    FWidok1->addAction(texts::kMenuExportDxf, QKeySequence(Qt::Key_F11), this, &TForm1::SaveViewasDXF1Click);
+    FWidok1->addAction(texts::kMenuExportIges, QKeySequence(Qt::Key_F12), this, &TForm1::SaveViewasIGES1Click);
+    QMenu* copy = FWidok1->addMenu(texts::kMenuCopy);
+    copy->addAction(texts::kMenuCopyMetafile, this, [this] { FCadDraw1->CopyAsMetafile(); });
+    copy->addAction(texts::kMenuCopyBitmap, this, [this] { FCadDraw1->CopyAsBitmap(); });
+    FWidok1->addAction(texts::kMenuShowToolbars, this, &TForm1::ShowToolbars);
 
     QMenu* help = menuBar()->addMenu(texts::kMenuHelp);
     help->addAction(texts::kMenuShowHelp, QKeySequence(Qt::Key_F1), this, &TForm1::ShowHelp);
@@ -148,33 +157,35 @@ void TForm1::BuildMenus()
 
 void TForm1::BuildToolbars()
 {
-    Toolbar972 = addToolBar(texts::kToolbarFiles);
-    Toolbar972->setObjectName(QStringLiteral("Toolbar972"));
-    Toolbar972->addAction(OpenPLTButton);
-    Toolbar972->addAction(SavePLTButton);
-    Toolbar972->addAction(SaveCNCButton);
-    Toolbar972->addSeparator();
-    Toolbar972->addAction(Button4);
+    FToolbar972 = addToolBar(texts::kToolbarFiles);
+    FToolbar972->setObjectName(QStringLiteral("FToolbar972"));
+    FToolbar972->addAction(FOpenPLTButton);
+    FToolbar972->addAction(FSavePLTButton);
+    FToolbar972->addAction(FSaveCNCButton);
+    FToolbar972->addSeparator();
+    FToolbar972->addAction(FButton4);
 
-    Toolbar971 = new QToolBar(texts::kToolbarViews, this);
-    Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
-    addToolBar(Qt::LeftToolBarArea, Toolbar971);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("[ ]")), texts::kZoomWindowHint, this,
-                          &TForm1::ToolbarButton9710Click);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("+")), texts::kZoomInHint, CadDraw1, &TCadDraw::ZoomIn);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("-")), texts::kZoomOutHint, CadDraw1, &TCadDraw::ZoomOut);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("<")), texts::kZoomPreviousHint, CadDraw1, &TCadDraw::ZoomPrevious);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("[*]")), texts::kZoomExtentsHint, CadDraw1, &TCadDraw::ZoomExtents);
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("XYZ")), texts::kAxesHint, this, &TForm1::ToolbarButton975Click);
-    Toolbar971->addSeparator();
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("XY")), texts::kViewTop, this,
-                          [this] { ViewCommand(TDView::vTOP); });
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("YZ")), texts::kViewSide, this,
-                          [this] { ViewCommand(TDView::vSIDE); });
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("XZ")), texts::kViewFront, this,
-                          [this] { ViewCommand(TDView::vFRONT); });
-    Toolbar971->addAction(GlyphIcon(QStringLiteral("ISO")), texts::kViewIso, this,
-                          [this] { ViewCommand(TDView::vISO); });
+    FToolbar971 = new QToolBar(texts::kToolbarViews, this);
+    FToolbar971->setObjectName(QStringLiteral("FToolbar971"));
+    addToolBar(Qt::LeftToolBarArea, FToolbar971);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("[ ]")), texts::kZoomWindowHint, this,
+                           &TForm1::ToolbarButton9710Click);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("+")), texts::kZoomInHint, FCadDraw1, &TCadDraw::ZoomIn);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("-")), texts::kZoomOutHint, FCadDraw1, &TCadDraw::ZoomOut);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("<")), texts::kZoomPreviousHint, FCadDraw1,
+                           &TCadDraw::ZoomPrevious);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("[*]")), texts::kZoomExtentsHint, FCadDraw1,
+                           &TCadDraw::ZoomExtents);
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("XYZ")), texts::kAxesHint, this, &TForm1::ToolbarButton975Click);
+    FToolbar971->addSeparator();
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("XY")), texts::kViewTop, this,
+                           [this] { ViewCommand(TDView::vTOP); });
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("YZ")), texts::kViewSide, this,
+                           [this] { ViewCommand(TDView::vSIDE); });
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("XZ")), texts::kViewFront, this,
+                           [this] { ViewCommand(TDView::vFRONT); });
+    FToolbar971->addAction(GlyphIcon(QStringLiteral("ISO")), texts::kViewIso, this,
+                           [this] { ViewCommand(TDView::vISO); });
 }
 
 QWidget* TForm1::BuildViewerColumn()
@@ -182,18 +193,18 @@ QWidget* TForm1::BuildViewerColumn()
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    CadDraw1 = new TCadDraw(column);
-    CadDraw1->installEventFilter(this);
-    CadDraw1->setMouseTracking(true);
-    layout->addWidget(CadDraw1, 1);
+    FCadDraw1 = new TCadDraw(FEngine, column);
+    FCadDraw1->installEventFilter(this);
+    FCadDraw1->setMouseTracking(true);
+    layout->addWidget(FCadDraw1, 1);
 
     auto* sliders = new QWidget(column);
     auto* grid = new QGridLayout(sliders);
     grid->setContentsMargins(2, 2, 2, 2);
-    RxSlider1 = MakeSlider(sliders, AngledViewSliders[0]);
-    RxSlider2 = MakeSlider(sliders, AngledViewSliders[1]);
-    RxSlider3 = MakeSlider(sliders, AngledViewSliders[2]);
-    const std::array<QSlider*, 3> all{RxSlider1, RxSlider2, RxSlider3};
+    FRxSlider1 = MakeSlider(sliders, kAngledViewSliders[0]);
+    FRxSlider2 = MakeSlider(sliders, kAngledViewSliders[1]);
+    FRxSlider3 = MakeSlider(sliders, kAngledViewSliders[2]);
+    const std::array<QSlider*, 3> all{FRxSlider1, FRxSlider2, FRxSlider3};
     const std::array<QString, 3> labels{QStringLiteral("X="), QStringLiteral("Y="), QStringLiteral("Z=")};
     std::array<QLineEdit*, 3> boxes{};
     for (int i = 0; i < 3; ++i) {
@@ -205,22 +216,22 @@ QWidget* TForm1::BuildViewerColumn()
         grid->addWidget(boxes[i], i, 2);
         connect(all[i], &QSlider::valueChanged, this, &TForm1::RxSliderChange);
     }
-    SliderXEdit = boxes[0];
-    SliderYEdit = boxes[1];
-    SliderZEdit = boxes[2];
+    FSliderXEdit = boxes[0];
+    FSliderYEdit = boxes[1];
+    FSliderZEdit = boxes[2];
     UpdateSliderBoxes();
     layout->addWidget(sliders);
 
-    StatusBar1 = new QStatusBar(column);
-    StatusBar1->setSizeGripEnabled(false);
-    layout->addWidget(StatusBar1);
-    FZoomBand = new QRubberBand(QRubberBand::Rectangle, CadDraw1);
+    FStatusBar1 = new QStatusBar(column);
+    FStatusBar1->setSizeGripEnabled(false);
+    layout->addWidget(FStatusBar1);
+    FZoomBand = new QRubberBand(QRubberBand::Rectangle, FCadDraw1);
     return column;
 }
 
 QsciScintilla* TForm1::MakePane()
 {
-    auto* pane = new QsciScintilla(this);
+    auto* pane = new TPane(this);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(10); // the editor sizes text by points; a pixel-sized font shows tiny
@@ -237,15 +248,15 @@ QWidget* TForm1::BuildPaneColumn()
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* panes = new QSplitter(Qt::Vertical, column);
-    RAEditor1 = MakePane();
-    RAHLEditor1 = MakePane();
-    panes->addWidget(RAEditor1);
-    panes->addWidget(RAHLEditor1);
+    FRAEditor1 = MakePane();
+    FRAHLEditor1 = MakePane();
+    panes->addWidget(FRAEditor1);
+    panes->addWidget(FRAHLEditor1);
     layout->addWidget(panes, 1);
-    ProgressBar1 = new QProgressBar(column);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-    layout->addWidget(ProgressBar1);
+    FProgressBar1 = new QProgressBar(column);
+    FProgressBar1->setTextVisible(false);
+    FProgressBar1->setValue(0);
+    layout->addWidget(FProgressBar1);
     return column;
 }
 
@@ -256,12 +267,12 @@ QWidget* TForm1::BuildOptionsColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BuildSettingsGroup());
     layout->addWidget(BuildPensGroup());
-    Button2 = new QPushButton(texts::kConvertButton, column);
-    StopButton = new QPushButton(texts::kStopButton, column);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(StopButton, &QPushButton::clicked, this, &TForm1::StopButtonClick);
-    layout->addWidget(Button2);
-    layout->addWidget(StopButton);
+    FButton2 = new QPushButton(texts::kConvertButton, column);
+    FStopButton = new QPushButton(texts::kStopButton, column);
+    connect(FButton2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(FStopButton, &QPushButton::clicked, this, &TForm1::StopButtonClick);
+    layout->addWidget(FButton2);
+    layout->addWidget(FStopButton);
     layout->addStretch(1);
     column->setFixedWidth(250);
     return column;
@@ -272,37 +283,37 @@ QWidget* TForm1::BuildSettingsGroup()
     auto* group = new QGroupBox(texts::kGroupSettings, this);
     auto* form = new QFormLayout(group);
     form->setContentsMargins(4, 4, 4, 4);
-    SkalaSpinEdit = MakeSpinEdit(group, 1, 1000, 10, 1, 100);
-    RxSpinEdit9 = MakeSpinEdit(group, 0.1, 100, 0.5, 1, 5);
-    form->addRow(texts::kScale, SkalaSpinEdit);
-    form->addRow(texts::kSafeHeight, RxSpinEdit9);
+    FSkalaSpinEdit = MakeSpinEdit(group, 1, 1000, 10, 1, 100);
+    FRxSpinEdit9 = MakeSpinEdit(group, 0.1, 100, 0.5, 1, 5);
+    form->addRow(texts::kScale, FSkalaSpinEdit);
+    form->addRow(texts::kSafeHeight, FRxSpinEdit9);
     const auto check = [&](const QString& caption, bool on) {
         auto* box = new QCheckBox(caption, group);
         box->setChecked(on);
         form->addRow(box);
         return box;
     };
-    CheckBox1 = check(texts::kMillimetres, true);
-    CheckBox2 = check(texts::kPreview, true);
-    CheckBox3 = check(texts::kRapidPreview, true);
-    CheckBox4 = check(texts::kDecimalPoint, true);
-    CheckBox5 = check(texts::kReturnToOrigin, false);
-    CheckBox6 = check(texts::kZMoves, true);
-    CheckBox7 = check(texts::kLineNumbers, true);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-    RxSpinEdit10 = MakeSpinEdit(group, -NoBound, NoBound, 1, 0, 5);
-    RxSpinEdit11 = MakeSpinEdit(group, -NoBound, NoBound, 1, 0, 5);
+    FCheckBox1 = check(texts::kMillimetres, true);
+    FCheckBox2 = check(texts::kPreview, true);
+    FCheckBox3 = check(texts::kRapidPreview, true);
+    FCheckBox4 = check(texts::kDecimalPoint, true);
+    FCheckBox5 = check(texts::kReturnToOrigin, false);
+    FCheckBox6 = check(texts::kZMoves, true);
+    FCheckBox7 = check(texts::kLineNumbers, true);
+    connect(FCheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    connect(FCheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
+    FRxSpinEdit10 = MakeSpinEdit(group, -kNoBound, kNoBound, 1, 0, 5);
+    FRxSpinEdit11 = MakeSpinEdit(group, -kNoBound, kNoBound, 1, 0, 5);
     auto* numbers = new QHBoxLayout;
     numbers->addWidget(new QLabel(texts::kFrom, group));
-    numbers->addWidget(RxSpinEdit10);
+    numbers->addWidget(FRxSpinEdit10);
     numbers->addWidget(new QLabel(texts::kEvery, group));
-    numbers->addWidget(RxSpinEdit11);
+    numbers->addWidget(FRxSpinEdit11);
     form->addRow(numbers);
-    Label6 = new QLabel(texts::kMoveCount, group);
-    Label5 = new QLabel(texts::kTimeLabel, group);
-    form->addRow(Label6);
-    form->addRow(Label5);
+    FLabel6 = new QLabel(texts::kMoveCount, group);
+    FLabel5 = new QLabel(texts::kTimeLabel, group);
+    form->addRow(FLabel6);
+    form->addRow(FLabel5);
     return group;
 }
 
@@ -320,13 +331,13 @@ QWidget* TForm1::BuildPensGroup()
         label->setPalette(palette);
         return label;
     };
-    for (int pen = 0; pen < PenCount; ++pen) {
-        RxSpinEditDepth[pen] = MakeSpinEdit(group, -NoBound, NoBound, 0.05, 3, DefaultPenDepth(pen, 1.0));
-        Panel[pen] = swatch(FPenColors[pen]);
-        grid->addWidget(Panel[pen], pen % 4, (pen / 4) * 2);
-        grid->addWidget(RxSpinEditDepth[pen], pen % 4, (pen / 4) * 2 + 1);
+    for (int pen = 0; pen < kPenCount; ++pen) {
+        FRxSpinEditDepth[pen] = MakeSpinEdit(group, -kNoBound, kNoBound, 0.05, 3, DefaultPenDepth(pen, 1.0));
+        FPanel[pen] = swatch(FPenColors[pen]);
+        grid->addWidget(FPanel[pen], pen % 4, (pen / 4) * 2);
+        grid->addWidget(FRxSpinEditDepth[pen], pen % 4, (pen / 4) * 2 + 1);
     }
-    grid->addWidget(swatch(FinalMoveColor), 4, 0);
+    grid->addWidget(swatch(kFinalMoveColor), 4, 0);
     grid->addWidget(new QLabel(texts::kFinalMove, group), 4, 1, 1, 3);
     return group;
 }
@@ -334,20 +345,20 @@ QWidget* TForm1::BuildPensGroup()
 TConversionOptions TForm1::Options() const
 {
     TConversionOptions options;
-    options.Scale = SkalaSpinEdit->value();
-    options.SafeHeight = RxSpinEdit9->value();
-    options.Millimetres = CheckBox1->isChecked();
-    options.Preview = CheckBox2->isChecked();
-    options.RapidPreview = CheckBox3->isChecked();
-    options.DecimalPoint = CheckBox4->isChecked();
-    options.ReturnToOrigin = CheckBox5->isChecked();
-    options.ZMoves = CheckBox6->isChecked();
-    options.LineNumbers = CheckBox7->isChecked();
-    options.FirstLineNumber = RxSpinEdit10->value();
-    options.LineNumberStep = RxSpinEdit11->value();
-    for (int pen = 0; pen < PenCount; ++pen)
-        options.PenDepth[pen] = RxSpinEditDepth[pen]->value();
-    for (int pen = 1; pen < PenCount; ++pen)
+    options.Scale = FSkalaSpinEdit->value();
+    options.SafeHeight = FRxSpinEdit9->value();
+    options.Millimetres = FCheckBox1->isChecked();
+    options.Preview = FCheckBox2->isChecked();
+    options.RapidPreview = FCheckBox3->isChecked();
+    options.DecimalPoint = FCheckBox4->isChecked();
+    options.ReturnToOrigin = FCheckBox5->isChecked();
+    options.ZMoves = FCheckBox6->isChecked();
+    options.LineNumbers = FCheckBox7->isChecked();
+    options.FirstLineNumber = FRxSpinEdit10->value();
+    options.LineNumberStep = FRxSpinEdit11->value();
+    for (int pen = 0; pen < kPenCount; ++pen)
+        options.PenDepth[pen] = FRxSpinEditDepth[pen]->value();
+    for (int pen = 1; pen < kPenCount; ++pen)
         options.PenColor[pen - 1] = FPenColors[pen];
     options.SystemDecimalSeparator = kredix::DecimalSeparator();
     return options;
@@ -357,31 +368,31 @@ TConversionOptions TForm1::Options() const
 void TForm1::ApplyUnits(bool millimetres)
 {
     const double factor = millimetres ? 1.0 : 1.0 / 25.4;
-    for (int pen = 0; pen < PenCount; ++pen) {
-        RxSpinEditDepth[pen]->setSingleStep(millimetres ? 0.05 : 0.001);
-        RxSpinEditDepth[pen]->setValue(DefaultPenDepth(pen, factor));
+    for (int pen = 0; pen < kPenCount; ++pen) {
+        FRxSpinEditDepth[pen]->setSingleStep(millimetres ? 0.05 : 0.001);
+        FRxSpinEditDepth[pen]->setValue(DefaultPenDepth(pen, factor));
     }
-    RxSpinEdit9->setSingleStep(millimetres ? 0.5 : 0.1);
-    RxSpinEdit9->setValue(5 * factor);
+    FRxSpinEdit9->setSingleStep(millimetres ? 0.5 : 0.1);
+    FRxSpinEdit9->setValue(5 * factor);
 }
 
 void TForm1::CheckBox1Click()
 {
-    ApplyUnits(CheckBox1->isChecked());
+    ApplyUnits(FCheckBox1->isChecked());
 }
 
 // Idle: everything on. Converting: only "STOP" of the commands that start or load. Sending:
 // nothing that starts a conversion, loads or sends.
 void TForm1::UpdateCommands()
 {
-    const bool converting = FRun.IsRunning();
+    const bool converting = IsConverting();
     const bool busy = converting || FSender.IsRunning();
-    for (QAction* action : {OpenPLTButton, SavePLTButton, SaveCNCButton, Button4, FConvertAction})
+    for (QAction* action : {FOpenPLTButton, FSavePLTButton, FSaveCNCButton, FButton4, FConvertAction})
         action->setEnabled(!busy);
-    Pliki1->setEnabled(!busy);
-    Widok1->setEnabled(!converting);
-    Button2->setEnabled(!busy);
-    StopButton->setEnabled(converting && !FRunStopped);
+    FPliki1->setEnabled(!busy);
+    FWidok1->setEnabled(!converting);
+    FButton2->setEnabled(!busy);
+    FStopButton->setEnabled(converting && !FRunStopped);
 }
 
 bool TForm1::event(QEvent* event)
@@ -395,6 +406,7 @@ bool TForm1::event(QEvent* event)
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FRun.RequestStop();
+    FFillTimer->stop();
     QMainWindow::closeEvent(event);
 }
 

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +34,7 @@ class QPushButton;
 class QRubberBand;
 class QSlider;
 class QStatusBar;
+class QTimer;
 class QTextBrowser;
 class QToolBar;
 class QsciScintilla;
@@ -44,9 +46,9 @@ class TForm2;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int PenCount = TConversionOptions::PenCount;
+    static constexpr int kPenCount = TConversionOptions::kPenCount;
     // Slider angles X, Y, Z of the angled view: the sliders' start and the angled view command's preset.
-    static constexpr std::array<int, 3> AngledViewSliders{-48, -11, -53};
+    static constexpr std::array<int, 3> kAngledViewSliders{-48, -11, -53};
 
     // `arguments` are the command-line arguments after the program's name. `programFolder` holds
     // "toopen.txt", "Frezik.ini" and the "pomoc" help folder; empty means the executable's folder.
@@ -54,14 +56,12 @@ public:
     ~TForm1() override;
 
     QString ProgramFolder() const { return FProgramFolder; }
-    TForm2* AboutBox() const { return FAbout; }
 
     // The option values the controls show, as a conversion takes them.
     TConversionOptions Options() const;
-    bool IsConverting() const { return FRun.IsRunning(); }
+    // A conversion runs from the start of its worker until its G-code has filled the pane.
+    bool IsConverting() const { return FRun.IsRunning() || FFilling; }
     bool IsSending() const { return FSender.IsRunning(); }
-    // The pane's lines; an empty pane has none.
-    static QStringList PaneLines(const QsciScintilla& pane);
 
     // Commands.
     void FormActivate();
@@ -84,43 +84,46 @@ public:
     void ShowHelp();
     void ShowAbout();
 
-    // Controls.
-    QsciScintilla* RAEditor1 = nullptr;   // HPGL pane
-    QsciScintilla* RAHLEditor1 = nullptr; // G-code pane
-    TCadDraw* CadDraw1 = nullptr;
-    QSlider* RxSlider1 = nullptr;
-    QSlider* RxSlider2 = nullptr;
-    QSlider* RxSlider3 = nullptr;
-    QLineEdit* SliderXEdit = nullptr;
-    QLineEdit* SliderYEdit = nullptr;
-    QLineEdit* SliderZEdit = nullptr;
-    QDoubleSpinBox* SkalaSpinEdit = nullptr;
-    std::array<QDoubleSpinBox*, PenCount> RxSpinEditDepth{}; // RxSpinEdit1 to RxSpinEdit8
-    QDoubleSpinBox* RxSpinEdit9 = nullptr;                   // safe height
-    QDoubleSpinBox* RxSpinEdit10 = nullptr;                  // "Od:"
-    QDoubleSpinBox* RxSpinEdit11 = nullptr;                  // "co:"
-    QCheckBox* CheckBox1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    QCheckBox* CheckBox5 = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QCheckBox* CheckBox7 = nullptr;
-    std::array<QLabel*, PenCount> Panel{}; // Panel1 to Panel8, the pen swatches
-    QPushButton* Button2 = nullptr;        // "Konwertuj"
-    QPushButton* StopButton = nullptr;
-    QProgressBar* ProgressBar1 = nullptr;
-    QLabel* Label5 = nullptr; // conversion time
-    QLabel* Label6 = nullptr; // move count
-    QStatusBar* StatusBar1 = nullptr;
-    QToolBar* Toolbar971 = nullptr; // "Widoki i podglądy"
-    QToolBar* Toolbar972 = nullptr; // "Operacje na plikach"
-    QMenu* Pliki1 = nullptr;
-    QMenu* Widok1 = nullptr;
-    QAction* OpenPLTButton = nullptr;
-    QAction* SavePLTButton = nullptr;
-    QAction* SaveCNCButton = nullptr;
-    QAction* Button4 = nullptr; // send to the serial port
+    // Controls, owned as children of the window.
+    QsciScintilla* RAEditor1() const { return FRAEditor1; }     // HPGL pane
+    QsciScintilla* RAHLEditor1() const { return FRAHLEditor1; } // G-code pane
+    TCadDraw* CadDraw1() const { return FCadDraw1; }
+    QSlider* RxSlider1() const { return FRxSlider1; }
+    QSlider* RxSlider2() const { return FRxSlider2; }
+    QSlider* RxSlider3() const { return FRxSlider3; }
+    QLineEdit* SliderXEdit() const { return FSliderXEdit; }
+    QLineEdit* SliderYEdit() const { return FSliderYEdit; }
+    QLineEdit* SliderZEdit() const { return FSliderZEdit; }
+    QDoubleSpinBox* SkalaSpinEdit() const { return FSkalaSpinEdit; }
+    const std::array<QDoubleSpinBox*, kPenCount>& RxSpinEditDepth() const
+    {
+        return FRxSpinEditDepth;
+    }                                                              // RxSpinEdit1 to RxSpinEdit8
+    QDoubleSpinBox* RxSpinEdit9() const { return FRxSpinEdit9; }   // safe height
+    QDoubleSpinBox* RxSpinEdit10() const { return FRxSpinEdit10; } // "Od:"
+    QDoubleSpinBox* RxSpinEdit11() const { return FRxSpinEdit11; } // "co:"
+    QCheckBox* CheckBox1() const { return FCheckBox1; }
+    QCheckBox* CheckBox2() const { return FCheckBox2; }
+    QCheckBox* CheckBox3() const { return FCheckBox3; }
+    QCheckBox* CheckBox4() const { return FCheckBox4; }
+    QCheckBox* CheckBox5() const { return FCheckBox5; }
+    QCheckBox* CheckBox6() const { return FCheckBox6; }
+    QCheckBox* CheckBox7() const { return FCheckBox7; }
+    const std::array<QLabel*, kPenCount>& Panel() const { return FPanel; } // Panel1 to Panel8, the pen swatches
+    QPushButton* Button2() const { return FButton2; }                      // "Konwertuj"
+    QPushButton* StopButton() const { return FStopButton; }
+    QProgressBar* ProgressBar1() const { return FProgressBar1; }
+    QLabel* Label5() const { return FLabel5; } // conversion time
+    QLabel* Label6() const { return FLabel6; } // move count
+    QStatusBar* StatusBar1() const { return FStatusBar1; }
+    QToolBar* Toolbar971() const { return FToolbar971; } // "Widoki i podglądy"
+    QToolBar* Toolbar972() const { return FToolbar972; } // "Operacje na plikach"
+    QMenu* Pliki1() const { return FPliki1; }
+    QMenu* Widok1() const { return FWidok1; }
+    QAction* OpenPLTButton() const { return FOpenPLTButton; }
+    QAction* SavePLTButton() const { return FSavePLTButton; }
+    QAction* SaveCNCButton() const { return FSaveCNCButton; }
+    QAction* Button4() const { return FButton4; } // send to the serial port
 
 signals:
     // A conversion has ended (finished, stopped or failed) and the window is idle again.
@@ -143,14 +146,16 @@ private:
     QWidget* BuildPensGroup();
     QsciScintilla* MakePane();
 
-    void LoadStartFile(const QString& fileName);
-    void SetPaneLines(QsciScintilla& pane, const QStringList& lines);
+    bool LoadFile(const QString& fileName);
+    void StartConversion(const QByteArray& hpgl);
     bool WriteLines(const QString& fileName, const QStringList& lines);
     void ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt);
 
-    void OnBatch(const QString& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
+    void OnBatch(const QByteArray& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
     void OnConversionEnded(const TConversionResult& result);
+    void FillStep();
     void ShowFinishedRun();
+    void EndRun();
     void OnSendProgress(int percent);
     void OnSendEnded(const QString& error);
     void UpdateCommands();
@@ -159,13 +164,50 @@ private:
     void ApplyUnits(bool millimetres);
     bool ViewerMouse(QEvent* event);
 
+    ViewerEngine FEngine; // the viewer's drawing and views, handed to FCadDraw1 and the exports
+    QsciScintilla* FRAEditor1 = nullptr;
+    QsciScintilla* FRAHLEditor1 = nullptr;
+    TCadDraw* FCadDraw1 = nullptr;
+    QSlider* FRxSlider1 = nullptr;
+    QSlider* FRxSlider2 = nullptr;
+    QSlider* FRxSlider3 = nullptr;
+    QLineEdit* FSliderXEdit = nullptr;
+    QLineEdit* FSliderYEdit = nullptr;
+    QLineEdit* FSliderZEdit = nullptr;
+    QDoubleSpinBox* FSkalaSpinEdit = nullptr;
+    std::array<QDoubleSpinBox*, kPenCount> FRxSpinEditDepth{};
+    QDoubleSpinBox* FRxSpinEdit9 = nullptr;
+    QDoubleSpinBox* FRxSpinEdit10 = nullptr;
+    QDoubleSpinBox* FRxSpinEdit11 = nullptr;
+    QCheckBox* FCheckBox1 = nullptr;
+    QCheckBox* FCheckBox2 = nullptr;
+    QCheckBox* FCheckBox3 = nullptr;
+    QCheckBox* FCheckBox4 = nullptr;
+    QCheckBox* FCheckBox5 = nullptr;
+    QCheckBox* FCheckBox6 = nullptr;
+    QCheckBox* FCheckBox7 = nullptr;
+    std::array<QLabel*, kPenCount> FPanel{};
+    QPushButton* FButton2 = nullptr;
+    QPushButton* FStopButton = nullptr;
+    QProgressBar* FProgressBar1 = nullptr;
+    QLabel* FLabel5 = nullptr;
+    QLabel* FLabel6 = nullptr;
+    QStatusBar* FStatusBar1 = nullptr;
+    QToolBar* FToolbar971 = nullptr;
+    QToolBar* FToolbar972 = nullptr;
+    QMenu* FPliki1 = nullptr;
+    QMenu* FWidok1 = nullptr;
+    QAction* FOpenPLTButton = nullptr;
+    QAction* FSavePLTButton = nullptr;
+    QAction* FSaveCNCButton = nullptr;
+    QAction* FButton4 = nullptr;
     const QStringList FArguments;
     const QString FProgramFolder;
     TForm2* FAbout = nullptr;         // owned as a child
     QTextBrowser* FHelp = nullptr;    // owned as a child, made on first use
     QRubberBand* FZoomBand = nullptr; // owned by the viewer
     QAction* FConvertAction = nullptr;
-    std::array<TColor, PenCount> FPenColors{};
+    std::array<TColor, kPenCount> FPenColors{};
 
     bool FHandOffTaken = false;
     bool FRunStopped = false; // "STOP" was pressed and the worker is winding down
@@ -174,13 +216,19 @@ private:
     bool FZoomActive = false;
     QPoint FZoomStart;
     QPoint FZoomEnd;
-    QString FLastOpened;   // last file chosen in the open dialog
+    QString FLastOpened;   // last file loaded, from the open dialog or at start
     QString FSendPortName; // port of the running or last send
 
-    // The G-code of the running conversion, gathered from its batches and shown when it finishes.
-    QString FGCode;
+    // The G-code of the running conversion, gathered from its batches; when the run has finished
+    // it fills the pane a piece per turn of the event loop, from FFillPosition on.
+    std::string FGCode;
+    std::size_t FFillPosition = 0;
+    bool FFilling = false;
+    QTimer* FFillTimer = nullptr; // owned as a child
     TConversionOptions FRunOptions;
+    TConversionResult FRunResult;
     QElapsedTimer FRunTimer;
+    double FRunSeconds = 0;
 
     // Declared last so they are destroyed first, stopping their workers before any control goes.
     TSerialSender FSender;

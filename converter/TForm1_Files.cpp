@@ -2,6 +2,7 @@
 // panes, the preview exports, help and the about box.
 
 #include "converter/FrezikTexts.h"
+#include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/TForm2.h"
 #include "converter/core/PltFileText.h"
@@ -53,43 +54,30 @@ void TForm1::FormActivate()
     FHandOffTaken = true;
     setWindowTitle(texts::kCaption + texts::kVersion);
     FSliderRotation = true;
-    RxSlider1->setValue(AngledViewSliders[0]);
+    FRxSlider1->setValue(kAngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
-    if (!fileName.isEmpty())
-        LoadStartFile(fileName);
+    if (!fileName.isEmpty() && LoadFile(fileName))
+        QCoreApplication::processEvents();
 }
 
-void TForm1::LoadStartFile(const QString& fileName)
+// Reads the file's commands into the HPGL pane, split one command per line whichever way the
+// file came, and converts a ".plt" file; both panes are cleared first. The worker starts on the
+// commands while the pane takes them. False, with the message shown, when it cannot be read.
+bool TForm1::LoadFile(const QString& fileName)
 {
-    QStringList lines;
+    FLastOpened = fileName;
+    FRAEditor1->clear();
+    FRAHLEditor1->clear();
+    QByteArray commands;
     QString error;
-    if (!ReadTextLines(fileName, lines, error)) {
+    if (!ReadPltFile(fileName, commands, error)) {
         kredix::Prompts().ShowMessage(error);
-        return;
+        return false;
     }
-    RAEditor1->clear();
-    RAHLEditor1->clear();
-    SetPaneLines(*RAEditor1, lines);
-    QCoreApplication::processEvents();
     if (HasConvertibleExtension(fileName))
-        Button2Click();
-}
-
-QStringList TForm1::PaneLines(const QsciScintilla& pane)
-{
-    const QString text = pane.text();
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    return lines;
-}
-
-void TForm1::SetPaneLines(QsciScintilla& pane, const QStringList& lines)
-{
-    pane.setText(lines.join(QLatin1Char('\n')));
+        StartConversion(commands);
+    SetPaneText(*FRAEditor1, commands);
+    return true;
 }
 
 void TForm1::OpenPLTButtonClick()
@@ -97,20 +85,8 @@ void TForm1::OpenPLTButtonClick()
     if (IsConverting() || IsSending())
         return;
     const QString fileName = ChooseFileToOpen();
-    if (fileName.isEmpty())
-        return;
-    FLastOpened = fileName;
-    RAEditor1->clear();
-    RAHLEditor1->clear();
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(fileName, lines, error)) {
-        kredix::Prompts().ShowMessage(error);
-        return;
-    }
-    SetPaneLines(*RAEditor1, SplitPltCommands(lines));
-    if (HasConvertibleExtension(fileName))
-        Button2Click();
+    if (!fileName.isEmpty())
+        LoadFile(fileName);
 }
 
 // Writes the lines with CR LF in Windows-1250, replacing the file only once all is written.
@@ -129,7 +105,7 @@ bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
 
 void TForm1::SavePLTfile1Click()
 {
-    const QStringList lines = PaneLines(*RAEditor1);
+    const QStringList lines = PaneLines(*FRAEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoPltLines);
         return;
@@ -142,15 +118,15 @@ void TForm1::SavePLTfile1Click()
 
 void TForm1::SaveCNCButtonClick()
 {
-    const QStringList lines = PaneLines(*RAHLEditor1);
+    const QStringList lines = PaneLines(*FRAHLEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoCncLines);
         return;
     }
-    const QFileInfo last(FLastOpened);
-    const QString proposed = FLastOpened.isEmpty()
-                                 ? QStringLiteral(".nc")
-                                 : last.dir().filePath(last.completeBaseName() + QStringLiteral(".nc"));
+    // The loaded file's name with ".nc"; with none, the temporary name the PLT save proposes.
+    const QFileInfo source(FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened);
+    const QString base = source.completeBaseName() + QStringLiteral(".nc");
+    const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
     const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
     if (!fileName.isEmpty() && WriteLines(fileName, lines))
         kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);
@@ -158,15 +134,15 @@ void TForm1::SaveCNCButtonClick()
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
 {
-    if (CadDraw1->GetEntityCount() == 0) {
+    if (FCadDraw1->GetEntityCount() == 0) {
         kredix::Prompts().ShowMessage(emptyMessage);
         return;
     }
     const QString fileName = ChooseFileToSave(filter, defaultExt, QString());
     if (fileName.isEmpty())
         return;
-    CadDraw1->SetCadType(cadType);
-    if (CadDraw1->SaveToFile(fileName))
+    FCadDraw1->SetCadType(cadType);
+    if (FCadDraw1->SaveToFile(fileName))
         kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
     else
         kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
@@ -174,12 +150,12 @@ void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QStri
 
 void TForm1::SaveViewasDXF1Click()
 {
-    ExportPreview(CadTypeDxf, texts::kEmptyPreviewDxf, texts::kFilterDxf, QStringLiteral("dxf"));
+    ExportPreview(kCadTypeDxf, texts::kEmptyPreviewDxf, texts::kFilterDxf, QStringLiteral("dxf"));
 }
 
 void TForm1::SaveViewasIGES1Click()
 {
-    ExportPreview(CadTypeIges, texts::kEmptyPreviewIges, texts::kFilterIges, QStringLiteral("igs"));
+    ExportPreview(kCadTypeIges, texts::kEmptyPreviewIges, texts::kFilterIges, QStringLiteral("igs"));
 }
 
 // The help page lives in "pomoc" beside the program, wherever the program was started from.

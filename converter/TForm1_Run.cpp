@@ -2,6 +2,7 @@
 // batches on the window thread.
 
 #include "converter/FrezikTexts.h"
+#include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/core/NumberText.h"
 #include "platform/system/TIniFile.h"
@@ -15,87 +16,148 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
 
 namespace frezik {
+
+namespace {
+
+// G-code bytes the pane takes per turn of the event loop while it fills: small enough that the
+// window answers "STOP" and repaints in between.
+constexpr std::size_t kFillPiece = 1 << 20;
+
+} // namespace
 
 void TForm1::Button2Click()
 {
     if (IsConverting() || IsSending())
         return;
-    QString hpgl = RAEditor1->text();
+    StartConversion(PaneText(*FRAEditor1));
+}
+
+void TForm1::StartConversion(const QByteArray& hpgl)
+{
     if (hpgl.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     FRunOptions = Options();
-    ProgressBar1->setRange(0, std::max<int>(int(hpgl.count(QLatin1Char('\n'))), 1));
-    ProgressBar1->setValue(0);
-    RAHLEditor1->clear();
-    CadDraw1->Clear();
-    CadDraw1->SetMetricFlag(FRunOptions.Millimetres);
-    CadDraw1->Redraw();
-    Label5->setText(texts::kTimeLabel);
-    Label6->setText(texts::kObjectCount);
+    const auto lineBreaks = std::count(hpgl.cbegin(), hpgl.cend(), '\n');
+    FProgressBar1->setRange(0, int(std::clamp<std::ptrdiff_t>(lineBreaks, 1, INT_MAX)));
+    FProgressBar1->setValue(0);
+    FRAHLEditor1->clear();
+    FCadDraw1->Clear();
+    FCadDraw1->SetMetricFlag(FRunOptions.Millimetres);
+    FCadDraw1->Redraw();
+    FLabel5->setText(texts::kTimeLabel);
+    FLabel6->setText(texts::kObjectCount);
     FGCode.clear();
     FRunStopped = false;
     FRunTimer.start();
-    FRun.Start(std::move(hpgl), FRunOptions);
+    FRun.Start(hpgl, FRunOptions);
     UpdateCommands();
 }
 
-// Asks the worker to end. The commands that start a run come back only when it has ended, so a
-// quick restart can never run two conversions into one pane.
+// Asks the worker to end, or ends the filling of the G-code pane. The commands that start a run
+// come back only when it has ended, so a quick restart can never run two conversions into one pane.
 void TForm1::StopButtonClick()
 {
     if (!IsConverting())
         return;
     FRunStopped = true;
+    FProgressBar1->setValue(0);
+    if (FFilling) {
+        FFillTimer->stop();
+        FFilling = false;
+        FRAHLEditor1->clear();
+        FCadDraw1->Redraw();
+        EndRun();
+        return;
+    }
     FRun.RequestStop();
-    ProgressBar1->setValue(0);
     UpdateCommands();
 }
 
-void TForm1::OnBatch(const QString& gcode, const std::vector<TLineEntity>& preview, int linesRead, int)
+// The viewer is drawn once the run has ended, not after every batch.
+void TForm1::OnBatch(const QByteArray& gcode, const std::vector<TLineEntity>& preview, int linesRead, int)
 {
-    FGCode += gcode;
-    if (!preview.empty()) {
-        CadDraw1->AddLines3D(preview);
-        CadDraw1->Redraw();
-    }
+    FGCode.append(gcode.constData(), std::size_t(gcode.size()));
+    if (!preview.empty())
+        FCadDraw1->AddLines3D(preview);
     if (!FRunStopped)
-        ProgressBar1->setValue(std::min(linesRead, ProgressBar1->maximum()));
+        FProgressBar1->setValue(std::min(linesRead, FProgressBar1->maximum()));
 }
 
 void TForm1::OnConversionEnded(const TConversionResult& result)
 {
-    ProgressBar1->setValue(0);
-    if (result.Status == TConversionStatus::csFinished)
-        ShowFinishedRun();
-    else if (result.Status == TConversionStatus::csFailed) {
-        RAHLEditor1->clear();
+    FRunResult = result;
+    FRunSeconds = double(FRunTimer.nsecsElapsed()) / 1e9;
+    FProgressBar1->setValue(0);
+    if (result.Status == TConversionStatus::csFinished && !FRunStopped) {
+        if (!FGCode.empty() && FGCode.back() == '\n')
+            FGCode.pop_back();
+        FFillPosition = 0;
+        FFilling = true;
+        FFillTimer->start();
+        return;
+    }
+    FCadDraw1->Redraw(); // what the stopped or failed run added stays in the viewer
+    if (result.Status == TConversionStatus::csFailed) {
+        FRAHLEditor1->clear();
         kredix::Prompts().ShowMessage(result.Message);
     }
-    FGCode.clear();
-    FGCode.squeeze();
-    FRunStopped = false;
-    UpdateCommands();
-    emit ConversionEnded();
+    EndRun();
+}
+
+// One piece of the G-code, ending at a line break, into the pane; the last piece finishes the run.
+void TForm1::FillStep()
+{
+    const std::size_t rest = FGCode.size() - FFillPosition;
+    std::size_t piece = std::min(rest, kFillPiece);
+    if (piece < rest) {
+        const std::size_t lineEnd = FGCode.find('\n', FFillPosition + piece);
+        piece = (lineEnd == std::string::npos ? FGCode.size() : lineEnd + 1) - FFillPosition;
+    }
+    AppendPaneText(*FRAHLEditor1, std::string_view(FGCode).substr(FFillPosition, piece));
+    FFillPosition += piece;
+    if (FFillPosition < FGCode.size())
+        return;
+    FFillTimer->stop();
+    FFilling = false;
+    ShowFinishedRun();
+    EndRun();
 }
 
 void TForm1::ShowFinishedRun()
 {
-    if (FGCode.endsWith(QLatin1Char('\n')))
-        FGCode.chop(1);
-    RAHLEditor1->setText(FGCode);
     if (FRunOptions.Preview) {
-        CadDraw1->SetRotation(RxSlider1->value(), RxSlider2->value(), RxSlider3->value());
+        FCadDraw1->SetRotation(FRxSlider1->value(), FRxSlider2->value(), FRxSlider3->value());
         ToolbarButton975Click();
-        CadDraw1->ZoomExtents();
+        FCadDraw1->ZoomExtents();
     }
-    const double seconds = double(FRunTimer.nsecsElapsed()) / 1e9;
-    Label5->setText(texts::kTimeLabel + FormatFixed(seconds, 2, FRunOptions.SystemDecimalSeparator) + texts::kTimeUnit);
-    const int count = CadDraw1->GetEntityCount();
-    Label6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
+    FLabel5->setText(texts::kTimeLabel + FormatFixed(FRunSeconds, 2, FRunOptions.SystemDecimalSeparator)
+                     + texts::kTimeUnit);
+    const int count = FCadDraw1->GetEntityCount();
+    FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
+    if (FRunResult.Skipped.empty())
+        return;
+    QStringList skipped;
+    for (const TSkippedCommand& command : FRunResult.Skipped)
+        skipped << QStringLiteral("%1 (%2)").arg(command.Name).arg(command.Count);
+    kredix::Prompts().ShowMessage(texts::kSkippedCommands + skipped.join(QStringLiteral(", ")));
+}
+
+// Back to idle after a finished, stopped or failed run.
+void TForm1::EndRun()
+{
+    FGCode.clear();
+    FGCode.shrink_to_fit();
+    FRunStopped = false;
+    UpdateCommands();
+    emit ConversionEnded();
 }
 
 // Sends the HPGL pane to the port that "Frezik.ini" names, on a worker; the commands that load,
@@ -114,15 +176,15 @@ void TForm1::Button4Click()
         kredix::Prompts().ShowMessage(portName + texts::kPortUnavailable);
         return;
     }
-    QStringList lines = PaneLines(*RAEditor1);
+    QStringList lines = PaneLines(*FRAEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    FProgressBar1->setRange(0, 100);
+    FProgressBar1->setValue(0);
     FSendPortName = portName;
     FSender.Start(settings, std::move(lines));
     UpdateCommands();
@@ -130,12 +192,12 @@ void TForm1::Button4Click()
 
 void TForm1::OnSendProgress(int percent)
 {
-    ProgressBar1->setValue(percent);
+    FProgressBar1->setValue(percent);
 }
 
 void TForm1::OnSendEnded(const QString& error)
 {
-    ProgressBar1->setValue(0);
+    FProgressBar1->setValue(0);
     UpdateCommands();
     kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished
                                                   : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);

@@ -21,21 +21,21 @@ struct TViewPreset {
     int X, Y, Z;
 };
 
-constexpr TViewPreset ViewPresets[] = {
+constexpr TViewPreset kViewPresets[] = {
     {TDView::vTOP, 0, 0, 0},
     {TDView::vFRONT, -90, 0, 0},
     {TDView::vSIDE, -90, 0, -90},
-    {TDView::vISO, TForm1::AngledViewSliders[0], TForm1::AngledViewSliders[1], TForm1::AngledViewSliders[2]},
+    {TDView::vISO, TForm1::kAngledViewSliders[0], TForm1::kAngledViewSliders[1], TForm1::kAngledViewSliders[2]},
 };
 
 // The axes figure: three axes of 100 mm and the letters X, Y and Z at their ends.
-constexpr double AxesLines[11][6] = {
+constexpr double kAxesLines[11][6] = {
     {0, 0, 0, 100, 0, 0},      {0, 0, 0, 0, 100, 0},      {0, 0, 0, 0, 0, 100},       {100, -5, 0, 105, -15, 0},
     {105, -5, 0, 100, -15, 0}, {-5, 100, 0, -7.5, 95, 0}, {-7.5, 95, 0, -10, 100, 0}, {-7.5, 95, 0, -7.5, 90, 0},
     {-10, 0, 100, -5, 0, 100}, {-5, 0, 100, -10, 0, 90},  {-10, 0, 90, -5, 0, 90},
 };
 
-constexpr int DottedLine = 2;
+constexpr int kDottedLine = 2;
 
 QPoint PixelOf(const QEvent* event)
 {
@@ -47,64 +47,64 @@ QPoint PixelOf(const QEvent* event)
 void TForm1::RxSliderChange()
 {
     if (FSliderRotation)
-        CadDraw1->SetRotation(RxSlider1->value(), RxSlider2->value(), RxSlider3->value());
+        FCadDraw1->SetRotation(FRxSlider1->value(), FRxSlider2->value(), FRxSlider3->value());
     UpdateSliderBoxes();
 }
 
 void TForm1::UpdateSliderBoxes()
 {
-    SliderXEdit->setText(QString::number(RxSlider1->value()));
-    SliderYEdit->setText(QString::number(RxSlider2->value()));
-    SliderZEdit->setText(QString::number(RxSlider3->value()));
+    FSliderXEdit->setText(QString::number(FRxSlider1->value()));
+    FSliderYEdit->setText(QString::number(FRxSlider2->value()));
+    FSliderZEdit->setText(QString::number(FRxSlider3->value()));
 }
 
 // Each slider that moves applies the rotation, so the viewer ends in the angled view with the
 // preset's angles, unless no slider moved.
 void TForm1::ViewCommand(TDView view)
 {
-    for (const TViewPreset& preset : ViewPresets) {
+    for (const TViewPreset& preset : kViewPresets) {
         if (preset.View != view)
             continue;
-        CadDraw1->SetView(view);
+        FCadDraw1->SetView(view);
         FSliderRotation = true;
-        RxSlider1->setValue(preset.X);
-        RxSlider2->setValue(preset.Y);
-        RxSlider3->setValue(preset.Z);
+        FRxSlider1->setValue(preset.X);
+        FRxSlider2->setValue(preset.Y);
+        FRxSlider3->setValue(preset.Z);
     }
 }
 
 void TForm1::ToolbarButton975Click()
 {
-    CadDraw1->SetDrawColor(kredix::clSilver);
-    CadDraw1->SetLineType(DottedLine);
-    for (const auto& l : AxesLines)
-        CadDraw1->AddLine3D(l[0], l[1], l[2], l[3], l[4], l[5]);
-    CadDraw1->SetLineType(0);
-    CadDraw1->ZoomExtents();
+    FCadDraw1->SetDrawColor(kredix::clSilver);
+    FCadDraw1->SetLineType(kDottedLine);
+    for (const auto& l : kAxesLines)
+        FCadDraw1->AddLine3D(l[0], l[1], l[2], l[3], l[4], l[5]);
+    FCadDraw1->SetLineType(0);
+    FCadDraw1->ZoomExtents();
 }
 
 void TForm1::ToolbarButton9710Click()
 {
-    CadDraw1->setCursor(Qt::CrossCursor);
+    FCadDraw1->setCursor(Qt::CrossCursor);
     FZoomArmed = true;
 }
 
 void TForm1::ShowToolbars()
 {
-    for (QToolBar* bar : {Toolbar971, Toolbar972})
+    for (QToolBar* bar : {FToolbar971, FToolbar972})
         if (bar->isHidden())
             bar->show();
 }
 
 void TForm1::CheckBox3Click()
 {
-    CadDraw1->SetLayerVisible(2, CheckBox3->isChecked());
-    CadDraw1->Redraw();
+    FCadDraw1->SetLayerVisible(2, FCheckBox3->isChecked());
+    FCadDraw1->Redraw();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CadDraw1 && ViewerMouse(event))
+    if (watched == FCadDraw1 && ViewerMouse(event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -125,8 +125,8 @@ bool TForm1::ViewerMouse(QEvent* event)
     }
     case QEvent::MouseMove: {
         const QPoint at = PixelOf(event);
-        const TDPoint world = CadDraw1->ScreenToWorld(at.x(), at.y());
-        StatusBar1->showMessage(QString::asprintf("X=%8.3f  Y=%8.3f  Z=%8.3f", world.X, world.Y, world.Z));
+        const TDPoint world = FCadDraw1->ScreenToWorld(at.x(), at.y());
+        FStatusBar1->showMessage(QString::asprintf("X=%8.3f  Y=%8.3f  Z=%8.3f", world.X, world.Y, world.Z));
         if (!FZoomActive)
             return false;
         FZoomEnd = at;
@@ -134,12 +134,12 @@ bool TForm1::ViewerMouse(QEvent* event)
         return true;
     }
     case QEvent::MouseButtonRelease:
-        CadDraw1->unsetCursor();
+        FCadDraw1->unsetCursor();
         if (!FZoomActive)
             return false;
         FZoomActive = false;
         FZoomBand->hide();
-        CadDraw1->ZoomWindow(FZoomStart.x(), FZoomStart.y(), FZoomEnd.x(), FZoomEnd.y());
+        FCadDraw1->ZoomWindow(FZoomStart.x(), FZoomStart.y(), FZoomEnd.x(), FZoomEnd.y());
         return true;
     default: return false;
     }

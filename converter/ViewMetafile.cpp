@@ -65,7 +65,7 @@ bool ClipToCoordinateRange(QLineF& stroke)
 void DrawStrokes(const ViewerEngine& engine, TDrawSelection selection, kredix::TCanvas& canvas)
 {
     canvas.SetBkMode(kredix::TBkMode::bmTransparent);
-    engine.ForEachStroke(selection, [&canvas](const EntityRecord& record, const QLineF& stroke) {
+    engine.ForEachStroke(selection, [&canvas](const EntityRecord& record, const QLine& stroke) {
         QLineF kept = stroke;
         if (!ClipToCoordinateRange(kept))
             return;

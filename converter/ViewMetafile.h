@@ -11,8 +11,8 @@
 
 namespace frezik {
 
-inline constexpr char EmfMimeType[] = "image/x-emf";
-inline constexpr char WmfMimeType[] = "image/x-wmf";
+inline constexpr char kEmfMimeType[] = "image/x-emf";
+inline constexpr char kWmfMimeType[] = "image/x-wmf";
 
 // dotsPerInch: the control's resolution, which gives the pictures their size in millimetres.
 QByteArray ViewToEmf(const ViewerEngine& engine, TDrawSelection selection, int width, int height, int dotsPerInch);

@@ -34,6 +34,17 @@ enum class TGuideTraces : std::uint8_t {
     gtSixty = 4,
 };
 
+// The current tool of the drawing surface (SetTool); ToolName names the figure class or the tool
+// operation of the last two kinds.
+enum class TToolKind : std::uint8_t {
+    tkSelect = 0,
+    tkZoom = 1,            // zoom to an area
+    tkInsertBlock = 2,     // insert a block
+    tkInsertBlockFile = 3, // insert a block file
+    tkFigure = 4,          // draw a figure of the class ToolName
+    tkOperation = 5,       // the tool operation ToolName
+};
+
 // State of a drag over the drawing surface.
 enum class TDragState : std::uint8_t { dsDragEnter = 0, dsDragLeave = 1, dsDragMove = 2 };
 

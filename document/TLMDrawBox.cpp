@@ -407,13 +407,13 @@ bool TLMDrawBox::FindNearPoint(double&, double&)
     return false;
 }
 
-void TLMDrawBox::SetTool(std::uint8_t kind, const QString& name)
+void TLMDrawBox::SetTool(TToolKind kind, const QString& name)
 {
     FToolName = name;
     FToolKind = kind;
-    if (kind == kToolSelect)
+    if (kind == TToolKind::tkSelect)
         FSurface->setCursor(Qt::ArrowCursor);
-    else if (kind == kToolZoom)
+    else if (kind == TToolKind::tkZoom)
         FSurface->setCursor(ZoomCursor());
     else
         FSurface->setCursor(Qt::CrossCursor);

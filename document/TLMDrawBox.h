@@ -60,10 +60,6 @@ constexpr int kTraceNone = -50000;
 constexpr int kTraceParked = -25000;
 constexpr int kScrollBarSize = 18;
 
-// Tool kinds of SetTool.
-constexpr std::uint8_t kToolSelect = 0;
-constexpr std::uint8_t kToolZoom = 1;
-
 class TLMDrawBox : public TLMPanel {
     Q_OBJECT
     Q_PROPERTY(int Scale READ Scale WRITE SetScale)
@@ -154,7 +150,7 @@ public:
     int TraceY() const { return FTraceY; }
     int DragGuideX() const { return FDragGuideX; }
     int DragGuideY() const { return FDragGuideY; }
-    std::uint8_t ToolKind() const { return FToolKind; }
+    TToolKind ToolKind() const { return FToolKind; }
     const QString& ToolName() const { return FToolName; }
 
     std::vector<TGuideLine>& Guides() { return FGuides; }
@@ -183,7 +179,7 @@ public:
     void ZoomToRect(const TDoubleRect& r);
     void ZoomIn() override { SetScale(FScale + 10); }
     void ZoomOut() override { SetScale(FScale - 10); }
-    void ZoomArea() override { SetTool(kToolZoom, QString()); }
+    void ZoomArea() override { SetTool(TToolKind::tkZoom, QString()); }
     void ZoomActualSize() override { SetScale(100); }
     void ZoomFitToWindow() override;
     void UpdatePageLayout();
@@ -217,9 +213,12 @@ public:
     virtual void ViewChanged() {}
     // Moves (x, y) onto a figure point near it; false when there is none.
     virtual bool FindNearPoint(double& x, double& y);
-    virtual void SetTool(std::uint8_t kind, const QString& name);
+    virtual void SetTool(TToolKind kind, const QString& name);
 
 protected:
+    // Rebuilds SurfaceBitmap (background, page, grid, guides) without showing it.
+    void PaintPage();
+
     // Surface handlers, in surface pixels.
     void BoxMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void BoxMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -299,7 +298,7 @@ private:
     bool FSnapToGuides = false;
     bool FSnapToNearPoint = false;
     bool FSnapToGrids = false;
-    std::uint8_t FToolKind = kToolSelect;
+    TToolKind FToolKind = TToolKind::tkSelect;
     QString FToolName;
     TColor FPageColor = clWhite;
     QImage FSavedSurface;

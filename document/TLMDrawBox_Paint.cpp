@@ -61,6 +61,12 @@ void TLMDrawBox::MMToPixels(double& v) const
 
 void TLMDrawBox::PaintSurface()
 {
+    PaintPage();
+    ShowSurface();
+}
+
+void TLMDrawBox::PaintPage()
+{
     FTraceX = FTraceY = kTraceNone;
     FDragGuideX = FDragGuideY = kTraceNone;
     if (FHorzBarVisible)
@@ -76,7 +82,6 @@ void TLMDrawBox::PaintSurface()
         TImageCanvas paint(FSurfaceBitmap);
         DrawPageGridGuides(paint.Canvas);
     }
-    ShowSurface();
 }
 
 void TLMDrawBox::ShowSurface()

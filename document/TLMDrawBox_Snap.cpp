@@ -38,9 +38,9 @@ struct TLMDrawBox::TAxisSnap {
 
 void TLMDrawBox::SnapPoint(double& x, double& y)
 {
-    if (FToolKind == kToolZoom)
+    if (FToolKind == TToolKind::tkZoom)
         return;
-    if (FToolKind == kToolSelect && !TDragController::Instance().Dragging())
+    if (FToolKind == TToolKind::tkSelect && !TDragController::Instance().Dragging())
         return;
     DoSnap(x, y);
 }

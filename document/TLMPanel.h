@@ -70,8 +70,9 @@ public:
     // out of sight. With the rulers hidden only the point is stored.
     void TrackRulerCursor(QPoint screenPoint);
 
-    bool Modified() const { return FModified; }
-    void SetModified(bool value) { FModified = value; }
+    // The modified flag; the drawing component keeps its document's flag here instead.
+    virtual bool Modified() const { return FModified; }
+    virtual void SetModified(bool value) { FModified = value; }
     bool RepaintEnabled() const { return FRepaintEnabled; }
     void SetRepaintEnabled(bool value) { FRepaintEnabled = value; }
 

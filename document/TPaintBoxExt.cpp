@@ -63,11 +63,16 @@ void TPaintBoxExt::mouseMoveEvent(QMouseEvent* event)
         OnMouseMove(event->modifiers(), p.x(), p.y());
 }
 
+// The second press of a double click arrives as this event instead of a press: the double click
+// is reported first, then the press itself. The release that follows makes no click.
 void TPaintBoxExt::mouseDoubleClickEvent(QMouseEvent* event)
 {
     FClickPending = false;
     if (event->button() == Qt::LeftButton && OnDblClick)
         OnDblClick();
+    const QPoint p = EventPixel(event);
+    if (OnMouseDown)
+        OnMouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void TPaintBoxExt::leaveEvent(QEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface: a plain widget that forwards its paint, resize, mouse and leave events
 // to callbacks set by its owner (the drawing box). Coordinates are surface pixels. A click is
-// a left-button press and release on the surface; it follows the release.
+// a left-button press and release on the surface; it follows the release. The second press of a
+// double click gives the double click and then a mouse-down, and its release no click.
 
 #include <QWidget>
 #include <functional>

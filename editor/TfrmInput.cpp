@@ -21,9 +21,6 @@ constexpr int kClientWidth = 304;
 constexpr int kClientHeight = 90;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
-constexpr char16_t kBackspace = 8;
-constexpr char16_t kEnter = 13;
-constexpr char16_t kEscape = 27;
 
 bool IsDigit(QChar c)
 {
@@ -143,17 +140,18 @@ void TfrmInput::BitBtn1Click()
         accept();
 }
 
-// Decimal mode: digits and one separator ("," or "."); integer mode: digits only. Backspace
-// and Enter always pass; Escape is left to the dialog, which cancels.
+// Decimal mode: digits and one separator ("," or "."); integer mode: digits only.
 bool TfrmInput::AcceptsCharacter(QChar c) const
 {
-    if (IsDigit(c) || c.unicode() == kBackspace || c.unicode() == kEnter)
+    if (IsDigit(c))
         return true;
     if (FMode == TInputMode::imFloat && IsSeparator(c))
         return !FEdit->text().contains(QLatin1Char(',')) && !FEdit->text().contains(QLatin1Char('.'));
     return false;
 }
 
+// Only printable characters are judged. Keys whose text is a control character (Backspace,
+// Delete, Tab, Escape, the editing shortcuts) go on to the field and the dialog as usual.
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FEdit || event->type() != QEvent::KeyPress)
@@ -163,11 +161,8 @@ bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
         BitBtn1Click();
         return true;
     }
-    const QString typed = key->text();
-    if (typed.isEmpty() || typed.front().unicode() == kEscape)
-        return false;
-    for (const QChar c : typed) {
-        if (!AcceptsCharacter(c))
+    for (const QChar c : key->text()) {
+        if (c.isPrint() && !AcceptsCharacter(c))
             return true;
     }
     return false;

@@ -1,9 +1,9 @@
 #pragma once
 // The one-line number-entry dialog: a caption, a prompt, an edit field, OK and Cancel.
-// Created for one question and freed by its caller. The edit field lets only digits (and, for
-// a decimal number, one separator) be typed; text that still is no number (pasted, for
-// instance) is reported through the error handler after the dialog closed, and the caller's
-// value stays unchanged.
+// Created for one question and freed by its caller. Of the printable characters the edit field
+// lets only digits (and, for a decimal number, one separator) be typed; editing and navigation
+// keys work as in any field. Text that still is no number (pasted, for instance) is reported
+// through the error handler after the dialog closed, and the caller's value stays unchanged.
 
 #include <QDialog>
 

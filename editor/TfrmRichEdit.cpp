@@ -418,9 +418,9 @@ TNumbering TfrmRichEdit::Numbering() const
 int TfrmRichEdit::StartNumber() const
 {
     const QTextList* list = FEditor->textCursor().currentList();
-    if (!list || !list->format().hasProperty(TRtfReader::ListStartProperty))
+    if (!list || !list->format().hasProperty(TRtfReader::kListStartProperty))
         return 1;
-    return list->format().intProperty(TRtfReader::ListStartProperty);
+    return list->format().intProperty(TRtfReader::kListStartProperty);
 }
 
 void TfrmRichEdit::SetStartNumber1Click()
@@ -433,7 +433,7 @@ void TfrmRichEdit::SetStartNumber1Click()
     if (!list)
         return;
     QTextListFormat format = list->format();
-    format.setProperty(TRtfReader::ListStartProperty, StartNumberOf(answer.Value));
+    format.setProperty(TRtfReader::kListStartProperty, StartNumberOf(answer.Value));
     list->setFormat(format);
 }
 

@@ -4,10 +4,17 @@
 //
 // A scripted prompt service with no answers is installed for the whole run: a test that
 // prompts without installing its own scripted service fails instead of blocking on a dialog.
+//
+// Programs that test the model or what is built on it are built with
+// KREDIX_TEST_MAIN_STARTS_MODEL and start the model's units as the program does.
 
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "platform/ui/TApplication.h"
+
+#ifdef KREDIX_TEST_MAIN_STARTS_MODEL
+#include "model/formula/FormulaRandom.h"
+#endif
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -43,6 +50,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kredix::TApplication app(argc, argv);
     kredix::SetDecimalSeparator(QLatin1Char('.'));
+#ifdef KREDIX_TEST_MAIN_STARTS_MODEL
+    kredix::StartFormulaUnit();
+#endif
     kredix::TScriptedPromptService noPrompts;
     kredix::SetPromptService(&noPrompts);
     ::testing::InitGoogleTest(&argc, argv);

@@ -13,6 +13,7 @@
 #include <span>
 #include <stop_token>
 #include <string_view>
+#include <vector>
 
 namespace frezik {
 
@@ -21,7 +22,7 @@ namespace frezik {
 enum class TPreviewLayer : int { plCut = 1, plRapid = 2 };
 
 // Preview colour of the final moves ("SP0" and the return to origin), shown in the window's pen legend.
-inline constexpr kredix::TColor FinalMoveColor = kredix::RGB(254, 116, 40);
+inline constexpr kredix::TColor kFinalMoveColor = kredix::RGB(254, 116, 40);
 
 // One 3-D line of the tool-path preview, in output units (millimetres, or inches when the
 // millimetre option is off), for the viewer's AddLine3D on `Layer` in `Color`.
@@ -46,20 +47,33 @@ using TBatchSink = std::function<void(const TConversionBatch&)>;
 
 enum class TConversionStatus { csFinished, csStopped, csFailed };
 
-struct TConversionResult {
-    TConversionStatus Status = TConversionStatus::csFinished;
-    int GCodeLines = 0; // lines of the finished G-code; 0 when stopped or failed
-    int Segments = 0;   // preview segments delivered through the batches
-    int FailedLine = 0; // 1-based number of the faulty input line when failed, else 0
-    QString Message;    // when failed: the whole message-box text, ending "Koniec konwersji."
+// A drawing command that the conversion read but does not turn into G-code, and how often it came.
+struct TSkippedCommand {
+    QString Name;
+    int Count = 0;
+
+    friend bool operator==(const TSkippedCommand&, const TSkippedCommand&) = default;
 };
 
-// Converts `hpgl`, whose lines are separated by '\n' (a '\r' before it is dropped), with `options`.
+struct TConversionResult {
+    TConversionStatus Status = TConversionStatus::csFinished;
+    int GCodeLines = 0;                   // lines of the finished G-code; 0 when stopped or failed
+    int Segments = 0;                     // preview segments delivered through the batches
+    int FailedLine = 0;                   // 1-based number of the faulty input line when failed, else 0
+    QString Message;                      // when failed: the whole message-box text, ending "Koniec konwersji."
+    std::vector<TSkippedCommand> Skipped; // drawing commands left out, in the order first met
+};
+
+// Converts `hpgl`, UTF-8 text whose lines are separated by '\n' (a '\r' before it is dropped),
+// with `options`.
 // Batches arrive in order on the calling thread, at most every `batchLines` input lines and once
 // more at the end; every batch holds at least one line or segment, except that the last one may
 // be empty to report the final progress. A stopped or failed run still delivers the preview
 // segments made before the stop or the faulty line (the viewer keeps them), but its G-code is
 // incomplete: the caller discards the text received, which is usable only when csFinished.
+TConversionResult ConvertHpgl(std::string_view hpgl, const TConversionOptions& options, std::stop_token stop,
+                              const TBatchSink& sink, int batchLines = 8192);
+// The same for text in memory.
 TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& options, std::stop_token stop,
                               const TBatchSink& sink, int batchLines = 8192);
 

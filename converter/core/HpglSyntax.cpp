@@ -6,103 +6,99 @@ namespace frezik {
 
 namespace {
 
-constexpr qsizetype kMaxNumberLength = 64;
+constexpr std::size_t kMaxNumberLength = 64;
 
-bool IsDigit(QChar c)
+bool IsDigit(char c)
 {
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
+    return c >= '0' && c <= '9';
 }
 
-// Copies an ASCII number text into `buffer` after checking [+-] digits [. digits] (with at least
-// one digit, and no fraction when `integerOnly`). Returns the length copied, or -1.
-qsizetype CopyNumberText(QStringView text, bool integerOnly, char (&buffer)[kMaxNumberLength])
+// Checks [+-] digits [. digits] (at least one digit, and no fraction when `integerOnly`).
+bool IsNumberText(std::string_view text, bool integerOnly)
 {
-    if (text.isEmpty() || text.size() > kMaxNumberLength)
-        return -1;
-    qsizetype i = 0;
-    if (text[0] == u'+' || text[0] == u'-')
-        ++i;
+    if (text.empty() || text.size() > kMaxNumberLength)
+        return false;
+    std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
     int digits = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
         if (IsDigit(text[i]))
             ++digits;
-        else if (text[i] == u'.' && !point && !integerOnly)
+        else if (text[i] == '.' && !point && !integerOnly)
             point = true;
         else
-            return -1;
+            return false;
     }
-    if (digits == 0)
-        return -1;
-    // from_chars takes no leading '+'.
-    qsizetype start = text[0] == u'+' ? 1 : 0;
-    qsizetype length = 0;
-    for (qsizetype k = start; k < text.size(); ++k)
-        buffer[length++] = static_cast<char>(text[k].unicode());
-    return length;
+    return digits > 0;
 }
 
 // Parses the checked number text as a T; false when it does not fit.
 template <class T>
-bool ParseNumberText(QStringView text, bool integerOnly, T& value)
+bool ParseNumberText(std::string_view text, bool integerOnly, T& value)
 {
-    char buffer[kMaxNumberLength];
-    const qsizetype length = CopyNumberText(text, integerOnly, buffer);
-    if (length < 0)
+    if (!IsNumberText(text, integerOnly))
         return false;
-    const auto [end, ec] = std::from_chars(buffer, buffer + length, value);
-    return ec == std::errc() && end == buffer + length;
+    if (text[0] == '+') // from_chars takes no leading '+'
+        text.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 } // namespace
 
-QStringView TrimBlanks(QStringView text)
+std::string_view TrimBlanks(std::string_view text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
         ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
         --end;
-    return text.sliced(begin, end - begin);
+    return text.substr(begin, end - begin);
 }
 
-bool ParseHpglNumber(QStringView text, double& value)
+bool ParseHpglNumber(std::string_view text, double& value)
 {
     return ParseNumberText(text, false, value);
 }
 
-bool ParseHpglInteger(QStringView text, int& value)
+bool ParseHpglInteger(std::string_view text, int& value)
 {
     return ParseNumberText(text, true, value);
 }
 
-bool ReadCoordinatePair(QStringView line, bool commaFirst, double& x, double& y)
+bool ReadCoordinatePair(std::string_view line, bool commaFirst, double& x, double& y)
 {
-    const qsizetype semicolon = line.indexOf(u';');
-    if (semicolon < 1 || !IsDigit(line[semicolon - 1]))
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos || semicolon < 1 || !IsDigit(line[semicolon - 1]))
         return false;
-    const QChar first = commaFirst ? QChar(u',') : QChar(u' ');
-    const QChar second = commaFirst ? QChar(u' ') : QChar(u',');
-    qsizetype separator = line.indexOf(first);
-    if (separator < 0)
-        separator = line.indexOf(second);
-    if (separator < 2 || separator > semicolon)
+    std::size_t separator = line.find(commaFirst ? ',' : ' ');
+    if (separator == std::string_view::npos)
+        separator = line.find(commaFirst ? ' ' : ',');
+    if (separator == std::string_view::npos || separator < 2 || separator > semicolon)
         return false;
-    return ParseHpglNumber(TrimBlanks(line.sliced(2, separator - 2)), x)
-           && ParseHpglNumber(TrimBlanks(line.sliced(separator + 1, semicolon - separator - 1)), y);
+    return ParseHpglNumber(TrimBlanks(line.substr(2, separator - 2)), x)
+           && ParseHpglNumber(TrimBlanks(line.substr(separator + 1, semicolon - separator - 1)), y);
 }
 
-bool ReadArc(QStringView line, double& centreX, double& centreY, double& sweep)
+bool ReadArc(std::string_view line, double& centreX, double& centreY, double& sweep)
 {
-    const qsizetype comma1 = line.indexOf(u',');
-    const qsizetype comma2 = comma1 < 0 ? -1 : line.indexOf(u',', comma1 + 1);
-    const qsizetype semicolon = comma2 < 0 ? -1 : line.indexOf(u';', comma2 + 1);
-    if (comma1 < 2 || semicolon < 0 || line.left(comma2).contains(u';'))
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos)
         return false;
-    return ParseHpglNumber(TrimBlanks(line.sliced(2, comma1 - 2)), centreX)
-           && ParseHpglNumber(TrimBlanks(line.sliced(comma1 + 1, comma2 - comma1 - 1)), centreY)
-           && ParseHpglNumber(TrimBlanks(line.sliced(comma2 + 1, semicolon - comma2 - 1)), sweep);
+    const std::string_view fields = line.substr(0, semicolon);
+    const std::size_t comma1 = fields.find(',');
+    const std::size_t comma2 = comma1 == std::string_view::npos ? comma1 : fields.find(',', comma1 + 1);
+    if (comma1 == std::string_view::npos || comma1 < 2 || comma2 == std::string_view::npos)
+        return false;
+    const std::size_t comma3 = fields.find(',', comma2 + 1);
+    const std::size_t sweepEnd = comma3 == std::string_view::npos ? fields.size() : comma3;
+    double chord = 0;
+    if (comma3 != std::string_view::npos && !ParseHpglNumber(TrimBlanks(fields.substr(comma3 + 1)), chord))
+        return false;
+    return ParseHpglNumber(TrimBlanks(fields.substr(2, comma1 - 2)), centreX)
+           && ParseHpglNumber(TrimBlanks(fields.substr(comma1 + 1, comma2 - comma1 - 1)), centreY)
+           && ParseHpglNumber(TrimBlanks(fields.substr(comma2 + 1, sweepEnd - comma2 - 1)), sweep);
 }
 
 } // namespace frezik

@@ -5,56 +5,106 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
 
 namespace frezik {
 
-bool ReadTextLines(const QString& fileName, QStringList& lines, QString& error)
+namespace {
+
+bool IsBlank(char c)
 {
-    lines.clear();
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Appends commands at `out`, each after a '\n' but the very first; returns the new end.
+class TCommandWriter {
+public:
+    explicit TCommandWriter(char* out) : FOut(out) {}
+    void Command(std::string_view command)
+    {
+        if (FStarted)
+            *FOut++ = '\n';
+        FStarted = true;
+        std::memcpy(FOut, command.data(), command.size());
+        FOut += command.size();
+    }
+    char* End() const { return FOut; }
+
+private:
+    char* FOut;
+    bool FStarted = false;
+};
+
+void SplitLine(std::string_view rest, TCommandWriter& writer)
+{
+    for (;;) {
+        const std::size_t semicolon = rest.find(';');
+        if (semicolon == std::string_view::npos || semicolon + 1 >= rest.size())
+            break;
+        writer.Command(Trimmed(rest.substr(0, semicolon + 1)));
+        rest.remove_prefix(semicolon + 1);
+    }
+    writer.Command(Trimmed(rest));
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+} // namespace
+
+QByteArray SplitPltCommands(std::string_view fileText)
+{
+    // Every command adds at most one '\n' to the text it comes from, and commands other than a
+    // line's last end in a ";".
+    const auto semicolons = static_cast<std::size_t>(std::count(fileText.begin(), fileText.end(), ';'));
+    QByteArray commands(qsizetype(fileText.size() + semicolons + 1), Qt::Uninitialized);
+    TCommandWriter writer(commands.data());
+    std::size_t start = 0;
+    while (start < fileText.size()) {
+        std::size_t end = fileText.find('\n', start);
+        if (end == std::string_view::npos)
+            end = fileText.size();
+        std::string_view line = fileText.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        SplitLine(line, writer);
+        start = end + 1;
+    }
+    commands.truncate(writer.End() - commands.constData());
+    return commands;
+}
+
+bool ReadPltFile(const QString& fileName, QByteArray& commands, QString& error)
+{
+    commands.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         error = texts::kFileMissing + fileName;
         return false;
     }
-    if (file.size() > MaxPltFileSize) {
+    if (file.size() > kMaxPltFileSize) {
         error = texts::kFileTooLarge + fileName;
         return false;
     }
-    const QString text = kredix::FromCp1250(file.read(MaxPltFileSize));
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r'))
-            --lineEnd;
-        lines << text.mid(start, lineEnd - start);
-        start = end + 1;
-    }
+    const QByteArray bytes = file.read(kMaxPltFileSize);
+    commands = SplitPltCommands(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!IsAscii(std::string_view(commands.constData(), std::size_t(commands.size()))))
+        commands = kredix::FromCp1250(commands).toUtf8();
     return true;
-}
-
-void SplitPltLine(QStringView line, QStringList& commands)
-{
-    QStringView rest = line;
-    for (;;) {
-        const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
-        if (semicolon < 0 || semicolon >= rest.size() - 1)
-            break;
-        commands << rest.left(semicolon + 1).trimmed().toString();
-        rest = rest.mid(semicolon + 1);
-    }
-    commands << rest.trimmed().toString();
-}
-
-QStringList SplitPltCommands(const QStringList& fileLines)
-{
-    QStringList commands;
-    commands.reserve(fileLines.size());
-    for (const QString& line : fileLines)
-        SplitPltLine(line, commands);
-    return commands;
 }
 
 bool HasConvertibleExtension(const QString& fileName)
@@ -65,15 +115,14 @@ bool HasConvertibleExtension(const QString& fileName)
 QString ChooseStartFile(const QStringList& arguments, const QString& programFolder)
 {
     if (!arguments.isEmpty())
-        return arguments.constFirst().contains(QLatin1Char('/')) ? arguments.constFirst() : QString();
-    const QString handOff = QDir(programFolder).filePath(HandOffFileName.toString());
-    if (!QFile::exists(handOff))
+        return arguments.constFirst().isEmpty() ? QString() : QFileInfo(arguments.constFirst()).absoluteFilePath();
+    const QString handOff = QDir(programFolder).filePath(kHandOffFileName.toString());
+    QFile file(handOff);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(handOff, lines, error) || lines.isEmpty())
-        return {};
-    return lines.constFirst().trimmed();
+    const QByteArray head = file.read(64 * 1024);
+    const qsizetype lineEnd = head.indexOf('\n');
+    return kredix::FromCp1250(lineEnd < 0 ? head : head.left(lineEnd)).trimmed();
 }
 
 } // namespace frezik

@@ -1,7 +1,7 @@
 #include "converter/core/PreviewExport.h"
 
-#include "converter/core/IgesWriter.h"
 #include "converter/core/NumberText.h"
+#include "converter/core/TIgesWriter.h"
 
 #include <QSaveFile>
 
@@ -11,14 +11,14 @@ namespace frezik {
 
 namespace {
 
-struct ColourRow {
+struct TColourRow {
     TColor Colour;
     int Dxf;
     int Iges;
     int Palette;
 };
 
-constexpr std::array<ColourRow, 16> ColourTable{{
+constexpr std::array<TColourRow, 16> kColourTable{{
     {kredix::clBlack, 0, 0, 0},
     {kredix::clMaroon, 9, 2, 2},
     {kredix::clRed, 1, 2, 12},
@@ -37,12 +37,12 @@ constexpr std::array<ColourRow, 16> ColourTable{{
     {kredix::clLime, 3, 3, 10},
 }};
 
-const ColourRow& RowFor(TColor colour)
+const TColourRow& RowFor(TColor colour)
 {
-    for (const ColourRow& row : ColourTable)
+    for (const TColourRow& row : kColourTable)
         if (row.Colour == colour)
             return row;
-    return ColourTable.back();
+    return kColourTable.back();
 }
 
 void AddLine(QByteArray& out, const QString& text)
@@ -135,7 +135,7 @@ int ColorToPaletteIndex(TColor colour)
     return RowFor(colour).Palette;
 }
 
-QByteArray DxfText(const EntityStore& store)
+QByteArray DxfText(const TEntityStore& store)
 {
     QByteArray out;
     for (const char* line : {"  0", "SECTION", "  2", "ENTITIES", "  0"})
@@ -146,7 +146,7 @@ QByteArray DxfText(const EntityStore& store)
     return out;
 }
 
-QByteArray NativeText(const EntityStore& store)
+QByteArray NativeText(const TEntityStore& store)
 {
     QByteArray out;
     store.ForEachShown([&out](const EntityRecord& record) { AddLine(out, NativeLine(record)); });
@@ -165,17 +165,17 @@ bool WriteWholeFile(const QString& fileName, const QByteArray& bytes)
     return file.commit();
 }
 
-bool SaveDxf(const EntityStore& store, const QString& fileName)
+bool SaveDxf(const TEntityStore& store, const QString& fileName)
 {
     return WriteWholeFile(fileName, DxfText(store));
 }
 
-bool SaveIges(const EntityStore& store, const QString& fileName, bool metric)
+bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric)
 {
-    return WriteWholeFile(fileName, IgesWriter(store, metric).Text(fileName));
+    return WriteWholeFile(fileName, TIgesWriter(store, metric).Text(fileName));
 }
 
-bool SaveNativeText(const EntityStore& store, const QString& fileName)
+bool SaveNativeText(const TEntityStore& store, const QString& fileName)
 {
     const QByteArray bytes = NativeText(store);
     return WriteWholeFile(fileName, bytes) || WriteWholeFile(fileName, bytes);
@@ -183,10 +183,10 @@ bool SaveNativeText(const EntityStore& store, const QString& fileName)
 
 bool SaveDrawing(ViewerEngine& engine, const QString& fileName)
 {
-    engine.LastExportFile = fileName;
-    switch (engine.CadType) {
-    case CadTypeDxf: return SaveDxf(engine.Store(), fileName);
-    case CadTypeIges: return SaveIges(engine.Store(), fileName, engine.MetricFlag);
+    engine.SetLastExportFile(fileName);
+    switch (engine.GetCadType()) {
+    case kCadTypeDxf: return SaveDxf(engine.Store(), fileName);
+    case kCadTypeIges: return SaveIges(engine.Store(), fileName, engine.GetMetricFlag());
     default: return SaveNativeText(engine.Store(), fileName);
     }
 }

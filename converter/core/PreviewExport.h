@@ -11,8 +11,8 @@
 namespace frezik {
 
 // Export codes of `CadType`: 2 DXF, 3 IGES, anything else the native text format.
-inline constexpr int CadTypeDxf = 2;
-inline constexpr int CadTypeIges = 3;
+inline constexpr int kCadTypeDxf = 2;
+inline constexpr int kCadTypeIges = 3;
 
 // Four decimals, trailing zeros dropped (keeping one after a bare point), no zero before the
 // point: 12.5 -> "12.5", 3 -> "3.0", 0.25 -> ".25", -0.25 -> "-.25", 0 -> ".0". Never truncated.
@@ -25,15 +25,15 @@ int ColorToIgesColor(TColor colour);
 int ColorToPaletteIndex(TColor colour);
 
 // The whole file contents of each format, lines ending in CR LF.
-QByteArray DxfText(const EntityStore& store);
-QByteArray NativeText(const EntityStore& store);
+QByteArray DxfText(const TEntityStore& store);
+QByteArray NativeText(const TEntityStore& store);
 
 // Writes the store in the format the engine's `CadType` chooses and remembers the file name.
 bool SaveDrawing(ViewerEngine& engine, const QString& fileName);
-bool SaveDxf(const EntityStore& store, const QString& fileName);
+bool SaveDxf(const TEntityStore& store, const QString& fileName);
 // `metric` declares the coordinates as millimetres, otherwise as inches.
-bool SaveIges(const EntityStore& store, const QString& fileName, bool metric);
-bool SaveNativeText(const EntityStore& store, const QString& fileName);
+bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric);
+bool SaveNativeText(const TEntityStore& store, const QString& fileName);
 
 // Writes `bytes` as the whole file; false when it cannot be created or written.
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);

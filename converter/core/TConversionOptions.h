@@ -11,7 +11,7 @@
 namespace frezik {
 
 struct TConversionOptions {
-    static constexpr int PenCount = 8;
+    static constexpr int kPenCount = 8;
 
     double Scale = 100;          // "Skaluj plik PLT [%]", applied to every X and Y
     double SafeHeight = 5;       // "Wysokość Z w G00": Z of every rapid Z move
@@ -24,10 +24,10 @@ struct TConversionOptions {
     bool LineNumbers = true;     // "Numeracja linii G-kodów"
     double FirstLineNumber = 5;  // "Od:", rounded to an integer
     double LineNumberStep = 5;   // "co:", rounded to an integer
-    std::array<double, PenCount> PenDepth{-0.1, -0.2, -0.3, -0.4, -0.5, -0.6, -0.7, -0.8};
+    std::array<double, kPenCount> PenDepth{-0.1, -0.2, -0.3, -0.4, -0.5, -0.6, -0.7, -0.8};
     // Preview colours of pens 2 to 8 (index 0 is pen 2), from the swatches. Pen 1 always draws
     // in green in the preview, whatever its swatch shows.
-    std::array<kredix::TColor, PenCount - 1> PenColor{
+    std::array<kredix::TColor, kPenCount - 1> PenColor{
         kredix::RGB(0, 0, 255),   kredix::RGB(255, 0, 0),   kredix::RGB(0, 128, 0), kredix::RGB(128, 0, 128),
         kredix::RGB(255, 255, 0), kredix::RGB(0, 255, 255), kredix::RGB(128, 0, 0)};
     // The system's decimal separator; numbers use it unless DecimalPoint turns a comma into ".".

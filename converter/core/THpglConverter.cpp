@@ -44,6 +44,11 @@ constexpr double kFullTurn = 360;
 
 constexpr std::size_t kMaxBatchSegments = 65536;
 
+// Commands that draw but that the conversion does not turn into G-code. They are counted and
+// named in the result rather than dropped without a word.
+constexpr std::array<std::string_view, 18> kSkippedDrawing{"AR", "AT", "BR", "BZ", "CI", "CP", "EA", "EP", "ER",
+                                                           "EW", "FP", "LB", "PE", "RA", "RR", "RT", "UC", "WG"};
+
 struct TPlanePoint {
     double X = 0, Y = 0;
 };
@@ -69,10 +74,16 @@ TConversionOptions BoundedOptions(TConversionOptions options)
     return options;
 }
 
-char16_t Upper(QChar c)
+char Upper(char c)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+// The line's first two characters in capitals, the command they name.
+std::string_view CommandName(std::string_view line, std::array<char, 2>& buffer)
+{
+    buffer = {Upper(line[0]), Upper(line[1])};
+    return {buffer.data(), buffer.size()};
 }
 
 } // namespace
@@ -81,22 +92,22 @@ THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSi
     : FOptions(BoundedOptions(options)), FSink(sink), FBatchLines(std::max(1, batchLines)), FWriter(FOptions)
 {}
 
-TConversionResult THpglConverter::Run(QStringView hpgl, std::stop_token stop)
+TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token stop)
 {
-    FTotalLines = static_cast<int>(std::min<qsizetype>(hpgl.count(u'\n') + 1, INT_MAX));
+    FTotalLines = static_cast<int>(std::min<std::ptrdiff_t>(std::count(hpgl.begin(), hpgl.end(), '\n') + 1, INT_MAX));
     WriteHeader();
     TConversionResult result;
     int index = 0;
-    qsizetype position = 0;
+    std::size_t position = 0;
     for (;;) {
         if (stop.stop_requested()) {
             result.Status = TConversionStatus::csStopped;
             break;
         }
-        const qsizetype end = hpgl.indexOf(u'\n', position);
-        QStringView line = end < 0 ? hpgl.sliced(position) : hpgl.sliced(position, end - position);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const std::size_t end = hpgl.find('\n', position);
+        std::string_view line = hpgl.substr(position, end == std::string_view::npos ? end : end - position);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         const TFault fault = ConvertLine(line);
         if (fault != TFault::fNone) {
             result.Status = TConversionStatus::csFailed;
@@ -105,7 +116,7 @@ TConversionResult THpglConverter::Run(QStringView hpgl, std::stop_token stop)
             break;
         }
         ++index;
-        if (end < 0)
+        if (end == std::string_view::npos)
             break;
         position = end + 1;
         if (index % FBatchLines == 0 || FSegments.size() >= kMaxBatchSegments)
@@ -119,40 +130,56 @@ TConversionResult THpglConverter::Run(QStringView hpgl, std::stop_token stop)
     }
     Flush(index, true);
     result.Segments = FSegmentCount;
+    for (const int entry : FSkippedOrder)
+        result.Skipped.push_back({QString::fromLatin1(kSkippedDrawing[entry]), FSkipped[entry]});
     return result;
 }
 
-THpglConverter::TFault THpglConverter::ConvertLine(QStringView line)
+// Relative plotting ("PR") would make every later coordinate wrong, so it ends the run like an
+// unreadable line.
+THpglConverter::TFault THpglConverter::ConvertLine(std::string_view line)
 {
     if (line.size() < 2)
         return TFault::fNone;
-    const char16_t first = Upper(line[0]);
-    const char16_t second = Upper(line[1]);
-    if (first == u'A' && second == u'A')
+    std::array<char, 2> buffer{};
+    const std::string_view command = CommandName(line, buffer);
+    if (command == "AA")
         return Arc(line);
-    if (first == u'S' && second == u'P')
+    if (command == "SP")
         return SelectPen(line);
-    if (first != u'P')
-        return TFault::fNone;
-    switch (second) {
-    case u'A': return AbsoluteMove(line);
-    case u'D': return PenDown(line);
-    case u'U': return PenUp(line);
-    default: return TFault::fNone;
-    }
+    if (command == "PA")
+        return AbsoluteMove(line);
+    if (command == "PD")
+        return PenDown(line);
+    if (command == "PU")
+        return PenUp(line);
+    if (command == "PR")
+        return TFault::fCommand;
+    CountSkipped(command);
+    return TFault::fNone;
+}
+
+void THpglConverter::CountSkipped(std::string_view command)
+{
+    const auto found = std::find(kSkippedDrawing.begin(), kSkippedDrawing.end(), command);
+    if (found == kSkippedDrawing.end())
+        return;
+    const auto entry = static_cast<int>(found - kSkippedDrawing.begin());
+    if (FSkipped[entry]++ == 0)
+        FSkippedOrder.push_back(entry);
 }
 
 // "SP" [n] [";"]: n is the trimmed text up to the first ";". Pen 0 lifts to the safe height.
-THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
+THpglConverter::TFault THpglConverter::SelectPen(std::string_view line)
 {
-    const qsizetype semicolon = line.indexOf(u';');
-    const QStringView text = semicolon < 0 ? line.sliced(2) : line.sliced(2, std::max<qsizetype>(0, semicolon - 2));
+    const std::size_t semicolon = line.find(';');
+    const std::string_view text = line.substr(2, semicolon == std::string_view::npos ? semicolon : semicolon - 2);
     // A bare "SP;" puts the pen away, as pen 0 does.
-    const QStringView number = TrimBlanks(text);
+    const std::string_view number = TrimBlanks(text);
     int pen = 0;
-    if (!number.isEmpty() && !ParseHpglInteger(number, pen))
-        return TFault::fConvert;
-    if (pen >= 1 && pen <= TConversionOptions::PenCount) {
+    if (!number.empty() && !ParseHpglInteger(number, pen))
+        return TFault::fCommand;
+    if (pen >= 1 && pen <= TConversionOptions::kPenCount) {
         FDepth = FOptions.PenDepth[pen - 1];
         FColor = pen == 1 ? kPen1Color : FOptions.PenColor[pen - 2];
         return TFault::fNone;
@@ -160,7 +187,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
     if (pen != 0)
         return TFault::fNone;
     FDepth = FOptions.SafeHeight;
-    FColor = FinalMoveColor;
+    FColor = kFinalMoveColor;
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves) {
         WriteSafeHeight();
@@ -173,7 +200,7 @@ THpglConverter::TFault THpglConverter::SelectPen(QStringView line)
 }
 
 // "PA" x ("," | " ") y ";": a cutting move that keeps Z.
-THpglConverter::TFault THpglConverter::AbsoluteMove(QStringView line)
+THpglConverter::TFault THpglConverter::AbsoluteMove(std::string_view line)
 {
     double x = 0, y = 0;
     if (!ReadCoordinatePair(line, true, x, y))
@@ -189,9 +216,9 @@ THpglConverter::TFault THpglConverter::AbsoluteMove(QStringView line)
 }
 
 // "PD;" plunges in place; "PD" x (" " | ",") y ";" plunges first when a lift is pending.
-THpglConverter::TFault THpglConverter::PenDown(QStringView line)
+THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
 {
-    if (line.size() >= 3 && line[2] == u';') {
+    if (line.size() >= 3 && line[2] == ';') {
         FZ = FDepth;
         Plunge();
         return TFault::fNone;
@@ -216,9 +243,9 @@ THpglConverter::TFault THpglConverter::PenDown(QStringView line)
 
 // "PU;" lifts in place; "PU" x (" " | ",") y ";" lifts and moves rapidly. Both arm the plunge
 // of the next pen-down move.
-THpglConverter::TFault THpglConverter::PenUp(QStringView line)
+THpglConverter::TFault THpglConverter::PenUp(std::string_view line)
 {
-    if (line.size() >= 3 && line[2] == u';') {
+    if (line.size() >= 3 && line[2] == ';') {
         FZ = FOptions.SafeHeight;
         Lift(kLiftColor);
         FPreview.Z = FZ;
@@ -248,11 +275,11 @@ THpglConverter::TFault THpglConverter::PenUp(QStringView line)
 // for a positive sweep in degrees. Written as G03 (counter-clockwise) or G02 with the end point
 // and the centre as I/J offsets from the start; a sweep of a full turn or more cuts one full
 // circle and then the rest.
-THpglConverter::TFault THpglConverter::Arc(QStringView line)
+THpglConverter::TFault THpglConverter::Arc(std::string_view line)
 {
     double centreX = 0, centreY = 0, sweep = 0;
     if (!ReadArc(line, centreX, centreY, sweep) || !std::isfinite(sweep))
-        return TFault::fConvert;
+        return TFault::fCommand;
     centreX = ToOutputUnits(centreX);
     centreY = ToOutputUnits(centreY);
     const double dx = FX - centreX;
@@ -265,10 +292,10 @@ THpglConverter::TFault THpglConverter::Arc(QStringView line)
     const bool fullTurn = std::fabs(sweep) >= kFullTurn;
     const double rest = std::fmod(sweep, kFullTurn);
     if (fullTurn && !WriteArcLine(counterClockwise, FX, FY, centreX, centreY))
-        return TFault::fConvert;
+        return TFault::fCommand;
     if (rest != 0) {
         const TPlanePoint end = TurnedAbout(centreX, centreY, dx, dy, rest * std::numbers::pi / 180);
-        TFault fault = TFault::fConvert;
+        TFault fault = TFault::fCommand;
         if (std::hypot(end.X - FX, end.Y - FY) < kArcMinimum) {
             FX = end.X;
             FY = end.Y;
@@ -293,7 +320,7 @@ void THpglConverter::WriteHeader()
 void THpglConverter::WriteFooter()
 {
     if (FOptions.ReturnToOrigin) {
-        FColor = FinalMoveColor;
+        FColor = kFinalMoveColor;
         if (FOptions.ZMoves && FZ != FOptions.SafeHeight) {
             FZ = FOptions.SafeHeight;
             Lift(FColor);
@@ -437,14 +464,24 @@ void THpglConverter::Flush(int linesRead, bool last)
     FSegments.clear();
 }
 
-QString THpglConverter::FaultMessage(TFault fault, int lineNumber, QStringView line) const
+QString THpglConverter::FaultMessage(TFault fault, int lineNumber, std::string_view line) const
 {
-    const bool analyse = fault == TFault::fAnalysePd || fault == TFault::fAnalysePu;
+    QString message;
+    switch (fault) {
+    case TFault::fAnalysePd:
+    case TFault::fAnalysePu: message = texts::kLineNotAnalysable.toString(); break;
+    case TFault::fCommand: {
+        std::array<char, 2> buffer{};
+        message = texts::kCommandNotConvertible.toString().arg(QLatin1String(CommandName(line, buffer)));
+        break;
+    }
+    default: message = texts::kLineNotConvertible.toString(); break;
+    }
     const QStringView label = fault == TFault::fAnalysePd   ? texts::kLineNumberPd
                               : fault == TFault::fAnalysePu ? texts::kLineNumberPu
                                                             : texts::kLineNumberPa;
-    QString message = (analyse ? texts::kLineNotAnalysable : texts::kLineNotConvertible).toString();
-    message.append(u'\n').append(label).append(QString::number(lineNumber)).append(u": ").append(line);
+    message.append(u'\n').append(label).append(QString::number(lineNumber)).append(u": ");
+    message.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
     message.append(u'\n').append(texts::kConversionEnded);
     return message;
 }

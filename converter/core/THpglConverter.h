@@ -6,6 +6,8 @@
 #include "converter/core/HpglConversion.h"
 #include "converter/core/TGCodeWriter.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace frezik {
@@ -14,20 +16,23 @@ class THpglConverter {
 public:
     THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines);
 
-    TConversionResult Run(QStringView hpgl, std::stop_token stop);
+    TConversionResult Run(std::string_view hpgl, std::stop_token stop);
 
 private:
     struct TPoint3 {
         double X = 0, Y = 0, Z = 0;
     };
-    enum class TFault { fNone, fConvert, fAnalysePd, fAnalysePu };
+    // fConvert, fAnalysePd and fAnalysePu: the three wordings of a faulty "PA", "PD" or "PU" line;
+    // fCommand: any other command that cannot be converted, named in the message.
+    enum class TFault { fNone, fConvert, fAnalysePd, fAnalysePu, fCommand };
 
-    TFault ConvertLine(QStringView line);
-    TFault SelectPen(QStringView line);
-    TFault AbsoluteMove(QStringView line);
-    TFault PenDown(QStringView line);
-    TFault PenUp(QStringView line);
-    TFault Arc(QStringView line);
+    TFault ConvertLine(std::string_view line);
+    TFault SelectPen(std::string_view line);
+    TFault AbsoluteMove(std::string_view line);
+    TFault PenDown(std::string_view line);
+    TFault PenUp(std::string_view line);
+    TFault Arc(std::string_view line);
+    void CountSkipped(std::string_view line);
     void WriteHeader();
     void WriteFooter();
     void Lift(kredix::TColor color);
@@ -45,7 +50,7 @@ private:
     TPoint3 Current() const { return {FX, FY, FZ}; }
     // Hands the buffered lines and segments to the sink; skipped when empty unless `last`.
     void Flush(int linesRead, bool last);
-    QString FaultMessage(TFault fault, int lineNumber, QStringView line) const;
+    QString FaultMessage(TFault fault, int lineNumber, std::string_view line) const;
 
     const TConversionOptions FOptions;
     const TBatchSink& FSink;
@@ -58,7 +63,10 @@ private:
     TPoint3 FPreview;              // where the next preview line starts
     double FDepth = 0;
     kredix::TColor FColor = 0;
-    bool FPenLifted = false;
+    // Armed from the start: the tool is up until the first pen-down move plunges.
+    bool FPenLifted = true;
+    std::array<int, 32> FSkipped{}; // per entry of the skipped-command table
+    std::vector<int> FSkippedOrder; // table entries in the order first met
 };
 
 } // namespace frezik

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace frezik {
 
@@ -13,8 +14,9 @@ using kredix::RoundHalfEven;
 
 namespace {
 
-constexpr double Degree = 1 / 57.2957795131;
-constexpr double IsoAlpha = 0.9553164380543135;
+constexpr double kDegree = 1 / 57.2957795131;
+constexpr double kIsoAlpha = 0.9553164380543135;
+constexpr std::size_t kStrokeRun = 4096;
 
 // The smaller control side taken as at least 4 pixels, as every zoom step expects.
 int AtLeast4(int v)
@@ -37,19 +39,23 @@ ViewerEngine::ViewerEngine()
     SetAngles(-70, 0, -20);
 }
 
-ViewerEngine& ViewerEngine::Instance()
+void ViewerEngine::SetCadType(int cadType)
 {
-    static ViewerEngine engine;
-    return engine;
+    FCadType = (cadType < 1 || cadType > 4) ? 1 : cadType;
+}
+
+void ViewerEngine::AddLine3D(const TDPoint& from, const TDPoint& to)
+{
+    FStore.AddLine({from, to, FDrawColor, FCurrentLayer, FLineType});
 }
 
 // R = Rx(X) * Ry(Y) * Rz(Z).
 void ViewerEngine::SetAngles(double x, double y, double z)
 {
     FAngles = {x, y, z};
-    const double cX = std::cos(x * Degree), sX = std::sin(x * Degree);
-    const double cY = std::cos(y * Degree), sY = std::sin(y * Degree);
-    const double cZ = std::cos(z * Degree), sZ = std::sin(z * Degree);
+    const double cX = std::cos(x * kDegree), sX = std::sin(x * kDegree);
+    const double cY = std::cos(y * kDegree), sY = std::sin(y * kDegree);
+    const double cZ = std::cos(z * kDegree), sZ = std::sin(z * kDegree);
     FMatrix[0] = {cY * cZ, -cY * sZ, sY};
     FMatrix[1] = {sX * sY * cZ + cX * sZ, -sX * sY * sZ + cX * cZ, -sX * cY};
     FMatrix[2] = {-cX * sY * cZ + sX * sZ, cX * sY * sZ + sX * cZ, cX * cY};
@@ -88,21 +94,21 @@ void ViewerEngine::DragRotate(int dx, int dy)
         FSavedIso = FAngles;
 }
 
-QPoint ViewerEngine::Project(const TDPoint& p) const
+// The model point in the current view's plane before scaling: X and Y in the top view, the first
+// two rows of the rotation in the others.
+TDPoint ViewerEngine::Rotated(const TDPoint& p) const
 {
-    double x = p.X, y = p.Y;
-    if (FView != TDView::vTOP) {
-        x = FMatrix[0][0] * p.X + FMatrix[0][1] * p.Y + FMatrix[0][2] * p.Z;
-        y = FMatrix[1][0] * p.X + FMatrix[1][1] * p.Y + FMatrix[1][2] * p.Z;
-    }
-    const TViewState& v = Current();
-    return {RoundHalfEven(x * v.ScaleX + v.OffsetX), RoundHalfEven(y * v.ScaleY() + v.OffsetY)};
+    if (FView == TDView::vTOP)
+        return {p.X, p.Y, 0};
+    return {FMatrix[0][0] * p.X + FMatrix[0][1] * p.Y + FMatrix[0][2] * p.Z,
+            FMatrix[1][0] * p.X + FMatrix[1][1] * p.Y + FMatrix[1][2] * p.Z, 0};
 }
 
-TDPoint ViewerEngine::IsoProject(const TDPoint& p)
+QPoint ViewerEngine::Project(const TDPoint& p) const
 {
-    const double sa = std::sin(IsoAlpha);
-    return {sa * std::sin(60 * Degree) * (p.X + p.Y), sa * (std::sin(30 * Degree) * (p.Y - p.X) + p.Z), p.Z};
+    const TDPoint r = Rotated(p);
+    const TViewState& v = Current();
+    return {RoundHalfEven(r.X * v.ScaleX + v.OffsetX), RoundHalfEven(r.Y * v.ScaleY() + v.OffsetY)};
 }
 
 TDPoint ViewerEngine::PixelToModel(int px, int py) const
@@ -114,8 +120,8 @@ TDPoint ViewerEngine::PixelToModel(int px, int py) const
     case TDView::vFRONT: return {u, 0, w};
     case TDView::vSIDE: return {0, u, w};
     case TDView::vISO: {
-        const double sa = std::sin(IsoAlpha);
-        return {sa * std::sin(30 * Degree) * (u - w), sa * std::sin(60 * Degree) * (u + w), 0};
+        const double sa = std::sin(kIsoAlpha);
+        return {sa * std::sin(30 * kDegree) * (u - w), sa * std::sin(60 * kDegree) * (u + w), 0};
     }
     default: return {u, w, 0};
     }
@@ -124,35 +130,39 @@ TDPoint ViewerEngine::PixelToModel(int px, int py) const
 void ViewerEngine::SetViewScale(int width, int height)
 {
     TViewState& v = CurrentState();
-    v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
+    v.HalfHeight = std::max(v.HalfHeight, kMinHalfHeight);
     v.ScaleX = (height / 2.0) / v.HalfHeight;
     v.OffsetX = width / 2 - RoundHalfEven(v.CenterX * v.ScaleX);
     v.OffsetY = height / 2 - RoundHalfEven(v.CenterY * v.ScaleY());
 }
 
-// Fits the drawing box into the current view. The stored box is only read: a box without extent
-// (one point, or nothing stored) is fitted through a local copy.
+// Fits the drawing box into the current view as the view projects it: the eight corners of the
+// box go through the current projection, and their extent fills nine tenths of the smaller
+// control side, centred. A box without extent (one point, or nothing stored) keeps at least the
+// smallest half-height. The stored box is only read.
 void ViewerEngine::FitToBox(int width, int height)
 {
     TViewState& v = CurrentState();
     RememberZoom(v);
     const TDrawingBox box = FStore.Box();
-    const QPoint low = Project({box.MinX, box.MinY, 0});
-    const QPoint high = Project({box.MaxX, box.MaxY, 0});
-    const double dx = std::abs(static_cast<double>(high.x()) - low.x());
-    const double dy = std::abs(static_cast<double>(high.y()) - low.y());
-    const double extent = std::max(dx, dy);
-    if (extent > 0) {
-        const int m = std::min(width, height);
-        v.HalfHeight = v.HalfHeight * extent / (m - RoundHalfEven(m * 0.1));
-    } else {
-        v.HalfHeight = std::max({box.MaxX - box.MinX, box.MaxY - box.MinY, MinHalfHeight});
-    }
-    TDPoint centre{(box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2, 0};
-    if (FView == TDView::vISO)
-        centre = IsoProject(centre);
-    v.CenterX = centre.X;
-    v.CenterY = centre.Y;
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const double x : {box.MinX, box.MaxX})
+        for (const double y : {box.MinY, box.MaxY})
+            for (const double z : {box.MinZ, box.MaxZ}) {
+                const TDPoint r = Rotated({x, y, z});
+                minX = std::min(minX, r.X);
+                maxX = std::max(maxX, r.X);
+                minY = std::min(minY, r.Y);
+                maxY = std::max(maxY, r.Y);
+            }
+    const double extent = std::max(maxX - minX, maxY - minY);
+    const int m = std::min(width, height);
+    if (extent > 0)
+        v.HalfHeight = extent * (height / 2.0) / (m - RoundHalfEven(m * 0.1));
+    else
+        v.HalfHeight = std::max({box.MaxX - box.MinX, box.MaxY - box.MinY, kMinHalfHeight});
+    v.CenterX = (minX + maxX) / 2;
+    v.CenterY = (minY + maxY) / 2;
 }
 
 void ViewerEngine::ViewZoom(int width, int height, TZoomMode mode)
@@ -188,7 +198,7 @@ void ViewerEngine::ZoomViewToRect(int width, int height, int x1, int y1, int x2,
     const double w = std::abs(static_cast<double>(x1) - x2);
     const double h = std::abs(static_cast<double>(y1) - y2);
     v.HalfHeight /= (h < w) ? width / w : height / h;
-    v.HalfHeight = std::max(v.HalfHeight, MinHalfHeight);
+    v.HalfHeight = std::max(v.HalfHeight, kMinHalfHeight);
     v.CenterX += (RoundHalfEven(x1 + (x2 - x1) / 2.0) - width / 2) / v.ScaleX;
     v.CenterY += (RoundHalfEven(y1 + (y2 - y1) / 2.0) - height / 2) / v.ScaleY();
     SetViewScale(width, height);
@@ -211,18 +221,18 @@ bool ViewerEngine::Selected(int slot, const EntityRecord& record, TDrawSelection
     case TDrawSelection::dsVisible: return FStore.IsLayerVisible(record.Layer);
     case TDrawSelection::dsClass2: return record.Class == 2;
     case TDrawSelection::dsClass5: return record.Class == 5;
-    case TDrawSelection::dsQuickVisible: return slot <= QuickSlots && FStore.IsLayerVisible(record.Layer);
+    case TDrawSelection::dsQuickVisible: return slot <= kQuickSlots && FStore.IsLayerVisible(record.Layer);
     }
     return false;
 }
 
 void ViewerEngine::ForEachStroke(TDrawSelection selection,
-                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+                                 const std::function<void(const EntityRecord&, const QLine&)>& sink) const
 {
     const int last =
-        selection == TDrawSelection::dsQuickVisible ? std::min(FStore.Count(), QuickSlots) : FStore.Count();
+        selection == TDrawSelection::dsQuickVisible ? std::min(FStore.Count(), kQuickSlots) : FStore.Count();
     for (int slot = 1; slot <= last; ++slot) {
-        const EntityRecord* record = FStore.Entity(slot);
+        const std::optional<EntityRecord> record = FStore.Entity(slot);
         if (record && Selected(slot, *record, selection))
             EntityStrokes(*record, sink);
     }
@@ -230,17 +240,17 @@ void ViewerEngine::ForEachStroke(TDrawSelection selection,
 
 // Lines give one stroke, points a cross of two 10-pixel strokes, arcs a chain of chords.
 void ViewerEngine::EntityStrokes(const EntityRecord& record,
-                                 const std::function<void(const EntityRecord&, const QLineF&)>& sink) const
+                                 const std::function<void(const EntityRecord&, const QLine&)>& sink) const
 {
     const auto& v = record.V;
     switch (record.Type) {
-    case TEntityType::etLine: sink(record, QLineF(Project({v[0], v[1], v[2]}), Project({v[3], v[4], v[5]}))); break;
+    case TEntityType::etLine: sink(record, QLine(Project({v[0], v[1], v[2]}), Project({v[3], v[4], v[5]}))); break;
     case TEntityType::etPoint: {
         const QPoint p = Project({v[0], v[1], v[2]});
         if (std::abs(p.x()) > 100000 || std::abs(p.y()) > 100000)
             break;
-        sink(record, QLineF(p.x() - 5, p.y(), p.x() + 5, p.y()));
-        sink(record, QLineF(p.x(), p.y() - 5, p.x(), p.y() + 5));
+        sink(record, QLine(p.x() - 5, p.y(), p.x() + 5, p.y()));
+        sink(record, QLine(p.x(), p.y() - 5, p.x(), p.y() + 5));
         break;
     }
     case TEntityType::etArc: {
@@ -249,7 +259,7 @@ void ViewerEngine::EntityStrokes(const EntityRecord& record,
         const int chords = std::clamp(static_cast<int>(std::min(length * Current().ScaleX, 1e6)) / 10, 10, 360);
         // Planes -2 and -1 are parallel to XZ and YZ through the centre; others are parallel to XY.
         auto at = [&](double angle) -> TDPoint {
-            const double c = v[3] * std::cos(angle * Degree), s = v[3] * std::sin(angle * Degree);
+            const double c = v[3] * std::cos(angle * kDegree), s = v[3] * std::sin(angle * kDegree);
             if (record.Plane == -2)
                 return {v[0] + c, v[1], v[2] + s};
             if (record.Plane == -1)
@@ -259,7 +269,7 @@ void ViewerEngine::EntityStrokes(const EntityRecord& record,
         QPoint previous = Project(at(v[4]));
         for (int i = 1; i <= chords; ++i) {
             const QPoint next = Project(at(i == chords ? v[5] : v[4] + sweep * i / chords));
-            sink(record, QLineF(previous, next));
+            sink(record, QLine(previous, next));
             previous = next;
         }
         break;
@@ -270,7 +280,7 @@ void ViewerEngine::EntityStrokes(const EntityRecord& record,
 void ViewerEngine::FillBackground(QPainter& painter, int width, int height) const
 {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(0, 0, width, height, kredix::ToQColor(BackgroundColor));
+    painter.fillRect(0, 0, width, height, kredix::ToQColor(FBackgroundColor));
 }
 
 void ViewerEngine::RedrawView(QPainter& painter, int width, int height) const
@@ -285,7 +295,7 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         switch (record.Class) {
         case 1: return kredix::clYellow;
         case 2: return kredix::clRed;
-        case 3: return BackgroundColor;
+        case 3: return FBackgroundColor;
         case 5: return kredix::clFuchsia;
         case 7: return kredix::RGB(99, 0, 0);
         default: return record.Colour;
@@ -300,15 +310,36 @@ void ViewerEngine::DrawEntities(QPainter& painter, TDrawSelection selection) con
         }
     };
     painter.setBrush(Qt::NoBrush);
-    // An arc gives many strokes in a row: its pen is made once, not once per chord.
-    const EntityRecord* penOwner = nullptr;
-    ForEachStroke(selection, [&](const EntityRecord& record, const QLineF& stroke) {
-        if (&record != penOwner) {
-            painter.setPen(QPen(kredix::ToQColor(screenColour(record)), 0, penStyle(record.LineType)));
-            penOwner = &record;
+    // Strokes go to the painter as polylines of one pen: a stroke that starts where the one
+    // before it ended extends the polyline, and a point that repeats the last one is left out,
+    // since a large drawing has many moves shorter than a pixel.
+    std::vector<QPoint> polyline;
+    polyline.reserve(kStrokeRun);
+    TColor runColour = 0;
+    int runLineType = -1;
+    const auto flush = [&] {
+        if (polyline.size() == 1)
+            painter.drawPoint(polyline.front());
+        else if (polyline.size() > 1)
+            painter.drawPolyline(polyline.data(), int(polyline.size()));
+        polyline.clear();
+    };
+    ForEachStroke(selection, [&](const EntityRecord& record, const QLine& line) {
+        const TColor colour = screenColour(record);
+        if (colour != runColour || record.LineType != runLineType) {
+            flush();
+            runColour = colour;
+            runLineType = record.LineType;
+            painter.setPen(QPen(kredix::ToQColor(colour), 0, penStyle(record.LineType)));
         }
-        painter.drawLine(stroke);
+        if (polyline.empty() || polyline.back() != line.p1() || polyline.size() >= kStrokeRun) {
+            flush();
+            polyline.push_back(line.p1());
+        }
+        if (polyline.back() != line.p2())
+            polyline.push_back(line.p2());
     });
+    flush();
 }
 
 void ViewerEngine::DrawAxes(QPainter& painter) const

@@ -1,14 +1,14 @@
 #pragma once
-// The process-wide viewer engine behind every `TCadDraw`: the entity store, the four views with
-// their own zoom and pan, the rotation of the front, side and angled views, the projection of
-// model points into control pixels, drawing, fitting and zooming, and the settings that new
-// entities and the exports take. One instance per process (`Instance`); tests may make their own.
+// The viewer engine behind a `TCadDraw`: the entity store, the four views with their own zoom and
+// pan, the rotation of the front, side and angled views, the projection of model points into
+// control pixels, drawing, fitting and zooming, and the settings that new entities and the
+// exports take. The converter's window owns one and hands it to its viewer and its exports.
 // Used on the window thread only.
 
-#include "converter/core/EntityStore.h"
+#include "converter/core/TEntityStore.h"
 
 #include <QByteArray>
-#include <QLineF>
+#include <QLine>
 #include <QPoint>
 #include <QString>
 
@@ -48,14 +48,13 @@ enum class TZoomMode : int { zmFit = 0, zmPrevious = 2, zmOut = 3, zmIn = 4 };
 
 class ViewerEngine {
 public:
-    static constexpr double MinHalfHeight = 0.04;
-    static constexpr int QuickSlots = 199;
+    static constexpr double kMinHalfHeight = 0.04;
+    static constexpr int kQuickSlots = 199;
 
     ViewerEngine();
-    static ViewerEngine& Instance();
 
-    EntityStore& Store() { return FStore; }
-    const EntityStore& Store() const { return FStore; }
+    TEntityStore& Store() { return FStore; }
+    const TEntityStore& Store() const { return FStore; }
 
     // Views and rotation.
     TDView CurrentView() const { return FView; }
@@ -71,7 +70,6 @@ public:
     // Projection and its inverse for the current view.
     QPoint Project(const TDPoint& p) const;
     TDPoint PixelToModel(int px, int py) const;
-    static TDPoint IsoProject(const TDPoint& p);
 
     // Zoom and pan of the current view; width and height are the control's, at least 4 each.
     void ViewZoom(int width, int height, TZoomMode mode);
@@ -84,20 +82,33 @@ public:
     void FillBackground(QPainter& painter, int width, int height) const;
     void DrawEntities(QPainter& painter, TDrawSelection selection) const;
     void DrawAxes(QPainter& painter) const;
-    // Calls `sink` with each projected stroke of the selected entities, in slot order.
+    // Calls `sink` with each projected stroke, in control pixels, of the selected entities, in slot order.
     void ForEachStroke(TDrawSelection selection,
-                       const std::function<void(const EntityRecord&, const QLineF&)>& sink) const;
+                       const std::function<void(const EntityRecord&, const QLine&)>& sink) const;
 
     // Settings of new entities, the background, picking and the exports.
-    TColor BackgroundColor = kredix::clBlack;
-    TColor DrawColor = kredix::clLime;
-    int CurrentLayer = 1;
-    int LineType = 0;
-    int PickFilterCode = 0;
-    int CadType = 1;
-    bool MousePan = true;
-    bool MetricFlag = false;
-    QString LastExportFile;
+    TColor GetBackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TColor colour) { FBackgroundColor = colour; }
+    TColor GetDrawColor() const { return FDrawColor; }
+    void SetDrawColor(TColor colour) { FDrawColor = colour; }
+    int GetCurrentLayer() const { return FCurrentLayer; }
+    void SetCurrentLayer(int layer) { FCurrentLayer = layer; }
+    int GetLineType() const { return FLineType; }
+    void SetLineType(int lineType) { FLineType = lineType; }
+    int GetPickFilterCode() const { return FPickFilterCode; }
+    void SetPickFilterCode(int code) { FPickFilterCode = code; }
+    // The export format code: 2 DXF, 3 IGES, 1 and 4 the native text; any other value is stored as 1.
+    int GetCadType() const { return FCadType; }
+    void SetCadType(int cadType);
+    bool GetMousePan() const { return FMousePan; }
+    void SetMousePan(bool on) { FMousePan = on; }
+    // Whether the stored coordinates are millimetres; the IGES export declares its units by it.
+    bool GetMetricFlag() const { return FMetricFlag; }
+    void SetMetricFlag(bool on) { FMetricFlag = on; }
+    const QString& GetLastExportFile() const { return FLastExportFile; }
+    void SetLastExportFile(const QString& fileName) { FLastExportFile = fileName; }
+    // A line in the lowest free slot with the draw colour, line type and current layer.
+    void AddLine3D(const TDPoint& from, const TDPoint& to);
 
 private:
     static int Index(TDView view) { return static_cast<int>(view) - 1; }
@@ -105,16 +116,26 @@ private:
     void SetAngles(double x, double y, double z);
     void SetViewScale(int width, int height);
     void FitToBox(int width, int height);
+    TDPoint Rotated(const TDPoint& p) const;
     bool Selected(int slot, const EntityRecord& record, TDrawSelection selection) const;
     void EntityStrokes(const EntityRecord& record,
-                       const std::function<void(const EntityRecord&, const QLineF&)>& sink) const;
+                       const std::function<void(const EntityRecord&, const QLine&)>& sink) const;
 
-    EntityStore FStore;
+    TEntityStore FStore;
     std::array<TViewState, 4> FViews{};
     TDView FView = TDView::vTOP;
     TDPoint FAngles{-70, 0, -20};
     TDPoint FSavedIso{-70, 0, -20};
     std::array<std::array<double, 3>, 3> FMatrix{};
+    TColor FBackgroundColor = kredix::clBlack;
+    TColor FDrawColor = kredix::clLime;
+    int FCurrentLayer = 1;
+    int FLineType = 0;
+    int FPickFilterCode = 0;
+    int FCadType = 1;
+    bool FMousePan = true;
+    bool FMetricFlag = false;
+    QString FLastExportFile;
 };
 
 } // namespace frezik

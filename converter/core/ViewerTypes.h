@@ -58,12 +58,15 @@ struct TLineEntity {
     int LineType = 0;
 };
 
-// The extent of the stored drawing in X and Y. Z is not tracked.
+// The extent of the stored drawing. A clear resets it to minimum 100 and maximum -100 in each
+// axis, so that the first entity sets it.
 struct TDrawingBox {
     double MinX = 100;
     double MinY = 100;
     double MaxX = -100;
     double MaxY = -100;
+    double MinZ = 100;
+    double MaxZ = -100;
 };
 
 } // namespace frezik

@@ -6,13 +6,6 @@
 
 namespace kredix {
 
-TPenStyle TLMDrawEngine::PenStyleOf(int penStyleIndex)
-{
-    if (penStyleIndex < 0 || penStyleIndex >= static_cast<int>(PenStyleTable.size()))
-        return TPenStyle::psSolid;
-    return PenStyleTable[static_cast<std::size_t>(penStyleIndex)];
-}
-
 TLMDrawEngine::TLMDrawEngine() : FOwnCanvas(std::make_unique<TCanvas>()), FCanvas(FOwnCanvas.get()) {}
 
 TLMDrawEngine::~TLMDrawEngine() = default;

@@ -7,8 +7,8 @@
 //
 // Ownership: the engine owns a fallback canvas (with no back-end, so it draws nothing) and a work
 // bitmap; a canvas attached with SetCanvas and the print bitmap are only referred to and must
-// outlive their use. The engine keeps no figure state: each call carries the colours, widths and
-// styles it uses, and the pen and brush are left as the primitive last set them. The pen mode is
+// outlive their use. The engine keeps no figure state: each call carries the stroke and fill it
+// uses (TDrawStyle.h), and the pen and brush are left as the primitive last set them. The pen mode is
 // the caller's (copy for figures, XOR for ghosts).
 //
 // Hit regions: a primitive that takes a TRegion& builds the region, in the pixels of the current
@@ -18,14 +18,18 @@
 // Unbound engine: a primitive that needs a converter draws nothing and builds no region until
 // both forward converters (WorldToScreen, MMToPixels) are installed.
 
-#include "model/engine/TRowStyle.h"
+#include "model/engine/TDimensionStyle.h"
+#include "model/engine/TDrawStyle.h"
+#include "model/engine/THandleShape.h"
 #include "model/geometry/TDoublePoint.h"
+#include "platform/canvas/TArcKind.h"
 #include "platform/canvas/TCanvas.h"
 #include "platform/canvas/TFont.h"
 #include "platform/system/TRounding.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QSizeF>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <array>
@@ -55,6 +59,43 @@ struct TDrawConverters {
     TLengthConverter PixelsToMM;
 };
 
+// The scale of a function graph: the length of one unit and the marks along the axes.
+struct TGraphScale {
+    // Millimetres per unit of x and of f(x).
+    double Unit = 1.0;
+    // Colour of the tick marks and of the labels.
+    TColor MarkColor = clBlack;
+    bool ShowTicks = false;
+    bool ShowLabels = false;
+    // The x axis in halves of pi, labelled in pi.
+    bool PiUnits = false;
+    // A label every LabelStep units; below 1 counts as 1.
+    double LabelStep = 1.0;
+};
+
+// The four corners of a picture frame in millimetres, in the figure's order: p1-p2 the top edge,
+// p2-p3 the right, p3-p4 the bottom, p4-p1 the left.
+using TFrameCorners = std::array<TDoublePoint, 4>;
+
+// A figure's cache of its raster picture turned to its frame (DrawBitmap).
+struct TRotatedPicture {
+    QImage Image;
+    // Set by the figure when the frame or picture changed; cleared once a usable copy was drawn.
+    bool Rebuild = true;
+};
+
+// The first and last points of a drawn arc, in millimetres.
+struct TArcEnds {
+    TDoublePoint Start;
+    TDoublePoint End;
+};
+
+// The size in pixels of a line of unturned text.
+struct TTextExtent {
+    int Height = 0;
+    int Width = 0;
+};
+
 class TLMDrawEngine {
 public:
     // Length and half-width of every arrowhead, in millimetres at any zoom.
@@ -62,13 +103,6 @@ public:
     static constexpr double kArrowHalfWidth = 1.0;
     // Most outline points of a turned ellipse; finer outlines add nothing on any canvas.
     static constexpr int kMaxEllipseSegments = 1 << 16;
-
-    // Pen style by the figures' style index 0 to 6; an index outside the table draws solid.
-    static constexpr std::array<TPenStyle, 7> PenStyleTable = {
-        TPenStyle::psSolid,      TPenStyle::psDash,  TPenStyle::psDot,         TPenStyle::psDashDot,
-        TPenStyle::psDashDotDot, TPenStyle::psClear, TPenStyle::psInsideFrame,
-    };
-    static TPenStyle PenStyleOf(int penStyleIndex);
 
     TLMDrawEngine();
     TLMDrawEngine(const TLMDrawEngine&) = delete;
@@ -123,35 +157,28 @@ public:
     void WorldPolygon(TDoublePointArr& points, TRegion& region);
     // Open polyline with the current pen.
     void WorldPolyline(TDoublePointArr& points);
-    // Sets pen and brush from the arguments, then WorldPolygon.
-    void DrawPolygon(TDoublePointArr& points, TColor penColor, int penWidth, int penStyleIndex, TColor brushColor,
-                     TBrushStyle brushStyle, TRegion& region);
+    // Sets pen and brush from stroke and fill, then WorldPolygon.
+    void DrawPolygon(TDoublePointArr& points, const TStroke& stroke, const TFill& fill, TRegion& region);
 
     // --- Circles and ellipses --------------------------------------------------------------------
-    void DrawCircle(TColor penColor, int penWidth, double cx, double cy, double radius, int penStyleIndex,
-                    TColor brushColor, TBrushStyle brushStyle, TRegion& region);
-    void DrawPixelCircle(int cx, int cy, int radius, TColor penColor, int penWidth, int penStyleIndex,
-                         TColor brushColor, TBrushStyle brushStyle, TRegion& region);
-    // Ellipse with radii along its own axes turned by angle (radians); bounds receives its box in
+    void DrawCircle(TDoublePoint centre, double radius, const TStroke& stroke, const TFill& fill, TRegion& region);
+    void DrawPixelCircle(QPoint centre, int radius, const TStroke& stroke, const TFill& fill, TRegion& region);
+    // Ellipse with radii along its own axes turned by angle (radians); returns its box in
     // millimetres. A turned ellipse is a polygon of segments + 1 points (segments at most
-    // kMaxEllipseSegments); a segment count below 1 draws nothing and gives the centre as bounds.
-    void DrawEllipse(int segments, TColor penColor, double cx, double cy, double radiusX, double radiusY, double angle,
-                     int penWidth, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, TRegion& region,
-                     TDoubleRect& bounds);
+    // kMaxEllipseSegments); a segment count below 1 draws nothing and gives the centre as box.
+    TDoubleRect DrawEllipse(TDoublePoint centre, double radiusX, double radiusY, double angle, int segments,
+                            const TStroke& stroke, const TFill& fill, TRegion& region);
 
     // --- Lines with arrowheads -------------------------------------------------------------------
-    // A line in millimetres with the arrowheads rowStyle asks for; the line is drawn last, over
-    // the arrowheads, in the pen style of the index; arrowheads are solid in the line's colour.
-    // A line of zero length gets no arrowheads.
-    void DrawLineEnds(TColor color, int width, double x1, double y1, double x2, double y2, int penStyleIndex,
-                      TRowStyle rowStyle);
+    // A line in millimetres with the arrowheads stroke.Ends asks for; the line is drawn last, over
+    // the arrowheads, in the stroke's style; arrowheads are solid in the line's colour. A line of
+    // zero length gets no arrowheads.
+    void DrawLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke& stroke);
     // The same on pixel coordinates: rounded, then DrawPixelLineEndsInt.
-    void DrawPixelLineEnds(TColor color, int width, double x1, double y1, double x2, double y2, int penStyleIndex,
-                           TRowStyle rowStyle);
+    void DrawPixelLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke& stroke);
     // Whole-pixel form; the arrowheads keep the canvas's pen style and take their size from
     // MMToPixels.
-    void DrawPixelLineEndsInt(int x1, int y1, int x2, int y2, TColor color, int width, int penStyleIndex,
-                              TRowStyle rowStyle);
+    void DrawPixelLineEndsInt(QPoint p1, QPoint p2, const TStroke& stroke);
     // One arrowhead in millimetres, tip at (x2, y2), pointing from (x1, y1) towards it; filled
     // (triangle) or light (two strokes). Nothing when the two points coincide.
     void DrawArrowHead(bool filled, double x1, double y1, double x2, double y2);
@@ -160,20 +187,19 @@ public:
     void DrawPixelArrowHead(int x1, int y1, int x2, int y2, int halfWidth, int length, bool filled);
 
     // --- Paths and arcs --------------------------------------------------------------------------
-    // Poly-Bezier path of the first count points (3n + 1, n >= 1), stroked in the pen style or,
-    // when pattern is given, with the line pattern (DrawPatternAlongPath), filled when filled,
-    // with its region. The caller's list is not changed. Any other count, or more points than the
-    // list holds, draws nothing and builds no region.
-    void DrawPath(const TDoublePointArr& points, int count, TColor penColor, int penWidth, int penStyleIndex,
-                  TColor brushColor, TBrushStyle brushStyle, bool filled, const TPattern* pattern, TRegion& region);
-    // Arc (kind 0), pie (1) or chord (2) of the circle from startAngle to endAngle (radians,
-    // increasing angle). startPoint and endPoint receive the arc's ends in millimetres. Equal
-    // angles, or angles a whole number of turns apart, draw the full circle and give (cx + radius,
-    // cy) for both ends; a sweep too small to make an arc draws nothing and gives the point at
-    // startAngle for both.
-    void DrawArc(TColor penColor, int penWidth, double cx, double cy, double radius, double startAngle, double endAngle,
-                 int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, int arcKind, TRegion& region,
-                 TDoublePoint& startPoint, TDoublePoint& endPoint);
+    // Poly-Bezier path of the first count points (3n + 1, n >= 1), stroked in the stroke's style
+    // or, when stroke.Pattern is given, with that line pattern (DrawPatternAlongPath), filled with
+    // fill when filled, with its region. The caller's list is not changed. Any other count, or
+    // more points than the list holds, draws nothing and builds no region.
+    void DrawPath(const TDoublePointArr& points, int count, const TStroke& stroke, const TFill& fill, bool filled,
+                  TRegion& region);
+    // Open arc, pie or chord of the circle from startAngle to endAngle (radians, increasing
+    // angle); returns the arc's ends in millimetres. A pie or chord is filled unless the fill is
+    // clear. Equal angles, or angles a whole number of turns apart, draw the full circle and give
+    // (centre.X + radius, centre.Y) for both ends; a sweep too small to make an arc draws nothing
+    // and gives the point at startAngle for both. stroke.Pattern is not used.
+    TArcEnds DrawArc(TDoublePoint centre, double radius, double startAngle, double endAngle, TArcKind kind,
+                     const TStroke& stroke, const TFill& fill, TRegion& region);
 
     // --- Line patterns -----------------------------------------------------------------------------
     // Strokes the poly-Bezier path of the first count points with copies of the pattern's motif
@@ -214,9 +240,26 @@ public:
     void DrawPointList(TDoublePointArr& points, bool filled);
     static constexpr int kMotifEllipseSteps = 500;
 
+    // --- Function graph ----------------------------------------------------------------------------
+    // The curve y = f(x) of expression (the formula parser's syntax, abscissa X) inside box (two
+    // opposite corners in millimetres), in the curve stroke, with one value per pixel column from
+    // the box's left edge; a column whose value cannot be computed repeats the previous value (0
+    // before the first). Then, in the scale's mark colour, tick marks across the two axes through
+    // origin (where x = 0 and y = 0) every unit, 5 pixels long, and whole-number labels every
+    // LabelStep units ("Tahoma", 4 mm; right of the y axis, centred under the x axis; "π" after
+    // the x labels in pi units). Everything is clipped to the box within the caller's clip, which
+    // is given back, as is the caller's font.
+    //
+    // A box of zero width draws nothing. A formula that does not compile, or a unit that is not
+    // above 0, draws no curve. Ticks and labels whose spacing rounds below one pixel are left
+    // out. Only columns and marks that can show are computed, so a huge box or a far origin
+    // costs no more than the visible part.
+    void DrawFunctionGraph(const TDoubleRect& box, TDoublePoint origin, const QString& expression, const TStroke& curve,
+                           const TGraphScale& scale);
+
     // --- Pictures ----------------------------------------------------------------------------------
-    // Frames are four corners in millimetres in the figure's order: p1-p2 the top edge, p2-p3 the
-    // right, p3-p4 the bottom, p4-p1 the left. Every picture primitive sets the pen mode to copy,
+    // Frames are TFrameCorners; the outline takes the stroke's colour, width and style. Every
+    // picture primitive sets the pen mode to copy,
     // builds the frame's polygon region (alternate fill) when region is none, and leaves the
     // caller's world transform and clip region as they were.
     //
@@ -226,41 +269,37 @@ public:
     // Plays the metafile record by record into the frame, turned with the frame; the text records
     // of an enhanced metafile whose options ask for exactly an opaque box are played without it
     // (on a copy: the metafile given is never changed).
-    void DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor, int penWidth,
-                      int penStyleIndex, const TMetafile& metafile, TRegion& region);
+    void DrawMetafile(const TFrameCorners& frame, const TStroke& stroke, const TMetafile& metafile, TRegion& region);
     // The picture stretched into the frame (stretch) or at its natural size (a metafile's bounds)
     // at the frame's top-left corner, turned with the frame.
-    void DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
-                              int penWidth, int penStyleIndex, const TMetafile& picture, bool stretch, TRegion& region);
-    void DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
-                              int penWidth, int penStyleIndex, const QImage& picture, bool stretch, TRegion& region);
+    void DrawPictureInPolygon(const TFrameCorners& frame, const TStroke& stroke, const TMetafile& picture, bool stretch,
+                              TRegion& region);
+    void DrawPictureInPolygon(const TFrameCorners& frame, const TStroke& stroke, const QImage& picture, bool stretch,
+                              TRegion& region);
     // A raster picture in the frame, clipped by clipRegion (a region that is not real: the frame
     // itself) within the caller's clip, then the frame's outline in the pen of the arguments.
     // Transparent leaves out the picture's transparent colour (the colour of its bottom-left
     // pixel). The picture is never mirrored here: a frame whose corners come mirrored has turned
     // its pixels upside down, and is drawn with top and bottom exchanged. A turned frame (by any
-    // angle) draws the figure's cache of the picture turned to the frame, rebuilt when rebuild
-    // is set or the cache is empty; rebuild is cleared once a usable copy was drawn and stays set
-    // while none can be made (a frame flattened below a pixel). A null picture draws nothing but
-    // the region.
-    void DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor, int penWidth,
-                    int penStyleIndex, bool transparent, bool& rebuild, const QImage* picture, QImage& rotated,
-                    const TRegion& clipRegion, TRegion& region);
+    // angle) draws the figure's cache of the picture turned to the frame, rebuilt when its
+    // Rebuild is set or its image is empty; Rebuild is cleared once a usable copy was drawn and
+    // stays set while none can be made (a frame flattened below a pixel). A null picture draws
+    // nothing but the region.
+    void DrawBitmap(const TFrameCorners& frame, const TStroke& stroke, const QImage* picture, bool transparent,
+                    TRotatedPicture& rotated, const TRegion& clipRegion, TRegion& region);
     // True when the frame's top corners a and b (whole pixels) lie on different pixel rows, or b
     // left of a (a half turn).
     static bool IsFrameRotated(QPoint a, QPoint b);
-    // Rebuilds rotated from picture for the frame a (top-left), b (top-right), d (bottom-left):
-    // the picture resampled to the frame's proportions at its own height, then turned by the top
-    // edge's direction. True when rotated now holds such a copy; false (rotated emptied) for an
-    // unturned frame, a frame with an edge shorter than half a pixel, or an empty picture. A copy
-    // that would exceed kMaxRotatedPixels is made at a proportionally smaller size.
-    static bool RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, QImage& rotated,
-                                    bool transparent);
+    // The picture turned for the frame a (top-left), b (top-right), d (bottom-left): resampled to
+    // the frame's proportions at its own height, then turned by the top edge's direction. A null
+    // image for an unturned frame, a frame with an edge shorter than half a pixel, or an empty
+    // picture. A copy that would exceed kMaxRotatedPixels is made at a proportionally smaller size.
+    static QImage RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, bool transparent);
     // Nearest-pixel rotation of source about its centre by angle (radians, counter-clockwise on
-    // the screen) into a 24-bit target; corners outside the picture take the colour of the
+    // the screen) into a 24-bit image; corners outside the picture take the colour of the
     // source's top-left pixel, each byte plus 100 (modulo 256) unless transparent. An empty
-    // source gives an empty (null) target.
-    static void RotateBitmap(const QImage& source, QImage& target, bool transparent, double angle);
+    // source gives a null image.
+    static QImage RotateBitmap(const QImage& source, bool transparent, double angle);
     // Copies the image's colours (no transparency) stretched into box: the raster copy of the
     // printing path.
     static void StretchGraphicBits(TCanvas& canvas, const TRect& box, const QImage& image);
@@ -273,18 +312,51 @@ public:
     // (radians); height is the cell height and spacing the extra space after each letter, both in
     // millimetres; widthRatio > 0 sets the character width to that factor of the face's average
     // width, widthRatio < 0 to its magnitude in millimetres (at least one pixel), 0 keeps the
-    // face's own. Turned text is anchored a third of the internal leading higher. textHeight and
-    // textWidth receive the unturned text's size in pixels, the width counting the spacing
-    // between letters but not after the last. The canvas font is left unturned and the
-    // character extra 0.
-    void DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
-                  double widthRatio, double spacing, int& textHeight, int& textWidth);
+    // face's own. Turned text is anchored a third of the internal leading higher. Returns the
+    // unturned text's size in pixels, the width counting the spacing between letters but not
+    // after the last (0 by 0 when unbound). The canvas font is left unturned and the character
+    // extra 0. A height that is not above 0 draws nothing and gives 0 by 0.
+    TTextExtent DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
+                         double widthRatio, double spacing);
+    // The size in millimetres of the unturned text that DrawText lays out for the same arguments
+    // (width without the spacing after the last letter, height the cell height), taken from the
+    // face's design metrics: the same at every zoom and on every device, so that a text's box is
+    // the same on screen, in an export and on paper. Needs no converter. (0, 0) for a height that
+    // is not above 0.
+    static QSizeF MeasureText(const QString& text, const TFont& font, double height, double widthRatio, double spacing);
+
+    // --- Dimensions ----------------------------------------------------------------------------------
+    // A whole dimension from the measured points p1 and p2 and a point p3 on the dimension line:
+    // extension lines, the dimension line or leaders, end marks and the label, all one pixel wide
+    // in the style's colour, in the caller's pen mode. The label's font is made only for a label
+    // that is not empty; the canvas font, background mode and background colour are given back.
+    // When region is none on entry it receives the dimension's hit region: bands two pixels wide
+    // on both sides of every line and the label's box. Points that coincide in the measured
+    // direction (in pixels) get their extension lines (and, horizontally, the label) only.
+    //
+    // Horizontal: measures along X, the dimension line at p3's Y. Placement 0 inside, 1 outside
+    // left, 2 outside right, 3 and 4 on the left with a leader up or down, 5 and 6 on the right.
+    void DrawHDimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Vertical: measures along Y, the dimension line at p3's X. Placement 0 inside, 1 outside at
+    // the top, 2 at the bottom, 3 and 4 at the top with a shelf to the left or right, 5 and 6 at
+    // the bottom.
+    void DrawVDimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Aligned: parallel to p1-p2 at p3's offset. Placement 0 inside, 1 outside left, 2 outside
+    // right; the label turns with the dimension unless Flat.
+    void DrawADimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Across a circle from p1 to p2, without extension lines; placements as the aligned variant,
+    // the label in FontColor.
+    void DrawCDimension(TDoublePoint p1, TDoublePoint p2, const TDimensionStyle& style, TRegion& region);
+    // The rectangular region of the rounded pixel box with these corners, in either order.
+    static TRegion RectRegion(double x1, double y1, double x2, double y2);
 
     // --- Edit handles ------------------------------------------------------------------------------
     // One handle mark centred on the millimetre point (x, y), halfSize in pixels, pen and brush
-    // in color, copy mode: 0 filled square, 1 filled circle, 2 plus sign, 3 diagonal cross,
-    // 4 triangle outline pointing right, 5 ring around a filled dot; any other shape nothing.
-    void DrawHandleShape(std::uint8_t shape, TColor color, double x, double y, double halfSize);
+    // in color, copy mode; a value outside THandleShape draws nothing.
+    void DrawHandleShape(THandleShape shape, TColor color, double x, double y, double halfSize);
 
     // --- Embedded content ----------------------------------------------------------------------------
     // Both render into the rectangle (x1, y1)-(x2, y2) of canvas (a metafile canvas as a rule),
@@ -319,7 +391,9 @@ private:
     void ConvertCopy(const TDoublePointArr& points, int count, TPixelBuffer& pixels) const;
 
     void SetPen(TColor color, int width, TPenStyle style);
+    void SetPen(const TStroke& stroke) { SetPen(stroke.Color, stroke.Width, stroke.Style); }
     void SetBrush(TColor color, TBrushStyle style);
+    void SetBrush(const TFill& fill) { SetBrush(fill.Color, fill.Style); }
     void ClearBrush();
 
     // The copies of one pass of DrawPatternAlongPath: the motif's segment path or its objects.
@@ -333,8 +407,8 @@ private:
     void DrawArrowHeads(TRowStyle rowStyle, double x1, double y1, double x2, double y2);
     void DrawPixelArrowHeads(TRowStyle rowStyle, int x1, int y1, int x2, int y2);
     void DrawArrowPoints(bool filled, std::span<const QPoint> points);
-    void DrawRotatedEllipse(int segments, double cx, double cy, double radiusX, double radiusY, double angle,
-                            TRegion& region, TDoubleRect& bounds);
+    TDoubleRect DrawRotatedEllipse(TDoublePoint centre, double radiusX, double radiusY, double angle, int segments,
+                                   TRegion& region);
     void BuildPathRegion(std::span<const QPoint> pixels, TRegion& region);
 
     // A picture frame made ready for drawing: the target box in the (possibly turned) space,
@@ -347,12 +421,10 @@ private:
     };
     // Pen, brush and region of a picture frame; turns the canvas with the frame. False (nothing
     // set) when the engine is unbound. EndPictureFrame gives the caller's transform back.
-    bool BeginPictureFrame(const std::array<TDoublePoint, 4>& corners, TColor penColor, int penWidth, int penStyleIndex,
-                           TRegion& region, TPictureFrame& frame);
+    bool BeginPictureFrame(const TFrameCorners& corners, const TStroke& stroke, TRegion& region, TPictureFrame& frame);
     void EndPictureFrame(const TPictureFrame& frame);
     void DrawPictureSource(const TRect& target, const QImage& source, bool transparent);
-    static bool RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, QImage& rotated,
-                               bool transparent);
+    static QImage RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, bool transparent);
     void OutlineFrame(const std::array<QPoint, 4>& corners);
     int CharacterWidth(double widthRatio, int averageWidth) const;
     bool RenderRect(double x1, double y1, double x2, double y2, bool convert, TRect& rect) const;

@@ -33,41 +33,36 @@ TLineEnds LineEndsOf(TRowStyle rowStyle)
 
 } // namespace
 
-void TLMDrawEngine::DrawLineEnds(TColor color, int width, double x1, double y1, double x2, double y2, int penStyleIndex,
-                                 TRowStyle rowStyle)
+void TLMDrawEngine::DrawLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke& stroke)
 {
     if (!HasConverters())
         return;
-    SetPen(color, width, TPenStyle::psSolid);
-    SetBrush(color, TBrushStyle::bsSolid);
-    DrawArrowHeads(rowStyle, x1, y1, x2, y2);
+    SetPen(stroke.Color, stroke.Width, TPenStyle::psSolid);
+    SetBrush(stroke.Color, TBrushStyle::bsSolid);
+    DrawArrowHeads(stroke.Ends, p1.X, p1.Y, p2.X, p2.Y);
     ClearBrush();
-    FCanvas->SetPenStyle(PenStyleOf(penStyleIndex));
-    WorldMoveTo(x1, y1);
-    WorldLineTo(x2, y2);
+    FCanvas->SetPenStyle(stroke.Style);
+    WorldMoveTo(p1.X, p1.Y);
+    WorldLineTo(p2.X, p2.Y);
 }
 
-void TLMDrawEngine::DrawPixelLineEnds(TColor color, int width, double x1, double y1, double x2, double y2,
-                                      int penStyleIndex, TRowStyle rowStyle)
+void TLMDrawEngine::DrawPixelLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke& stroke)
 {
-    const QPoint a = RoundXY(x1, y1);
-    const QPoint b = RoundXY(x2, y2);
-    DrawPixelLineEndsInt(a.x(), a.y(), b.x(), b.y(), color, width, penStyleIndex, rowStyle);
+    DrawPixelLineEndsInt(RoundXY(p1.X, p1.Y), RoundXY(p2.X, p2.Y), stroke);
 }
 
-void TLMDrawEngine::DrawPixelLineEndsInt(int x1, int y1, int x2, int y2, TColor color, int width, int penStyleIndex,
-                                         TRowStyle rowStyle)
+void TLMDrawEngine::DrawPixelLineEndsInt(QPoint p1, QPoint p2, const TStroke& stroke)
 {
     if (!HasConverters())
         return;
-    FCanvas->SetPenColor(color);
-    FCanvas->SetPenWidth(width);
-    SetBrush(color, TBrushStyle::bsSolid);
-    DrawPixelArrowHeads(rowStyle, x1, y1, x2, y2);
+    FCanvas->SetPenColor(stroke.Color);
+    FCanvas->SetPenWidth(stroke.Width);
+    SetBrush(stroke.Color, TBrushStyle::bsSolid);
+    DrawPixelArrowHeads(stroke.Ends, p1.x(), p1.y(), p2.x(), p2.y());
     ClearBrush();
-    FCanvas->SetPenStyle(PenStyleOf(penStyleIndex));
-    FCanvas->MoveTo(x1, y1);
-    FCanvas->LineTo(x2, y2);
+    FCanvas->SetPenStyle(stroke.Style);
+    FCanvas->MoveTo(p1.x(), p1.y());
+    FCanvas->LineTo(p2.x(), p2.y());
 }
 
 void TLMDrawEngine::DrawArrowHeads(TRowStyle rowStyle, double x1, double y1, double x2, double y2)

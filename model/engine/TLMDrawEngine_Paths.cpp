@@ -11,17 +11,6 @@ namespace kredix {
 
 namespace {
 
-enum class TArcClosing { Open, Pie, Chord };
-
-TArcClosing ArcClosingOf(int arcKind)
-{
-    switch (arcKind) {
-    case 1: return TArcClosing::Pie;
-    case 2: return TArcClosing::Chord;
-    default: return TArcClosing::Open;
-    }
-}
-
 // True for a count of 3n + 1 points (n >= 1) that the list really holds.
 bool IsPolyBezierCount(const TDoublePointArr& points, int count)
 {
@@ -30,42 +19,47 @@ bool IsPolyBezierCount(const TDoublePointArr& points, int count)
 
 // Appends the straight pieces that close a pie (end to centre, centre to start) or a chord (end
 // to start); a straight piece carries control points equal to its ends.
-void AppendClosingPieces(TDoublePointArr& points, TArcClosing closing, TDoublePoint centre)
+void AppendClosingPieces(TDoublePointArr& points, TArcKind kind, TDoublePoint centre)
 {
     const TDoublePoint first = points.front();
     const TDoublePoint last = points.back();
-    if (closing == TArcClosing::Pie)
+    if (kind == TArcKind::akPie)
         points.insert(points.end(), {last, centre, centre, centre, first, first});
-    else if (closing == TArcClosing::Chord)
+    else if (kind == TArcKind::akChord)
         points.insert(points.end(), {last, first, first});
+}
+
+// A pie or chord; any other stored kind is an open arc.
+bool IsClosedArc(TArcKind kind)
+{
+    return kind == TArcKind::akPie || kind == TArcKind::akChord;
 }
 
 } // namespace
 
-void TLMDrawEngine::DrawPath(const TDoublePointArr& points, int count, TColor penColor, int penWidth, int penStyleIndex,
-                             TColor brushColor, TBrushStyle brushStyle, bool filled, const TPattern* pattern,
-                             TRegion& region)
+void TLMDrawEngine::DrawPath(const TDoublePointArr& points, int count, const TStroke& stroke, const TFill& fill,
+                             bool filled, TRegion& region)
 {
     if (!HasConverters() || !IsPolyBezierCount(points, count))
         return;
-    FCanvas->SetPenColor(penColor);
-    FCanvas->SetPenWidth(penWidth);
+    FCanvas->SetPenColor(stroke.Color);
+    FCanvas->SetPenWidth(stroke.Width);
     ClearBrush();
     TPixelBuffer pixels;
     ConvertCopy(points, count, pixels);
     if (filled)
         FCanvas->BeginPath();
-    if (pattern) {
-        DrawPatternAlongPath(points, count, *pattern);
+    if (stroke.Pattern) {
+        DrawPatternAlongPath(points, count, *stroke.Pattern);
     } else {
-        FCanvas->SetPenStyle(PenStyleOf(penStyleIndex));
+        FCanvas->SetPenStyle(stroke.Style);
         FCanvas->PolyBezier(Span(pixels));
     }
     if (filled) {
         FCanvas->EndPath();
-        FCanvas->SetPenColor(penColor);
-        FCanvas->SetPenWidth(penWidth);
-        SetBrush(brushColor, brushStyle);
+        FCanvas->SetPenColor(stroke.Color);
+        FCanvas->SetPenWidth(stroke.Width);
+        SetBrush(fill);
         FCanvas->StrokeAndFillPath();
     }
     if (region.IsNone())
@@ -80,33 +74,34 @@ void TLMDrawEngine::BuildPathRegion(std::span<const QPoint> pixels, TRegion& reg
     region = FCanvas->PathToRegion();
 }
 
-void TLMDrawEngine::DrawArc(TColor penColor, int penWidth, double cx, double cy, double radius, double startAngle,
-                            double endAngle, int penStyleIndex, TColor brushColor, TBrushStyle brushStyle, int arcKind,
-                            TRegion& region, TDoublePoint& startPoint, TDoublePoint& endPoint)
+TArcEnds TLMDrawEngine::DrawArc(TDoublePoint centre, double radius, double startAngle, double endAngle, TArcKind kind,
+                                const TStroke& stroke, const TFill& fill, TRegion& region)
 {
-    const TDoublePoint centre{cx, cy};
+    const double cx = centre.X;
+    const double cy = centre.Y;
     TDoublePointArr points;
     const bool hasArc = startAngle != endAngle && ArcToBezier(points, cx, cy, radius, startAngle, endAngle);
     if (!hasArc) {
         // No arc: equal angles, or angles whole turns apart, are the full circle; a sweep too
         // small to convert is nothing at all.
         if (std::abs(endAngle - startAngle) <= kPi && startAngle != endAngle) {
-            startPoint = endPoint = {cx + radius * std::cos(startAngle), cy + radius * std::sin(startAngle)};
-            return;
+            const TDoublePoint p{cx + radius * std::cos(startAngle), cy + radius * std::sin(startAngle)};
+            return {p, p};
         }
-        startPoint = endPoint = {cx + radius, cy};
-        DrawCircle(penColor, penWidth, cx, cy, radius, penStyleIndex, brushColor, brushStyle, region);
-        return;
+        DrawCircle(centre, radius, stroke, fill, region);
+        return {{cx + radius, cy}, {cx + radius, cy}};
     }
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
+    TStroke outline = stroke;
+    outline.Pattern = nullptr;
+    SetPen(outline);
     ClearBrush();
-    startPoint = points.front();
-    endPoint = points.back();
-    const TArcClosing closing = ArcClosingOf(arcKind);
-    AppendClosingPieces(points, closing, centre);
-    const bool filled = closing != TArcClosing::Open && brushStyle != TBrushStyle::bsClear;
-    DrawPath(points, static_cast<int>(points.size()), penColor, penWidth, penStyleIndex, brushColor, brushStyle, filled,
-             nullptr, region);
+    const TArcEnds ends{points.front(), points.back()};
+    const bool closed = IsClosedArc(kind);
+    if (closed)
+        AppendClosingPieces(points, kind, centre);
+    const bool filled = closed && fill.Style != TBrushStyle::bsClear;
+    DrawPath(points, static_cast<int>(points.size()), outline, fill, filled, region);
+    return ends;
 }
 
 } // namespace kredix

@@ -167,12 +167,12 @@ TMetafile WithoutOpaqueTextBoxes(const TMetafile& metafile)
 
 // --- Frames of metafiles and pictures --------------------------------------------------------------
 
-bool TLMDrawEngine::BeginPictureFrame(const std::array<TDoublePoint, 4>& corners, TColor penColor, int penWidth,
-                                      int penStyleIndex, TRegion& region, TPictureFrame& frame)
+bool TLMDrawEngine::BeginPictureFrame(const TFrameCorners& corners, const TStroke& stroke, TRegion& region,
+                                      TPictureFrame& frame)
 {
     if (!HasConverters())
         return false;
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
+    SetPen(stroke);
     FCanvas->SetPenMode(TPenMode::pmCopy);
     ClearBrush();
     std::array<TDoublePoint, 4> c = corners;
@@ -203,12 +203,11 @@ void TLMDrawEngine::EndPictureFrame(const TPictureFrame& frame)
         FCanvas->SetWorldTransform(frame.CallerTransform);
 }
 
-void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,
-                                         TColor penColor, int penWidth, int penStyleIndex, const QImage& picture,
+void TLMDrawEngine::DrawPictureInPolygon(const TFrameCorners& corners, const TStroke& stroke, const QImage& picture,
                                          bool stretch, TRegion& region)
 {
     TPictureFrame frame;
-    if (!BeginPictureFrame({p1, p2, p3, p4}, penColor, penWidth, penStyleIndex, region, frame))
+    if (!BeginPictureFrame(corners, stroke, region, frame))
         return;
     if (stretch)
         FCanvas->StretchDraw(frame.Target, picture);
@@ -217,12 +216,11 @@ void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoub
     EndPictureFrame(frame);
 }
 
-void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4,
-                                         TColor penColor, int penWidth, int penStyleIndex, const TMetafile& picture,
+void TLMDrawEngine::DrawPictureInPolygon(const TFrameCorners& corners, const TStroke& stroke, const TMetafile& picture,
                                          bool stretch, TRegion& region)
 {
     TPictureFrame frame;
-    if (!BeginPictureFrame({p1, p2, p3, p4}, penColor, penWidth, penStyleIndex, region, frame))
+    if (!BeginPictureFrame(corners, stroke, region, frame))
         return;
     const QPoint at = frame.NaturalOrigin;
     const QSize natural = picture.Bounds().size();
@@ -232,11 +230,11 @@ void TLMDrawEngine::DrawPictureInPolygon(TDoublePoint p1, TDoublePoint p2, TDoub
     EndPictureFrame(frame);
 }
 
-void TLMDrawEngine::DrawMetafile(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
-                                 int penWidth, int penStyleIndex, const TMetafile& metafile, TRegion& region)
+void TLMDrawEngine::DrawMetafile(const TFrameCorners& corners, const TStroke& stroke, const TMetafile& metafile,
+                                 TRegion& region)
 {
     TPictureFrame frame;
-    if (!BeginPictureFrame({p1, p2, p3, p4}, penColor, penWidth, penStyleIndex, region, frame))
+    if (!BeginPictureFrame(corners, stroke, region, frame))
         return;
     TMetafilePlayer::Play(WithoutOpaqueTextBoxes(metafile), *FCanvas, frame.Target);
     EndPictureFrame(frame);
@@ -249,11 +247,10 @@ bool TLMDrawEngine::IsFrameRotated(QPoint a, QPoint b)
     return a.y() != b.y() || a.x() > b.x();
 }
 
-void TLMDrawEngine::RotateBitmap(const QImage& source, QImage& target, bool transparent, double angle)
+QImage TLMDrawEngine::RotateBitmap(const QImage& source, bool transparent, double angle)
 {
-    target = QImage();
     if (source.isNull() || source.width() < 1 || source.height() < 1)
-        return;
+        return {};
     const QImage src = source.convertToFormat(QImage::Format_RGB888);
     const int w = src.width();
     const int h = src.height();
@@ -262,7 +259,7 @@ void TLMDrawEngine::RotateBitmap(const QImage& source, QImage& target, bool tran
     const qint64 tw = qint64(std::abs(RoundHalfEven(h * s))) + std::abs(RoundHalfEven(w * c));
     const qint64 th = qint64(std::abs(RoundHalfEven(s * w))) + std::abs(RoundHalfEven(h * c));
     if (tw < 1 || th < 1 || tw * th > kMaxRotatedPixels)
-        return;
+        return {};
     QImage turned(int(tw), int(th), QImage::Format_RGB888);
     std::array<uchar, kBytesPerPixel> corner;
     for (int i = 0; i < kBytesPerPixel; ++i)
@@ -283,17 +280,15 @@ void TLMDrawEngine::RotateBitmap(const QImage& source, QImage& target, bool tran
             std::copy_n(from, kBytesPerPixel, out + x * kBytesPerPixel);
         }
     }
-    target = std::move(turned);
+    return turned;
 }
 
-bool TLMDrawEngine::RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, QImage& rotated,
-                                        bool transparent)
+QImage TLMDrawEngine::RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, bool transparent)
 {
-    rotated = QImage();
     const int top = RoundHalfEven(PointDistance(PointOf(a), PointOf(b)));
     const int side = RoundHalfEven(PointDistance(PointOf(a), PointOf(d)));
     if (top < 1 || side < 1 || picture.isNull() || picture.height() < 1 || !IsFrameRotated(a, b))
-        return false;
+        return {};
     double height = picture.height();
     double width = std::max(1, RoundHalfEven(height * top / side));
     const double scale = TurnedScale(width, height);
@@ -301,8 +296,7 @@ bool TLMDrawEngine::RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QIma
     height = std::max(1.0, std::floor(height * scale));
     const QImage scratch = picture.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                .convertToFormat(QImage::Format_RGB888);
-    RotateBitmap(scratch, rotated, transparent, FrameAngle(a, b));
-    return !rotated.isNull();
+    return RotateBitmap(scratch, transparent, FrameAngle(a, b));
 }
 
 void TLMDrawEngine::StretchGraphicBits(TCanvas& canvas, const TRect& box, const QImage& image)
@@ -334,30 +328,34 @@ void TLMDrawEngine::DrawPictureSource(const TRect& target, const QImage& source,
     StretchGraphicBits(*FCanvas, target, FBitmap);
 }
 
-void TLMDrawEngine::DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, TDoublePoint p4, TColor penColor,
-                               int penWidth, int penStyleIndex, bool transparent, bool& rebuild, const QImage* picture,
-                               QImage& rotated, const TRegion& clipRegion, TRegion& region)
+void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stroke, const QImage* picture,
+                               bool transparent, TRotatedPicture& rotated, const TRegion& clipRegion, TRegion& region)
 {
     if (!HasConverters())
         return;
-    std::array<QPoint, 4> c = {ToPixel(p1.X, p1.Y), ToPixel(p2.X, p2.Y), ToPixel(p3.X, p3.Y), ToPixel(p4.X, p4.Y)};
+    std::array<QPoint, 4> c;
+    for (std::size_t i = 0; i < c.size(); ++i)
+        c[i] = ToPixel(corners[i].X, corners[i].Y);
     const TRegion frameRegion = TRegion::Polygon(c, TFillMode::fmAlternate);
     if (region.IsNone())
         region = frameRegion;
     if (!picture || picture->isNull())
         return;
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
+    SetPen(stroke);
     FCanvas->SetPenMode(TPenMode::pmCopy);
     ClearBrush();
     UnmirrorBitmapCorners(c);
     const QImage* source = picture;
     QImage masked;
     if (IsFrameRotated(c[0], c[1])) {
-        if ((rebuild || rotated.isNull()) && !RebuildRotated(c, *picture, rotated, transparent)) {
-            OutlineFrame(c);
-            return;
+        if (rotated.Rebuild || rotated.Image.isNull()) {
+            rotated.Image = RebuildRotated(c, *picture, transparent);
+            if (rotated.Image.isNull()) {
+                OutlineFrame(c);
+                return;
+            }
         }
-        source = &rotated;
+        source = &rotated.Image;
     } else if (transparent) {
         masked = TransparentCopy(*picture);
         source = &masked;
@@ -368,19 +366,17 @@ void TLMDrawEngine::DrawBitmap(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3
     DrawPictureSource(BoxOf(c), *source, transparent);
     FCanvas->SelectClipRegion(callerClip);
     OutlineFrame(c);
-    rebuild = false;
+    rotated.Rebuild = false;
 }
 
-// The figure's turned copy made anew, with its transparent colour left out when asked; false
-// (the copy emptied) when the frame is too flat for one.
-bool TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage& picture, QImage& rotated,
-                                   bool transparent)
+// The figure's turned copy made anew, with its transparent colour left out when asked; a null
+// image when the frame is too flat for one.
+QImage TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage& picture, bool transparent)
 {
-    if (!RotateBitmapToFrame(c[0], c[1], c[3], picture, rotated, transparent))
-        return false;
-    if (transparent)
-        rotated = TransparentCopy(rotated);
-    return true;
+    QImage rotated = RotateBitmapToFrame(c[0], c[1], c[3], picture, transparent);
+    if (transparent && !rotated.isNull())
+        return TransparentCopy(rotated);
+    return rotated;
 }
 
 void TLMDrawEngine::OutlineFrame(const std::array<QPoint, 4>& c)

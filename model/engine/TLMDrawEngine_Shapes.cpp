@@ -38,51 +38,48 @@ void TLMDrawEngine::WorldPolyline(TDoublePointArr& points)
     FCanvas->Polyline(Span(pixels));
 }
 
-void TLMDrawEngine::DrawPolygon(TDoublePointArr& points, TColor penColor, int penWidth, int penStyleIndex,
-                                TColor brushColor, TBrushStyle brushStyle, TRegion& region)
+void TLMDrawEngine::DrawPolygon(TDoublePointArr& points, const TStroke& stroke, const TFill& fill, TRegion& region)
 {
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
-    SetBrush(brushColor, brushStyle);
+    SetPen(stroke);
+    SetBrush(fill);
     WorldPolygon(points, region);
 }
 
-void TLMDrawEngine::DrawCircle(TColor penColor, int penWidth, double cx, double cy, double radius, int penStyleIndex,
-                               TColor brushColor, TBrushStyle brushStyle, TRegion& region)
+void TLMDrawEngine::DrawCircle(TDoublePoint centre, double radius, const TStroke& stroke, const TFill& fill,
+                               TRegion& region)
 {
     if (!HasConverters())
         return;
-    const QPoint centre = ToPixel(cx, cy);
     const int pixelRadius = RoundHalfEven(LengthToPixels(radius));
-    DrawPixelCircle(centre.x(), centre.y(), pixelRadius, penColor, penWidth, penStyleIndex, brushColor, brushStyle,
-                    region);
+    DrawPixelCircle(ToPixel(centre.X, centre.Y), pixelRadius, stroke, fill, region);
 }
 
-void TLMDrawEngine::DrawPixelCircle(int cx, int cy, int radius, TColor penColor, int penWidth, int penStyleIndex,
-                                    TColor brushColor, TBrushStyle brushStyle, TRegion& region)
+void TLMDrawEngine::DrawPixelCircle(QPoint centre, int radius, const TStroke& stroke, const TFill& fill,
+                                    TRegion& region)
 {
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
-    SetBrush(brushColor, brushStyle);
+    SetPen(stroke);
+    SetBrush(fill);
+    const int cx = centre.x();
+    const int cy = centre.y();
     const TRect box{cx - radius, cy - radius, cx + radius, cy + radius};
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
     if (region.IsNone())
         region = TRegion::Ellipse(box);
 }
 
-void TLMDrawEngine::DrawEllipse(int segments, TColor penColor, double cx, double cy, double radiusX, double radiusY,
-                                double angle, int penWidth, int penStyleIndex, TColor brushColor,
-                                TBrushStyle brushStyle, TRegion& region, TDoubleRect& bounds)
+TDoubleRect TLMDrawEngine::DrawEllipse(TDoublePoint centre, double radiusX, double radiusY, double angle, int segments,
+                                       const TStroke& stroke, const TFill& fill, TRegion& region)
 {
-    SetPen(penColor, penWidth, PenStyleOf(penStyleIndex));
-    SetBrush(brushColor, brushStyle);
-    if (angle != 0.0) {
-        DrawRotatedEllipse(segments, cx, cy, radiusX, radiusY, angle, region, bounds);
-        return;
-    }
-    bounds = DoubleRect(cx - radiusX, cy - radiusY, cx + radiusX, cy + radiusY);
+    SetPen(stroke);
+    SetBrush(fill);
+    if (angle != 0.0)
+        return DrawRotatedEllipse(centre, radiusX, radiusY, angle, segments, region);
+    const TDoubleRect bounds =
+        DoubleRect(centre.X - radiusX, centre.Y - radiusY, centre.X + radiusX, centre.Y + radiusY);
     if (!HasConverters())
-        return;
-    double x = cx;
-    double y = cy;
+        return bounds;
+    double x = centre.X;
+    double y = centre.Y;
     FConverters.WorldToScreen(x, y);
     const double rx = LengthToPixels(radiusX);
     const double ry = LengthToPixels(radiusY);
@@ -90,15 +87,18 @@ void TLMDrawEngine::DrawEllipse(int segments, TColor penColor, double cx, double
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
     if (region.IsNone())
         region = TRegion::Ellipse(TRect{box.Left, box.Top, box.Right, box.Bottom});
+    return bounds;
 }
 
 // A turned ellipse as the polygon of segments + 1 outline points (the last equals the first).
-void TLMDrawEngine::DrawRotatedEllipse(int segments, double cx, double cy, double radiusX, double radiusY, double angle,
-                                       TRegion& region, TDoubleRect& bounds)
+TDoubleRect TLMDrawEngine::DrawRotatedEllipse(TDoublePoint centre, double radiusX, double radiusY, double angle,
+                                              int segments, TRegion& region)
 {
-    bounds = DoubleRect(cx, cy, cx, cy);
+    const double cx = centre.X;
+    const double cy = centre.Y;
+    TDoubleRect bounds = DoubleRect(cx, cy, cx, cy);
     if (segments < 1)
-        return;
+        return bounds;
     segments = std::min(segments, kMaxEllipseSegments);
     const double cosA = std::cos(angle);
     const double sinA = std::sin(angle);
@@ -115,6 +115,7 @@ void TLMDrawEngine::DrawRotatedEllipse(int segments, double cx, double cy, doubl
         bounds.Bottom = std::max(bounds.Bottom, p.Y);
     }
     WorldPolygon(points, region);
+    return bounds;
 }
 
 } // namespace kredix

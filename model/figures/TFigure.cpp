@@ -2,9 +2,12 @@
 
 #include "model/figures/TFigure.h"
 
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TFigureHost.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace kredix {
@@ -36,19 +39,29 @@ TFigure* TFigure::FromHandle(THandle handle)
     return HandleTable().Find(handle);
 }
 
-void TFigure::ReserveHandlesUpTo(THandle handle)
+void TFigure::KeepHandleOut(THandle number)
 {
-    HandleTable().ReserveUpTo(handle);
+    HandleTable().KeepOut(number);
 }
 
+// The class name without its leading letter, then the handle in decimal, made in one string:
+// every new figure gets one.
 QString TFigure::GetName()
 {
-    FName = ClassName().mid(1) + QString::number(FHandle);
+    const QStringView stem = QStringView(ClassName()).mid(1);
+    char digits[std::numeric_limits<THandle>::digits10 + 1];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), FHandle);
+    const auto digitCount = static_cast<qsizetype>(written.ptr - digits);
+    QString name(stem.size() + digitCount, Qt::Uninitialized);
+    QChar* at = std::copy(stem.begin(), stem.end(), name.data());
+    for (const char* digit = digits; digit != written.ptr; ++digit)
+        *at++ = QLatin1Char(*digit);
+    FName = std::move(name);
     return FName;
 }
 
 // A default name ends in a handle written in decimal without leading zeros. When a name that
-// came from a record ends so, no later handle may repeat that number.
+// came from a record ends so, no later handle may be that number.
 void TFigure::ReserveNameNumber(const QString& name)
 {
     constexpr qsizetype kMaxDigits = 10; // 4294967295
@@ -61,7 +74,7 @@ void TFigure::ReserveNameNumber(const QString& name)
     bool ok = false;
     const qulonglong number = QStringView(name).sliced(start).toULongLong(&ok);
     if (ok && number <= std::numeric_limits<THandle>::max())
-        ReserveHandlesUpTo(static_cast<THandle>(number));
+        KeepHandleOut(static_cast<THandle>(number));
 }
 
 // --- Points ----------------------------------------------------------------------------------------
@@ -110,6 +123,14 @@ void TFigure::SetBasePoint(int index, TDoublePoint point)
     FBasePoints[wanted - 1] = point;
 }
 
+void TFigure::ReplacePoints(TDoublePointArr points, TDoublePointArr basePoints)
+{
+    FPoints = std::move(points);
+    FBasePoints = std::move(basePoints);
+    FPointCount = static_cast<int>(FPoints.size());
+    FreeRegion();
+}
+
 TDoublePointArr TFigure::GetPoints() const
 {
     return GetFirstPoints(FPointCount);
@@ -132,11 +153,22 @@ void TFigure::SetStyleValue(int kind, int value)
     case 0: FPenColor = value; break;
     case 1: FPenWidth = value; break;
     case 2: FBrushColor = value; break;
-    case 3: FPenStyle = value; break;
-    case 4: FBrushStyle = value; break;
-    case 5: FRowStyle = value; break;
+    case 3: FPenStyle = StyleFromStored<TPenStyle>(value); break;
+    case 4: FBrushStyle = StyleFromStored<TBrushStyle>(value); break;
+    case 5: FRowStyle = StyleFromStored<TRowStyle>(value); break;
     default: break;
     }
+}
+
+TStroke TFigure::GetStroke() const
+{
+    return {FPenColor, FPenWidth, FPenStyle.value_or(TPenStyle::psSolid), FRowStyle.value_or(TRowStyle::rsNone),
+            nullptr};
+}
+
+TFill TFigure::GetFill() const
+{
+    return {FBrushColor, FBrushStyle.value_or(TBrushStyle::bsClear)};
 }
 
 bool TFigure::SetTextValue(std::uint8_t, const QString&, double, std::uint8_t, std::uint8_t)

@@ -10,19 +10,21 @@
 // Coordinates are millimetres, angles radians, unless a function says device pixels.
 //
 // Lifetime (decided once for the whole model)
-// - A figure is a plain object owned by exactly one std::unique_ptr: the document's figure list,
-//   a group, an undo step, or the editor (ghosts). Figures are made only by their class
-//   descriptor (TFigureClass::Create, Make<T>), which names and initialises them.
+// - A figure is shared (std::shared_ptr) among the holders that keep it: the document's figure
+//   list, groups, undo steps, clip owners, the clipboard and the editor's ghosts. A figure is
+//   freed when the last of them lets it go; none of them frees it on behalf of another. Figures
+//   are made only by their class descriptor (TFigureClass::Create, Make<T>), which names and
+//   initialises them and hands them out as a std::unique_ptr that converts to shared ownership.
 // - Every figure has a process-wide 32-bit Handle, never 0, registered from construction to
-//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are not reused
-//   until the 32-bit counter wraps. Default names end in the handle; a name read from a record
-//   that ends in digits moves the counter past that number, so later default names never repeat
-//   a name that came from a file.
-// - Every link to a figure or layer that the holder does not own is a checked link
-//   (TFigureRef, TLayerRef): a handle resolved when used, nullptr once the object is gone. So
-//   bound lines, a line's bound ends, handles, undo steps, the selection, clip figures and
-//   macro or plug-in targets never reach a freed figure. Resolve a link at each use; never keep
-//   the raw pointer beyond the current operation.
+//   destruction; FromHandle gives the figure or nullptr once it is freed. Handles are never
+//   given out twice (THandleTable.h). Default names end in the handle; the number a name read
+//   from a record ends in never becomes a handle, so later default names never repeat a name
+//   that came from a file, and no such name can use up the handles.
+// - Every link to a figure, layer or edit handle that the holder does not own is a checked link
+//   (TFigureRef, TLayerRef, TModPointRef): a handle resolved when used, nullptr once the object
+//   is gone. So bound lines, a line's bound ends, a figure's edit handles and macro or plug-in
+//   targets never reach a freed object. Resolve a link at each use; never keep the raw pointer
+//   beyond the current operation.
 // - The drawing (TFigureHost) outlives the figures that name it; edit handles belong to it.
 // - A class whose ends bind to other figures (lines, polylines) releases its own bindings in its
 //   destructor: the base destructor can no longer reach the class's ReleaseOwnBindings.
@@ -32,10 +34,12 @@
 //
 // Window thread only.
 
+#include "model/engine/TDrawStyle.h"
 #include "model/figures/TFigureClass.h"
 #include "model/figures/THandleRef.h"
 #include "model/figures/THandleTable.h"
 #include "model/figures/TLayer.h"
+#include "model/figures/TModPoint.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TColor.h"
 #include "platform/canvas/TRegion.h"
@@ -46,6 +50,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kredix {
@@ -56,7 +61,6 @@ class TRecordReader;
 class TRecordWriter;
 class TVector;
 struct TMenuItem;
-struct TModPoint;
 struct TRecordField;
 
 using TShiftState = Qt::KeyboardModifiers;
@@ -85,8 +89,6 @@ public:
     static constexpr TColor kGhostBrushColor = 0xFFFFFF;
     // Colour of every mark drawn on a grayed layer.
     static constexpr TColor kGrayedColor = 0xC0C0C0;
-    // Brush style index of a clear brush.
-    static constexpr int kClearBrush = 1;
 
     explicit TFigure(const TFigureArgs& args);
     TFigure(const TFigure&) = delete;
@@ -103,13 +105,13 @@ public:
     // --- Class and identity ----------------------------------------------------------------------
     virtual const TFigureClass& GetClass() const = 0;
     const QString& ClassName() const { return GetClass().ClassName(); }
-    int GetShapeKind() const { return GetClass().GetShapeKind(); }
+    TShapeKind GetShapeKind() const { return GetClass().GetShapeKind(); }
 
     THandle GetHandle() const { return FHandle; }
     // The live figure with this handle, or nullptr.
     static TFigure* FromHandle(THandle handle);
-    // Handles given out from now on lie above handle.
-    static void ReserveHandlesUpTo(THandle handle);
+    // No handle given out from now on equals number.
+    static void KeepHandleOut(THandle number);
 
     const QString& Name() const { return FName; }
     void SetName(const QString& name) { FName = name; }
@@ -143,6 +145,8 @@ public:
     std::int32_t GetVerticalZero() const { return FVerticalZero; }
     std::int32_t GetHorizontalZero() const { return FHorizontalZero; }
     int GetMenuBase() const { return FMenuBase; }
+    // The first tag of the figure's context-menu items, kept by FillPopupMenu.
+    void SetMenuBase(int tag) { FMenuBase = tag; }
     bool GetOldFormat() const { return FOldFormat; }
     double GetAngle() const { return FAngle; }
     void SetAngle(double angle) { FAngle = angle; }
@@ -169,27 +173,32 @@ public:
     void SetPenWidth(int width) { FPenWidth = width; }
     TColor GetPenColor() const { return FPenColor; }
     void SetPenColor(TColor color) { FPenColor = color; }
-    int GetPenStyle() const { return FPenStyle; }
-    void SetPenStyle(int style) { FPenStyle = style; }
-    int GetRowStyle() const { return FRowStyle; }
-    void SetRowStyle(int style) { FRowStyle = style; }
+    // A style without a value (no value of the figure's own; -1 in records) draws as solid pen,
+    // no arrowheads and clear brush.
+    std::optional<TPenStyle> GetPenStyle() const { return FPenStyle; }
+    void SetPenStyle(std::optional<TPenStyle> style) { FPenStyle = style; }
+    std::optional<TRowStyle> GetRowStyle() const { return FRowStyle; }
+    void SetRowStyle(std::optional<TRowStyle> style) { FRowStyle = style; }
     TColor GetBrushColor() const { return FBrushColor; }
     void SetBrushColor(TColor color) { FBrushColor = color; }
-    int GetBrushStyle() const { return FBrushStyle; }
-    void SetBrushStyle(int style) { FBrushStyle = style; }
+    std::optional<TBrushStyle> GetBrushStyle() const { return FBrushStyle; }
+    void SetBrushStyle(std::optional<TBrushStyle> style) { FBrushStyle = style; }
+    // Pen colour, width, style and row style as the draw engine takes them (no line pattern).
+    TStroke GetStroke() const;
+    // Brush colour and style as the draw engine takes them.
+    TFill GetFill() const;
     int GetPointCount() const { return FPointCount; }
     void SetPointCount(int count) { FPointCount = count; }
     const TRegion& GetRegion() const { return FRegion; }
     // The figure's cached hit region, which the drawing primitives fill while it is none.
     TRegion& RegionRef() { return FRegion; }
-    // Marks that serve the document only; not stored.
+    // The first-selected mark of the document's area selection (the reference figure of
+    // alignment); not stored, cleared by Deselect.
     std::uint8_t GetFirstSelected() const { return FFirstSelected; }
     void SetFirstSelected(std::uint8_t mark) { FFirstSelected = mark; }
-    std::uint8_t GetDeleted() const { return FDeleted; }
-    void SetDeleted(std::uint8_t mark) { FDeleted = mark; }
 
     // The figure's current edit handles (owned by the drawing).
-    const std::vector<TModPoint*>& GetHandles() const { return FHandles; }
+    const std::vector<TModPointRef>& GetHandles() const { return FHandles; }
 
     // --- Bound lines -----------------------------------------------------------------------------
     // The lines and polylines whose ends are bound to this figure, one entry per bound end.
@@ -222,14 +231,15 @@ public:
     virtual void GetRegionBounds(double& maxX, double& maxY, double& minX, double& minY) const;
     // GetBounds as (MinX, MinY, MaxX, MaxY), starting from an empty box at the origin.
     virtual TDoubleRect GetBoundsRect() const;
-    // Shifts both point lists and the rotation centre and drags the bound line ends along.
+    // Shifts both point lists and the rotation centre and drags the bound line ends along: each
+    // bound line's FollowFigure once, except lines moving in the same TMoveGroup.
     virtual void Move(double dx, double dy);
     // Turns about centre: a rotation restarts from the current points when Changed is set or
     // the centre differs from RotationCentre; otherwise the angle accumulates on BasePoints.
     virtual void Rotate(TDoublePoint centre, double angle);
     virtual void Mirror(TDoublePoint a, TDoublePoint b);
     // Kind (low 7 bits): 0 pen colour, 1 pen width, 2 brush colour, 3 pen style, 4 brush style,
-    // 5 row style; other kinds are ignored.
+    // 5 row style; other kinds are ignored. Styles come as stored values (StoredStyle.h).
     virtual void SetStyleValue(int kind, int value);
     // Text attributes; false when the class takes none.
     virtual bool SetTextValue(std::uint8_t kind, const QString& text, double number, std::uint8_t value,
@@ -285,12 +295,20 @@ public:
     virtual void GetVectors(TVector& list, TDoublePoint origin) const;
 
     // --- Binding hooks of lines and polylines -----------------------------------------------------
-    // Moves each end bound to figure by (dx, dy), once per end.
+    // Moves every end bound to figure by (dx, dy); Move calls it once per line, so each end
+    // moves once. Sets points directly, never through Move.
     virtual void FollowFigure(TFigure& figure, double dx, double dy);
     // Clears this line's ends that are bound to figure.
     virtual void ReleaseBindingsTo(TFigure& figure);
     // Unbinds this line's own ends, removing it from its bound figures' lists.
     virtual void ReleaseOwnBindings() {}
+
+    // --- Clip figure of pictures ------------------------------------------------------------------
+    // The figure whose outline clips this one (pictures), held out of the drawing by this figure;
+    // nullptr for classes that take none. The document's clip and unclip steps move it between
+    // the figure list and its owner.
+    virtual std::shared_ptr<TFigure> GetClipFigure() const { return nullptr; }
+    virtual void SetClipFigure(std::shared_ptr<TFigure>) {}
 
     // --- Non-virtual operations -------------------------------------------------------------------
     // True when the point, in rounded device pixels, lies in the hit region.
@@ -317,8 +335,13 @@ protected:
     // common part is read (points, and so PointAdded, come in the common part).
     virtual void ResetClassProperties() {}
 
+    // Replaces both point lists at once and sets PointCount to the number of current points,
+    // without PointAdded: for a class that inserts or removes points and keeps its own per-point
+    // records in step itself.
+    void ReplacePoints(TDoublePointArr points, TDoublePointArr basePoints);
+
     // A handle through the drawing, appended to Handles; nullptr without a drawing.
-    TModPoint* AddHandle(std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x, double y,
+    TModPoint* AddHandle(THandleKind kind, THandleShape shape, TColor color, double size, double x, double y,
                          int pointIndex);
     // Gives every handle back to the drawing.
     void RemoveHandles();
@@ -333,6 +356,7 @@ private:
     static THandleTable<TFigure>& HandleTable();
     static void ReserveNameNumber(const QString& name);
 
+    std::vector<THandleRef<TFigure>> LinesToDrag() const;
     bool HitTestBox(double x, double y) const;
     bool HitTestCircle(double x, double y) const;
     void ReadCommonPart(TRecordReader& reader, int& layerIndex);
@@ -350,7 +374,7 @@ private:
     std::int32_t FHorizontalZero = 0;
     TDoublePointArr FBasePoints;
     TDoublePointArr FPoints;
-    std::vector<TModPoint*> FHandles; // owned by the drawing
+    std::vector<TModPointRef> FHandles; // the handles are owned by the drawing
     std::vector<THandleRef<TFigure>> FBoundLines;
     int FMenuBase = 0;
     bool FOldFormat = false;
@@ -368,15 +392,14 @@ private:
     TFigureHost* FDrawing = nullptr; // not owned; outlives the figure
     int FPenWidth = -1;
     TColor FPenColor = 0;
-    int FPenStyle = -1;
-    int FRowStyle = -1;
+    std::optional<TPenStyle> FPenStyle;
+    std::optional<TRowStyle> FRowStyle;
     double FAngle2 = 0.0;
     TColor FBrushColor = -1;
-    int FBrushStyle = -1;
+    std::optional<TBrushStyle> FBrushStyle;
     int FPointCount = 0;
     TRegion FRegion;
     std::uint8_t FFirstSelected = 0;
-    std::uint8_t FDeleted = 0;
 };
 
 using TFigureRef = THandleRef<TFigure>;

@@ -8,12 +8,12 @@ namespace kredix {
 namespace {
 
 // The registered classes whose ghosts stand for each shape kind.
-QString GhostClassName(int shapeKind)
+QString GhostClassName(TShapeKind shapeKind)
 {
     switch (shapeKind) {
-    case 1: return QStringLiteral("TLine");
-    case 2: return QStringLiteral("TRectangle");
-    case 3: return QStringLiteral("TCircle");
+    case TShapeKind::skTwoPoint: return QStringLiteral("TLine");
+    case TShapeKind::skBox: return QStringLiteral("TRectangle");
+    case TShapeKind::skCircle: return QStringLiteral("TCircle");
     default: return {};
     }
 }
@@ -37,19 +37,21 @@ std::unique_ptr<TFigure> TFigureClass::Create(TLayer* layer, std::uint8_t real, 
     return figure;
 }
 
+bool TFigureClass::InheritsFrom(QStringView name) const
+{
+    for (const TFigureClass* c = this; c; c = c->ParentClass())
+        if (c->ClassName() == name)
+            return true;
+    return false;
+}
+
 std::unique_ptr<TFigure> TFigureClass::CreateAt(double x, double y) const
 {
-    const int kind = GetShapeKind();
+    const TShapeKind kind = GetShapeKind();
     std::unique_ptr<TFigure> ghost = MakeShapeGhost(kind);
     if (!ghost)
         return nullptr;
-    const TDoublePoint p{x, y};
-    if (kind == 1)
-        SetBothPoints(*ghost, 2, p);
-    else if (kind == 2)
-        SetBothPoints(*ghost, 4, p);
-    else
-        SetBothPoints(*ghost, 1, p);
+    SetBothPoints(*ghost, ShapePointCount(kind), {x, y});
     return ghost;
 }
 
@@ -58,7 +60,16 @@ std::unique_ptr<TFigure> TFigureClass::FinishCreate(TFigureHost*, TLayer*, TFigu
     return nullptr;
 }
 
-std::unique_ptr<TFigure> TFigureClass::MakeShapeGhost(int shapeKind)
+int TFigureClass::ShapePointCount(TShapeKind shapeKind)
+{
+    switch (shapeKind) {
+    case TShapeKind::skTwoPoint: return 2;
+    case TShapeKind::skBox: return 4;
+    default: return 1;
+    }
+}
+
+std::unique_ptr<TFigure> TFigureClass::MakeShapeGhost(TShapeKind shapeKind)
 {
     const QString name = GhostClassName(shapeKind);
     const TFigureClass* ghostClass = name.isEmpty() ? nullptr : FindFigureClass(name);
@@ -66,10 +77,10 @@ std::unique_ptr<TFigure> TFigureClass::MakeShapeGhost(int shapeKind)
         return nullptr;
     std::unique_ptr<TFigure> ghost = ghostClass->Create(nullptr, 0, nullptr);
     ghost->SetPenWidth(1);
-    ghost->SetPenStyle(1);
+    ghost->SetPenStyle(TPenStyle::psDash);
     ghost->SetPenColor(TFigure::kGhostPenColor);
-    if (shapeKind != 1) {
-        ghost->SetBrushStyle(TFigure::kClearBrush);
+    if (shapeKind != TShapeKind::skTwoPoint) {
+        ghost->SetBrushStyle(TBrushStyle::bsClear);
         ghost->SetBrushColor(TFigure::kGhostBrushColor);
     }
     return ghost;

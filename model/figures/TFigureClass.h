@@ -30,13 +30,21 @@ class TFigure;
 class TFigureHost;
 class TLayer;
 
+// How the base class treats a class's points: handles, bounds, hit tests, drags and ghosts.
+enum class TShapeKind : std::uint8_t {
+    skNone = 0,
+    skTwoPoint = 1, // points 1 and 2 (a line)
+    skBox = 2,      // four corners (a rectangle)
+    skCircle = 3,   // centre (point 1) and Radius
+};
+
 // What a figure constructor receives. Only TFigureClass makes these, so every figure is made by
 // its descriptor and goes through both phases.
 class TFigureArgs {
 public:
-    TLayer* Layer;
-    std::uint8_t Real;
-    TFigureHost* Drawing;
+    TLayer* const Layer;
+    const std::uint8_t Real;
+    TFigureHost* const Drawing;
 
 private:
     TFigureArgs(TLayer* layer, std::uint8_t real, TFigureHost* drawing) : Layer(layer), Real(real), Drawing(drawing) {}
@@ -51,28 +59,34 @@ public:
     virtual ~TFigureClass() = default;
 
     const QString& ClassName() const { return FClassName; }
+    // The descriptor of the class this class derives from (TRectangle for TRichText), nullptr
+    // for a class derived from TFigure itself.
+    virtual const TFigureClass* ParentClass() const { return nullptr; }
+    // True when this class or one of its ancestors is named name exactly: a figure "is a" TFigureGrp
+    // when its class is TFigureGrp or TBlock.
+    bool InheritsFrom(QStringView name) const;
 
     // A constructed, named and initialised figure of this class: real is 1 for a figure of the
     // drawing, 0 for a ghost; layer and drawing may be nullptr.
     std::unique_ptr<TFigure> Create(TLayer* layer, std::uint8_t real, TFigureHost* drawing) const;
 
     // --- Class operations ------------------------------------------------------------------------
-    // 0 none, 1 two-point figure, 2 four-corner box, 3 centre and radius.
-    virtual int GetShapeKind() const { return 0; }
+    virtual TShapeKind GetShapeKind() const { return TShapeKind::skNone; }
     // True when a figure of the class is complete after its first click.
     virtual bool IsMetafile() const { return false; }
     // The ghost of a first click at (x, y): by shape kind a line, a box or a circle of zero size
-    // (see MakeShapeGhost); nullptr for kind 0 or when the ghost's class is not registered.
+    // (see MakeShapeGhost); nullptr for skNone or when the ghost's class is not registered.
     virtual std::unique_ptr<TFigure> CreateAt(double x, double y) const;
     // The real figure made from a finished ghost on the layer (styles from the drawing's
     // defaults), or nullptr; a tool class applies its operation here instead.
     virtual std::unique_ptr<TFigure> FinishCreate(TFigureHost* drawing, TLayer* layer, TFigure& temp) const;
 
-    // A ghost of the registered class that draws shape kind 1 ("TLine"), 2 ("TRectangle") or 3
-    // ("TCircle"), with the ghost styles: pen width 1, pen style 1, pen colour $00FF00, and for
-    // boxes and circles a clear brush of colour $FFFFFF; no layer, no drawing, not real.
-    // nullptr for another kind or when that class is not registered.
-    static std::unique_ptr<TFigure> MakeShapeGhost(int shapeKind);
+    // A ghost of the registered class that draws the shape kind: "TLine", "TRectangle" or "TCircle", with the ghost
+    // styles: pen width 1, pen style 1, pen colour $00FF00, and for boxes and circles a clear brush of colour $FFFFFF;
+    // no layer, no drawing, not real. nullptr for another kind or when that class is not registered.
+    static std::unique_ptr<TFigure> MakeShapeGhost(TShapeKind shapeKind);
+    // Points a figure of the shape kind has: 2 two-point, 4 box, 1 otherwise.
+    static int ShapePointCount(TShapeKind shapeKind);
 
 protected:
     // A new instance, not yet named or initialised.

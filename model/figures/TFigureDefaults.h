@@ -1,11 +1,13 @@
 #pragma once
 // The styles a document gives new figures (its Default... properties): the figure classes read
-// them through TFigureHost::GetDefaults when they make a real figure from a ghost. Pen and brush
-// styles are the figures' style indexes (pen: 0 solid ... as the draw engine's table; brush: 0
-// solid, 1 clear, ...).
+// them through TFigureHost::GetDefaults when they make a real figure from a ghost.
 
+#include "model/engine/TRowStyle.h"
+#include "platform/canvas/TArcKind.h"
+#include "platform/canvas/TBrush.h"
 #include "platform/canvas/TColor.h"
 #include "platform/canvas/TFont.h"
+#include "platform/canvas/TPen.h"
 
 #include <QString>
 
@@ -15,15 +17,15 @@ namespace kredix {
 
 struct TFigureDefaults {
     int PenWidth = 1;
-    int PenStyle = 0;
+    TPenStyle PenStyle = TPenStyle::psSolid;
     TColor PenColor = clBlack;
-    int BrushStyle = 1;
+    TBrushStyle BrushStyle = TBrushStyle::bsClear;
     TColor BrushColor = clNone;
-    int RowStyle = 0;
+    TRowStyle RowStyle = TRowStyle::rsNone;
     double TextHeight = 8.0;
     double TextRatio = 0.0;
     bool PLineClosed = false;
-    std::uint8_t ArcStyle = 0;
+    TArcKind ArcStyle = TArcKind::akArc;
     TFont Font;            // face, character set, colour and style bits of new texts
     QString PictureFolder; // where the picture tool's file dialog opens; empty: anywhere
 };

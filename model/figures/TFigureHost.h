@@ -8,6 +8,7 @@
 // before its handle list), and it owns every edit handle it makes.
 
 #include "model/figures/TFigureDefaults.h"
+#include "model/figures/TModPoint.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TColor.h"
 
@@ -21,7 +22,6 @@ class TFigure;
 class TLayer;
 class TLMDrawEngine;
 class TPattern;
-struct TModPoint;
 
 class TFigureHost {
 public:
@@ -29,7 +29,7 @@ public:
 
     // --- Edit handles --------------------------------------------------------------------------
     // A new handle with exactly these values, appended to the host's handle list, which owns it.
-    virtual TModPoint* AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size,
+    virtual TModPoint* AddModPoint(TFigure& figure, THandleKind kind, THandleShape shape, TColor color, double size,
                                    double x, double y, int pointIndex) = 0;
     // Removes the handle from the list and frees it; nullptr does nothing.
     virtual void RemoveModPoint(TModPoint* handle) = 0;
@@ -47,6 +47,8 @@ public:
     virtual double GetWorkHeight() const = 0;
     // The drawing scale denominator (1:MapScale).
     virtual int GetMapScale() const = 0;
+    // True when the rulers are in inches rather than millimetres.
+    virtual bool RulersInInches() const { return false; }
 
     // --- Layers --------------------------------------------------------------------------------
     virtual int GetLayerCount() const = 0;

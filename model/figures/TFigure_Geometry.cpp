@@ -4,6 +4,7 @@
 
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigureHost.h"
+#include "model/figures/TMoveGroup.h"
 #include "model/geometry/Geometry.h"
 #include "platform/system/TRounding.h"
 
@@ -43,7 +44,7 @@ TDoublePoint TFigure::ToDevice(TDoublePoint point) const
 void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) const
 {
     switch (GetShapeKind()) {
-    case 1: {
+    case TShapeKind::skTwoPoint: {
         const TDoublePoint p1 = GetPoint(1);
         const TDoublePoint p2 = GetPoint(2);
         maxX = std::max(p1.X, p2.X);
@@ -52,7 +53,7 @@ void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) 
         minY = std::min(p1.Y, p2.Y);
         break;
     }
-    case 2: {
+    case TShapeKind::skBox: {
         const TDoublePoint p1 = GetPoint(1);
         maxX = minX = p1.X;
         maxY = minY = p1.Y;
@@ -60,7 +61,7 @@ void TFigure::GetBounds(double& maxX, double& maxY, double& minX, double& minY) 
             WidenBox(GetPoint(i), maxX, maxY, minX, minY);
         break;
     }
-    case 3: {
+    case TShapeKind::skCircle: {
         // A radius made negative by a mirrored scale still gives an ordered box.
         const TDoublePoint c = GetPoint(1);
         const double r = std::abs(FRadius);
@@ -114,9 +115,10 @@ bool TFigure::IsInRect(const TDoubleRect& rect) const
 bool TFigure::HitTest(double x, double y) const
 {
     switch (GetShapeKind()) {
-    case 1: return PointNearSegment(ToDevice(GetPoint(1)), ToDevice(GetPoint(2)), ToDevice({x, y}), FPenWidth);
-    case 2: return HitTestBox(x, y);
-    case 3: return HitTestCircle(x, y);
+    case TShapeKind::skTwoPoint:
+        return PointNearSegment(ToDevice(GetPoint(1)), ToDevice(GetPoint(2)), ToDevice({x, y}), FPenWidth);
+    case TShapeKind::skBox: return HitTestBox(x, y);
+    case TShapeKind::skCircle: return HitTestCircle(x, y);
     default: return false;
     }
 }
@@ -131,7 +133,7 @@ bool TFigure::HitTestBox(double x, double y) const
     for (int i = 0; i < kBoxCorners; ++i)
         if (PointNearSegment(corners[i], corners[(i + 1) % kBoxCorners], q, FPenWidth))
             return true;
-    return FBrushStyle != kClearBrush && PtInRegion(x, y);
+    return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
 // In millimetres: the ring band of the outline, or inside the region of a filled circle.
@@ -143,7 +145,7 @@ bool TFigure::HitTestCircle(double x, double y) const
     const double ratio = ((x - c.X) * (x - c.X) + (y - c.Y) * (y - c.Y)) / (FRadius * FRadius);
     if (ratio > 0.9 && ratio < 1.1)
         return true;
-    return FBrushStyle != kClearBrush && PtInRegion(x, y);
+    return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
 bool TFigure::PtInRegion(double x, double y) const
@@ -164,10 +166,23 @@ void TFigure::Move(double dx, double dy)
         p = OffsetPoint(p, dx, dy);
     FRotationCentre = OffsetPoint(FRotationCentre, dx, dy);
     FreeRegion();
-    const std::vector<TFigureRef> lines = FBoundLines;
-    for (const TFigureRef& entry : lines)
-        if (TFigure* line = entry.Get())
+    for (const TFigureRef& entry : LinesToDrag()) {
+        TFigure* line = entry.Get();
+        if (line && !TMoveGroup::Contains(*line))
             line->FollowFigure(*this, dx, dy);
+    }
+}
+
+// Each bound line once, however many of its ends are bound here: its FollowFigure moves all of
+// them.
+std::vector<TFigureRef> TFigure::LinesToDrag() const
+{
+    std::vector<TFigureRef> lines;
+    lines.reserve(FBoundLines.size());
+    for (const TFigureRef& entry : FBoundLines)
+        if (std::find(lines.begin(), lines.end(), entry) == lines.end())
+            lines.push_back(entry);
+    return lines;
 }
 
 void TFigure::Rotate(TDoublePoint centre, double angle)

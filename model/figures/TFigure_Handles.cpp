@@ -19,49 +19,49 @@ constexpr int kCentreDotRadius = 3;
 
 // --- Handles ---------------------------------------------------------------------------------------
 
-TModPoint* TFigure::AddHandle(std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x, double y,
+TModPoint* TFigure::AddHandle(THandleKind kind, THandleShape shape, TColor color, double size, double x, double y,
                               int pointIndex)
 {
     if (!FDrawing)
         return nullptr;
     TModPoint* handle = FDrawing->AddModPoint(*this, kind, shape, color, size, x, y, pointIndex);
     if (handle)
-        FHandles.push_back(handle);
+        FHandles.emplace_back(handle);
     return handle;
 }
 
 void TFigure::RemoveHandles()
 {
-    const std::vector<TModPoint*> handles = std::move(FHandles);
+    const std::vector<TModPointRef> handles = std::move(FHandles);
     FHandles.clear();
     if (FDrawing)
-        for (TModPoint* handle : handles)
-            FDrawing->RemoveModPoint(handle);
+        for (const TModPointRef& handle : handles)
+            FDrawing->RemoveModPoint(handle.Get());
 }
 
 void TFigure::CreateHandles()
 {
-    const auto edit = [this](std::uint8_t kind, TDoublePoint p, int index) {
-        AddHandle(kind, kShapeSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y, index);
+    const auto edit = [this](THandleKind kind, TDoublePoint p, int index) {
+        AddHandle(kind, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, p.X, p.Y, index);
     };
     switch (GetShapeKind()) {
-    case 1:
-        edit(kHandleLineEnd, GetPoint(1), 1);
-        edit(kHandleLineEnd, GetPoint(2), 2);
+    case TShapeKind::skTwoPoint:
+        edit(THandleKind::hkLineEnd, GetPoint(1), 1);
+        edit(THandleKind::hkLineEnd, GetPoint(2), 2);
         break;
-    case 2:
+    case TShapeKind::skBox:
         for (int corner = 1; corner <= 4; ++corner)
-            edit(kHandleBox, GetPoint(corner), 2 * corner - 1);
+            edit(THandleKind::hkBox, GetPoint(corner), 2 * corner - 1);
         if (!FCornerHandlesOnly)
             for (int side = 1; side <= 4; ++side)
-                edit(kHandleBox, MidPoint(GetPoint(side), GetPoint(side % 4 + 1)), 2 * side);
+                edit(THandleKind::hkBox, MidPoint(GetPoint(side), GetPoint(side % 4 + 1)), 2 * side);
         break;
-    case 3: {
+    case TShapeKind::skCircle: {
         const TDoublePoint c = GetPoint(1);
-        edit(kHandleRadius, OffsetPointY(c, FRadius), 0);
-        edit(kHandleRadius, OffsetPointY(c, -FRadius), 0);
-        edit(kHandleRadius, OffsetPointX(c, FRadius), 0);
-        edit(kHandleRadius, OffsetPointX(c, -FRadius), 0);
+        edit(THandleKind::hkRadius, OffsetPointY(c, FRadius), 0);
+        edit(THandleKind::hkRadius, OffsetPointY(c, -FRadius), 0);
+        edit(THandleKind::hkRadius, OffsetPointX(c, FRadius), 0);
+        edit(THandleKind::hkRadius, OffsetPointX(c, -FRadius), 0);
         break;
     }
     default: break;
@@ -72,14 +72,15 @@ void TFigure::CreateRotateHandles()
 {
     const TDoubleRect box = GetBoundsRect();
     const auto corner = [this](double x, double y, int index) {
-        AddHandle(kHandleRotationCorner, kShapeCircle, kRotationCornerColor, kHandleHalfSize, x, y, index);
+        AddHandle(THandleKind::hkRotationCorner, THandleShape::hsCircle, kRotationCornerColor, kHandleHalfSize, x, y,
+                  index);
     };
     corner(box.Left, box.Top, 1);
     corner(box.Right, box.Top, 2);
     corner(box.Right, box.Bottom, 3);
     corner(box.Left, box.Bottom, 4);
-    AddHandle(kHandleRotationCentre, kShapeRing, kRotationCentreColor, kHandleHalfSize, FRotationCentre.X,
-              FRotationCentre.Y, kRotationCentreIndex);
+    AddHandle(THandleKind::hkRotationCentre, THandleShape::hsRing, kRotationCentreColor, kHandleHalfSize,
+              FRotationCentre.X, FRotationCentre.Y, kRotationCentreIndex);
 }
 
 // --- Selection -------------------------------------------------------------------------------------
@@ -100,6 +101,7 @@ void TFigure::Select()
 
 void TFigure::Deselect()
 {
+    FFirstSelected = 0;
     if (!FSelected)
         return;
     FSelected = false;
@@ -120,7 +122,10 @@ void TFigure::SelectForRotation()
 
 void TFigure::DrawHandles(TLMDrawEngine& engine, bool grayed)
 {
-    for (TModPoint* handle : FHandles) {
+    for (const TModPointRef& ref : FHandles) {
+        TModPoint* handle = ref.Get();
+        if (!handle)
+            continue;
         engine.DrawHandleShape(handle->Shape, grayed ? kGrayedColor : handle->Color, handle->X, handle->Y,
                                handle->Size);
         double x = handle->X;
@@ -136,14 +141,12 @@ void TFigure::DrawCenterMark(TLMDrawEngine& engine, bool grayed)
     double x = FRotationCentre.X;
     double y = FRotationCentre.Y;
     if (engine.WorldToScreen(x, y)) {
-        const int cx = RoundHalfEven(x);
-        const int cy = RoundHalfEven(y);
+        const QPoint centre(RoundHalfEven(x), RoundHalfEven(y));
+        const TStroke pen{kGhostPenColor, 1, TPenStyle::psSolid};
         TRegion unused = TRegion::Placeholder();
         engine.GetCanvas().SetPenMode(TPenMode::pmXor);
-        engine.DrawPixelCircle(cx, cy, kCentreRingRadius, kGhostPenColor, 1, 0, kGhostPenColor, TBrushStyle::bsClear,
-                               unused);
-        engine.DrawPixelCircle(cx, cy, kCentreDotRadius, kGhostPenColor, 1, 0, kGhostPenColor, TBrushStyle::bsSolid,
-                               unused);
+        engine.DrawPixelCircle(centre, kCentreRingRadius, pen, {kGhostPenColor, TBrushStyle::bsClear}, unused);
+        engine.DrawPixelCircle(centre, kCentreDotRadius, pen, {kGhostPenColor, TBrushStyle::bsSolid}, unused);
     }
     Draw(engine, grayed);
 }
@@ -152,20 +155,20 @@ void TFigure::DrawCenterMark(TLMDrawEngine& engine, bool grayed)
 
 std::unique_ptr<TFigure> TFigure::CreateGhost() const
 {
-    const int kind = GetShapeKind();
+    const TShapeKind kind = GetShapeKind();
     std::unique_ptr<TFigure> ghost = TFigureClass::MakeShapeGhost(kind);
     if (!ghost)
         return nullptr;
-    const int count = kind == 1 ? 2 : kind == 2 ? 4 : 1;
+    const int count = TFigureClass::ShapePointCount(kind);
     for (int i = 1; i <= count; ++i) {
         ghost->SetBasePoint(i, GetPoint(i));
         ghost->SetPoint(i, GetPoint(i));
     }
     // The ghost turns about the figure's centre from the first preview on.
     ghost->SetRotationCentre(FRotationCentre);
-    if (kind == 2)
+    if (kind == TShapeKind::skBox)
         ghost->SetCornerHandlesOnly(FCornerHandlesOnly);
-    if (kind == 3)
+    if (kind == TShapeKind::skCircle)
         ghost->SetRadius(FRadius);
     return ghost;
 }
@@ -185,12 +188,12 @@ bool TFigure::DragHandleGhost(TFigureHost* drawing, TModPoint& handle, TFigure& 
 void TFigure::DragHandle(TFigureHost*, TModPoint& handle, TFigure& ghost, double x, double y, TShiftState)
 {
     switch (GetShapeKind()) {
-    case 1: SetPoint(handle.Index, {x, y}); break;
-    case 2:
+    case TShapeKind::skTwoPoint: SetPoint(handle.Index, {x, y}); break;
+    case TShapeKind::skBox:
         for (int i = 1; i <= 4; ++i)
             SetPoint(i, ghost.GetPoint(i));
         break;
-    case 3: FRadius = ghost.FRadius; break;
+    case TShapeKind::skCircle: FRadius = ghost.FRadius; break;
     default: break;
     }
     FreeRegion();

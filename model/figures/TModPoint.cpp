@@ -6,10 +6,34 @@
 
 namespace kredix {
 
-TModPoint::TModPoint(TFigure* figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x,
+TModPoint::TModPoint(TFigure* figure, THandleKind kind, THandleShape shape, TColor color, double size, double x,
                      double y, int pointIndex)
-    : X(x), Y(y), Index(pointIndex), Kind(kind), Shape(shape), Figure(figure), Color(color), Size(size)
+    : X(x)
+    , Y(y)
+    , Index(pointIndex)
+    , Kind(kind)
+    , Shape(shape)
+    , Figure(figure)
+    , Color(color)
+    , Size(size)
+    , FHandle(HandleTable().Add(this))
 {}
+
+TModPoint::~TModPoint()
+{
+    HandleTable().Remove(FHandle);
+}
+
+THandleTable<TModPoint>& TModPoint::HandleTable()
+{
+    static THandleTable<TModPoint> table;
+    return table;
+}
+
+TModPoint* TModPoint::FromHandle(THandle handle)
+{
+    return HandleTable().Find(handle);
+}
 
 bool TModPoint::HitTest(double x, double y, double tolerance) const
 {

@@ -48,16 +48,16 @@ void ShareRemainder(int& walks, double lastChord, double& step)
 
 // The closed or open outline of an arc figure as a PolyBezier array; empty when the angles give
 // no arc.
-TDoublePointArr ArcOutline(TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
+TDoublePointArr ArcOutline(TDoublePoint c, TArcKind kind, double r, double start, double end)
 {
     TDoublePointArr points;
     if (!ArcToBezier(points, c.X, c.Y, r, start, end))
         return points;
     const TDoublePoint first = points.front();
     const TDoublePoint last = points.back();
-    if (kind == TArcFigureKind::Pie)
+    if (kind == TArcKind::akPie)
         points.insert(points.end(), {last, c, c, c, first, first});
-    else if (kind == TArcFigureKind::Chord)
+    else if (kind == TArcKind::akChord)
         points.insert(points.end(), {last, first, first});
     return points;
 }
@@ -194,7 +194,7 @@ bool CircleOutlineHit(TDoublePoint p, TDoublePoint c, double r)
     return kCircleHitInner < ratio && ratio < kCircleHitOuter;
 }
 
-bool ArcHit(TDoublePoint q, TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
+bool ArcHit(TDoublePoint q, TDoublePoint c, TArcKind kind, double r, double start, double end)
 {
     const TDoublePointArr outline = start == end ? TDoublePointArr{} : ArcOutline(c, kind, r, start, end);
     if (outline.empty())
@@ -202,7 +202,7 @@ bool ArcHit(TDoublePoint q, TDoublePoint c, TArcFigureKind kind, double r, doubl
     return BezierPathHit(outline, q);
 }
 
-TDoubleRect ArcBounds(TDoublePoint c, TArcFigureKind kind, double r, double start, double end)
+TDoubleRect ArcBounds(TDoublePoint c, TArcKind kind, double r, double start, double end)
 {
     const TDoublePointArr outline = start == end ? TDoublePointArr{} : ArcOutline(c, kind, r, start, end);
     if (outline.empty())

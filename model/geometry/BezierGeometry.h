@@ -6,6 +6,7 @@
 // taken where all four points exist, so a malformed count never reads past the array.
 
 #include "model/geometry/TDoublePoint.h"
+#include "platform/canvas/TArcKind.h"
 
 namespace kredix {
 
@@ -16,9 +17,6 @@ constexpr double kCurveHitTolerance = 0.3;
 // Squared-radius ratio band, both bounds exclusive, within which a circle outline is hit.
 constexpr double kCircleHitInner = 0.9;
 constexpr double kCircleHitOuter = 1.1;
-
-// Kinds of arc figure outline.
-enum class TArcFigureKind : int { Open = 0, Pie = 1, Chord = 2 };
 
 // Point of the cubic at t = i / n (p0 when n is 0).
 TDoublePoint BezierPoint(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, int n, int i);
@@ -62,7 +60,7 @@ bool CircleOutlineHit(TDoublePoint p, TDoublePoint c, double r);
 
 // Hit test and bounds of an open arc, pie or chord from start to end (radians) on the circle at
 // c; angles that give no arc stand for the full circle.
-bool ArcHit(TDoublePoint q, TDoublePoint c, TArcFigureKind kind, double r, double start, double end);
-TDoubleRect ArcBounds(TDoublePoint c, TArcFigureKind kind, double r, double start, double end);
+bool ArcHit(TDoublePoint q, TDoublePoint c, TArcKind kind, double r, double start, double end);
+TDoubleRect ArcBounds(TDoublePoint c, TArcKind kind, double r, double start, double end);
 
 } // namespace kredix

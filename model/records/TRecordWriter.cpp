@@ -5,78 +5,95 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace kredix {
 
 namespace {
 
-template <typename T>
-void AppendLittleEndian(QByteArray& target, T value)
+// True when bytes lie inside target, whose storage growing the target may move.
+bool PointsInto(QByteArrayView bytes, const QByteArray& target)
 {
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    target.append(bytes, sizeof(T));
+    const std::less_equal<const char*> notAfter;
+    return !bytes.isEmpty() && notAfter(target.constBegin(), bytes.data())
+           && notAfter(bytes.data() + bytes.size(), target.constEnd());
 }
 
 } // namespace
 
+char* TRecordWriter::Extend(qsizetype count)
+{
+    const qsizetype at = FTarget.size();
+    FTarget.resize(at + count);
+    return FTarget.data() + at;
+}
+
+void TRecordWriter::AppendByte(char value)
+{
+    *Extend(1) = value;
+}
+
 void TRecordWriter::WriteTag(std::uint8_t tag, const void* data, qsizetype size)
 {
     Q_ASSERT(size == FixedPayloadSize(TagPayloadOf(tag)));
-    FTarget.append(static_cast<char>(tag));
-    FTarget.append(static_cast<const char*>(data), size);
+    char* out = Extend(1 + size);
+    out[0] = static_cast<char>(tag);
+    std::memcpy(out + 1, data, size);
 }
 
 void TRecordWriter::WriteMarkTag(std::uint8_t tag)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::None);
-    FTarget.append(static_cast<char>(tag));
+    AppendByte(static_cast<char>(tag));
 }
 
 void TRecordWriter::WriteIntTag(std::uint8_t tag, std::int32_t value)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Int32);
-    FTarget.append(static_cast<char>(tag));
-    AppendLittleEndian(FTarget, value);
+    char* out = Extend(1 + sizeof value);
+    out[0] = static_cast<char>(tag);
+    qToLittleEndian(value, out + 1);
 }
 
 void TRecordWriter::WriteByteTag(std::uint8_t tag, std::uint8_t value)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Byte);
-    FTarget.append(static_cast<char>(tag));
-    FTarget.append(static_cast<char>(value));
+    char* out = Extend(2);
+    out[0] = static_cast<char>(tag);
+    out[1] = static_cast<char>(value);
 }
 
 void TRecordWriter::WriteWordTag(std::uint8_t tag, std::int16_t value)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Int16);
-    FTarget.append(static_cast<char>(tag));
-    AppendLittleEndian(FTarget, value);
+    char* out = Extend(1 + sizeof value);
+    out[0] = static_cast<char>(tag);
+    qToLittleEndian(value, out + 1);
 }
 
 void TRecordWriter::WriteDoubleTag(std::uint8_t tag, double value)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Double);
-    FTarget.append(static_cast<char>(tag));
+    AppendByte(static_cast<char>(tag));
     WriteDouble(value);
 }
 
 void TRecordWriter::WriteByte(std::uint8_t value)
 {
-    FTarget.append(static_cast<char>(value));
+    AppendByte(static_cast<char>(value));
 }
 
 void TRecordWriter::WriteInt32(std::int32_t value)
 {
-    AppendLittleEndian(FTarget, value);
+    qToLittleEndian(value, Extend(sizeof value));
 }
 
 void TRecordWriter::WriteDouble(double value)
 {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    AppendLittleEndian(FTarget, bits);
+    qToLittleEndian(bits, Extend(sizeof bits));
 }
 
 void TRecordWriter::WritePoint(TDoublePoint point)
@@ -88,31 +105,42 @@ void TRecordWriter::WritePoint(TDoublePoint point)
 void TRecordWriter::WriteStringTag(std::uint8_t tag, const QString& text)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::String);
-    FTarget.append(static_cast<char>(tag));
+    AppendByte(static_cast<char>(tag));
     WriteTagString(text);
 }
 
 void TRecordWriter::WriteTagString(const QString& text)
 {
     // A NUL inside the text would end the string early on reading and leave its rest to be read
-    // as tags, so the text is cut there.
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    FTarget.append(ToCp1250(nul < 0 ? text : text.left(nul)));
-    FTarget.append('\0');
+    // as tags, so the text is cut there. Only U+0000 encodes to a zero byte, so the cut is found
+    // in the encoded bytes.
+    const qsizetype at = FTarget.size();
+    char* out = Extend(text.size() + 1);
+    ToCp1250(text, out);
+    const auto* nul = static_cast<const char*>(std::memchr(out, '\0', text.size()));
+    const qsizetype kept = nul ? nul - out : text.size();
+    out[kept] = '\0';
+    FTarget.resize(at + kept + 1);
 }
 
 void TRecordWriter::WriteBlobTag(std::uint8_t tag, QByteArrayView bytes)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Blob);
-    FTarget.append(static_cast<char>(tag));
-    AppendLength(bytes.size());
-    FTarget.append(bytes);
+    // Bytes taken from the target itself are found again by offset once the target has grown.
+    const qsizetype from = PointsInto(bytes, FTarget) ? bytes.data() - FTarget.constData() : -1;
+    const qsizetype size = bytes.size();
+    Q_ASSERT(size <= std::numeric_limits<std::uint32_t>::max());
+    char* out = Extend(1 + kBlobLengthSize + size);
+    out[0] = static_cast<char>(tag);
+    qToLittleEndian(static_cast<std::uint32_t>(size), out + 1);
+    if (size > 0)
+        std::memcpy(out + 1 + kBlobLengthSize, from >= 0 ? FTarget.constData() + from : bytes.data(), size);
 }
 
 qsizetype TRecordWriter::BeginBlobTag(std::uint8_t tag)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Blob);
-    FTarget.append(static_cast<char>(tag));
+    AppendByte(static_cast<char>(tag));
     const qsizetype mark = FTarget.size();
     AppendLength(0);
     return mark;
@@ -129,7 +157,7 @@ void TRecordWriter::EndBlobTag(qsizetype mark)
 void TRecordWriter::AppendLength(qsizetype length)
 {
     Q_ASSERT(length >= 0 && length <= std::numeric_limits<std::uint32_t>::max());
-    AppendLittleEndian(FTarget, static_cast<std::uint32_t>(length));
+    qToLittleEndian(static_cast<std::uint32_t>(length), Extend(kBlobLengthSize));
 }
 
 } // namespace kredix

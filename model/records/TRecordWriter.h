@@ -2,6 +2,9 @@
 // Appends tagged fields to a byte buffer that the caller owns (a whole file, a section or one
 // record). Nothing is buffered apart from the target itself, so writers of nested records can
 // share one buffer through BeginBlobTag / EndBlobTag.
+//
+// Every field is appended by growing the target and copying into the new bytes: the target
+// grows geometrically and no field goes through QByteArray's insert path.
 
 #include "model/geometry/TDoublePoint.h"
 #include "model/records/TaggedRecord.h"
@@ -50,6 +53,9 @@ public:
     QByteArray& Target() { return FTarget; }
 
 private:
+    // Lengthens the target by count bytes and returns where they start.
+    char* Extend(qsizetype count);
+    void AppendByte(char value);
     void AppendLength(qsizetype length);
 
     QByteArray& FTarget;

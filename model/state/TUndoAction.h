@@ -1,20 +1,33 @@
 #pragma once
-// The record of one undoable step. The document creates it, keeps it in its undo list and
-// replays it. Figures the step concerns are named by checked links (TFigureRef), so a step never
-// reaches a figure freed elsewhere; figures the step holds outside the drawing (deleted figures,
-// dissolved groups, released clip figures) are owned in Owned and freed with the step.
-
-#include "model/figures/TFigure.h"
+// One undoable step of a drawing. Each kind of step is its own value type holding exactly what
+// its replay needs; TUndoAction holds one of them. The document records steps, keeps them in its
+// undo list (newest first) and replays them; one user command that records several steps keeps
+// them together as one TCommandUndo.
+//
+// Ownership: a step shares the figures it names (std::shared_ptr) with the figure list, groups
+// and other steps, so a figure that a step may put back stays alive exactly as long as some step
+// or the drawing still needs it. Dropping a step only lets go of its references: trimming or
+// clearing the undo list never frees a figure that another holder still uses.
+//
+// Positions are indexes in the drawing's figure list. A TPlacedFigures list is ordered by
+// ascending position, each position being where its figure stands once all of them are in the
+// list, so inserting them in order restores the list exactly.
 
 #include <QByteArray>
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace kredix {
 
+class TFigure;
+
+using TFigurePtr = std::shared_ptr<TFigure>;
+
+// The kinds of step; the numbers are those the macro layer and plug-ins see.
 enum class TUndoKind : std::uint8_t {
     ukModify = 0,
     ukInsert = 1,
@@ -22,25 +35,99 @@ enum class TUndoKind : std::uint8_t {
     ukReorder = 3,
     ukGroup = 4,
     ukUngroup = 5,
-    ukClip = 6,   // picture clipped to a figure
-    ukUnclip = 7, // picture clip removed
+    ukClip = 6,    // picture clipped to a figure
+    ukUnclip = 7,  // picture clip removed
+    ukCommand = 8, // several steps of one user command
 };
 
-// One entry of a data list: a figure record snapshot (modify), a position in the figure list
-// (delete, reorder) or a figure (the clip figure of clip and unclip).
-using TUndoData = std::variant<QByteArray, int, TFigureRef>;
+struct TPlacedFigures {
+    std::vector<TFigurePtr> Figures;
+    std::vector<int> Positions;
+
+    void Add(TFigurePtr figure, int position)
+    {
+        Figures.push_back(std::move(figure));
+        Positions.push_back(position);
+    }
+    bool IsEmpty() const { return Figures.empty(); }
+};
+
+// Figures changed in place: each figure's record before the change and, once the step was first
+// undone, after it.
+struct TModifyUndo {
+    std::vector<TFigurePtr> Figures;
+    std::vector<QByteArray> Before;
+    std::vector<QByteArray> After;
+};
+
+// Figures appended on top of the drawing, in this order.
+struct TInsertUndo {
+    std::vector<TFigurePtr> Figures;
+};
+
+// Figures taken out of the drawing, with the positions they had.
+struct TDeleteUndo {
+    TPlacedFigures Figures;
+};
+
+// Figures moved in the drawing order, one at a time: undo moves each back to its old position
+// (in recorded order for Direction 0, in reverse for 1), redo to its new one in recorded order.
+struct TReorderUndo {
+    std::vector<TFigurePtr> Figures;
+    std::vector<int> OldPositions;
+    std::vector<int> NewPositions;
+    std::uint8_t Direction = 0;
+};
+
+// Members replaced by their new group: undo puts the members back where they were, selected;
+// redo puts the group back where it was made, selected.
+struct TGroupUndo {
+    TPlacedFigures Members;
+    TPlacedFigures Group;
+};
+
+// Groups replaced by their members: undo puts the groups back where they were, selected; redo
+// puts the members back on top, selected.
+struct TUngroupUndo {
+    TPlacedFigures Groups;
+    TPlacedFigures Members;
+};
+
+// A figure taken out of the drawing to clip a picture.
+struct TClipUndo {
+    TFigurePtr Picture;
+    TPlacedFigures Clip;
+};
+
+// Clip figures released from their pictures into the drawing (Pictures[i] held Clips[i]).
+struct TUnclipUndo {
+    std::vector<TFigurePtr> Pictures;
+    TPlacedFigures Clips;
+};
+
+struct TUndoAction;
+
+// The lambdas of one std::visit over a step, as one callable.
+template <class... Ts>
+struct TOverloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// The steps of one user command, oldest first.
+struct TCommandUndo {
+    std::vector<TUndoAction> Steps;
+};
 
 struct TUndoAction {
-    explicit TUndoAction(TUndoKind kind) : Kind(kind) {}
+    using TStep = std::variant<TModifyUndo, TInsertUndo, TDeleteUndo, TReorderUndo, TGroupUndo, TUngroupUndo, TClipUndo,
+                               TUnclipUndo, TCommandUndo>;
 
-    TUndoKind Kind;
-    std::uint8_t Direction = 0;                  // reorder: 0 replays the figures in order, 1 in reverse
-    std::vector<TFigureRef> Figures;             // the figures the step concerns
-    std::vector<TUndoData> Data;                 // modify: records before the change; delete, reorder: old
-                                                 // positions; clip, unclip: the clip figure
-    std::vector<TUndoData> Data2;                // modify: records taken at the first undo; reorder: new
-                                                 // positions
-    std::vector<std::unique_ptr<TFigure>> Owned; // figures the step keeps outside the drawing
+    template <class T>
+    requires(!std::is_same_v<std::remove_cvref_t<T>, TUndoAction>) TUndoAction(T step) : Step(std::move(step)) {}
+
+    TUndoKind Kind() const { return static_cast<TUndoKind>(Step.index()); }
+
+    TStep Step;
 };
 
 } // namespace kredix

@@ -2,6 +2,8 @@
 
 #include "platform/metafile/TMetafileRecordView.h"
 
+#include <QByteArray>
+
 #include <bit>
 #include <vector>
 
@@ -192,6 +194,74 @@ QImage PackedDibToImage(QByteArrayView dib)
         return {};
     const auto infoBytes = static_cast<qsizetype>(layout.InfoBytes());
     return DibToImage(dib.first(infoBytes), dib.sliced(infoBytes));
+}
+
+namespace {
+
+constexpr qsizetype kBmpFileHeaderSize = 14;
+constexpr std::uint32_t kBmpInfoHeaderSize = 40;
+constexpr int kBmpBitsPerPixel = 24;
+
+void PutU16(QByteArray& bytes, std::uint16_t value)
+{
+    const char le[2] = {char(value & 0xFF), char(value >> 8)};
+    bytes.append(le, 2);
+}
+
+void PutU32(QByteArray& bytes, std::uint32_t value)
+{
+    const char le[4] = {char(value & 0xFF), char((value >> 8) & 0xFF), char((value >> 16) & 0xFF), char(value >> 24)};
+    bytes.append(le, 4);
+}
+
+} // namespace
+
+QImage BmpFileToImage(QByteArrayView bmp)
+{
+    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
+    const std::uint32_t offset =
+        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
+    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
+        return {};
+    return DibToImage(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset));
+}
+
+QByteArray ImageToBmpFile(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    const int width = rgb.width();
+    const int height = rgb.height();
+    const std::uint32_t rowBytes = (std::uint32_t(width) * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = rowBytes * std::uint32_t(height);
+    const std::uint32_t offset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(offset + pixelBytes));
+    bytes.append("BM", 2);
+    PutU32(bytes, offset + pixelBytes);
+    PutU32(bytes, 0);
+    PutU32(bytes, offset);
+    PutU32(bytes, kBmpInfoHeaderSize);
+    PutU32(bytes, std::uint32_t(width));
+    PutU32(bytes, std::uint32_t(height));
+    PutU16(bytes, 1);
+    PutU16(bytes, kBmpBitsPerPixel);
+    for (int i = 0; i < 6; ++i) // no compression, image size, resolution, colours
+        PutU32(bytes, i == 1 ? pixelBytes : 0);
+    QByteArray row(qsizetype(rowBytes), '\0');
+    for (int y = height - 1; y >= 0; --y) {
+        const uchar* line = rgb.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = char(line[3 * x + 2]);
+            row[3 * x + 1] = char(line[3 * x + 1]);
+            row[3 * x + 2] = char(line[3 * x]);
+        }
+        bytes.append(row);
+    }
+    return bytes;
 }
 
 } // namespace kredix

@@ -3,6 +3,7 @@
 // canvas's path bracket (which collects them). A box (TRect) excludes its right and bottom edge:
 // a 1-pixel outline of Rectangle or Ellipse(0, 0, 10, 10) runs through the pixels 0 to 9.
 
+#include "platform/canvas/TArcKind.h"
 #include "platform/canvas/TRect.h"
 
 #include <QPainterPath>
@@ -12,8 +13,6 @@
 #include <span>
 
 namespace kredix {
-
-enum class TArcKind : std::uint8_t { akArc = 0, akPie = 1, akChord = 2 };
 
 // An open figure through the points (closed back to the first when close is set).
 QPainterPath PointsPath(std::span<const QPoint> points, bool close);

@@ -149,12 +149,19 @@ TRect TPainterCanvasBackend::FrameBox(const TRect& box, const TPen& pen) const
 
 void TPainterCanvasBackend::MoveTo(QPoint, const TCanvasState&) {}
 
+// The pixels of StrokeShape on the one-segment path, without building the path: a line is the
+// primitive figures draw most.
 void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 {
-    QPainterPath path;
-    path.moveTo(state.PenPos);
-    path.lineTo(to);
-    DrawShape(path, state, false);
+    if (FInPath || state.Pen.Mode == TPenMode::pmNop || state.Pen.IsClear())
+        return;
+    SetRasterMode(state.Pen.Mode);
+    if (state.Pen.IsDashed() && state.BkMode == TBkMode::bmOpaque) {
+        FPainter.setPen(ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor));
+        FPainter.drawLine(state.PenPos, to);
+    }
+    FPainter.setPen(ToQPen(state.Pen, state.Pen.Color));
+    FPainter.drawLine(state.PenPos, to);
 }
 
 void TPainterCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)

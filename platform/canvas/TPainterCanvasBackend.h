@@ -21,7 +21,6 @@ public:
     TPainterCanvasBackend& operator=(const TPainterCanvasBackend&) = delete;
 
     QPainter& Painter() { return FPainter; }
-    bool SupportsRasterOps() const { return FRasterOps; }
 
     void MoveTo(QPoint to, const TCanvasState& state) override;
     void LineTo(QPoint to, const TCanvasState& state) override;

@@ -278,11 +278,6 @@ void TEmfWriter::IntersectClipRect(int left, int top, int right, int bottom)
     Append(U_EMRINTERSECTCLIPRECT_set(Box(left, top, right, bottom)));
 }
 
-void TEmfWriter::SelectClipPath(int mode)
-{
-    Append(U_EMRSELECTCLIPPATH_set(mode));
-}
-
 void TEmfWriter::SelectClipRegion(const QRegion& region)
 {
     std::vector<U_RECTL> rects;

@@ -79,7 +79,6 @@ public:
     void SetPolyFillMode(int mode);
     void SetROP2(int mode);
     void IntersectClipRect(int left, int top, int right, int bottom);
-    void SelectClipPath(int mode);
     void SetWorldTransform(const QTransform& transform);
     // Clips to the region's pixels (device units); RemoveClip drops the clip region.
     void SelectClipRegion(const QRegion& region);

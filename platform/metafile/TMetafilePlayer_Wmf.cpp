@@ -18,31 +18,31 @@ constexpr std::uint64_t FaceNameLength = 32;
 std::uint64_t MinimumSize(std::uint32_t function)
 {
     switch (function) {
-    case wmf::SetBkColor:
-    case wmf::SetTextColor:
-    case wmf::SetWindowOrg:
-    case wmf::SetWindowExt:
-    case wmf::OffsetWindowOrg:
-    case wmf::LineTo:
-    case wmf::MoveTo: return Params + 4;
-    case wmf::Rectangle:
-    case wmf::Ellipse:
-    case wmf::IntersectClipRect:
-    case wmf::ExcludeClipRect:
-    case wmf::ScaleWindowExt:
-    case wmf::CreateBrushIndirect:
-    case wmf::ExtTextOut: return Params + 8;
-    case wmf::CreatePenIndirect: return Params + 10;
-    case wmf::PatBlt: return Params + 12;
-    case wmf::Arc:
-    case wmf::Pie:
-    case wmf::Chord:
-    case wmf::DibBitBlt: return Params + 16;
-    case wmf::CreateFontIndirect:
-    case wmf::DibStretchBlt: return Params + 18;
-    case wmf::StretchDib: return Params + 22;
-    case wmf::SaveDc:
-    case wmf::Eof: return Params;
+    case wmf::kSetBkColor:
+    case wmf::kSetTextColor:
+    case wmf::kSetWindowOrg:
+    case wmf::kSetWindowExt:
+    case wmf::kOffsetWindowOrg:
+    case wmf::kLineTo:
+    case wmf::kMoveTo: return Params + 4;
+    case wmf::kRectangle:
+    case wmf::kEllipse:
+    case wmf::kIntersectClipRect:
+    case wmf::kExcludeClipRect:
+    case wmf::kScaleWindowExt:
+    case wmf::kCreateBrushIndirect:
+    case wmf::kExtTextOut: return Params + 8;
+    case wmf::kCreatePenIndirect: return Params + 10;
+    case wmf::kPatBlt: return Params + 12;
+    case wmf::kArc:
+    case wmf::kPie:
+    case wmf::kChord:
+    case wmf::kDibBitBlt: return Params + 16;
+    case wmf::kCreateFontIndirect:
+    case wmf::kDibStretchBlt: return Params + 18;
+    case wmf::kStretchDib: return Params + 22;
+    case wmf::kSaveDc:
+    case wmf::kEof: return Params;
     default: return Params + 2;
     }
 }
@@ -106,29 +106,29 @@ bool TMetafilePlayer::PlayWindows(std::uint32_t function, const TMetafileRecordV
     if (r.Size() < MinimumSize(function))
         return true;
     switch (function) {
-    case wmf::Eof: return false;
-    case wmf::MoveTo: MoveTo(r.Point16YX(Params)); break;
-    case wmf::LineTo: LineTo(r.Point16YX(Params)); break;
-    case wmf::Polyline: DrawPolyline(ReadPoints(r)); break;
-    case wmf::Polygon: DrawPolygon(ReadPoints(r)); break;
-    case wmf::PolyPolygon: PlayWindowsPolyPolygon(r); break;
-    case wmf::Rectangle: DrawBox(false, BoxBRTL(r, Params)); break;
-    case wmf::Ellipse: DrawBox(true, BoxBRTL(r, Params)); break;
-    case wmf::Arc:
+    case wmf::kEof: return false;
+    case wmf::kMoveTo: MoveTo(r.Point16YX(Params)); break;
+    case wmf::kLineTo: LineTo(r.Point16YX(Params)); break;
+    case wmf::kPolyline: DrawPolyline(ReadPoints(r)); break;
+    case wmf::kPolygon: DrawPolygon(ReadPoints(r)); break;
+    case wmf::kPolyPolygon: PlayWindowsPolyPolygon(r); break;
+    case wmf::kRectangle: DrawBox(false, BoxBRTL(r, Params)); break;
+    case wmf::kEllipse: DrawBox(true, BoxBRTL(r, Params)); break;
+    case wmf::kArc:
         DrawArc(TArcKind::akArc, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params));
         break;
-    case wmf::Pie:
+    case wmf::kPie:
         DrawArc(TArcKind::akPie, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params));
         break;
-    case wmf::Chord:
+    case wmf::kChord:
         DrawArc(TArcKind::akChord, BoxBRTL(r, Params + 8), r.Point16YX(Params + 4), r.Point16YX(Params));
         break;
-    case wmf::TextOut: PlayWindowsTextOut(r); break;
-    case wmf::ExtTextOut: PlayWindowsExtTextOut(r); break;
-    case wmf::StretchDib:
-    case wmf::DibStretchBlt:
-    case wmf::DibBitBlt: PlayWindowsBitmap(function, r); break;
-    case wmf::PatBlt:
+    case wmf::kTextOut: PlayWindowsTextOut(r); break;
+    case wmf::kExtTextOut: PlayWindowsExtTextOut(r); break;
+    case wmf::kStretchDib:
+    case wmf::kDibStretchBlt:
+    case wmf::kDibBitBlt: PlayWindowsBitmap(function, r); break;
+    case wmf::kPatBlt:
         FillByRop(DestinationBox(r.I16(Params + 10), r.I16(Params + 8), r.I16(Params + 6), r.I16(Params + 4)),
                   r.U32(Params));
         break;
@@ -142,32 +142,32 @@ bool TMetafilePlayer::PlayWindows(std::uint32_t function, const TMetafileRecordV
 void TMetafilePlayer::PlayWindowsState(std::uint32_t function, const TMetafileRecordView& r)
 {
     switch (function) {
-    case wmf::CreatePenIndirect: StorePen(NextWindowsSlot(), ReadPen(r)); break;
-    case wmf::CreateBrushIndirect: StoreBrush(NextWindowsSlot(), ReadBrush(r)); break;
-    case wmf::CreateFontIndirect: StoreFont(NextWindowsSlot(), ReadFont(r)); break;
-    case wmf::CreatePatternBrush:
-    case wmf::DibCreatePatternBrush: StoreBrush(NextWindowsSlot(), PatternBrush()); break;
-    case wmf::CreatePalette:
-    case wmf::CreateRegion: StoreOther(NextWindowsSlot()); break;
-    case wmf::SelectObject: SelectObject(r.U16(Params)); break;
-    case wmf::DeleteObject: DeleteObject(r.U16(Params)); break;
-    case wmf::SetBkMode: SetBkMode(r.U16(Params)); break;
-    case wmf::SetBkColor: FDc.BkColor = FromColorRef(r.U32(Params)); break;
-    case wmf::SetTextColor: FDc.TextColor = FromColorRef(r.U32(Params)); break;
-    case wmf::SetTextAlign: FDc.TextAlign = r.U16(Params); break;
-    case wmf::SetTextCharExtra: FDc.CharacterExtra = r.I16(Params); break;
-    case wmf::SetPolyFillMode: SetPolyFillMode(r.U16(Params)); break;
-    case wmf::SetRop2: SetRop2(r.U16(Params)); break;
-    case wmf::SaveDc: SaveContext(); break;
-    case wmf::RestoreDc: RestoreContext(r.I16(Params)); break;
-    case wmf::SetWindowOrg: FDc.WindowOrg = r.Point16YX(Params); break;
-    case wmf::OffsetWindowOrg: FDc.WindowOrg += r.Point16YX(Params); break;
-    case wmf::SetWindowExt: SetWindowExt(QSizeF(r.I16(Params + 2), r.I16(Params))); break;
-    case wmf::ScaleWindowExt:
+    case wmf::kCreatePenIndirect: StorePen(NextWindowsSlot(), ReadPen(r)); break;
+    case wmf::kCreateBrushIndirect: StoreBrush(NextWindowsSlot(), ReadBrush(r)); break;
+    case wmf::kCreateFontIndirect: StoreFont(NextWindowsSlot(), ReadFont(r)); break;
+    case wmf::kCreatePatternBrush:
+    case wmf::kDibCreatePatternBrush: StoreBrush(NextWindowsSlot(), PatternBrush()); break;
+    case wmf::kCreatePalette:
+    case wmf::kCreateRegion: StoreOther(NextWindowsSlot()); break;
+    case wmf::kSelectObject: SelectObject(r.U16(Params)); break;
+    case wmf::kDeleteObject: DeleteObject(r.U16(Params)); break;
+    case wmf::kSetBkMode: SetBkMode(r.U16(Params)); break;
+    case wmf::kSetBkColor: FDc.BkColor = FromColorRef(r.U32(Params)); break;
+    case wmf::kSetTextColor: FDc.TextColor = FromColorRef(r.U32(Params)); break;
+    case wmf::kSetTextAlign: FDc.TextAlign = r.U16(Params); break;
+    case wmf::kSetTextCharExtra: FDc.CharacterExtra = r.I16(Params); break;
+    case wmf::kSetPolyFillMode: SetPolyFillMode(r.U16(Params)); break;
+    case wmf::kSetRop2: SetRop2(r.U16(Params)); break;
+    case wmf::kSaveDc: SaveContext(); break;
+    case wmf::kRestoreDc: RestoreContext(r.I16(Params)); break;
+    case wmf::kSetWindowOrg: FDc.WindowOrg = r.Point16YX(Params); break;
+    case wmf::kOffsetWindowOrg: FDc.WindowOrg += r.Point16YX(Params); break;
+    case wmf::kSetWindowExt: SetWindowExt(QSizeF(r.I16(Params + 2), r.I16(Params))); break;
+    case wmf::kScaleWindowExt:
         ScaleExtent(FDc.WindowExt, r.I16(Params + 6), r.I16(Params + 4), r.I16(Params + 2), r.I16(Params));
         break;
-    case wmf::IntersectClipRect: ClipToRect(BoxBRTL(r, Params), false); break;
-    case wmf::ExcludeClipRect: ClipToRect(BoxBRTL(r, Params), true); break;
+    case wmf::kIntersectClipRect: ClipToRect(BoxBRTL(r, Params), false); break;
+    case wmf::kExcludeClipRect: ClipToRect(BoxBRTL(r, Params), true); break;
     default: break;
     }
 }
@@ -209,7 +209,7 @@ void TMetafilePlayer::PlayWindowsExtTextOut(const TMetafileRecordView& r)
 {
     const std::uint64_t length = r.U16(Params + 4);
     const std::uint32_t options = r.U16(Params + 6);
-    const bool hasBox = (options & wmf::EtoOpaqueOrClipped) != 0;
+    const bool hasBox = (options & wmf::kEtoOpaqueOrClipped) != 0;
     const std::uint64_t textAt = Params + 8 + (hasBox ? 8 : 0);
     if (!r.Fits(textAt, length, 1))
         return;
@@ -224,7 +224,7 @@ void TMetafilePlayer::PlayWindowsExtTextOut(const TMetafileRecordView& r)
 void TMetafilePlayer::PlayWindowsBitmap(std::uint32_t function, const TMetafileRecordView& r)
 {
     const std::uint32_t rop = r.U32(Params);
-    if (function == wmf::StretchDib) {
+    if (function == wmf::kStretchDib) {
         const TRect box =
             DestinationBox(r.I16(Params + 20), r.I16(Params + 18), r.I16(Params + 16), r.I16(Params + 14));
         const QByteArrayView dib = r.Bytes(Params + 22, r.Size() - (Params + 22));
@@ -233,7 +233,7 @@ void TMetafilePlayer::PlayWindowsBitmap(std::uint32_t function, const TMetafileR
                        r.I16(Params + 6), TMetafileRecordView(dib).I32(8) > 0);
         return;
     }
-    const bool stretched = function == wmf::DibStretchBlt;
+    const bool stretched = function == wmf::kDibStretchBlt;
     const std::uint64_t plainSize = stretched ? Params + 22 : Params + 18;
     const std::uint64_t at = r.Size() <= plainSize ? Params + 6 : Params + 4;
     const std::uint64_t dest = stretched ? at + 8 : at + 4;

@@ -104,12 +104,12 @@ bool HasSecondObjectIndex(std::uint32_t function)
 bool IsRecordWithoutProperties(std::uint32_t function)
 {
     switch (function) {
-    case wmf::SetRelAbs:
-    case wmf::SetTextCharExtra:
-    case wmf::OffsetWindowOrg:
-    case wmf::ScaleWindowExt:
-    case wmf::PatBlt:
-    case wmf::SetDibToDev: return true;
+    case wmf::kSetRelAbs:
+    case wmf::kSetTextCharExtra:
+    case wmf::kOffsetWindowOrg:
+    case wmf::kScaleWindowExt:
+    case wmf::kPatBlt:
+    case wmf::kSetDibToDev: return true;
     default: return false;
     }
 }
@@ -149,7 +149,7 @@ bool ExtTextOutFits(const TMetafileRecordView& params)
     if (params.Size() < 8)
         return false;
     const std::uint64_t length = params.U16(4);
-    const bool hasRect = (params.U16(6) & wmf::EtoOpaqueOrClipped) != 0;
+    const bool hasRect = (params.U16(6) & wmf::kEtoOpaqueOrClipped) != 0;
     return 8 + (hasRect ? 8 : 0) + length <= params.Size();
 }
 
@@ -348,13 +348,13 @@ TMetafileError TMetafileReader::CheckWindowsRecord(std::uint32_t offset, std::ui
         return TMetafileError::meBadRecord;
     const TMetafileRecordView params(QByteArrayView(record + 6, size - 6));
     bool fits = true;
-    if (function == wmf::Polygon || function == wmf::Polyline)
+    if (function == wmf::kPolygon || function == wmf::kPolyline)
         fits = PointListFits(params);
-    else if (function == wmf::PolyPolygon)
+    else if (function == wmf::kPolyPolygon)
         fits = PolyPolygonFits(params);
-    else if (function == wmf::TextOut)
+    else if (function == wmf::kTextOut)
         fits = TextOutFits(params);
-    else if (function == wmf::ExtTextOut)
+    else if (function == wmf::kExtTextOut)
         fits = ExtTextOutFits(params);
     else if (IsWindowsObjectUse(function))
         fits = params.Size() >= (HasSecondObjectIndex(function) ? 4U : 2U);
@@ -391,10 +391,10 @@ void TMetafileReader::SetWindowsBoundsFromRecords()
         if (record.Size < 10)
             continue;
         const QPoint value = FFile.Point16YX(record.Offset + 6ULL);
-        if (record.Type == wmf::SetWindowOrg && !haveOrigin) {
+        if (record.Type == wmf::kSetWindowOrg && !haveOrigin) {
             origin = value;
             haveOrigin = true;
-        } else if (record.Type == wmf::SetWindowExt && !haveExtent) {
+        } else if (record.Type == wmf::kSetWindowExt && !haveExtent) {
             extent = value;
             haveExtent = true;
         }

@@ -43,8 +43,6 @@ public:
     // A record has moved the file's current position to point by itself (a line to it).
     void Moved(QPoint point) { FCurrent.Position = point; }
 
-    bool ContextSaved() const { return FSaved.has_value(); }
-
     void SaveContext()
     {
         if (FSaved)

@@ -12,9 +12,9 @@ namespace kredix {
 
 namespace {
 
-constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
-constexpr int PlaceableSize = 22;
-constexpr int HeaderSize = 18;
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr int kPlaceableSize = 22;
+constexpr int kHeaderSize = 18;
 
 std::int16_t Clamp16(int value)
 {
@@ -44,17 +44,17 @@ std::vector<U_POINT16> ToPoints16(const QList<QPoint>& points)
 
 TWmfWriter::TWmfWriter(const QRect& bounds, int unitsPerInch)
 {
-    FBuffer.resize(PlaceableSize + HeaderSize, '\0');
-    PutU32(FBuffer, 0, PlaceableKey);
+    FBuffer.resize(kPlaceableSize + kHeaderSize, '\0');
+    PutU32(FBuffer, 0, kPlaceableKey);
     PutU16(FBuffer, 6, static_cast<std::uint16_t>(Clamp16(bounds.left())));
     PutU16(FBuffer, 8, static_cast<std::uint16_t>(Clamp16(bounds.top())));
     PutU16(FBuffer, 10, static_cast<std::uint16_t>(Clamp16(bounds.right())));
     PutU16(FBuffer, 12, static_cast<std::uint16_t>(Clamp16(bounds.bottom())));
     PutU16(FBuffer, 14, static_cast<std::uint16_t>(std::clamp(unitsPerInch, 1, 65535)));
     PutU16(FBuffer, 20, PlaceableChecksum(FBuffer));
-    PutU16(FBuffer, PlaceableSize, 1);
-    PutU16(FBuffer, PlaceableSize + 2, 9);
-    PutU16(FBuffer, PlaceableSize + 4, 0x0300);
+    PutU16(FBuffer, kPlaceableSize, 1);
+    PutU16(FBuffer, kPlaceableSize + 2, 9);
+    PutU16(FBuffer, kPlaceableSize + 4, 0x0300);
     Append(U_WMRSETWINDOWORG_set(ToPoint16(bounds.topLeft())));
     Append(U_WMRSETWINDOWEXT_set(point16_set(Clamp16(bounds.width()), Clamp16(bounds.height()))));
 }
@@ -230,10 +230,10 @@ void TWmfWriter::StretchDIBits(const QRect& dest, const QImage& image)
 QByteArray TWmfWriter::Finish()
 {
     Append(U_WMREOF_set());
-    const auto words = static_cast<std::uint32_t>((FBuffer.size() - PlaceableSize) / 2);
-    PutU32(FBuffer, PlaceableSize + 6, words);
-    PutU16(FBuffer, PlaceableSize + 10, static_cast<std::uint16_t>(FSlots.Peak()));
-    PutU32(FBuffer, PlaceableSize + 12, FMaxRecordWords);
+    const auto words = static_cast<std::uint32_t>((FBuffer.size() - kPlaceableSize) / 2);
+    PutU32(FBuffer, kPlaceableSize + 6, words);
+    PutU16(FBuffer, kPlaceableSize + 10, static_cast<std::uint16_t>(FSlots.Peak()));
+    PutU32(FBuffer, kPlaceableSize + 12, FMaxRecordWords);
     return std::move(FBuffer);
 }
 

@@ -17,7 +17,7 @@
 
 namespace kredix {
 
-static_assert(TRtfReader::ListStartProperty > QTextFormat::UserProperty);
+static_assert(TRtfReader::kListStartProperty > QTextFormat::UserProperty);
 
 namespace {
 
@@ -326,7 +326,7 @@ QString TRtfParser::Parse()
 void TRtfParser::OpenGroup()
 {
     FPendingSkip = 0;
-    if (FStack.size() >= std::size_t(TRtfReader::MaxDepth)) {
+    if (FStack.size() >= std::size_t(TRtfReader::kMaxDepth)) {
         FError = texts::RtfTooDeep;
         FDone = true;
         return;
@@ -516,7 +516,7 @@ void TRtfParser::DoNumberingWord(TWord word, int param)
     case TWord::NumberDecimal: paragraph.Numbering = QTextListFormat::ListDecimal; break;
     case TWord::NumberLower: paragraph.Numbering = QTextListFormat::ListLowerAlpha; break;
     case TWord::NumberUpper: paragraph.Numbering = QTextListFormat::ListUpperAlpha; break;
-    case TWord::NumberStart: paragraph.NumberStart = std::clamp(param, 0, TRtfReader::MaxListStart); break;
+    case TWord::NumberStart: paragraph.NumberStart = std::clamp(param, 0, TRtfReader::kMaxListStart); break;
     default: break;
     }
 }
@@ -625,7 +625,7 @@ void TRtfParser::ApplyNumbering()
     }
     QTextListFormat format;
     format.setStyle(state.Numbering);
-    format.setProperty(TRtfReader::ListStartProperty, state.NumberStart);
+    format.setProperty(TRtfReader::kListStartProperty, state.NumberStart);
     FList = FCursor.createList(format);
     FListStyle = state.Numbering;
     FListStart = state.NumberStart;

@@ -1,7 +1,7 @@
 #pragma once
 // Reads RTF into a QTextDocument: fonts, sizes, bold, italic, underline, strike-out, text and
 // background colours, super- and subscript, paragraph alignment, paragraph numbering (bullets,
-// numbers, letters; the first number kept in the list format's ListStartProperty), tabs and
+// numbers, letters; the first number kept in the list format's kListStartProperty), tabs and
 // line breaks. Text
 // bytes and \'hh escapes are Windows-1250; \uN escapes honour the \ucN fallback count.
 // Pictures, objects, style sheets and every other destination it does not read are skipped.
@@ -19,11 +19,11 @@ namespace kredix {
 class TRtfReader {
 public:
     // Deepest group nesting accepted; deeper input stops reading with an error.
-    static constexpr int MaxDepth = 200;
+    static constexpr int kMaxDepth = 200;
     // Property of a QTextListFormat holding the list's first number (1 when absent); the
-    // writer writes it and the reader sets it, within 0 to MaxListStart.
-    static constexpr int ListStartProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
-    static constexpr int MaxListStart = 32767;
+    // writer writes it and the reader sets it, within 0 to kMaxListStart.
+    static constexpr int kListStartProperty = 0x100000 + 1; // QTextFormat::UserProperty + 1
+    static constexpr int kMaxListStart = 32767;
 
     // Replaces the document's content with the RTF text. Returns false, with a Polish message
     // in error when given, for input that is not RTF (the document is then left empty) or that

@@ -116,8 +116,8 @@ QByteArray NumberingGroup(const QTextList& list)
         kind = "\\pnlcltr";
     else if (format.style() == QTextListFormat::ListUpperAlpha)
         kind = "\\pnucltr";
-    const int start = format.hasProperty(TRtfReader::ListStartProperty)
-                          ? std::clamp(format.intProperty(TRtfReader::ListStartProperty), 0, TRtfReader::MaxListStart)
+    const int start = format.hasProperty(TRtfReader::kListStartProperty)
+                          ? std::clamp(format.intProperty(TRtfReader::kListStartProperty), 0, TRtfReader::kMaxListStart)
                           : 1;
     return "{\\*\\pn\\pnlvlbody\\pnindent0\\pnstart" + QByteArray::number(start) + kind + "{\\pntxta.}}";
 }

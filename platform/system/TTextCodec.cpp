@@ -44,24 +44,30 @@ char EncodeChar(char16_t ch)
 
 } // namespace
 
+// Written straight into the string's storage: appending character by character costs a
+// capacity check per character, and figure records decode a few strings each.
 QString FromCp1250(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        text.append(QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]));
+        *out++ = QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]);
     }
     return text;
 }
 
 QByteArray ToCp1250(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (QChar ch : text)
-        bytes.append(EncodeChar(ch.unicode()));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    ToCp1250(text, bytes.data());
     return bytes;
+}
+
+void ToCp1250(QStringView text, char* out)
+{
+    for (QChar ch : text)
+        *out++ = EncodeChar(ch.unicode());
 }
 
 } // namespace kredix

@@ -191,9 +191,12 @@ QStringList TQtPromptService::NameFilters(const QString& windowsFilter)
                 if (!variant.isEmpty() && !patterns.contains(variant))
                     patterns.append(variant);
         }
+        // A label that already shows its patterns in brackets gets them replaced, not repeated.
+        QString label = parts[i].trimmed();
+        if (label.endsWith(QLatin1Char(')')) && label.lastIndexOf(QStringLiteral(" (")) > 0)
+            label.truncate(label.lastIndexOf(QStringLiteral(" (")));
         if (!patterns.isEmpty())
-            filters.append(parts[i].trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' '))
-                           + QLatin1Char(')'));
+            filters.append(label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
 }

@@ -1,5 +1,6 @@
 // Sending the HPGL pane to a serial port, over a pseudo-terminal pair made by socat.
 
+#include "tests/PtyPair.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
@@ -15,35 +16,7 @@
 using namespace frezik;
 using frezik::test::FrezikWindowTest;
 
-namespace {
-
-// Two linked pseudo-terminals; what is written to one end is read at the other.
-class TPtyPair {
-public:
-    explicit TPtyPair(const QString& folder)
-        : First(folder + QStringLiteral("/x1")), Second(folder + QStringLiteral("/x2"))
-    {
-        FSocat.start(QStringLiteral("socat"),
-                     {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0,link=") + First,
-                      QStringLiteral("pty,raw,echo=0,link=") + Second});
-        for (int i = 0; i < 200 && !(QFileInfo::exists(First) && QFileInfo::exists(Second)); ++i)
-            QTest::qWait(25);
-    }
-    ~TPtyPair()
-    {
-        FSocat.terminate();
-        FSocat.waitForFinished(5000);
-    }
-    bool Ready() const { return QFileInfo::exists(First) && QFileInfo::exists(Second); }
-
-    const QString First;
-    const QString Second;
-
-private:
-    QProcess FSocat;
-};
-
-} // namespace
+using kredix::test::TPtyPair;
 
 TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
 {
@@ -61,7 +34,7 @@ TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
     QStringList lines;
     for (int i = 0; i < 1234; ++i)
         lines << QStringLiteral("PD%1 %2;").arg(i).arg(2 * i);
-    form.RAEditor1->setText(lines.join('\n'));
+    form.RAEditor1()->setText(lines.join('\n'));
     QByteArray expected;
     for (const QString& line : lines)
         expected += line.toLatin1() + "\r\n";
@@ -70,9 +43,9 @@ TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
     ExpectMessages();
     form.Button4Click();
     ASSERT_TRUE(form.IsSending());
-    EXPECT_FALSE(form.Button2->isEnabled()); // nothing re-enters while the send runs
-    EXPECT_FALSE(form.Button4->isEnabled());
-    EXPECT_FALSE(form.OpenPLTButton->isEnabled());
+    EXPECT_FALSE(form.Button2()->isEnabled()); // nothing re-enters while the send runs
+    EXPECT_FALSE(form.Button4()->isEnabled());
+    EXPECT_FALSE(form.OpenPLTButton()->isEnabled());
     form.Button4Click();
     form.Button2Click();
     EXPECT_FALSE(form.IsConverting());
@@ -85,7 +58,7 @@ TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
     }
     EXPECT_EQ(received, expected);
     EXPECT_EQ(Messages(), QStringList{texts::kSendFinished});
-    EXPECT_TRUE(form.Button2->isEnabled());
+    EXPECT_TRUE(form.Button2()->isEnabled());
 }
 
 // The port the settings choose, and what is said when it is not there.
@@ -96,7 +69,7 @@ TEST_F(FrezikWindowTest, SendToAMissingPortSaysItIsNotAvailable)
         {"[PORTCOM]\nCOM=3\nCOM3=/nonexistent/tty\n", QStringLiteral("COM3")},
     };
     TForm1& form = Open();
-    form.RAEditor1->setText(QStringLiteral("IN;"));
+    form.RAEditor1()->setText(QStringLiteral("IN;"));
     for (const auto& [ini, port] : cases) {
         WriteFile(QStringLiteral("Frezik.ini"), ini);
         ForgetMessages();

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -33,39 +35,83 @@ QByteArray LongPlt(int count)
 
 } // namespace
 
-TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsLoadedAndConvertedInMemory)
+// A file with several commands on a line, as plotter drivers write them.
+const QByteArray kJoinedPlt = "IN;SP1;PU4000 2000;PD4000 6000;\r\nPD8000 6000;PU0 0;SP0;\r\n";
+const QStringList kJoinedCommands{"IN;", "SP1;", "PU4000 2000;", "PD4000 6000;", "PD8000 6000;", "PU0 0;", "SP0;"};
+
+// However the file comes, its lines are split one command per line and it converts the same.
+enum class TLoadPath { lpCommandLine, lpRelativeName, lpHandOff, lpOpenCommand };
+
+std::string LoadPathName(TLoadPath path)
 {
-    const QString plt = WriteFile(QStringLiteral("square.plt"), SquarePlt);
+    switch (path) {
+    case TLoadPath::lpCommandLine: return "CommandLine";
+    case TLoadPath::lpRelativeName: return "RelativeName";
+    case TLoadPath::lpHandOff: return "HandOff";
+    case TLoadPath::lpOpenCommand: return "OpenCommand";
+    }
+    return {};
+}
+
+class FrezikLoadPathTest : public FrezikWindowTest, public ::testing::WithParamInterface<TLoadPath> {};
+
+TEST_P(FrezikLoadPathTest, SplitsCommandsAndConvertsTheSame)
+{
+    const QString plt = WriteFile(QStringLiteral("joined.plt"), kJoinedPlt);
     const QString workFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Folder.path()));
-    Open({plt});
+    switch (GetParam()) {
+    case TLoadPath::lpCommandLine: Open({plt}); break;
+    case TLoadPath::lpRelativeName: Open({QStringLiteral("joined.plt")}); break;
+    case TLoadPath::lpHandOff:
+        WriteFile(QStringLiteral("toopen.txt"), plt.toUtf8() + "\r\n");
+        Open();
+        break;
+    case TLoadPath::lpOpenCommand:
+        Open();
+        Prompts.AnswerFile(plt);
+        Form->OpenPLTButtonClick();
+        break;
+    }
     WaitForConversion();
     QDir::setCurrent(workFolder);
 
-    const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
-    EXPECT_EQ(GCodeLines(), expected.GCode);
+    EXPECT_EQ(PaneLines(*Form->RAEditor1()), kJoinedCommands);
+    EXPECT_EQ(GCodeLines(), frezik::test::Convert(kJoinedCommands).GCode);
     EXPECT_EQ(GCodeLines().value(0), QStringLiteral("N0005 G90"));
-    EXPECT_EQ(Form->RAEditor1->lines(), 7); // the file's lines as they stand
-    EXPECT_GT(Form->CadDraw1->GetEntityCount(), 11);
+    EXPECT_GT(Form->CadDraw1()->GetEntityCount(), 11);
     EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("lista.tmp"))));
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] wersja 1.21"));
 
-    // Later activations neither reload the pane nor start another run.
-    Form->RAEditor1->setText(QStringLiteral("edited"));
-    Form->FormActivate();
-    EXPECT_FALSE(Form->IsConverting());
-    EXPECT_EQ(Form->RAEditor1->text(), QStringLiteral("edited"));
+    // The G-code is proposed under the loaded file's name.
+    const QString saved = Folder.filePath(QStringLiteral("saved.nc"));
+    Prompts.AnswerFile(saved).AnswerMessage(kredix::TModalResult::mrOk);
+    Form->SaveCNCButtonClick();
+    EXPECT_EQ(Prompts.Requests().back().Text, texts::kCncSaved + saved);
+    const auto& dialog = Prompts.Requests()[Prompts.Requests().size() - 2];
+    EXPECT_EQ(dialog.Kind, kredix::TPromptKind::pkSaveFile);
+    EXPECT_EQ(dialog.FileName, Folder.filePath(QStringLiteral("joined.nc")));
 }
 
-TEST_F(FrezikWindowTest, HandOffFileNamedInToopenIsConverted)
+INSTANTIATE_TEST_SUITE_P(Paths, FrezikLoadPathTest,
+                         ::testing::Values(TLoadPath::lpCommandLine, TLoadPath::lpRelativeName, TLoadPath::lpHandOff,
+                                           TLoadPath::lpOpenCommand),
+                         [](const auto& info) { return LoadPathName(info.param); });
+
+TEST_F(FrezikWindowTest, FileNamedOnTheCommandLineIsConvertedOnceInMemory)
 {
-    const QString plt = WriteFile(QStringLiteral("handed.plt"), SquarePlt);
-    WriteFile(QStringLiteral("toopen.txt"), plt.toUtf8() + "\r\n");
-    Open();
+    const QString plt = WriteFile(QStringLiteral("square.plt"), SquarePlt);
+    Open({plt});
     WaitForConversion();
     const auto expected = frezik::test::Convert(QString::fromLatin1(SquarePlt).remove(QLatin1Char('\r')));
     EXPECT_EQ(GCodeLines(), expected.GCode);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Konwerter Frezik [Kredix 2.5 CNC] wersja 1.21"));
+
+    // Later activations neither reload the pane nor start another run.
+    Form->RAEditor1()->setText(QStringLiteral("edited"));
+    Form->FormActivate();
+    EXPECT_FALSE(Form->IsConverting());
+    EXPECT_EQ(Form->RAEditor1()->text(), QStringLiteral("edited"));
 }
 
 // What the first activation loads, converts or says for the possible starts.
@@ -90,9 +136,13 @@ TEST_P(FrezikStartTest, LoadsConvertsOrExplains)
         WriteFile(QStringLiteral("toopen.txt"), expand(c.Toopen).toUtf8());
     if (c.MessageShown)
         ExpectMessages();
+    // A name without a folder is looked up in the current folder.
+    const QString workFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder.path()));
     Open(*c.Argument ? QStringList{expand(c.Argument)} : QStringList{});
     WaitForConversion();
-    EXPECT_EQ(!Form->RAEditor1->text().isEmpty(), c.Loaded);
+    QDir::setCurrent(workFolder);
+    EXPECT_EQ(!Form->RAEditor1()->text().isEmpty(), c.Loaded);
     EXPECT_EQ(!GCodeLines().isEmpty(), c.Converted);
     if (c.MessageShown) {
         ASSERT_EQ(Messages().size(), 1);
@@ -106,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"BlankToopenLine", "", "  \r\n@/a.plt\r\n", false, false, false},
                       TStartCase{"StaleToopen", "", "@/gone.plt\r\n", false, false, true},
                       TStartCase{"MissingArgument", "@/gone.plt", nullptr, false, false, true},
-                      TStartCase{"ArgumentWithoutFolderIgnoresToopen", "a.plt", "@/a.plt", false, false, false},
+                      TStartCase{"RelativeArgumentIgnoresToopen", "a.plt", "@/gone.plt", true, true, false},
+                      TStartCase{"MissingRelativeArgument", "gone.plt", nullptr, false, false, true},
                       TStartCase{"CapitalExtensionLoadsOnly", "@/b.PLT", nullptr, true, false, false},
                       TStartCase{"NoStartFile", "", nullptr, false, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -126,7 +177,7 @@ TEST_P(FrezikOptionTest, ReachesTheConversion)
     const TOptionCase& c = GetParam();
     TForm1& form = Open();
     c.Set(form);
-    form.RAEditor1->setText(QString::fromLatin1(c.Hpgl));
+    form.RAEditor1()->setText(QString::fromLatin1(c.Hpgl));
     form.Button2Click();
     WaitForConversion();
     EXPECT_TRUE(GCodeLines().contains(QString::fromLatin1(c.Expected))) << GCodeLines().join('|').toStdString();
@@ -135,37 +186,37 @@ TEST_P(FrezikOptionTest, ReachesTheConversion)
 INSTANTIATE_TEST_SUITE_P(
     Options, FrezikOptionTest,
     ::testing::Values(
-        TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit->setValue(50); }, "PA4000,4000;",
+        TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit()->setValue(50); }, "PA4000,4000;",
                     "N0015 G01 X50.000 Y50.000"},
-        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7->setChecked(false); }, "IN;", "G90"},
-        TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1->setChecked(false); }, "PU1016 0;",
+        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7()->setChecked(false); }, "IN;", "G90"},
+        TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1()->setChecked(false); }, "PU1016 0;",
                     "N0020 G00 X1.000 Y0.000"},
         TOptionCase{"FirstNumberAndStep",
                     [](TForm1& f) {
-                        f.RxSpinEdit10->setValue(100);
-                        f.RxSpinEdit11->setValue(10);
+                        f.RxSpinEdit10()->setValue(100);
+                        f.RxSpinEdit11()->setValue(10);
                     },
                     "IN;", "N0110 G21"},
-        TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9->setValue(12.5); }, "PU;", "N0015 G00 Z12.50"},
-        TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth[2]->setValue(-1.25); }, "SP3;\nPD;",
+        TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9()->setValue(12.5); }, "PU;", "N0015 G00 Z12.50"},
+        TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth()[2]->setValue(-1.25); }, "SP3;\nPD;",
                     "N0015 G01 Z-1.25"},
-        TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6->setChecked(false); }, "PU10 0;",
+        TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6()->setChecked(false); }, "PU10 0;",
                     "N0020 G00 X0.250 Y0.000"},
-        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5->setChecked(true); }, "IN;", "N0020 G00 X0 Y0"}),
+        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5()->setChecked(true); }, "IN;", "N0020 G00 X0 Y0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FrezikWindowTest, UnitsSwitchReplacesPenTableAndSafeHeight)
 {
     TForm1& form = Open();
-    form.RxSpinEditDepth[4]->setValue(-3);
-    form.CheckBox1->setChecked(false);
-    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[4]->value(), -0.020);
-    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[0]->value(), -0.004);
-    EXPECT_DOUBLE_EQ(form.RxSpinEdit9->value(), 0.2);
+    form.RxSpinEditDepth()[4]->setValue(-3);
+    form.CheckBox1()->setChecked(false);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth()[4]->value(), -0.020);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth()[0]->value(), -0.004);
+    EXPECT_DOUBLE_EQ(form.RxSpinEdit9()->value(), 0.2);
     EXPECT_DOUBLE_EQ(form.Options().PenDepth[4], -0.020);
-    form.CheckBox1->setChecked(true);
-    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth[4]->value(), -0.5);
-    EXPECT_DOUBLE_EQ(form.RxSpinEdit9->value(), 5);
+    form.CheckBox1()->setChecked(true);
+    EXPECT_DOUBLE_EQ(form.RxSpinEditDepth()[4]->value(), -0.5);
+    EXPECT_DOUBLE_EQ(form.RxSpinEdit9()->value(), 5);
 }
 
 // "STOP" leaves the run's commands off until the worker has ended, so a quick restart cannot
@@ -174,22 +225,22 @@ TEST_F(FrezikWindowTest, StopThenRestartRunsOneConversionAtATime)
 {
     TForm1& form = Open();
     const QByteArray hpgl = LongPlt(200000);
-    form.RAEditor1->setText(QString::fromLatin1(hpgl));
+    form.RAEditor1()->setText(QString::fromLatin1(hpgl));
     form.Button2Click();
     ASSERT_TRUE(form.IsConverting());
-    EXPECT_FALSE(form.Button2->isEnabled());
-    EXPECT_FALSE(form.Pliki1->isEnabled());
-    EXPECT_TRUE(form.StopButton->isEnabled());
+    EXPECT_FALSE(form.Button2()->isEnabled());
+    EXPECT_FALSE(form.Pliki1()->isEnabled());
+    EXPECT_TRUE(form.StopButton()->isEnabled());
 
     form.StopButtonClick();
     EXPECT_TRUE(form.IsConverting()); // the worker's end has not been delivered yet
-    EXPECT_FALSE(form.Button2->isEnabled());
-    EXPECT_FALSE(form.StopButton->isEnabled());
+    EXPECT_FALSE(form.Button2()->isEnabled());
+    EXPECT_FALSE(form.StopButton()->isEnabled());
     form.Button2Click(); // ignored: the old run has not ended
     WaitForConversion();
     EXPECT_FALSE(form.IsConverting());
-    EXPECT_TRUE(form.Button2->isEnabled());
-    EXPECT_TRUE(form.Pliki1->isEnabled());
+    EXPECT_TRUE(form.Button2()->isEnabled());
+    EXPECT_TRUE(form.Pliki1()->isEnabled());
     EXPECT_TRUE(GCodeLines().isEmpty());
 
     form.Button2Click();
@@ -199,20 +250,21 @@ TEST_F(FrezikWindowTest, StopThenRestartRunsOneConversionAtATime)
     EXPECT_EQ(GCodeLines().size(), expected.GCode.size());
     EXPECT_EQ(GCodeLines().count(QStringLiteral("N%1 M30").arg(expected.GCode.constLast().mid(1, 4))), 1);
     EXPECT_EQ(GCodeLines(), expected.GCode);
-    EXPECT_EQ(form.CadDraw1->GetEntityCount(), EntityStore::MaxSlots);
+    // The whole preview, however long, and the eleven lines of the axes figure.
+    EXPECT_EQ(form.CadDraw1()->GetEntityCount(), int(expected.Segments.size()) + 11);
 }
 
 TEST_F(FrezikWindowTest, FaultyLineShowsItsMessageAndLeavesTheGCodePaneEmpty)
 {
     TForm1& form = Open();
-    form.RAEditor1->setText(QStringLiteral("IN;\nPU10 20 ;"));
+    form.RAEditor1()->setText(QStringLiteral("IN;\nPU10 20 ;"));
     ExpectMessages();
     form.Button2Click();
     WaitForConversion();
     EXPECT_TRUE(GCodeLines().isEmpty());
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Linia numer: 2: PU10 20 ;")));
-    EXPECT_TRUE(form.Button2->isEnabled());
+    EXPECT_TRUE(form.Button2()->isEnabled());
 }
 
 // Commands on empty panes or an empty viewer say so and do nothing else.
@@ -242,7 +294,7 @@ TEST_F(FrezikWindowTest, LoadSplitsCommandsAndSavesBothPanes)
     Prompts.AnswerFile(plt);
     form.OpenPLTButtonClick();
     WaitForConversion();
-    EXPECT_EQ(TForm1::PaneLines(*form.RAEditor1), (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
+    EXPECT_EQ(PaneLines(*form.RAEditor1()), (QStringList{"IN;", "SP1;", "PU0 0;", "PD100 100;", "SP0;", ""}));
     ASSERT_FALSE(GCodeLines().isEmpty());
 
     const QString savedPlt = Folder.filePath(QStringLiteral("out.plt"));
@@ -277,26 +329,13 @@ TEST_F(FrezikWindowTest, ViewCommandsSetTheSlidersAndRotation)
 {
     TForm1& form = Open();
     form.ViewCommand(TDView::vSIDE);
-    EXPECT_EQ(form.RxSlider1->value(), -90);
-    EXPECT_EQ(form.RxSlider3->value(), -90);
-    EXPECT_EQ(form.CadDraw1->GetView(), TDView::vISO);
+    EXPECT_EQ(form.RxSlider1()->value(), -90);
+    EXPECT_EQ(form.RxSlider3()->value(), -90);
+    EXPECT_EQ(form.CadDraw1()->GetView(), TDView::vISO);
     form.ViewCommand(TDView::vTOP);
     form.ViewCommand(TDView::vTOP); // no slider moves: the selected view stays
-    EXPECT_EQ(form.CadDraw1->GetView(), TDView::vTOP);
-    EXPECT_EQ(form.RxSlider2->value(), 0);
-}
-
-TEST(PltFileTextTest, SplitsEachLineIntoTrimmedCommands)
-{
-    const std::pair<const char*, QStringList> cases[] = {
-        {"IN;SP1;PU0 0;PD100 100;", {"IN;", "SP1;", "PU0 0;", "PD100 100;"}},
-        {"SP0;  ", {"SP0;", ""}},
-        {"  PU10 20  ", {"PU10 20"}},
-        {"", {""}},
-        {"PU1 2; PD3 4;", {"PU1 2;", "PD3 4;"}},
-    };
-    for (const auto& [line, commands] : cases)
-        EXPECT_EQ(SplitPltCommands({QString::fromLatin1(line)}), commands) << line;
+    EXPECT_EQ(form.CadDraw1()->GetView(), TDView::vTOP);
+    EXPECT_EQ(form.RxSlider2()->value(), 0);
 }
 
 // Help is looked up in "pomoc" beside the program, not in the current folder.
@@ -318,30 +357,63 @@ TEST_F(FrezikWindowTest, HelpPageIsFoundInTheProgramFolder)
 TEST_F(FrezikWindowTest, ZoomWindowZoomsOnTheDraggedRectangle)
 {
     TForm1& form = Open();
-    form.RAEditor1->setText(QString::fromLatin1(SquarePlt));
+    form.RAEditor1()->setText(QString::fromLatin1(SquarePlt));
     form.Button2Click();
     WaitForConversion();
     form.ViewCommand(TDView::vTOP);
     form.ViewCommand(TDView::vTOP);
-    const TDPoint before = form.CadDraw1->ScreenToWorld(0, 0);
+    const TDPoint before = form.CadDraw1()->ScreenToWorld(0, 0);
     form.ToolbarButton9710Click();
-    QTest::mousePress(form.CadDraw1, Qt::LeftButton, {}, QPoint(40, 40));
-    QTest::mouseMove(form.CadDraw1, QPoint(120, 100));
-    QTest::mouseRelease(form.CadDraw1, Qt::LeftButton, {}, QPoint(120, 100));
-    const TDPoint after = form.CadDraw1->ScreenToWorld(0, 0);
+    QTest::mousePress(form.CadDraw1(), Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(form.CadDraw1(), QPoint(120, 100));
+    QTest::mouseRelease(form.CadDraw1(), Qt::LeftButton, {}, QPoint(120, 100));
+    const TDPoint after = form.CadDraw1()->ScreenToWorld(0, 0);
     EXPECT_NE(before.X, after.X);
-    EXPECT_TRUE(form.StatusBar1->currentMessage().startsWith(QStringLiteral("X=")));
+    EXPECT_TRUE(form.StatusBar1()->currentMessage().startsWith(QStringLiteral("X=")));
 }
 
 // Closing the window mid-run stops the worker and waits for it; nothing it queued arrives later.
 TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
 {
     TForm1& form = Open();
-    form.RAEditor1->setText(QString::fromLatin1(LongPlt(100000)));
+    form.RAEditor1()->setText(QString::fromLatin1(LongPlt(100000)));
     form.Button2Click();
     ASSERT_TRUE(form.IsConverting());
     form.Zakocz1Click();
     Form.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A finished run's G-code fills the pane a piece per turn of the event loop; "STOP" in between
+// ends the filling, leaves the pane empty and the window idle.
+TEST_F(FrezikWindowTest, StopEndsTheFillingOfTheGCodePane)
+{
+    TForm1& form = Open();
+    form.RAEditor1()->setText(QString::fromLatin1(LongPlt(200000)));
+    form.Button2Click();
+    QSignalSpy ended(&form, &TForm1::ConversionEnded);
+    QElapsedTimer waited;
+    waited.start();
+    while (form.IsConverting() && form.RAHLEditor1()->length() == 0 && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    ASSERT_TRUE(form.IsConverting()) << "the pane filled in one piece";
+    form.StopButtonClick();
+    EXPECT_FALSE(form.IsConverting());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(GCodeLines().isEmpty());
+    EXPECT_EQ(form.Label5()->text(), texts::kTimeLabel); // no time for a stopped run
+    EXPECT_TRUE(form.Button2()->isEnabled());
+}
+
+// Drawing commands the conversion leaves out are named when the run ends.
+TEST_F(FrezikWindowTest, DrawingCommandsLeftOutAreReported)
+{
+    TForm1& form = Open();
+    form.RAEditor1()->setText(QStringLiteral("IN;\nSP1;\nPU0 0;\nCI100;\nPD40 0;\nCI50;\nLBA\x03\nSP0;"));
+    ExpectMessages();
+    form.Button2Click();
+    WaitForConversion();
+    EXPECT_FALSE(GCodeLines().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{texts::kSkippedCommands + QStringLiteral("CI (2), LB (1)")});
 }

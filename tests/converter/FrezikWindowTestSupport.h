@@ -3,6 +3,7 @@
 // Every message box a test expects is scripted before the command that shows it; a prompt that
 // was not scripted, or a scripted one that never came, fails the test.
 
+#include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -71,7 +72,7 @@ protected:
         }
     }
 
-    QStringList GCodeLines() const { return TForm1::PaneLines(*Form->RAHLEditor1); }
+    QStringList GCodeLines() const { return PaneLines(*Form->RAHLEditor1()); }
 
     QTemporaryDir Folder;
     kredix::TScriptedPromptService Prompts;

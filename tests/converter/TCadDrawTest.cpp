@@ -14,7 +14,7 @@ namespace {
 // A viewer of 200 x 100 pixels on its own engine.
 class CadDrawTest : public ::testing::Test {
 protected:
-    CadDrawTest() : Draw(nullptr, &Engine) { Draw.resize(200, 100); }
+    CadDrawTest() : Draw(Engine) { Draw.resize(200, 100); }
 
     QImage Pixels() { return Draw.grab().toImage(); }
 
@@ -126,11 +126,11 @@ TEST_F(CadDrawTest, PropertiesByName)
     Draw.setProperty("CadType", 3);
     EXPECT_EQ(Draw.property("CadType").toInt(), 3);
     Draw.setProperty("PickFilter", QVariant::fromValue(TDFilter::fLineArc));
-    EXPECT_EQ(Engine.PickFilterCode, 8);
+    EXPECT_EQ(Engine.GetPickFilterCode(), 8);
     EXPECT_EQ(Draw.GetPickFilter(), TDFilter::fLineArc);
     Draw.setProperty("CurrentLayer", 2);
     Draw.AddLine3D(0, 0, 0, 1, 1, 1);
-    ASSERT_NE(Engine.Store().Entity(1), nullptr);
+    ASSERT_TRUE(Engine.Store().Entity(1));
     EXPECT_EQ(Engine.Store().Entity(1)->Layer, 2);
     EXPECT_EQ(Draw.GetEntityCount(), 1);
     Draw.Clear();

@@ -73,7 +73,7 @@ std::vector<QLine> WmfLines(const TMetafile& wmf)
     std::vector<QLine> lines;
     for (const auto& record : wmf.Records()) {
         const TMetafileRecordView view(wmf.RecordBytes(record));
-        if (record.Type == kredix::wmf::Polyline) {
+        if (record.Type == kredix::wmf::kPolyline) {
             EXPECT_EQ(view.I16(6), 2);
             lines.emplace_back(view.Point16(8), view.Point16(12));
         }
@@ -89,7 +89,7 @@ QByteArray Clipboard(const char* mimeType)
 // A viewer of 200 x 100 pixels on its own engine.
 class ViewMetafileTest : public ::testing::Test {
 protected:
-    ViewMetafileTest() : Draw(nullptr, &Engine) { Draw.resize(200, 100); }
+    ViewMetafileTest() : Draw(Engine) { Draw.resize(200, 100); }
 
     QLine Projected(const TDPoint& from, const TDPoint& to) const { return {Engine.Project(from), Engine.Project(to)}; }
 
@@ -111,13 +111,13 @@ TEST_F(ViewMetafileTest, ClipboardEmfHoldsOnePolylinePerVisibleStrokeInTheEntity
     Draw.AddLine3D(5, 5, 0, 35, 25, 0);
     Draw.SetLayerVisible(3, false);
     // Class 2 shows red on screen; the copy keeps the entity's own colour.
-    ASSERT_NE(Engine.Store().AddEntity(4, TEntityType::etPoint, kredix::clLime, {20, 20, 0}, 0, 1, 2, 1), nullptr);
+    ASSERT_TRUE(Engine.Store().AddEntity(4, TEntityType::etPoint, kredix::clLime, {20, 20, 0}, 0, 1, 2, 1));
     Draw.ZoomExtents();
     const QPoint p = Engine.Project({20, 20, 0});
 
     Draw.CopyAsMetafile();
     TMetafile emf;
-    ASSERT_EQ(emf.LoadFromBytes(Clipboard(EmfMimeType)), kredix::TMetafileError::meNone);
+    ASSERT_EQ(emf.LoadFromBytes(Clipboard(kEmfMimeType)), kredix::TMetafileError::meNone);
     EXPECT_EQ(emf.Format(), kredix::TMetafileFormat::mfEnhanced);
     EXPECT_EQ(emf.Bounds(), QRect(0, 0, 200, 100));
     const std::vector<TDrawnStroke> expected{
@@ -136,7 +136,7 @@ TEST_F(ViewMetafileTest, ClipboardEmfHoldsOnePolylinePerVisibleStrokeInTheEntity
 
     // The WMF beside it holds the same strokes.
     TMetafile wmf;
-    ASSERT_EQ(wmf.LoadFromBytes(Clipboard(WmfMimeType)), kredix::TMetafileError::meNone);
+    ASSERT_EQ(wmf.LoadFromBytes(Clipboard(kWmfMimeType)), kredix::TMetafileError::meNone);
     EXPECT_EQ(wmf.Format(), kredix::TMetafileFormat::mfPlaceable);
     std::vector<QLine> lines;
     for (const TDrawnStroke& stroke : expected)
@@ -163,8 +163,8 @@ TEST_F(ViewMetafileTest, StrokesBeyondTheMetafileRangeAreCutAlongTheirLine)
     Draw.CopyAsMetafile();
     TMetafile emf;
     TMetafile wmf;
-    ASSERT_EQ(emf.LoadFromBytes(Clipboard(EmfMimeType)), kredix::TMetafileError::meNone);
-    ASSERT_EQ(wmf.LoadFromBytes(Clipboard(WmfMimeType)), kredix::TMetafileError::meNone);
+    ASSERT_EQ(emf.LoadFromBytes(Clipboard(kEmfMimeType)), kredix::TMetafileError::meNone);
+    ASSERT_EQ(wmf.LoadFromBytes(Clipboard(kWmfMimeType)), kredix::TMetafileError::meNone);
     std::vector<QLine> emfLines;
     for (const TDrawnStroke& stroke : EmfStrokes(emf))
         emfLines.push_back(stroke.Line);

@@ -9,8 +9,6 @@ using namespace kredix;
 
 namespace {
 
-constexpr std::uint8_t kToolDrawFigure = 4;
-
 // A drawing box whose near-point search answers with a fixed point.
 class TNearPointBox : public TLMDrawBox {
 public:
@@ -227,7 +225,7 @@ TEST(DrawBoxSnap, CandidatesAndTies)
         box.SetSnapToNearPoint(true);
         box.Guides() = c.guides;
         box.Near = c.near;
-        box.SetTool(kToolDrawFigure, QStringLiteral("TLine"));
+        box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
         double x = c.in.X;
         double y = c.in.Y;
         box.SnapPoint(x, y);
@@ -242,7 +240,7 @@ TEST(DrawBoxSnap, MidpointBetweenGridLinesGoesToTheLowerOne)
     box.SetScale(10); // Z = 0.4: snap distance 30 mm
     box.SetGridStep(10);
     box.SetSnapToGrids(true);
-    box.SetTool(kToolDrawFigure, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     double x = 15;
     double y = 25;
     box.SnapPoint(x, y);
@@ -257,7 +255,7 @@ TEST(DrawBoxSnap, HugeGridSnapsArithmetically)
     box.SetWorkHeight(kMaxPageMM);
     box.SetGridStep(1e-9); // clamped to 0.01 mm: ten million lines per side
     box.SetSnapToGrids(true);
-    box.SetTool(kToolDrawFigure, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     double x = 12345.6749;
     double y = 0.001;
     box.SnapPoint(x, y);
@@ -276,16 +274,16 @@ TEST(DrawBoxSnap, ToolKindGatesSnapping)
         box.SnapPoint(x, y);
         return x == 10;
     };
-    box.SetTool(kToolZoom, QString());
+    box.SetTool(TToolKind::tkZoom, QString());
     EXPECT_FALSE(snapped());
-    box.SetTool(kToolSelect, QString());
+    box.SetTool(TToolKind::tkSelect, QString());
     EXPECT_FALSE(snapped());
     QObject source;
     TDragController::Instance().BeginDrag(&source);
     EXPECT_TRUE(snapped());
     TDragController::Instance().Cancel();
     EXPECT_FALSE(snapped());
-    box.SetTool(kToolDrawFigure, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     EXPECT_TRUE(snapped());
 }
 

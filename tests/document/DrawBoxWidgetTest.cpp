@@ -44,6 +44,13 @@ void SendMove(QWidget* widget, QPoint pos, Qt::MouseButtons buttons)
     QApplication::sendEvent(widget, &move);
 }
 
+void SendButton(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 TEST(DrawBoxWidget, PageIsShownWhereTheMappingSays)
@@ -199,7 +206,7 @@ TEST(DrawBoxWidget, MouseEventsArriveInSnappedMillimetres)
     TLMDrawBox& box = s.box;
     box.SetGridStep(10);
     box.SetSnapToGrids(true);
-    box.SetTool(4, QStringLiteral("TLine"));
+    box.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
     double pushX = -1;
     double pushY = -1;
     box.OnSurfacePush = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
@@ -213,4 +220,41 @@ TEST(DrawBoxWidget, MouseEventsArriveInSnappedMillimetres)
     EXPECT_EQ(pushX, 20);
     EXPECT_EQ(pushY, 40);
     QTest::mouseRelease(box.Surface(), Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(y)));
+}
+
+TEST(DrawBoxWidget, DoubleClickKeepsItsSecondPress)
+{
+    // What the window system sends for a double click: press, release, a double-click event in
+    // place of the second press, release.
+    const struct {
+        Qt::MouseButton button;
+        const char* events;
+    } cases[] = {
+        {Qt::LeftButton, "push pull click dblclick push pull"},
+        {Qt::RightButton, "push pull push pull"},
+    };
+    for (const auto& c : cases) {
+        TShownBox s;
+        TLMDrawBox& box = s.box;
+        QStringList events;
+        QList<TDoublePoint> pushes;
+        box.OnSurfacePush = [&](QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            EXPECT_EQ(button, c.button);
+            events << QStringLiteral("push");
+            pushes << TDoublePoint{x, y};
+        };
+        box.OnSurfacePull = [&](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, double, double) {
+            events << QStringLiteral("pull");
+        };
+        box.OnSurfaceClick = [&](QObject*) { events << QStringLiteral("click"); };
+        box.OnSurfaceDblClick = [&](QObject*) { events << QStringLiteral("dblclick"); };
+        const QPoint at(210, 130);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease})
+            SendButton(box.Surface(), type, at, c.button);
+        EXPECT_EQ(events.join(QLatin1Char(' ')).toStdString(), c.events);
+        ASSERT_EQ(pushes.size(), 2);
+        EXPECT_EQ(pushes[1].X, pushes[0].X);
+        EXPECT_EQ(pushes[1].Y, pushes[0].Y);
+    }
 }

@@ -95,6 +95,38 @@ TEST(NumberDialog, TypingFilterInDecimalMode)
     }
 }
 
+TEST(NumberDialog, EditingKeysReachTheFieldInBothModes)
+{
+    // Delete removes the character after the cursor and Tab moves on to the OK button. The keys
+    // carry the text a keyboard gives them (DEL and TAB): the filter judges printable
+    // characters only.
+    for (const bool decimal : {true, false}) {
+        TfrmInput form;
+        QString text;
+        QWidget* focusAfterTab = nullptr;
+        WhenShown([&] {
+            QLineEdit* edit = form.Edit1();
+            QTest::keyClicks(edit, QStringLiteral("1234"));
+            QTest::keyClick(edit, Qt::Key_Home);
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            text = edit->text();
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
+            focusAfterTab = form.focusWidget();
+            QTest::mouseClick(form.BitBtn1(), Qt::LeftButton);
+        });
+        double floatValue = 0;
+        int intValue = 0;
+        const bool ok = decimal ? form.InputFloat(QString(), QString(), floatValue)
+                                : form.InputInteger(QString(), QString(), intValue);
+        EXPECT_TRUE(ok) << decimal;
+        EXPECT_EQ(text, QStringLiteral("23")) << decimal;
+        EXPECT_EQ(focusAfterTab, form.BitBtn1()) << decimal;
+        EXPECT_EQ(decimal ? floatValue : intValue, 23) << decimal;
+    }
+}
+
 TEST(NumberDialog, EveryWayOutButAValidNumberLeavesTheValue)
 {
     const struct {

@@ -471,7 +471,7 @@ TEST(RichEditDialog, NumberingCommandsAndStartNumber)
     TReadBack letters(dialog.Rtf());
     ASSERT_NE(letters.document.lastBlock().textList(), nullptr);
     EXPECT_EQ(letters.document.lastBlock().textList()->format().style(), QTextListFormat::ListUpperAlpha);
-    EXPECT_EQ(letters.document.lastBlock().textList()->format().intProperty(TRtfReader::ListStartProperty), 0);
+    EXPECT_EQ(letters.document.lastBlock().textList()->format().intProperty(TRtfReader::kListStartProperty), 0);
 
     SelectAll(dialog.Editor());
     dialog.SetNumbering(TNumbering::nmNone);

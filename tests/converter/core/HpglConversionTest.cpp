@@ -30,7 +30,7 @@ TConversionOptions Inches()
     TConversionOptions options;
     options.Millimetres = false;
     options.SafeHeight = 0.2;
-    for (int pen = 1; pen <= TConversionOptions::PenCount; ++pen)
+    for (int pen = 1; pen <= TConversionOptions::kPenCount; ++pen)
         options.PenDepth[pen - 1] = std::round(-0.1 * pen / 25.4 * 1000) / 1000;
     return options;
 }
@@ -187,6 +187,11 @@ TBadLineCase Pu(const QString& line)
 {
     return {line, Message(kAnalyse, "Linia numer: ", line)};
 }
+// Any other command that cannot be converted is named in the message.
+TBadLineCase Named(const QString& command, const QString& line)
+{
+    return {line, Message("Nie można skonwertować polecenia " + command + ".", "Nr linii ", line)};
+}
 
 } // namespace
 
@@ -203,14 +208,18 @@ TEST_P(BadLines, EndTheRunWithTheLineNumberAndNoGCode)
 INSTANTIATE_TEST_SUITE_P(HpglConversion, BadLines,
                          ::testing::Values(Pu("PU10 20 ;"), Pu("PU 10 20;"), Pu("PU10;"), Pu("PU10 20"), Pd("PD10 20"),
                                            Pd("PD1 2 3 4;"), Pd("PD10 2x;"), Pd("pd1e3 5;"), Pa("PA;"),
-                                           Pa("PA1,2,3,4;"), Pa("PA1,,2;"), Pa("SPx;"), Pa("SP1.5;"),
-                                           Pa("SP99999999999;"), Pa("AA10,20;"), Pa("AA10,20,x;"), Pa("AA1,2,3"),
+                                           Pa("PA1,2,3,4;"), Pa("PA1,,2;"), Named("SP", "SPx;"), Named("SP", "SP1.5;"),
+                                           Named("SP", "SP99999999999;"), Named("AA", "AA10,20;"),
+                                           Named("AA", "AA10,20,x;"), Named("AA", "AA1,2,3"), Named("AA", "aa1,2,3,x;"),
+                                           Named("AA", "AA1,2,3,4,5;"),
+                                           // Relative plotting would shift every later point.
+                                           Named("PR", "PR10,10;"), Named("PR", "pr;"),
                                            Pa("PA" + QString(70, u'9') + ",0;")));
 
 TEST(HpglConversion, ReadsTheAcceptedVariants)
 {
     const QStringList input{"",    "P",       "IN;",  "sp2;",  "pa40 40;", "PA80,40;", "pu40,0;",
-                            "PD;", "PD80,0;", "SP9;", "SP-1;", "PR10,10;", "PD120 0;", "  PU0 0;"};
+                            "PD;", "PD80,0;", "SP9;", "SP-1;", "PD120 0;", "  PU0 0;"};
     const QStringList expected{"N0005 G90",
                                "N0010 G21",
                                "N0015 G01 X1.000 Y1.000",
@@ -225,11 +234,43 @@ TEST(HpglConversion, ReadsTheAcceptedVariants)
     EXPECT_EQ(Convert(input).GCode, expected);
 }
 
-TEST(HpglConversion, PenDownInPlaceAtTheStartCutsAtZeroAndCrLfIsRead)
+// The tool starts up: a drawing that begins with a pen-down move, with no pen-up move before it,
+// plunges to the pen's depth first instead of tracing the drawing in the air.
+TEST(HpglConversion, FirstPenDownMovePlungesAndCrLfIsRead)
 {
-    const auto run = Convert(QStringLiteral("PD;\r\nPD40 0;\r\n"));
-    EXPECT_EQ(run.GCode,
-              (QStringList{"N0005 G90", "N0010 G21", "N0015 G01 Z0.00", "N0020 G01 X1.000 Y0.000", "N0025 M30"}));
+    const auto run = Convert(QStringLiteral("IN;\r\nSP1;\r\nPD40 0;\r\nPD80 0;\r\nPU;\r\n"));
+    EXPECT_EQ(run.GCode, (QStringList{"N0005 G90", "N0010 G21", "N0015 G01 Z-0.10", "N0020 G01 X1.000 Y0.000",
+                                      "N0025 G01 X2.000 Y0.000", "N0030 G00 Z5.00", "N0035 M30"}));
+    ASSERT_FALSE(run.Segments.empty());
+    EXPECT_EQ(run.Segments.front().Z2, -0.1); // the preview shows the plunge too
+
+    // "PD;" at the very start lowers the pen in place to the depth of no pen, and the first move
+    // with coordinates plunges once more.
+    const auto inPlace = Convert(QStringLiteral("PD;\nPD40 0;\n"));
+    EXPECT_EQ(inPlace.GCode, (QStringList{"N0005 G90", "N0010 G21", "N0015 G01 Z0.00", "N0020 G01 Z0.00",
+                                          "N0025 G01 X1.000 Y0.000", "N0030 M30"}));
+}
+
+// The arc's optional fourth number, the chord tolerance, is read and left aside: the arc is
+// written exactly.
+TEST(HpglConversion, ArcWithChordToleranceIsAccepted)
+{
+    const auto plain = Convert(QStringList{"PA40,0;", "AA0,0,90;"});
+    const auto withChord = Convert(QStringList{"PA40,0;", "AA0,0,90,5;"});
+    EXPECT_EQ(withChord.Result.Status, TConversionStatus::csFinished);
+    EXPECT_EQ(withChord.GCode, plain.GCode);
+    EXPECT_TRUE(withChord.GCode.contains("N0020 G03 X0.000 Y1.000 I-1.000 J0.000"));
+}
+
+// Commands that draw but are not converted are counted and named, in the order first met;
+// commands that draw nothing are not.
+TEST(HpglConversion, DrawingCommandsLeftOutAreCountedAndNamed)
+{
+    const auto run = Convert(
+        QStringList{"IN;", "SP1;", "PU0 0;", "CI100;", "LBTekst\x03", "ci50;", "EA10,10;", "PD40 0;", "VS10;", "DT;"});
+    EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished);
+    EXPECT_EQ(run.Result.Skipped, (std::vector<frezik::TSkippedCommand>{{"CI", 2}, {"LB", 1}, {"EA", 1}}));
+    EXPECT_TRUE(Convert(kExample).Result.Skipped.empty());
 }
 
 // Inch depths keep three decimals, so every pen cuts at its own depth and pen 1 below zero.

@@ -1,5 +1,5 @@
 #include "converter/core/PreviewExport.h"
-#include "converter/core/IgesWriter.h"
+#include "converter/core/TIgesWriter.h"
 
 #include "tests/TestSupport.h"
 
@@ -15,7 +15,7 @@ using namespace frezik;
 
 namespace {
 
-void AddLine(EntityStore& store, TDPoint a, TDPoint b, int layer = 1, TColor colour = kredix::clLime)
+void AddLine(TEntityStore& store, TDPoint a, TDPoint b, int layer = 1, TColor colour = kredix::clLime)
 {
     store.AddLine({a, b, colour, layer, 0});
 }
@@ -66,7 +66,7 @@ TEST(PreviewExport, ColourTables)
 
 TEST(PreviewExport, DxfOfEmptyStoreAndOneLine)
 {
-    EntityStore store;
+    TEntityStore store;
     EXPECT_EQ(DxfText(store), QByteArray("  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n0\r\nEOF\r\n"));
     AddLine(store, {0, 0, 0}, {10, 20, 0});
     const QList<QByteArray> lines = Lines(DxfText(store));
@@ -79,7 +79,7 @@ TEST(PreviewExport, DxfIsReadBackByAThirdPartyReader)
 {
     if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
         GTEST_SKIP() << "/usr/bin/python3 is not installed";
-    EntityStore store;
+    TEntityStore store;
     AddLine(store, {0, 0, 0}, {10, 20, 0}, 1);
     AddLine(store, {10, 20, 0}, {-5.5, 7.25, -1.5}, 2, kredix::clBlue);
     QTemporaryDir dir;
@@ -100,35 +100,35 @@ TEST(PreviewExport, DxfIsReadBackByAThirdPartyReader)
 
 TEST(PreviewExport, SaveFailsForAFolderThatDoesNotExist)
 {
-    EntityStore store;
+    TEntityStore store;
     EXPECT_FALSE(SaveDxf(store, QStringLiteral("/nonexistent-folder/x.dxf")));
     EXPECT_FALSE(SaveIges(store, QStringLiteral("/nonexistent-folder/x.igs"), true));
 }
 
 TEST(PreviewExport, IgesOfEmptyStore)
 {
-    EntityStore store;
-    const QList<QByteArray> lines = Lines(IgesWriter(store, false).Text(QStringLiteral("a.igs")));
+    TEntityStore store;
+    const QList<QByteArray> lines = Lines(TIgesWriter(store, false).Text(QStringLiteral("a.igs")));
     ASSERT_EQ(lines.size(), 7); // S, two G, two D and one P for entity 124, T
     EXPECT_TRUE(lines[1].startsWith("1H,,1H;,,,6HFREZIK,1H1,16,8,24,8,56,,1.,1,4HINCH,1,0.01,"));
-    EXPECT_EQ(lines.last(), IgesWriter::Record("S0000001G0000002D0000002P0000001", "T0000001").chopped(2));
+    EXPECT_EQ(lines.last(), TIgesWriter::Record("S0000001G0000002D0000002P0000001", "T0000001").chopped(2));
 }
 
 TEST(PreviewExport, IgesGoldenFileInMillimetres)
 {
-    EntityStore store;
+    TEntityStore store;
     AddLine(store, {0, 0, 0}, {10, 20, 0});
     AddLine(store, {10, 20, 0}, {10, 20, -1.5}, 2, kredix::clWhite);
-    const QByteArray text = IgesWriter(store, true).Text(QStringLiteral("/tmp/podglad.igs"));
+    const QByteArray text = TIgesWriter(store, true).Text(QStringLiteral("/tmp/podglad.igs"));
     EXPECT_EQ(text, kredix::test::ReadFixture(QStringLiteral("iges/two-lines-mm.igs")));
 }
 
 TEST(PreviewExport, IgesWrapsLongRecordsOntoContinuationLines)
 {
-    EntityStore store;
+    TEntityStore store;
     store.AddLine({{-1234.5678, -2345.6789, -3456.7891}, {-4567.8912, -5678.9123, -6789.1234}, 0, 2, 0});
     const QString longName = QStringLiteral("/home/operator/") + QString(90, QLatin1Char('x')) + QStringLiteral(".igs");
-    const QList<QByteArray> lines = Lines(IgesWriter(store, false).Text(longName));
+    const QList<QByteArray> lines = Lines(TIgesWriter(store, false).Text(longName));
     for (const QByteArray& line : lines)
         EXPECT_EQ(line.size(), 80) << line.constData();
     // The start text is split over two records and comes back whole.
@@ -155,12 +155,12 @@ TEST(PreviewExport, SaveDrawingFollowsTheExportCode)
     AddLine(engine.Store(), {0, 0, 0}, {10, 20, 0});
     QTemporaryDir dir;
     const std::pair<int, QByteArray> rows[] = {
-        {CadTypeDxf, "  0\r\nSECTION"}, {CadTypeIges, "/"}, {1, "LINE   .0,.0,.0,10.0,20.0,.0,10,1,0,1\r\n"}};
+        {kCadTypeDxf, "  0\r\nSECTION"}, {kCadTypeIges, "/"}, {1, "LINE   .0,.0,.0,10.0,20.0,.0,10,1,0,1\r\n"}};
     for (const auto& [cadType, head] : rows) {
-        engine.CadType = cadType;
+        engine.SetCadType(cadType);
         const QString path = dir.filePath(QStringLiteral("out%1").arg(cadType));
         ASSERT_TRUE(SaveDrawing(engine, path));
-        EXPECT_EQ(engine.LastExportFile, path);
+        EXPECT_EQ(engine.GetLastExportFile(), path);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(head)) << cadType;

@@ -1,5 +1,6 @@
 #include "converter/core/ViewerEngine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace frezik;
@@ -89,7 +90,7 @@ TEST(ViewerEngine, FitOfDegenerateBoxesKeepsTheStoredBox)
         EXPECT_EQ(before.MaxY, after.MaxY) << row.Name;
         const TViewState& v = engine.Current();
         EXPECT_TRUE(std::isfinite(v.ScaleX) && v.ScaleX > 0) << row.Name;
-        EXPECT_GE(v.HalfHeight, ViewerEngine::MinHalfHeight) << row.Name;
+        EXPECT_GE(v.HalfHeight, ViewerEngine::kMinHalfHeight) << row.Name;
         EXPECT_DOUBLE_EQ(v.CenterX, (before.MinX + before.MaxX) / 2) << row.Name;
         EXPECT_DOUBLE_EQ(v.CenterY, (before.MinY + before.MaxY) / 2) << row.Name;
         // Both ends lie on the control.
@@ -109,7 +110,7 @@ TEST(ViewerEngine, ZoomInOutPreviousAndRectangle)
     EXPECT_EQ(engine.Current().OffsetX, 100);
     for (int i = 0; i < 20; ++i)
         engine.ViewZoom(W, H, TZoomMode::zmIn);
-    EXPECT_DOUBLE_EQ(engine.Current().HalfHeight, ViewerEngine::MinHalfHeight);
+    EXPECT_DOUBLE_EQ(engine.Current().HalfHeight, ViewerEngine::kMinHalfHeight);
 
     // A zoom rectangle saves the centre; zooming in and going back restores that centre but
     // keeps the new half-height.
@@ -144,4 +145,51 @@ TEST(ViewerEngine, PanMovesTheMappingAndReadoutFollows)
     EXPECT_NEAR(back.Y, 4, 0.5);
     engine.SetView(TDView::vFRONT);
     EXPECT_EQ(engine.PixelToModel(10, 10).Y, 0); // the front view reads X and Z
+}
+
+// "Pokaż całość" fits the drawing in whatever view shows it: the preset views the window's view
+// commands leave (the angled view with each preset's angles), the engine's own views, a drawing
+// that stands up in Z and lies away from the origin.
+TEST(ViewerEngine, FitShowsTheWholeDrawingInEveryView)
+{
+    struct Row {
+        const char* Name;
+        std::function<void(ViewerEngine&)> Choose;
+        bool AlongAxes; // the drawing box projects onto the drawing's own extent
+    };
+    const Row rows[] = {
+        {"top", [](ViewerEngine& e) { e.SetView(TDView::vTOP); }, true},
+        {"front", [](ViewerEngine& e) { e.SetView(TDView::vFRONT); }, true},
+        {"side", [](ViewerEngine& e) { e.SetView(TDView::vSIDE); }, true},
+        {"angled", [](ViewerEngine& e) { e.SetView(TDView::vISO); }, false},
+        {"top command", [](ViewerEngine& e) { e.SetRotation(0, 0, 0); }, true},
+        {"front command", [](ViewerEngine& e) { e.SetRotation(-90, 0, 0); }, true},
+        {"side command", [](ViewerEngine& e) { e.SetRotation(-90, 0, -90); }, true},
+        {"angled command", [](ViewerEngine& e) { e.SetRotation(-48, -11, -53); }, false},
+    };
+    const TDPoint corners[] = {{200, 100, -1}, {320, 100, -1}, {320, 180, -1}, {200, 180, 5}, {260, 140, 100}};
+    for (const Row& row : rows) {
+        ViewerEngine engine;
+        for (std::size_t i = 0; i + 1 < std::size(corners); ++i)
+            AddLine(engine, corners[i], corners[i + 1]);
+        row.Choose(engine);
+        engine.ViewZoom(W, H, TZoomMode::zmFit);
+        engine.ViewZoom(W, H, TZoomMode::zmFit);
+        int minX = W, maxX = 0, minY = H, maxY = 0;
+        for (const TDPoint& p : corners) {
+            const QPoint px = engine.Project(p);
+            minX = std::min(minX, px.x());
+            maxX = std::max(maxX, px.x());
+            minY = std::min(minY, px.y());
+            maxY = std::max(maxY, px.y());
+        }
+        EXPECT_TRUE(minX >= 0 && maxX <= W && minY >= 0 && maxY <= H)
+            << row.Name << ": " << minX << ".." << maxX << " x " << minY << ".." << maxY;
+        if (!row.AlongAxes)
+            continue;
+        // Centred, and filling nine tenths of the smaller side in one direction.
+        EXPECT_NEAR((minX + maxX) / 2.0, W / 2.0, 2) << row.Name;
+        EXPECT_NEAR((minY + maxY) / 2.0, H / 2.0, 2) << row.Name;
+        EXPECT_NEAR(std::max(maxX - minX, maxY - minY), 90, 2) << row.Name;
+    }
 }

@@ -73,7 +73,7 @@ TEST_F(DrawEngineHandleTextTest, EveryHandleShapeDrawsItsMarkAroundTheConvertedP
     for (const Row& row : rows) {
         FRecorder.Clear();
         FCanvas.SetPenMode(TPenMode::pmXor);
-        FEngine.DrawHandleShape(row.Shape, clBlue, 5.0, 5.0, row.HalfSize);
+        FEngine.DrawHandleShape(static_cast<THandleShape>(row.Shape), clBlue, 5.0, 5.0, row.HalfSize);
         EXPECT_EQ(FRecorder.Descriptions(), row.Calls) << "shape " << int(row.Shape);
         for (const TCanvasCall& call : FRecorder.Calls()) {
             EXPECT_EQ(call.State.Pen, (TPen{clBlue, 1, TPenStyle::psSolid, TPenMode::pmCopy}));
@@ -86,7 +86,7 @@ TEST_F(DrawEngineHandleTextTest, EveryHandleShapeDrawsItsMarkAroundTheConvertedP
 
 TEST_F(DrawEngineHandleTextTest, RingIsOutlinedBeforeItsDotIsFilled)
 {
-    FEngine.DrawHandleShape(5, clRed, 5.0, 5.0, 3.0);
+    FEngine.DrawHandleShape(THandleShape::hsRing, clRed, 5.0, 5.0, 3.0);
     ASSERT_EQ(FRecorder.Calls().size(), 2u);
     EXPECT_EQ(FRecorder.Calls()[0].State.Brush.Style, TBrushStyle::bsClear);
     EXPECT_EQ(FRecorder.Calls()[1].State.Brush.Style, TBrushStyle::bsSolid);
@@ -95,7 +95,7 @@ TEST_F(DrawEngineHandleTextTest, RingIsOutlinedBeforeItsDotIsFilled)
 TEST_F(DrawEngineHandleTextTest, UnboundEngineDrawsNoHandle)
 {
     FEngine.ClearConverters();
-    FEngine.DrawHandleShape(0, clBlue, 5.0, 5.0, 3.0);
+    FEngine.DrawHandleShape(THandleShape::hsSquare, clBlue, 5.0, 5.0, 3.0);
     EXPECT_TRUE(FRecorder.Calls().empty());
 }
 
@@ -112,9 +112,8 @@ TFont TestFont()
 TEST_F(DrawEngineHandleTextTest, StraightTextIsAnchoredAtTheConvertedPointInTheCellHeight)
 {
     Bind(4.0, 0.5, 0.0);
-    int height = 0;
-    int width = 0;
-    FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, 0.0, 15.0, 0.0, 0.0, height, width);
+    const auto [height, width] =
+        FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, 0.0, 15.0, 0.0, 0.0);
     const TCanvasCall& text = OnlyCall(Kind::TextOut);
     EXPECT_EQ(text.Points.front(), QPoint(40, 80)); // 40.5 rounds to the even 40
     EXPECT_EQ(text.Text, QStringLiteral("Kredix"));
@@ -146,9 +145,8 @@ TEST_F(DrawEngineHandleTextTest, TurnedTextMovesItsAnchorAThirdOfTheLeadingTowar
     };
     for (const Row& row : rows) {
         FRecorder.Clear();
-        int height = 0;
-        int width = 0;
-        FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, row.Angle, 15.0, 0.0, 0.0, height, width);
+        const auto [height, width] =
+            FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, row.Angle, 15.0, 0.0, 0.0);
         const TCanvasCall& text = OnlyCall(Kind::TextOut);
         EXPECT_EQ(text.State.Font.Angle, row.Escapement);
         EXPECT_EQ(text.Points.front(), row.Anchor) << row.Angle;
@@ -174,9 +172,8 @@ TEST_F(DrawEngineHandleTextTest, WidthRatioSetsTheCharacterWidth)
     };
     for (const Row& row : rows) {
         FRecorder.Clear();
-        int height = 0;
-        int width = 0;
-        FEngine.DrawText(QStringLiteral("W"), TestFont(), 10.0, 20.0, 0.0, 15.0, row.Ratio, 0.0, height, width);
+        const auto [height, width] =
+            FEngine.DrawText(QStringLiteral("W"), TestFont(), 10.0, 20.0, 0.0, 15.0, row.Ratio, 0.0);
         EXPECT_EQ(OnlyCall(Kind::TextOut).State.Font.Width, row.Width) << row.Ratio;
     }
 }
@@ -184,9 +181,8 @@ TEST_F(DrawEngineHandleTextTest, WidthRatioSetsTheCharacterWidth)
 TEST_F(DrawEngineHandleTextTest, MeasuredSizeCountsSpacingBetweenLettersOnly)
 {
     Bind(4.0);
-    int height = 0;
-    int width = 0;
-    FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, kPi / 6, 15.0, 0.0, 1.5, height, width);
+    const auto [height, width] =
+        FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, kPi / 6, 15.0, 0.0, 1.5);
     const TCanvasCall& text = OnlyCall(Kind::TextOut);
     EXPECT_EQ(text.State.CharacterExtra, 6);
     TFont unturned = text.State.Font;
@@ -200,9 +196,8 @@ TEST_F(DrawEngineHandleTextTest, MeasuredSizeCountsSpacingBetweenLettersOnly)
 TEST_F(DrawEngineHandleTextTest, UnboundEngineDrawsNoTextAndMeasuresNothing)
 {
     FEngine.ClearConverters();
-    int height = -1;
-    int width = -1;
-    FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, 0.0, 15.0, 0.0, 0.0, height, width);
+    const auto [height, width] =
+        FEngine.DrawText(QStringLiteral("Kredix"), TestFont(), 10.0, 20.0, 0.0, 15.0, 0.0, 0.0);
     EXPECT_TRUE(FRecorder.Calls().empty());
     EXPECT_EQ(height, 0);
     EXPECT_EQ(width, 0);
@@ -219,9 +214,8 @@ TEST(DrawEngineTextImage, TurnedTextInkLiesWhereTheTurnPutsIt)
         TLMDrawEngine engine;
         engine.SetCanvas(&paint.Canvas);
         engine.SetConverters(test::ScaledConverters(4.0));
-        int height = 0;
-        int width = 0;
-        engine.DrawText(QStringLiteral("MMMM"), TestFont(), 25.0, 40.0, -kPi / 2, 5.0, 0.0, 0.0, height, width);
+        const auto [height, width] =
+            engine.DrawText(QStringLiteral("MMMM"), TestFont(), 25.0, 40.0, -kPi / 2, 5.0, 0.0, 0.0);
         ASSERT_GT(width, 20);
     }
     auto inkIn = [&](QRect box) {

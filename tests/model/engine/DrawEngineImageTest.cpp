@@ -29,19 +29,20 @@ QImage MakePage()
 void DrawGhost(TLMDrawEngine& engine)
 {
     TRegion region = TRegion::Placeholder();
-    TDoubleRect bounds;
-    TDoublePoint start, end;
-    engine.DrawLineEnds(clLime, 1, 5, 5, 50, 30, 0, TRowStyle::rsBothSolid);
-    engine.DrawLineEnds(clLime, 3, 10, 40, 60, 40, 1, TRowStyle::rsBothLight);
-    engine.DrawPixelLineEnds(clLime, 1, 20, 150, 200, 100, 2, TRowStyle::rsRightSolid);
+    engine.DrawLineEnds({5, 5}, {50, 30}, {clLime, 1, TPenStyle::psSolid, TRowStyle::rsBothSolid});
+    engine.DrawLineEnds({10, 40}, {60, 40}, {clLime, 3, TPenStyle::psDash, TRowStyle::rsBothLight});
+    engine.DrawPixelLineEnds({20, 150}, {200, 100}, {clLime, 1, TPenStyle::psDot, TRowStyle::rsRightSolid});
     TDoublePointArr polygon = {{30, 10}, {70, 15}, {55, 45}, {35, 35}};
-    engine.DrawPolygon(polygon, clLime, 2, 0, clLime, TBrushStyle::bsSolid, region);
+    engine.DrawPolygon(polygon, {clLime, 2, TPenStyle::psSolid}, {clLime, TBrushStyle::bsSolid}, region);
     const TDoublePointArr path = {{5, 50}, {20, 30}, {40, 70}, {55, 50}, {60, 45}, {70, 45}, {75, 55}};
-    engine.DrawPath(path, 7, clLime, 1, 0, clLime, TBrushStyle::bsDiagCross, true, nullptr, region);
-    engine.DrawArc(clLime, 1, 60, 25, 12, 0.3, 4.0, 0, clLime, TBrushStyle::bsSolid, 1, region, start, end);
-    engine.DrawArc(clLime, 2, 25, 25, 10, 2.0, 5.0, 0, clLime, TBrushStyle::bsClear, 2, region, start, end);
-    engine.DrawCircle(clLime, 1, 40, 30, 8, 0, clLime, TBrushStyle::bsClear, region);
-    engine.DrawEllipse(100, clLime, 45, 40, 15, 6, 0.7, 1, 0, clLime, TBrushStyle::bsSolid, region, bounds);
+    engine.DrawPath(path, 7, {clLime, 1, TPenStyle::psSolid}, {clLime, TBrushStyle::bsDiagCross}, true, region);
+    engine.DrawArc({60, 25}, 12, 0.3, 4.0, TArcKind::akPie, {clLime, 1, TPenStyle::psSolid},
+                   {clLime, TBrushStyle::bsSolid}, region);
+    engine.DrawArc({25, 25}, 10, 2.0, 5.0, TArcKind::akChord, {clLime, 2, TPenStyle::psSolid},
+                   {clLime, TBrushStyle::bsClear}, region);
+    engine.DrawCircle({40, 30}, 8, {clLime, 1, TPenStyle::psSolid}, {clLime, TBrushStyle::bsClear}, region);
+    engine.DrawEllipse({45, 40}, 15, 6, 0.7, 100, {clLime, 1, TPenStyle::psSolid}, {clLime, TBrushStyle::bsSolid},
+                       region);
 }
 
 class DrawEngineImageTest : public ::testing::Test {
@@ -77,7 +78,7 @@ TEST_F(DrawEngineImageTest, SolidArrowHeadIsFilledInTheLineColour)
     {
         TImageCanvas paint(image);
         FEngine.SetCanvas(&paint.Canvas);
-        FEngine.DrawLineEnds(clBlue, 1, 10, 10, 60, 10, 0, TRowStyle::rsRightSolid);
+        FEngine.DrawLineEnds({10, 10}, {60, 10}, {clBlue, 1, TPenStyle::psSolid, TRowStyle::rsRightSolid});
         FEngine.SetCanvas(nullptr);
     }
     // Inside the arrowhead, 3 mm behind the tip and 0.3 mm off the line: filled blue.

@@ -93,8 +93,10 @@ protected:
 TEST_F(DrawEngineMetafileTest, MetafileIsStretchedIntoItsFrameAndMirroredWithIt)
 {
     const TMetafile metafile = HalvesMetafile(false);
-    FEngine.DrawPictureInPolygon({5, 5}, {55, 5}, {55, 30}, {5, 30}, clWhite, 0, 5, metafile, true, FRegion);
-    FEngine.DrawPictureInPolygon({55, 35}, {5, 35}, {5, 55}, {55, 55}, clWhite, 0, 5, metafile, true, FRegion);
+    FEngine.DrawPictureInPolygon({{{5, 5}, {55, 5}, {55, 30}, {5, 30}}}, {clWhite, 0, TPenStyle::psClear}, metafile,
+                                 true, FRegion);
+    FEngine.DrawPictureInPolygon({{{55, 35}, {5, 35}, {5, 55}, {55, 55}}}, {clWhite, 0, TPenStyle::psClear}, metafile,
+                                 true, FRegion);
     Finish();
     EXPECT_EQ(FImage.pixel(20, 35), kRed);
     EXPECT_EQ(FImage.pixel(100, 35), kBlue);
@@ -109,7 +111,7 @@ TEST_F(DrawEngineMetafileTest, MetafileIsStretchedIntoItsFrameAndMirroredWithIt)
 TEST_F(DrawEngineMetafileTest, TurnedFrameTurnsThePlayedMetafile)
 {
     const TMetafile metafile = HalvesMetafile(false);
-    FEngine.DrawMetafile({10, 55}, {10, 5}, {35, 5}, {35, 55}, clWhite, 0, 5, metafile, FRegion);
+    FEngine.DrawMetafile({{{10, 55}, {10, 5}, {35, 5}, {35, 55}}}, {clWhite, 0, TPenStyle::psClear}, metafile, FRegion);
     EXPECT_TRUE(FCanvas.WorldTransform().isIdentity());
     Finish();
     EXPECT_EQ(FImage.pixel(45, 30), kBlue);
@@ -123,9 +125,10 @@ TEST_F(DrawEngineMetafileTest, OpaqueTextBoxIsLeftOutOnlyByDrawMetafileAndBytesS
 {
     const TMetafile metafile = HalvesMetafile(true);
     const QByteArray before(metafile.Bytes().constData(), metafile.Bytes().size());
-    FEngine.DrawMetafile({5, 5}, {55, 5}, {55, 30}, {5, 30}, clWhite, 0, 5, metafile, FRegion);
+    FEngine.DrawMetafile({{{5, 5}, {55, 5}, {55, 30}, {5, 30}}}, {clWhite, 0, TPenStyle::psClear}, metafile, FRegion);
     EXPECT_EQ(metafile.Bytes(), before);
-    FEngine.DrawPictureInPolygon({5, 35}, {55, 35}, {55, 60}, {5, 60}, clWhite, 0, 5, metafile, true, FRegion);
+    FEngine.DrawPictureInPolygon({{{5, 35}, {55, 35}, {55, 60}, {5, 60}}}, {clWhite, 0, TPenStyle::psClear}, metafile,
+                                 true, FRegion);
     EXPECT_EQ(metafile.Bytes(), before);
     Finish();
     EXPECT_EQ(FImage.pixel(40, 50), kRed) << "no opaque box under DrawMetafile";

@@ -58,16 +58,14 @@ protected:
     void DrawBitmap(std::array<TDoublePoint, 4> c, const QImage& picture, bool transparent = false,
                     const TRegion& clip = {})
     {
-        FEngine.DrawBitmap(c[0], c[1], c[2], c[3], clBlack, 1, 0, transparent, FRebuild, &picture, FRotated, clip,
-                           FRegion);
+        FEngine.DrawBitmap(c, {clBlack, 1, TPenStyle::psSolid}, &picture, transparent, FRotated, clip, FRegion);
     }
 
     QImage FImage;
     std::unique_ptr<TPainterCanvasBackend> FBackend;
     TCanvas FCanvas;
     TLMDrawEngine FEngine;
-    bool FRebuild = true;
-    QImage FRotated;
+    TRotatedPicture FRotated;
     TRegion FRegion;
 };
 
@@ -80,8 +78,8 @@ TEST_F(DrawEnginePictureImageTest, PictureFillsItsFrameInsideItsOutline)
     EXPECT_EQ(FImage.pixel(30, 10), kBlack) << "the outline runs over the top edge";
     EXPECT_EQ(FImage.pixel(10, 20), kBlack);
     EXPECT_EQ(FImage.pixel(30, 35), kWhite);
-    EXPECT_FALSE(FRebuild);
-    EXPECT_TRUE(FRotated.isNull()) << "an unturned frame needs no turned copy";
+    EXPECT_FALSE(FRotated.Rebuild);
+    EXPECT_TRUE(FRotated.Image.isNull()) << "an unturned frame needs no turned copy";
     EXPECT_EQ(FRegion.Bounds(), (TRect{10, 10, 50, 30}));
 }
 
@@ -91,8 +89,8 @@ TEST_F(DrawEnginePictureImageTest, QuarterTurnedFrameDrawsTheTurnedCopy)
 {
     DrawBitmap({{{10, 50}, {10, 10}, {30, 10}, {30, 50}}}, HalvesPicture());
     Finish();
-    EXPECT_EQ(FRotated.size(), QSize(2, 4)) << "the copy has the picture's sides exchanged";
-    EXPECT_FALSE(FRebuild);
+    EXPECT_EQ(FRotated.Image.size(), QSize(2, 4)) << "the copy has the picture's sides exchanged";
+    EXPECT_FALSE(FRotated.Rebuild);
     EXPECT_EQ(FImage.pixel(20, 20), kBlue);
     EXPECT_EQ(FImage.pixel(20, 40), kRed);
     EXPECT_EQ(FImage.pixel(40, 30), kWhite);
@@ -103,9 +101,9 @@ TEST_F(DrawEnginePictureImageTest, QuarterTurnedFrameDrawsTheTurnedCopy)
 TEST_F(DrawEnginePictureImageTest, FramesTurnedAnyWayDrawThePictureTurnedWithThem)
 {
     DrawBitmap({{{50, 30}, {10, 30}, {10, 10}, {50, 10}}}, HalvesPicture());
-    FRebuild = true;
+    FRotated.Rebuild = true;
     DrawBitmap({{{80, 10}, {80, 50}, {60, 50}, {60, 10}}}, HalvesPicture());
-    FRebuild = true;
+    FRotated.Rebuild = true;
     DrawBitmap({{{10, 90}, {50, 90}, {50, 70}, {10, 70}}}, HalvesPicture());
     Finish();
     EXPECT_EQ(FImage.pixel(20, 20), kBlue) << "half turn";
@@ -202,7 +200,7 @@ TEST_F(DrawEnginePictureImageTest, CallersClipHoldsDuringAndAfterATurnedPicture)
     const TDoublePoint d = RotatePoint(a, {30, 60}, kPi / 8);
     DrawBitmap({a, b, {b.X + d.X - a.X, b.Y + d.Y - a.Y}, d}, picture);
     EXPECT_EQ(FCanvas.ClipRegion(), leftHalf);
-    FEngine.DrawLineEnds(clBlue, 1, 0, 90, 99, 90, 0, TRowStyle::rsNone);
+    FEngine.DrawLineEnds({0, 90}, {99, 90}, {clBlue, 1, TPenStyle::psSolid, TRowStyle::rsNone});
     Finish();
     EXPECT_EQ(FImage.pixel(45, 40), kRed);
     EXPECT_EQ(FImage.pixel(55, 40), kWhite);
@@ -234,8 +232,10 @@ TEST_F(DrawEnginePictureImageTest, PrintingComposesTransparentPicturesOverThePri
 TEST_F(DrawEnginePictureImageTest, MirroredFrameMirrorsThePictureInPolygon)
 {
     TRegion region;
-    FEngine.DrawPictureInPolygon({50, 10}, {10, 10}, {10, 30}, {50, 30}, clWhite, 0, 5, HalvesPicture(), true, region);
-    FEngine.DrawPictureInPolygon({10, 60}, {50, 60}, {50, 80}, {10, 80}, clWhite, 0, 5, HalvesPicture(), true, region);
+    FEngine.DrawPictureInPolygon({{{50, 10}, {10, 10}, {10, 30}, {50, 30}}}, {clWhite, 0, TPenStyle::psClear},
+                                 HalvesPicture(), true, region);
+    FEngine.DrawPictureInPolygon({{{10, 60}, {50, 60}, {50, 80}, {10, 80}}}, {clWhite, 0, TPenStyle::psClear},
+                                 HalvesPicture(), true, region);
     Finish();
     EXPECT_EQ(FImage.pixel(15, 20), kBlue);
     EXPECT_EQ(FImage.pixel(45, 20), kRed);
@@ -250,7 +250,8 @@ TEST_F(DrawEnginePictureImageTest, TurnedPictureInPolygonKeepsTheCallersTransfor
     FCanvas.SetWorldTransform(shifted);
     TRegion region;
     // A quarter turn counter-clockwise: the blue half on top.
-    FEngine.DrawPictureInPolygon({10, 50}, {10, 10}, {30, 10}, {30, 50}, clWhite, 0, 5, HalvesPicture(), true, region);
+    FEngine.DrawPictureInPolygon({{{10, 50}, {10, 10}, {30, 10}, {30, 50}}}, {clWhite, 0, TPenStyle::psClear},
+                                 HalvesPicture(), true, region);
     EXPECT_EQ(FCanvas.WorldTransform(), shifted);
     Finish();
     EXPECT_EQ(FImage.pixel(25, 20), kBlue);
@@ -271,10 +272,8 @@ QImage Filled(int w, int h, QRgb colour, QRgb topLeft)
 TEST(DrawEngineRotateBitmap, EighthTurnFillsTheCornersFromTheTopLeftPixel)
 {
     const QImage source = Filled(4, 4, qRgb(200, 50, 50), qRgb(10, 20, 30));
-    QImage opaque;
-    QImage transparent;
-    TLMDrawEngine::RotateBitmap(source, opaque, false, kPi / 4);
-    TLMDrawEngine::RotateBitmap(source, transparent, true, kPi / 4);
+    const QImage opaque = TLMDrawEngine::RotateBitmap(source, false, kPi / 4);
+    const QImage transparent = TLMDrawEngine::RotateBitmap(source, true, kPi / 4);
     ASSERT_EQ(opaque.size(), QSize(6, 6));
     EXPECT_EQ(opaque.format(), QImage::Format_RGB888);
     EXPECT_EQ(opaque.pixel(0, 0), qRgb(110, 120, 130));
@@ -286,15 +285,13 @@ TEST(DrawEngineRotateBitmap, EighthTurnFillsTheCornersFromTheTopLeftPixel)
 TEST(DrawEngineRotateBitmap, CornerBytesWrapAroundAt256)
 {
     const QImage source = Filled(4, 4, qRgb(0, 0, 0), qRgb(200, 156, 30));
-    QImage turned;
-    TLMDrawEngine::RotateBitmap(source, turned, false, kPi / 4);
+    const QImage turned = TLMDrawEngine::RotateBitmap(source, false, kPi / 4);
     EXPECT_EQ(turned.pixel(0, 0), qRgb(44, 0, 130));
 }
 
 TEST(DrawEngineRotateBitmap, QuarterTurnExchangesTheSides)
 {
-    QImage turned;
-    TLMDrawEngine::RotateBitmap(HalvesPicture(), turned, false, kPi / 2);
+    const QImage turned = TLMDrawEngine::RotateBitmap(HalvesPicture(), false, kPi / 2);
     ASSERT_EQ(turned.size(), QSize(2, 4));
     for (int x = 0; x < 2; ++x) {
         EXPECT_EQ(turned.pixel(x, 0), kBlue);
@@ -306,8 +303,7 @@ TEST(DrawEngineRotateBitmap, QuarterTurnExchangesTheSides)
 
 TEST(DrawEngineRotateBitmap, EmptySourceGivesAnEmptyTarget)
 {
-    QImage turned(3, 3, QImage::Format_RGB888);
-    TLMDrawEngine::RotateBitmap(QImage(), turned, false, kPi / 3);
+    const QImage turned = TLMDrawEngine::RotateBitmap(QImage(), false, kPi / 3);
     EXPECT_TRUE(turned.isNull());
 }
 
@@ -317,8 +313,8 @@ TEST(DrawEngineRotateBitmap, ExtremeFrameProportionsStayWithinThePixelBudget)
 {
     QImage picture(100, 100, QImage::Format_RGB32);
     picture.fill(kRed);
-    QImage rotated;
-    ASSERT_TRUE(TLMDrawEngine::RotateBitmapToFrame({0, 0}, {30000, -3}, {0, 1}, picture, rotated, false));
+    const QImage rotated = TLMDrawEngine::RotateBitmapToFrame({0, 0}, {30000, -3}, {0, 1}, picture, false);
+    ASSERT_FALSE(rotated.isNull());
     EXPECT_LE(qint64(rotated.width()) * rotated.height(), TLMDrawEngine::kMaxRotatedPixels);
     EXPECT_GT(rotated.width(), 1000);
 }
@@ -336,12 +332,11 @@ TEST(DrawEngineRotateBitmap, FrameDirectionByQuadrant)
     };
     const QImage picture = Filled(20, 20, qRgb(1, 2, 3), qRgb(1, 2, 3));
     for (const Row& row : rows) {
-        QImage direct;
-        QImage toFrame;
-        TLMDrawEngine::RotateBitmap(picture, direct, false, row.Angle);
+        const QImage direct = TLMDrawEngine::RotateBitmap(picture, false, row.Angle);
         // A square frame with b as its top-right corner.
         const QPoint d(-row.B.y(), row.B.x());
-        ASSERT_TRUE(TLMDrawEngine::RotateBitmapToFrame({0, 0}, row.B, d, picture, toFrame, false));
+        const QImage toFrame = TLMDrawEngine::RotateBitmapToFrame({0, 0}, row.B, d, picture, false);
+        ASSERT_FALSE(toFrame.isNull());
         EXPECT_EQ(toFrame, direct) << row.B.x() << "," << row.B.y();
     }
 }
@@ -350,6 +345,8 @@ TEST(DrawEngineRotateBitmap, FrameDirectionByQuadrant)
 
 class DrawEnginePictureRecordTest : public ::testing::Test {
 protected:
+    static constexpr TStroke kBlackPen{clBlack, 1, TPenStyle::psSolid};
+
     void SetUp() override
     {
         FCanvas.SetBackend(&FRecorder);
@@ -376,56 +373,48 @@ protected:
 TEST_F(DrawEnginePictureRecordTest, FrameFlattenedBelowAPixelDrawsOnlyItsOutline)
 {
     const QImage picture = HalvesPicture();
-    QImage rotated;
-    bool rebuild = true;
+    TRotatedPicture rotated;
     TRegion region;
-    FEngine.DrawBitmap({10, 10}, {50, 12}, {50, 12.2}, {10, 10.2}, clBlack, 1, 0, false, rebuild, &picture, rotated, {},
-                       region);
+    FEngine.DrawBitmap({{{10, 10}, {50, 12}, {50, 12.2}, {10, 10.2}}}, kBlackPen, &picture, false, rotated, {}, region);
     EXPECT_EQ(Count(Kind::StretchDraw), 0);
     EXPECT_EQ(Count(Kind::Polyline), 1);
-    EXPECT_TRUE(rebuild);
-    EXPECT_TRUE(rotated.isNull());
+    EXPECT_TRUE(rotated.Rebuild);
+    EXPECT_TRUE(rotated.Image.isNull());
     EXPECT_TRUE(region.IsPresent());
-    QImage none;
-    EXPECT_FALSE(TLMDrawEngine::RotateBitmapToFrame({10, 10}, {50, 12}, {10, 10}, picture, none, false));
-    EXPECT_FALSE(TLMDrawEngine::RotateBitmapToFrame({10, 10}, {10, 10}, {10, 50}, picture, none, false));
+    EXPECT_TRUE(TLMDrawEngine::RotateBitmapToFrame({10, 10}, {50, 12}, {10, 10}, picture, false).isNull());
+    EXPECT_TRUE(TLMDrawEngine::RotateBitmapToFrame({10, 10}, {10, 10}, {10, 50}, picture, false).isNull());
 }
 
 // A turned frame asked to draw its earlier copy when none was ever made makes one.
 TEST_F(DrawEnginePictureRecordTest, MissingTurnedCopyIsMadeEvenWithoutARebuild)
 {
     const QImage picture = HalvesPicture();
-    QImage rotated;
-    bool rebuild = false;
+    TRotatedPicture rotated;
+    rotated.Rebuild = false;
     TRegion region;
-    FEngine.DrawBitmap({10, 50}, {10, 10}, {30, 10}, {30, 50}, clBlack, 1, 0, false, rebuild, &picture, rotated, {},
-                       region);
+    FEngine.DrawBitmap({{{10, 50}, {10, 10}, {30, 10}, {30, 50}}}, kBlackPen, &picture, false, rotated, {}, region);
     ASSERT_EQ(Count(Kind::StretchDraw), 1);
-    EXPECT_EQ(rotated.size(), QSize(2, 4));
+    EXPECT_EQ(rotated.Image.size(), QSize(2, 4));
 }
 
 // With a copy already made and no rebuild asked for, the copy is drawn as it is.
 TEST_F(DrawEnginePictureRecordTest, KeptTurnedCopyIsDrawnWithoutRebuilding)
 {
     const QImage picture = HalvesPicture();
-    QImage rotated(7, 3, QImage::Format_RGB888);
-    rotated.fill(Qt::black);
-    bool rebuild = false;
+    TRotatedPicture rotated{QImage(7, 3, QImage::Format_RGB888), false};
+    rotated.Image.fill(Qt::black);
     TRegion region;
-    FEngine.DrawBitmap({10, 50}, {10, 10}, {30, 10}, {30, 50}, clBlack, 1, 0, false, rebuild, &picture, rotated, {},
-                       region);
-    EXPECT_EQ(rotated.size(), QSize(7, 3));
+    FEngine.DrawBitmap({{{10, 50}, {10, 10}, {30, 10}, {30, 50}}}, kBlackPen, &picture, false, rotated, {}, region);
+    EXPECT_EQ(rotated.Image.size(), QSize(7, 3));
     EXPECT_EQ(FRecorder.Descriptions().filter(QStringLiteral("StretchDraw")),
               QStringList{QStringLiteral("StretchDraw 10,10,30,50 7x3")});
 }
 
 TEST_F(DrawEnginePictureRecordTest, NullPictureBuildsTheRegionAndDrawsNothing)
 {
-    QImage rotated;
-    bool rebuild = true;
+    TRotatedPicture rotated;
     TRegion region;
-    FEngine.DrawBitmap({10, 10}, {50, 10}, {50, 30}, {10, 30}, clBlack, 1, 0, false, rebuild, nullptr, rotated, {},
-                       region);
+    FEngine.DrawBitmap({{{10, 10}, {50, 10}, {50, 30}, {10, 30}}}, kBlackPen, nullptr, false, rotated, {}, region);
     EXPECT_TRUE(FRecorder.Calls().empty());
     EXPECT_EQ(region.Bounds(), (TRect{10, 10, 50, 30}));
     EXPECT_TRUE(FCanvas.ClipRegion().IsNone());
@@ -436,11 +425,9 @@ TEST_F(DrawEnginePictureRecordTest, NullPictureBuildsTheRegionAndDrawsNothing)
 TEST_F(DrawEnginePictureRecordTest, ClipIsSelectedAroundThePictureAndGivenBack)
 {
     const QImage picture = HalvesPicture();
-    QImage rotated;
-    bool rebuild = true;
+    TRotatedPicture rotated;
     TRegion region = TRegion::Placeholder();
-    FEngine.DrawBitmap({10, 10}, {50, 10}, {50, 30}, {10, 30}, clBlack, 1, 0, false, rebuild, &picture, rotated, {},
-                       region);
+    FEngine.DrawBitmap({{{10, 10}, {50, 10}, {50, 30}, {10, 30}}}, kBlackPen, &picture, false, rotated, {}, region);
     EXPECT_EQ(FRecorder.Descriptions(),
               (QStringList{"SelectClipRegion 10,10,50,30", "StretchDraw 10,10,50,30 4x2", "SelectClipRegion none",
                            "Polyline 10,10 50,10 50,30 10,30 10,10"}));

@@ -241,7 +241,8 @@ TEST(DrawEngineRichTextImage, RichTextBoxRendersThroughAMetafile)
         engine.SetCanvas(&paint.Canvas);
         engine.SetConverters(test::ScaledConverters(4.0, 20.0, 20.0));
         TRegion region;
-        engine.DrawPictureInPolygon({0, 0}, {100, 0}, {100, 50}, {0, 50}, clWhite, 0, 5, metafile, true, region);
+        engine.DrawPictureInPolygon({{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {clWhite, 0, TPenStyle::psClear},
+                                    metafile, true, region);
     }
     int red = 0;
     int ink = 0;

@@ -91,8 +91,6 @@ TEST_F(DrawEngineTest, UnboundEngineDrawsNothingAndBuildsNoRegion)
     TRegion region;
     TDoublePointArr points = {{0, 0}, {10, 0}, {10, 10}, {0, 0}};
     const TDoublePointArr original = points;
-    TDoublePoint start, end;
-    TDoubleRect bounds;
 
     FEngine.WorldMoveTo(1, 1);
     FEngine.WorldLineTo(2, 2);
@@ -100,12 +98,14 @@ TEST_F(DrawEngineTest, UnboundEngineDrawsNothingAndBuildsNoRegion)
     FEngine.WorldPolygon(points, region);
     FEngine.WorldPolyline(points);
     EXPECT_TRUE(FEngine.PolygonRegion(points).IsNone());
-    FEngine.DrawCircle(clBlack, 1, 5, 5, 3, 0, clRed, TBrushStyle::bsSolid, region);
-    FEngine.DrawEllipse(500, clBlack, 5, 5, 3, 2, 0.5, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
-    FEngine.DrawLineEnds(clBlack, 1, 0, 0, 10, 0, 0, TRowStyle::rsBothSolid);
-    FEngine.DrawPixelLineEnds(clBlack, 1, 0, 0, 10, 0, 0, TRowStyle::rsBothSolid);
-    FEngine.DrawPath(points, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, region);
-    FEngine.DrawArc(clBlack, 1, 0, 0, 10, 0, 1, 0, clRed, TBrushStyle::bsSolid, 1, region, start, end);
+    FEngine.DrawCircle({5, 5}, 3, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, region);
+    FEngine.DrawEllipse({5, 5}, 3, 2, 0.5, 500, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid},
+                        region);
+    FEngine.DrawLineEnds({0, 0}, {10, 0}, {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsBothSolid});
+    FEngine.DrawPixelLineEnds({0, 0}, {10, 0}, {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsBothSolid});
+    FEngine.DrawPath(points, 4, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, true, region);
+    const auto [start, end] = FEngine.DrawArc({0, 0}, 10, 0, 1, TArcKind::akPie, {clBlack, 1, TPenStyle::psSolid},
+                                              {clRed, TBrushStyle::bsSolid}, region);
 
     EXPECT_TRUE(FRecorder.Calls().empty());
     EXPECT_TRUE(region.IsNone());
@@ -131,15 +131,6 @@ TEST_F(DrawEngineTest, SetCanvasNullReturnsToTheEnginesOwnCanvas)
     EXPECT_EQ(FEngine.GetCanvas().PenPos(), QPoint(5, 5));
 }
 
-TEST_F(DrawEngineTest, PenStyleTableMapsIndexesAndFallsBackToSolid)
-{
-    EXPECT_EQ(TLMDrawEngine::PenStyleOf(1), TPenStyle::psDash);
-    EXPECT_EQ(TLMDrawEngine::PenStyleOf(5), TPenStyle::psClear);
-    EXPECT_EQ(TLMDrawEngine::PenStyleOf(6), TPenStyle::psInsideFrame);
-    EXPECT_EQ(TLMDrawEngine::PenStyleOf(7), TPenStyle::psSolid);
-    EXPECT_EQ(TLMDrawEngine::PenStyleOf(-1), TPenStyle::psSolid);
-}
-
 // Arrowheads in millimetres: the tip on the line's end, 5 mm long and 2 mm wide at any zoom.
 struct ArrowRow {
     TRowStyle Style;
@@ -155,7 +146,7 @@ TEST_P(ArrowHeadTest, TipsOnTheEndsAndSizeFollowsTheZoom)
     Bind(zoom, 3.0, 7.0);
     const QPointF a(3 + 10 * zoom, 7 + 20 * zoom);
     const QPointF b(3 + 40 * zoom, 7 + 5 * zoom);
-    FEngine.DrawLineEnds(clRed, 2, 10, 20, 40, 5, 1, row.Style);
+    FEngine.DrawLineEnds({10, 20}, {40, 5}, {clRed, 2, TPenStyle::psDash, row.Style});
 
     const auto polygons = CallsOf(Kind::Polygon);
     const auto polylines = CallsOf(Kind::Polyline);
@@ -213,7 +204,8 @@ TEST_F(DrawEngineTest, ArrowHeadCornersAreExactOnTheAxes)
     };
     for (const Row& row : rows) {
         FRecorder.Clear();
-        FEngine.DrawLineEnds(clBlack, 1, row.X1, row.Y1, row.X2, row.Y2, 0, TRowStyle::rsRightLight);
+        FEngine.DrawLineEnds({row.X1, row.Y1}, {row.X2, row.Y2},
+                             {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsRightLight});
         const auto heads = CallsOf(Kind::Polyline);
         ASSERT_EQ(heads.size(), 1u);
         EXPECT_EQ(heads[0].Points, (std::vector<QPoint>{row.First, row.Tip, row.Second}));
@@ -226,7 +218,8 @@ TEST_F(DrawEngineTest, PixelArrowHeadsTakeTheirSizeFromTheZoomAndKeepThePenStyle
         Bind(zoom);
         FRecorder.Clear();
         FCanvas.SetPenStyle(TPenStyle::psDot);
-        FEngine.DrawPixelLineEnds(clBlue, 1, 100.4, 100.6, 300.5, 180.5, 2, TRowStyle::rsBothSolid);
+        FEngine.DrawPixelLineEnds({100.4, 100.6}, {300.5, 180.5},
+                                  {clBlue, 1, TPenStyle::psDot, TRowStyle::rsBothSolid});
         const auto heads = CallsOf(Kind::Polygon);
         ASSERT_EQ(heads.size(), 2u);
         const QPointF ends[] = {QPointF(100, 101), QPointF(300, 180)};
@@ -248,8 +241,8 @@ TEST_F(DrawEngineTest, PixelArrowHeadsTakeTheirSizeFromTheZoomAndKeepThePenStyle
 TEST_F(DrawEngineTest, ZeroLengthLineGetsNoArrowHeads)
 {
     Bind(4.0);
-    FEngine.DrawLineEnds(clBlack, 1, 5, 5, 5, 5, 0, TRowStyle::rsBothSolid);
-    FEngine.DrawPixelLineEnds(clBlack, 1, 5.2, 5.2, 4.9, 4.9, 0, TRowStyle::rsBothLight);
+    FEngine.DrawLineEnds({5, 5}, {5, 5}, {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsBothSolid});
+    FEngine.DrawPixelLineEnds({5.2, 5.2}, {4.9, 4.9}, {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsBothLight});
     FEngine.DrawArrowHead(true, 1, 1, 1, 1);
     FEngine.DrawPixelArrowHead(3, 3, 3, 3, 2, 10, false);
     EXPECT_TRUE(CallsOf(Kind::Polygon).empty());
@@ -262,7 +255,7 @@ TEST_F(DrawEngineTest, PathWithoutThreeNPlusOnePointsDrawsNothing)
     const TDoublePointArr points(7, TDoublePoint{1, 1});
     for (int count : {-4, 0, 1, 2, 3, 5, 6, 10}) {
         TRegion region;
-        FEngine.DrawPath(points, count, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, region);
+        FEngine.DrawPath(points, count, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, true, region);
         EXPECT_TRUE(FRecorder.Calls().empty()) << count;
         EXPECT_TRUE(region.IsNone()) << count;
     }
@@ -273,7 +266,7 @@ TEST_F(DrawEngineTest, PathDrawsTheFirstCountPointsAndLeavesTheListAlone)
     Bind(2.0);
     const TDoublePointArr points = {{0, 0}, {10, 0}, {10, 10}, {20, 10}, {99, 99}};
     TRegion region;
-    FEngine.DrawPath(points, 4, clBlack, 3, 1, clRed, TBrushStyle::bsSolid, false, nullptr, region);
+    FEngine.DrawPath(points, 4, {clBlack, 3, TPenStyle::psDash}, {clRed, TBrushStyle::bsSolid}, false, region);
     EXPECT_EQ(points[1].X, 10.0);
     const auto beziers = CallsOf(Kind::PolyBezier);
     ASSERT_FALSE(beziers.empty());
@@ -289,7 +282,7 @@ TEST_F(DrawEngineTest, FilledPathIsStrokedAndFilledInOnePath)
     const TDoublePointArr points = {{0, 0},   {0, 0},   {40, 0},  {40, 0}, {40, 0},
                                     {40, 40}, {40, 40}, {40, 40}, {0, 0},  {0, 0}};
     TRegion region;
-    FEngine.DrawPath(points, 10, clBlack, 1, 0, clGreen, TBrushStyle::bsCross, true, nullptr, region);
+    FEngine.DrawPath(points, 10, {clBlack, 1, TPenStyle::psSolid}, {clGreen, TBrushStyle::bsCross}, true, region);
     EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::BeginPath, Kind::PolyBezier, Kind::EndPath, Kind::StrokeAndFillPath,
                                           Kind::BeginPath, Kind::PolyBezier, Kind::EndPath}));
     const auto fill = CallsOf(Kind::StrokeAndFillPath);
@@ -315,8 +308,8 @@ TEST_P(ArcKindTest, PointCountsFillAndEnds)
     for (TBrushStyle brush : {TBrushStyle::bsClear, TBrushStyle::bsSolid}) {
         FRecorder.Clear();
         TRegion region;
-        TDoublePoint start, end;
-        FEngine.DrawArc(clBlack, 1, 0, 0, 20, row.Start, row.End, 0, clRed, brush, kind, region, start, end);
+        const auto [start, end] = FEngine.DrawArc({0, 0}, 20, row.Start, row.End, static_cast<TArcKind>(kind),
+                                                  {clBlack, 1, TPenStyle::psSolid}, {clRed, brush}, region);
         const auto beziers = CallsOf(Kind::PolyBezier);
         ASSERT_FALSE(beziers.empty());
         const int appended = kind == 1 ? 6 : kind == 2 ? 3 : 0;
@@ -345,8 +338,9 @@ TEST_F(DrawEngineTest, ArcWithEqualOrWholeTurnAnglesIsTheFullCircle)
         for (double end : {0.0, kTwoPi, -2 * kTwoPi}) {
             FRecorder.Clear();
             TRegion region;
-            TDoublePoint start{-1, -1}, stop{-1, -1};
-            FEngine.DrawArc(clBlack, 1, 10, 20, 5, 0.0, end, 0, clRed, TBrushStyle::bsSolid, kind, region, start, stop);
+            const auto [start, stop] =
+                FEngine.DrawArc({10, 20}, 5, 0.0, end, static_cast<TArcKind>(kind), {clBlack, 1, TPenStyle::psSolid},
+                                {clRed, TBrushStyle::bsSolid}, region);
             const auto ellipses = CallsOf(Kind::Ellipse);
             ASSERT_EQ(ellipses.size(), 1u) << kind << " " << end;
             EXPECT_EQ(ellipses[0].Box, (TRect{10, 30, 30, 50}));
@@ -360,8 +354,8 @@ TEST_F(DrawEngineTest, ArcWithEqualOrWholeTurnAnglesIsTheFullCircle)
 TEST_F(DrawEngineTest, ArcTooSmallToConvertDrawsNothing)
 {
     TRegion region;
-    TDoublePoint start, end;
-    FEngine.DrawArc(clBlack, 1, 10, 20, 5, 0.0, 1e-13, 0, clRed, TBrushStyle::bsSolid, 1, region, start, end);
+    const auto [start, end] = FEngine.DrawArc({10, 20}, 5, 0.0, 1e-13, TArcKind::akPie,
+                                              {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, region);
     EXPECT_TRUE(FRecorder.Calls().empty());
     EXPECT_TRUE(region.IsNone());
     EXPECT_EQ(start, (TDoublePoint{15, 20}));
@@ -379,25 +373,29 @@ TEST_F(DrawEngineTest, RegionsAreBuiltOnlyWhenNoneIsHeld)
         },
         [&](TRegion& r) {
             TDoublePointArr p = {{0, 0}, {30, 0}, {30, 30}};
-            FEngine.DrawPolygon(p, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, r);
-        },
-        [&](TRegion& r) { FEngine.DrawCircle(clBlack, 1, 20, 20, 10, 0, clRed, TBrushStyle::bsSolid, r); },
-        [&](TRegion& r) { FEngine.DrawPixelCircle(20, 20, 10, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, r); },
-        [&](TRegion& r) {
-            TDoubleRect bounds;
-            FEngine.DrawEllipse(500, clBlack, 20, 20, 10, 5, 0.0, 1, 0, clRed, TBrushStyle::bsSolid, r, bounds);
+            FEngine.DrawPolygon(p, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, r);
         },
         [&](TRegion& r) {
-            TDoubleRect bounds;
-            FEngine.DrawEllipse(500, clBlack, 20, 20, 10, 5, 0.3, 1, 0, clRed, TBrushStyle::bsSolid, r, bounds);
+            FEngine.DrawCircle({20, 20}, 10, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, r);
+        },
+        [&](TRegion& r) {
+            FEngine.DrawPixelCircle({20, 20}, 10, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, r);
+        },
+        [&](TRegion& r) {
+            FEngine.DrawEllipse({20, 20}, 10, 5, 0.0, 500, {clBlack, 1, TPenStyle::psSolid},
+                                {clRed, TBrushStyle::bsSolid}, r);
+        },
+        [&](TRegion& r) {
+            FEngine.DrawEllipse({20, 20}, 10, 5, 0.3, 500, {clBlack, 1, TPenStyle::psSolid},
+                                {clRed, TBrushStyle::bsSolid}, r);
         },
         [&](TRegion& r) {
             const TDoublePointArr p = {{0, 0}, {10, 0}, {20, 30}, {30, 30}};
-            FEngine.DrawPath(p, 4, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, r);
+            FEngine.DrawPath(p, 4, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, true, r);
         },
         [&](TRegion& r) {
-            TDoublePoint s, e;
-            FEngine.DrawArc(clBlack, 1, 20, 20, 10, 0, 2, 0, clRed, TBrushStyle::bsSolid, 1, r, s, e);
+            FEngine.DrawArc({20, 20}, 10, 0, 2, TArcKind::akPie, {clBlack, 1, TPenStyle::psSolid},
+                            {clRed, TBrushStyle::bsSolid}, r);
         },
     };
     for (std::size_t i = 0; i < primitives.size(); ++i) {
@@ -419,7 +417,7 @@ TEST_F(DrawEngineTest, PolygonConvertsTheCallersListInPlace)
     Bind(3.0, 1.0, 2.0);
     TDoublePointArr points = {{1, 1}, {2.5, 0}, {0, 4}};
     TRegion region;
-    FEngine.DrawPolygon(points, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, region);
+    FEngine.DrawPolygon(points, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, region);
     EXPECT_EQ(points, (TDoublePointArr{{4, 5}, {8.5, 2}, {1, 14}}));
     EXPECT_EQ(CallsOf(Kind::Polygon).at(0).Points, (std::vector<QPoint>{{4, 5}, {8, 2}, {1, 14}}));
 }
@@ -428,7 +426,8 @@ TEST_F(DrawEngineTest, TurnedEllipseIsAPolygonOfSegmentsPlusOnePoints)
 {
     TRegion region;
     TDoubleRect bounds;
-    FEngine.DrawEllipse(8, clBlack, 50, 40, 20, 10, kPi / 2, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
+    bounds = FEngine.DrawEllipse({50, 40}, 20, 10, kPi / 2, 8, {clBlack, 1, TPenStyle::psSolid},
+                                 {clRed, TBrushStyle::bsSolid}, region);
     const auto polygons = CallsOf(Kind::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
     EXPECT_EQ(polygons[0].Points.size(), 9u);
@@ -440,12 +439,15 @@ TEST_F(DrawEngineTest, TurnedEllipseIsAPolygonOfSegmentsPlusOnePoints)
     EXPECT_NEAR(bounds.Bottom, 60, 1e-9);
 
     FRecorder.Clear();
-    FEngine.DrawEllipse(0, clBlack, 50, 40, 20, 10, 0.5, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
-    FEngine.DrawEllipse(-3, clBlack, 50, 40, 20, 10, 0.5, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
+    bounds = FEngine.DrawEllipse({50, 40}, 20, 10, 0.5, 0, {clBlack, 1, TPenStyle::psSolid},
+                                 {clRed, TBrushStyle::bsSolid}, region);
+    bounds = FEngine.DrawEllipse({50, 40}, 20, 10, 0.5, -3, {clBlack, 1, TPenStyle::psSolid},
+                                 {clRed, TBrushStyle::bsSolid}, region);
     EXPECT_TRUE(CallsOf(Kind::Polygon).empty());
     EXPECT_EQ(bounds, (TDoubleRect{50, 40, 50, 40}));
 
-    FEngine.DrawEllipse(0, clBlack, 50, 40, 20, 10, 0.0, 1, 0, clRed, TBrushStyle::bsSolid, region, bounds);
+    bounds = FEngine.DrawEllipse({50, 40}, 20, 10, 0.0, 0, {clBlack, 1, TPenStyle::psSolid},
+                                 {clRed, TBrushStyle::bsSolid}, region);
     EXPECT_EQ(bounds, (TDoubleRect{30, 30, 70, 50}));
     EXPECT_EQ(CallsOf(Kind::Ellipse).at(0).Box, (TRect{30, 30, 70, 50}));
 }

@@ -25,7 +25,7 @@ protected:
         FRecorder.Clear();
     }
 
-    test::TTestFigureClass FBox{QStringLiteral("TTestBox"), 2};
+    test::TTestFigureClass FBox{QStringLiteral("TTestBox"), TShapeKind::skBox};
     test::TFakeFigureHost FHost;
     TRecordingCanvasBackend FRecorder;
     TCanvas FCanvas;
@@ -49,7 +49,7 @@ TEST_F(FigureDrawTest, HandleMarksInTheirColourOrGreyAndTheirDevicePositions)
     }
     // Corner 2 at (10, 0) mm: 26 pixels, a half-size of 3 on each side.
     EXPECT_EQ(FRecorder.Calls()[1].Box, (TRect{23, -3, 29, 3}));
-    const TModPoint& corner3 = *box->GetHandles()[2];
+    const TModPoint& corner3 = *box->GetHandles()[2].Get();
     EXPECT_EQ(corner3.DeviceX, 26);
     EXPECT_EQ(corner3.DeviceY, 10);
 }

@@ -26,8 +26,8 @@ using test::TTestFigureClass;
 // The test classes the records name.
 class FigureRecordTest : public ::testing::Test {
 protected:
-    TTestFigureClass FLine{QStringLiteral("TTestLine"), 1};
-    TTestFigureClass FBox{QStringLiteral("TTestBox"), 2};
+    TTestFigureClass FLine{QStringLiteral("TTestLine"), TShapeKind::skTwoPoint};
+    TTestFigureClass FBox{QStringLiteral("TTestBox"), TShapeKind::skBox};
     TRegisteredClasses FRegistered{&FLine, &FBox};
     TFakeFigureHost FHost;
 
@@ -97,7 +97,7 @@ TEST_F(FigureRecordTest, HandMadeRecordReadsEveryFieldAndWritesBackByteForByte)
     EXPECT_EQ(box->GetAngle2(), -0.25);
     EXPECT_EQ(box->GetPenWidth(), 3);
     EXPECT_EQ(box->GetPenColor(), clLayerColor);
-    EXPECT_EQ(box->GetPenStyle(), 2);
+    EXPECT_EQ(box->GetPenStyle(), TPenStyle::psDot);
     EXPECT_EQ(box->GetPoints(), (TDoublePointArr{{10, 20}, {40.5, 20}, {40.5, -5.25}, {10, -5.25}}));
     EXPECT_EQ(box->PointsAdded, 4);
     EXPECT_FALSE(box->GetOldFormat());
@@ -114,7 +114,7 @@ TEST_F(FigureRecordTest, FigureOfEveryFieldRoundTripsAndLocksComeBackCleared)
     line->SetAngle2(-2);
     line->SetPenWidth(4);
     line->SetPenColor(0x123456);
-    line->SetPenStyle(6);
+    line->SetPenStyle(TPenStyle::psInsideFrame);
     line->SetCornerHandlesOnly(false);
     line->SetEditLocked(1);
     line->SetMoveLocked(1);
@@ -128,7 +128,7 @@ TEST_F(FigureRecordTest, FigureOfEveryFieldRoundTripsAndLocksComeBackCleared)
     EXPECT_EQ(copy->GetAngle2(), line->GetAngle2());
     EXPECT_EQ(copy->GetPenWidth(), 4);
     EXPECT_EQ(copy->GetPenColor(), 0x123456);
-    EXPECT_EQ(copy->GetPenStyle(), 6);
+    EXPECT_EQ(copy->GetPenStyle(), TPenStyle::psInsideFrame);
     EXPECT_EQ(copy->GetPoints(), line->GetPoints());
     EXPECT_EQ(copy->GetLayer(), FHost.GetLayer(1));
     EXPECT_EQ(copy->GetEditLocked(), 0);
@@ -265,6 +265,19 @@ TEST_F(FigureRecordTest, EveryTruncationOfARecordLoadsWithinItsBytes)
     }
 }
 
+// A count above the points held writes the missing points as (0, 0); reading them back adds
+// every point once.
+TEST_F(FigureRecordTest, ACountAboveThePointsHeldWritesZeroPoints)
+{
+    auto line = FLine.Make(&FHost, nullptr, TDoublePoint{1.5, -2}, TDoublePoint{3, 4});
+    line->SetPointCount(4);
+    const auto copy = Read(Save(*line));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Points(), (TDoublePointArr{{1.5, -2}, {3, 4}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(copy->PointsAdded, 4);
+    EXPECT_EQ(copy->GetPointCount(), 4);
+}
+
 // Undo reloads the record taken before a change into the same object: whatever the change did,
 // also to fields the record leaves out at their defaults, the figure is as the record says.
 TEST_F(FigureRecordTest, ReloadIntoTheSameObjectRestoresItExactly)
@@ -330,6 +343,40 @@ TEST_F(FigureRecordTest, NamesThatCannotBeDefaultNamesReserveNothing)
     }
     auto fresh = FLine.Make(nullptr, nullptr, TDoublePoint{}, TDoublePoint{});
     EXPECT_LT(fresh->GetHandle(), before + 100);
+}
+
+TEST_F(FigureRecordTest, NamesEndingNearTheEndOfTheHandlesDoNotWrapThem)
+{
+    auto gone = FLine.Make(nullptr, nullptr, TDoublePoint{}, TDoublePoint{});
+    const TFigureRef link(gone.get());
+    const QString goneName = gone->Name();
+    const QByteArray record = Save(*gone);
+    gone.reset();
+
+    QStringList readNames;
+    std::vector<std::unique_ptr<TTestFigure>> read;
+    for (const char* number : {"4294967295", "4294967294", "2147483647", "2000000000"}) {
+        const QString name = QStringLiteral("TestLine") + QLatin1String(number);
+        QByteArray renamed = record;
+        renamed.replace(QByteArray("TTestLine\0", 10) + goneName.toLatin1(),
+                        QByteArray("TTestLine\0", 10) + name.toLatin1());
+        read.push_back(Read(renamed));
+        ASSERT_TRUE(read.back()) << number;
+        EXPECT_EQ(read.back()->Name(), name);
+        EXPECT_GT(read.back()->GetHandle(), link.Handle()) << number;
+        EXPECT_LT(read.back()->GetHandle(), link.Handle() + 100) << number;
+        readNames << name;
+    }
+
+    THandle last = link.Handle();
+    for (int i = 0; i < 3; ++i) {
+        auto fresh = FLine.Make(nullptr, nullptr, TDoublePoint{}, TDoublePoint{});
+        EXPECT_GT(fresh->GetHandle(), last);
+        EXPECT_LT(fresh->GetHandle(), link.Handle() + 100);
+        EXPECT_FALSE(readNames.contains(fresh->Name())) << fresh->Name().toStdString();
+        EXPECT_EQ(link.Get(), nullptr);
+        last = fresh->GetHandle();
+    }
 }
 
 } // namespace

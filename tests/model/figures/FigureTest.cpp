@@ -7,12 +7,15 @@
 #include "tests/model/geometry/PointTestSupport.h"
 
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/StoredStyle.h"
 #include "model/figures/TMenuItem.h"
 #include "model/geometry/Geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 namespace kredix {
@@ -51,10 +54,10 @@ protected:
         return ring;
     }
 
-    TTestFigureClass FMark{QStringLiteral("TTestMark"), 0};
-    TTestFigureClass FLine{QStringLiteral("TTestLine"), 1};
-    TTestFigureClass FBox{QStringLiteral("TTestBox"), 2};
-    TTestFigureClass FRing{QStringLiteral("TTestRing"), 3};
+    TTestFigureClass FMark{QStringLiteral("TTestMark"), TShapeKind::skNone};
+    TTestFigureClass FLine{QStringLiteral("TTestLine"), TShapeKind::skTwoPoint};
+    TTestFigureClass FBox{QStringLiteral("TTestBox"), TShapeKind::skBox};
+    TTestFigureClass FRing{QStringLiteral("TTestRing"), TShapeKind::skCircle};
     TLMDrawEngine FEngine;
     TFakeFigureHost FHost;
 };
@@ -87,8 +90,8 @@ TEST_F(FigureTest, ConstructionTakesTheDrawingsCornersAndTheBaseDefaults)
     EXPECT_EQ(line->GetHorizontalZero(), 1);
     EXPECT_EQ(line->GetPointCount(), 2);
     EXPECT_EQ(line->GetPenWidth(), -1);
-    EXPECT_EQ(line->GetPenStyle(), -1);
-    EXPECT_EQ(line->GetBrushStyle(), -1);
+    EXPECT_EQ(line->GetPenStyle(), std::nullopt);
+    EXPECT_EQ(line->GetBrushStyle(), std::nullopt);
     EXPECT_TRUE(line->GetCornerHandlesOnly());
     EXPECT_TRUE(line->GetChanged());
     EXPECT_EQ(line->GetCurrentIndex(), 1);
@@ -130,18 +133,67 @@ TEST_F(FigureTest, StyleValuesByKind)
         int PenColor, PenWidth, BrushColor, PenStyle, BrushStyle, RowStyle;
     };
     const Row rows[] = {
-        {0, 77, -1, -1, -1, -1, -1}, {1, 0, 77, -1, -1, -1, -1},       {2, 0, -1, 77, -1, -1, -1},
-        {3, 0, -1, -1, 77, -1, -1},  {4, 0, -1, -1, -1, 77, -1},       {5, 0, -1, -1, -1, -1, 77},
-        {6, 0, -1, -1, -1, -1, -1},  {128 + 1, 0, 77, -1, -1, -1, -1},
+        {0, 3, -1, -1, -1, -1, -1}, {1, 0, 3, -1, -1, -1, -1},       {2, 0, -1, 3, -1, -1, -1},
+        {3, 0, -1, -1, 3, -1, -1},  {4, 0, -1, -1, -1, 3, -1},       {5, 0, -1, -1, -1, -1, 3},
+        {6, 0, -1, -1, -1, -1, -1}, {128 + 1, 0, 3, -1, -1, -1, -1},
     };
     for (const Row& row : rows) {
         auto line = Segment({0, 0}, {1, 1});
-        line->SetStyleValue(row.Kind, 77);
-        EXPECT_EQ(std::tuple(line->GetPenColor(), line->GetPenWidth(), line->GetBrushColor(), line->GetPenStyle(),
-                             line->GetBrushStyle(), line->GetRowStyle()),
+        line->SetStyleValue(row.Kind, 3);
+        EXPECT_EQ(std::tuple(line->GetPenColor(), line->GetPenWidth(), line->GetBrushColor(),
+                             StoredStyle(line->GetPenStyle()), StoredStyle(line->GetBrushStyle()),
+                             StoredStyle(line->GetRowStyle())),
                   std::tuple(row.PenColor, row.PenWidth, row.BrushColor, row.PenStyle, row.BrushStyle, row.RowStyle))
             << "kind " << row.Kind;
     }
+}
+
+// Stored style values: -1 and anything outside a style's range read as no value, which draws as
+// a solid pen, no arrowheads and a clear brush.
+TEST(StoredStyle, ValuesOutsideAStyleReadAsNoValue)
+{
+    struct Row {
+        std::int32_t Stored;
+        std::optional<TPenStyle> Pen;
+        std::optional<TBrushStyle> Brush;
+        std::optional<TRowStyle> Ends;
+    };
+    const Row rows[] = {
+        {-1, std::nullopt, std::nullopt, std::nullopt},
+        {0, TPenStyle::psSolid, TBrushStyle::bsSolid, TRowStyle::rsNone},
+        {6, TPenStyle::psInsideFrame, TBrushStyle::bsCross, TRowStyle::rsBothLight},
+        {7, std::nullopt, TBrushStyle::bsDiagCross, std::nullopt},
+        {8, std::nullopt, std::nullopt, std::nullopt},
+        {-2, std::nullopt, std::nullopt, std::nullopt},
+        {std::numeric_limits<std::int32_t>::max(), std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(StyleFromStored<TPenStyle>(row.Stored), row.Pen) << row.Stored;
+        EXPECT_EQ(StyleFromStored<TBrushStyle>(row.Stored), row.Brush) << row.Stored;
+        EXPECT_EQ(StyleFromStored<TRowStyle>(row.Stored), row.Ends) << row.Stored;
+    }
+    EXPECT_EQ(StoredStyle<TPenStyle>(std::nullopt), -1);
+    EXPECT_EQ(StoredStyle<TBrushStyle>(TBrushStyle::bsDiagCross), 7);
+}
+
+TEST_F(FigureTest, StrokeAndFillDrawUnsetStylesAsSolidPenAndClearBrush)
+{
+    auto box = Box();
+    box->SetPenColor(clBlue);
+    box->SetPenWidth(2);
+    box->SetBrushColor(clRed);
+    const TStroke unset = box->GetStroke();
+    EXPECT_EQ(unset.Style, TPenStyle::psSolid);
+    EXPECT_EQ(unset.Ends, TRowStyle::rsNone);
+    EXPECT_EQ(box->GetFill().Style, TBrushStyle::bsClear);
+    box->SetPenStyle(TPenStyle::psDot);
+    box->SetRowStyle(TRowStyle::rsLeftLight);
+    box->SetBrushStyle(TBrushStyle::bsCross);
+    const TStroke stroke = box->GetStroke();
+    EXPECT_EQ(std::tuple(stroke.Color, stroke.Width, stroke.Style, stroke.Ends),
+              std::tuple(clBlue, 2, TPenStyle::psDot, TRowStyle::rsLeftLight));
+    EXPECT_EQ(stroke.Pattern, nullptr);
+    EXPECT_EQ(std::tuple(box->GetFill().Color, box->GetFill().Style), std::tuple(clRed, TBrushStyle::bsCross));
 }
 
 TEST_F(FigureTest, CopyBaseToCopiesTheCommonState)
@@ -151,7 +203,7 @@ TEST_F(FigureTest, CopyBaseToCopiesTheCommonState)
     box->SetAngle2(0.25);
     box->SetPenWidth(3);
     box->SetPenColor(clBlue);
-    box->SetPenStyle(2);
+    box->SetPenStyle(TPenStyle::psDot);
     box->SetLayer(FHost.GetLayer(1));
     box->SetBasePoint(1, {-1, -1});
     auto target = FBox.Create(nullptr, 0, nullptr);
@@ -161,7 +213,7 @@ TEST_F(FigureTest, CopyBaseToCopiesTheCommonState)
     EXPECT_EQ(target->GetAngle2(), 0.25);
     EXPECT_EQ(target->GetPenWidth(), 3);
     EXPECT_EQ(target->GetPenColor(), clBlue);
-    EXPECT_EQ(target->GetPenStyle(), 2);
+    EXPECT_EQ(target->GetPenStyle(), TPenStyle::psDot);
     EXPECT_EQ(target->Points(), box->Points());
     EXPECT_EQ(target->BasePoints(), box->BasePoints());
     EXPECT_EQ(static_cast<TTestFigure&>(*target).PointsAdded, 4);
@@ -174,8 +226,12 @@ using THandleRow = std::tuple<int, int, double, double, int, TColor>; // kind, i
 std::vector<THandleRow> HandleRows(const TFigure& figure)
 {
     std::vector<THandleRow> rows;
-    for (const TModPoint* h : figure.GetHandles()) {
-        rows.emplace_back(h->Kind, h->Index, h->X, h->Y, h->Shape, h->Color);
+    for (const TModPointRef& ref : figure.GetHandles()) {
+        const TModPoint* h = ref.Get();
+        EXPECT_NE(h, nullptr);
+        if (!h)
+            continue;
+        rows.emplace_back(static_cast<int>(h->Kind), h->Index, h->X, h->Y, static_cast<int>(h->Shape), h->Color);
         EXPECT_EQ(h->GetFigure(), &figure);
         EXPECT_EQ(h->Size, 3.0);
     }
@@ -256,7 +312,7 @@ TEST_F(FigureTest, SelectAndDeselectEachActOnlyOnce)
 
 TEST(ModPointTest, HitWithinTheToleranceEdgesIncluded)
 {
-    const TModPoint handle(nullptr, 4, 0, 0xFF0000, 3.0, 10.0, 20.0, 1);
+    const TModPoint handle(nullptr, THandleKind::hkBox, THandleShape::hsSquare, 0xFF0000, 3.0, 10.0, 20.0, 1);
     EXPECT_TRUE(handle.HitTest(10.5, 19.5, 0.5));
     EXPECT_TRUE(handle.HitTest(10.0, 20.0, 0.0));
     EXPECT_FALSE(handle.HitTest(10.51, 20.0, 0.5));
@@ -294,8 +350,8 @@ TEST_F(FigureTest, IsInRectTakesCornersInAnyOrderEdgesIncluded)
 
 struct THitCase {
     const char* Name;
-    int Figure;      // 0 segment (0,0)-(10,0); 1 box; 2 ring at (0,0) radius 10
-    int BrushStyle;  // 1 clear
+    int Figure; // 0 segment (0,0)-(10,0); 1 box; 2 ring at (0,0) radius 10
+    TBrushStyle BrushStyle;
     bool WithRegion; // a region covering the figure's inside
     double X, Y;
     bool Expected;
@@ -318,20 +374,21 @@ TEST_P(HitTest, ByShapeKindInDevicePixels)
     EXPECT_EQ(figure->HitTest(c.X, c.Y), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTest,
-                         ::testing::Values(THitCase{"SegmentTwoPixelsOff", 0, 1, false, 5, 0.5, true},
-                                           THitCase{"SegmentThreePixelsOff", 0, 1, false, 5, 0.75, false},
-                                           THitCase{"SegmentBeyondItsEnd", 0, 1, false, 11, 0, false},
-                                           THitCase{"BoxSide", 1, 1, false, 10.5, 2, true},
-                                           THitCase{"ClearBoxInside", 1, 1, true, 5, 2, false},
-                                           THitCase{"FilledBoxInside", 1, 0, true, 5, 2, true},
-                                           THitCase{"FilledBoxWithoutRegion", 1, 0, false, 5, 2, false},
-                                           THitCase{"FilledBoxOutside", 1, 0, true, 20, 2, false},
-                                           THitCase{"RingOnItsRadius", 2, 1, false, 10, 0, true},
-                                           THitCase{"ClearRingJustInside", 2, 1, true, 9.4, 0, false},
-                                           THitCase{"FilledRingJustInside", 2, 0, true, 9.4, 0, true},
-                                           THitCase{"RingOutside", 2, 0, true, 12, 0, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HitTest,
+    ::testing::Values(THitCase{"SegmentTwoPixelsOff", 0, TBrushStyle::bsClear, false, 5, 0.5, true},
+                      THitCase{"SegmentThreePixelsOff", 0, TBrushStyle::bsClear, false, 5, 0.75, false},
+                      THitCase{"SegmentBeyondItsEnd", 0, TBrushStyle::bsClear, false, 11, 0, false},
+                      THitCase{"BoxSide", 1, TBrushStyle::bsClear, false, 10.5, 2, true},
+                      THitCase{"ClearBoxInside", 1, TBrushStyle::bsClear, true, 5, 2, false},
+                      THitCase{"FilledBoxInside", 1, TBrushStyle::bsSolid, true, 5, 2, true},
+                      THitCase{"FilledBoxWithoutRegion", 1, TBrushStyle::bsSolid, false, 5, 2, false},
+                      THitCase{"FilledBoxOutside", 1, TBrushStyle::bsSolid, true, 20, 2, false},
+                      THitCase{"RingOnItsRadius", 2, TBrushStyle::bsClear, false, 10, 0, true},
+                      THitCase{"ClearRingJustInside", 2, TBrushStyle::bsClear, true, 9.4, 0, false},
+                      THitCase{"FilledRingJustInside", 2, TBrushStyle::bsSolid, true, 9.4, 0, true},
+                      THitCase{"RingOutside", 2, TBrushStyle::bsSolid, true, 12, 0, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FigureTest, HitTestsWithoutAnEngineStayInMillimetres)
 {
@@ -476,7 +533,7 @@ TEST_F(FigureTest, ZeroChangedFlipsIntoTheFiguresOwnCorners)
 TEST_F(FigureTest, DragHandleAppliesTheDragByShapeKind)
 {
     auto line = Segment({0, 0}, {10, 0});
-    TModPoint end(line.get(), kHandleLineEnd, 0, 0, 3, 10, 0, 2);
+    TModPoint end(line.get(), THandleKind::hkLineEnd, THandleShape::hsSquare, 0, 3, 10, 0, 2);
     line->SetChanged(false);
     line->RegionRef() = TRegion::Placeholder();
     line->DragHandle(&FHost, end, *line, 7, 8, {});
@@ -487,13 +544,13 @@ TEST_F(FigureTest, DragHandleAppliesTheDragByShapeKind)
     auto box = Box();
     auto moved = Box();
     moved->Move(1, 1);
-    TModPoint corner(box.get(), kHandleBox, 0, 0, 3, 0, 0, 1);
+    TModPoint corner(box.get(), THandleKind::hkBox, THandleShape::hsSquare, 0, 3, 0, 0, 1);
     box->DragHandle(&FHost, corner, *moved, 0, 0, {});
     EXPECT_EQ(box->Points(), moved->Points());
 
     auto ring = Ring({0, 0}, 2);
     auto bigger = Ring({0, 0}, 5);
-    TModPoint radius(ring.get(), kHandleRadius, 0, 0, 3, 0, 2, 0);
+    TModPoint radius(ring.get(), THandleKind::hkRadius, THandleShape::hsSquare, 0, 3, 0, 2, 0);
     ring->DragHandle(&FHost, radius, *bigger, 0, 5, {});
     EXPECT_EQ(ring->GetRadius(), 5.0);
 }
@@ -504,7 +561,7 @@ TEST_F(FigureTest, GhostDragOfAClassWithoutItsOwnEndsAtTheGhost)
 {
     auto mark = FMark.Make(&FHost, nullptr, TDoublePoint{1, 1});
     auto ghost = FMark.Make(nullptr, nullptr, TDoublePoint{1, 1});
-    TModPoint handle(mark.get(), 0, kShapePlus, 0, 3, 1, 1, 1);
+    TModPoint handle(mark.get(), THandleKind::hkMarker, THandleShape::hsPlus, 0, 3, 1, 1, 1);
     EXPECT_FALSE(mark->DragHandleGhost(&FHost, handle, *ghost, 4, 5, {}));
     EXPECT_EQ(ghost->GetPoint(1), (TDoublePoint{4, 5}));
     EXPECT_EQ(mark->GetPoint(1), (TDoublePoint{1, 1}));
@@ -512,7 +569,7 @@ TEST_F(FigureTest, GhostDragOfAClassWithoutItsOwnEndsAtTheGhost)
     EXPECT_FALSE(ghost->DragHandleGhost(&FHost, handle, *ghost, 6, 7, {}));
     EXPECT_EQ(ghost->GetPoint(1), (TDoublePoint{6, 7}));
 
-    TModPoint indexZero(mark.get(), 0, kShapePlus, 0, 3, 1, 1, 0);
+    TModPoint indexZero(mark.get(), THandleKind::hkMarker, THandleShape::hsPlus, 0, 3, 1, 1, 0);
     mark->DragHandleGhost(&FHost, indexZero, *ghost, 9, 9, {});
     EXPECT_EQ(ghost->Points(), (TDoublePointArr{{6, 7}}));
 }
@@ -521,9 +578,9 @@ TEST_F(FigureTest, GhostDragOfAClassWithoutItsOwnEndsAtTheGhost)
 
 class GhostTest : public FigureTest {
 protected:
-    TTestFigureClass FGhostLine{QStringLiteral("TLine"), 1};
-    TTestFigureClass FGhostBox{QStringLiteral("TRectangle"), 2};
-    TTestFigureClass FGhostCircle{QStringLiteral("TCircle"), 3};
+    TTestFigureClass FGhostLine{QStringLiteral("TLine"), TShapeKind::skTwoPoint};
+    TTestFigureClass FGhostBox{QStringLiteral("TRectangle"), TShapeKind::skBox};
+    TTestFigureClass FGhostCircle{QStringLiteral("TCircle"), TShapeKind::skCircle};
     TRegisteredClasses FRegistered{&FGhostLine, &FGhostBox, &FGhostCircle};
 
     static void ExpectGhostStyles(const TFigure& ghost, bool brush)
@@ -532,9 +589,9 @@ protected:
         EXPECT_EQ(ghost.GetLayer(), nullptr);
         EXPECT_EQ(ghost.GetDrawing(), nullptr);
         EXPECT_EQ(ghost.GetPenWidth(), 1);
-        EXPECT_EQ(ghost.GetPenStyle(), 1);
+        EXPECT_EQ(ghost.GetPenStyle(), TPenStyle::psDash);
         EXPECT_EQ(ghost.GetPenColor(), 0x00FF00);
-        EXPECT_EQ(ghost.GetBrushStyle(), brush ? 1 : -1);
+        EXPECT_EQ(ghost.GetBrushStyle(), brush ? std::optional(TBrushStyle::bsClear) : std::nullopt);
         EXPECT_EQ(ghost.GetBrushColor(), brush ? 0xFFFFFF : -1);
     }
 };
@@ -592,10 +649,9 @@ TEST_F(GhostTest, RotationByACornerHandleTurnsGhostAndFigureAlike)
 {
     auto box = Box();
     box->SelectForRotation();
-    const TModPoint& corner3 = *box->GetHandles()[2];
-    ASSERT_EQ(corner3.Index, 3);
+    TModPoint& handle = *box->GetHandles()[2].Get();
+    ASSERT_EQ(handle.Index, 3);
     std::unique_ptr<TFigure> ghost = box->CreateGhost();
-    TModPoint handle = corner3;
 
     const TDoublePoint target = RotatePoint({5, 2}, {10, 4}, kPi / 2);
     box->RotateGhostByHandle(&FHost, handle, ghost, target.X, target.Y, {});
@@ -611,7 +667,7 @@ TEST_F(GhostTest, TheCentreHandleMovesTheRotationCentre)
 {
     auto box = Box();
     box->SelectForRotation();
-    TModPoint centre = *box->GetHandles().back();
+    TModPoint& centre = *box->GetHandles().back().Get();
     ASSERT_EQ(centre.Index, kRotationCentreIndex);
     std::unique_ptr<TFigure> ghost = box->CreateGhost();
     box->RotateGhostByHandle(&FHost, centre, ghost, 8, 9, {});
@@ -655,7 +711,7 @@ public:
 
 class TBinderClass : public TTestFigureClass {
 public:
-    TBinderClass() : TTestFigureClass(QStringLiteral("TTestBinder"), 1) {}
+    TBinderClass() : TTestFigureClass(QStringLiteral("TTestBinder"), TShapeKind::skTwoPoint) {}
 
 protected:
     std::unique_ptr<TFigure> Construct(const TFigureArgs& args) const override
@@ -722,6 +778,62 @@ TEST_F(FigureTest, EmptySlotsOfTheBase)
     box->FillPopupMenu(menu, tag);
     EXPECT_EQ(tag, 10);
     EXPECT_TRUE(menu.Items.empty());
+}
+
+// --- Context menus ----------------------------------------------------------------------------------
+
+// A figure class with a context menu of two items, filled and run as figure classes do.
+class TMenuFigure : public TTestFigure {
+public:
+    using TTestFigure::TTestFigure;
+
+    void FillPopupMenu(TMenuItem& menu, int& nextTag) override
+    {
+        SetMenuBase(nextTag);
+        menu.Add(QStringLiteral("Pierwsza"), nextTag);
+        menu.Add(QStringLiteral("Druga"), nextTag + 1);
+        nextTag += 2;
+    }
+    void PopupCommand(int tag) override { Ran.push_back(tag - GetMenuBase()); }
+
+    std::vector<int> Ran;
+};
+
+class TMenuFigureClass : public TTestFigureClass {
+public:
+    using TTestFigureClass::TTestFigureClass;
+
+protected:
+    std::unique_ptr<TFigure> Construct(const TFigureArgs& args) const override
+    {
+        return std::make_unique<TMenuFigure>(args, *this);
+    }
+};
+
+TEST_F(FigureTest, EachFigureRunsItsOwnItemsOfASharedMenu)
+{
+    // Two figures fill one menu in turn (as a picture and its clip figure do): each keeps the
+    // first tag it used and knows its items by their offset from it.
+    const TMenuFigureClass menuClass(QStringLiteral("TTestMenu"), TShapeKind::skTwoPoint);
+    auto first = menuClass.Make(&FHost, FHost.GetLayer(0), TDoublePoint{0, 0}, TDoublePoint{1, 1});
+    auto second = menuClass.Make(&FHost, FHost.GetLayer(0), TDoublePoint{0, 0}, TDoublePoint{1, 1});
+    TMenuItem menu;
+    int tag = 100;
+    first->FillPopupMenu(menu, tag);
+    second->FillPopupMenu(menu, tag);
+    EXPECT_EQ(tag, 104);
+    ASSERT_EQ(menu.Items.size(), 4u);
+    EXPECT_EQ(menu.Items[3].Tag, 103);
+    EXPECT_EQ(first->GetMenuBase(), 100);
+    EXPECT_EQ(second->GetMenuBase(), 102);
+
+    auto& firstMenu = static_cast<TMenuFigure&>(*first);
+    auto& secondMenu = static_cast<TMenuFigure&>(*second);
+    firstMenu.PopupCommand(101);
+    secondMenu.PopupCommand(102);
+    secondMenu.PopupCommand(103);
+    EXPECT_EQ(firstMenu.Ran, std::vector<int>{1});
+    EXPECT_EQ(secondMenu.Ran, (std::vector<int>{0, 1}));
 }
 
 } // namespace

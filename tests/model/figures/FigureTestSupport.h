@@ -29,7 +29,7 @@ public:
         Patterns.AddBuiltInPatterns();
     }
 
-    TModPoint* AddModPoint(TFigure& figure, std::uint8_t kind, std::uint8_t shape, TColor color, double size, double x,
+    TModPoint* AddModPoint(TFigure& figure, THandleKind kind, THandleShape shape, TColor color, double size, double x,
                            double y, int pointIndex) override
     {
         Handles.push_back(std::make_unique<TModPoint>(&figure, kind, shape, color, size, x, y, pointIndex));
@@ -156,9 +156,9 @@ private:
 // start with the point count of their kind (2, 4, 1; 1 for kind 0).
 class TTestFigureClass : public TFigureClass {
 public:
-    TTestFigureClass(const QString& name, int shapeKind) : TFigureClass(name), FShapeKind(shapeKind) {}
-    int GetShapeKind() const override { return FShapeKind; }
-    int InitialPointCount() const { return FShapeKind == 1 ? 2 : FShapeKind == 2 ? 4 : 1; }
+    TTestFigureClass(const QString& name, TShapeKind shapeKind) : TFigureClass(name), FShapeKind(shapeKind) {}
+    TShapeKind GetShapeKind() const override { return FShapeKind; }
+    int InitialPointCount() const { return ShapePointCount(FShapeKind); }
 
     template <class... Points>
     std::unique_ptr<TTestFigure> Make(TFigureHost* drawing, TLayer* layer, Points... points) const
@@ -176,7 +176,7 @@ protected:
     }
 
 private:
-    int FShapeKind;
+    TShapeKind FShapeKind;
 };
 
 inline const TFigureClass& TTestFigure::GetClass() const
@@ -192,7 +192,10 @@ inline void TTestFigure::Initialize()
 // Registers classes for the lifetime of the scope and unregisters them after.
 class TRegisteredClasses {
 public:
-    explicit TRegisteredClasses(std::initializer_list<const TFigureClass*> classes) : FClasses(classes)
+    explicit TRegisteredClasses(std::initializer_list<const TFigureClass*> classes)
+        : TRegisteredClasses(std::vector<const TFigureClass*>(classes))
+    {}
+    explicit TRegisteredClasses(std::vector<const TFigureClass*> classes) : FClasses(std::move(classes))
     {
         for (const TFigureClass* figureClass : FClasses)
             RegisterFigureClass(*figureClass);

@@ -78,7 +78,7 @@ TEST(LayerTest, FiguresNeverReachAFreedLayer)
     const TLayerRef ref = layer.get();
     EXPECT_EQ(TLayer::FromHandle(layer->GetHandle()), layer.get());
 
-    test::TTestFigureClass mark(QStringLiteral("TTestMark"), 0);
+    test::TTestFigureClass mark(QStringLiteral("TTestMark"), TShapeKind::skNone);
     auto figure = mark.Create(layer.get(), 1, nullptr);
     EXPECT_EQ(figure->GetLayer(), layer.get());
     layer.reset();

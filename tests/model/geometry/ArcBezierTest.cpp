@@ -65,8 +65,8 @@ TEST(ArcBezier, AnglesWithoutArcProduceNothing)
         EXPECT_FALSE(ArcToBezier(arc, 5, 5, 10, start, end));
         EXPECT_TRUE(arc.empty());
         // The arc figures treat them as the full circle instead of reading missing points.
-        EXPECT_TRUE(ArcHit({15, 5}, {5, 5}, TArcFigureKind::Pie, 10, start, end));
-        EXPECT_EQ(ArcBounds({5, 5}, TArcFigureKind::Chord, 10, start, end), DoubleRect(-5, -5, 15, 15));
+        EXPECT_TRUE(ArcHit({15, 5}, {5, 5}, TArcKind::akPie, 10, start, end));
+        EXPECT_EQ(ArcBounds({5, 5}, TArcKind::akChord, 10, start, end), DoubleRect(-5, -5, 15, 15));
     }
 }
 
@@ -155,19 +155,19 @@ TEST(BezierGeometry, ArcKindsCloseTheirOutline)
         {{-10, 0}, false, false, false}, // on the circle outside the arc
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcFigureKind::Open, 10, 0, kPi / 2), c.open) << c.q.X << "," << c.q.Y;
-        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcFigureKind::Pie, 10, 0, kPi / 2), c.pie) << c.q.X << "," << c.q.Y;
-        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcFigureKind::Chord, 10, 0, kPi / 2), c.chord) << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcKind::akArc, 10, 0, kPi / 2), c.open) << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcKind::akPie, 10, 0, kPi / 2), c.pie) << c.q.X << "," << c.q.Y;
+        EXPECT_EQ(ArcHit(c.q, {0, 0}, TArcKind::akChord, 10, 0, kPi / 2), c.chord) << c.q.X << "," << c.q.Y;
     }
-    EXPECT_TRUE(ArcHit({0, 10}, {0, 0}, TArcFigureKind::Open, 10, 1.0, 1.0));
+    EXPECT_TRUE(ArcHit({0, 10}, {0, 0}, TArcKind::akArc, 10, 1.0, 1.0));
 
-    const TDoubleRect open = ArcBounds({0, 0}, TArcFigureKind::Open, 10, 0, kPi / 2);
+    const TDoubleRect open = ArcBounds({0, 0}, TArcKind::akArc, 10, 0, kPi / 2);
     EXPECT_NEAR(open.Left, 0, 1e-9);
     EXPECT_NEAR(open.Right, 10, 1e-9);
     EXPECT_NEAR(open.Bottom, 10, 1e-9);
-    const TDoubleRect pie = ArcBounds({0, 0}, TArcFigureKind::Pie, 10, kPi / 4, 3 * kPi / 4);
+    const TDoubleRect pie = ArcBounds({0, 0}, TArcKind::akPie, 10, kPi / 4, 3 * kPi / 4);
     EXPECT_NEAR(pie.Top, 0, 1e-9);
-    EXPECT_EQ(ArcBounds({1, 1}, TArcFigureKind::Pie, 2, 0.5, 0.5), DoubleRect(-1, -1, 3, 3));
+    EXPECT_EQ(ArcBounds({1, 1}, TArcKind::akPie, 2, 0.5, 0.5), DoubleRect(-1, -1, 3, 3));
 }
 
 namespace {

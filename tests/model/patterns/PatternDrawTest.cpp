@@ -78,8 +78,9 @@ protected:
     {
         FRecorder.Clear();
         TRegion noRegion = TRegion::Placeholder();
-        FEngine.DrawPath(path, static_cast<int>(path.size()), clBlack, 1, 0, clNone, TBrushStyle::bsClear, false,
-                         &pattern, noRegion);
+        FEngine.DrawPath(path, static_cast<int>(path.size()),
+                         {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone, &pattern}, {clNone, TBrushStyle::bsClear},
+                         false, noRegion);
         return FRecorder.Descriptions();
     }
 
@@ -377,12 +378,12 @@ TEST_F(PatternDrawTest, FilledPatternPathFillsTheCopiesAndKeepsThePathRegion)
 {
     const TDoublePointArr path = StraightPath({{0, 0}, {10, 0}, {10, 10}});
     TRegion plain;
-    FEngine.DrawPath(path, 7, clBlack, 1, 0, clRed, TBrushStyle::bsSolid, true, nullptr, plain);
+    FEngine.DrawPath(path, 7, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, true, plain);
     FRecorder.Clear();
 
     TRegion region;
-    FEngine.DrawPath(path, 7, clBlue, 3, 1, clRed, TBrushStyle::bsSolid, true, &BuiltIn(TPatternList::kKwadraty),
-                     region);
+    FEngine.DrawPath(path, 7, {clBlue, 3, TPenStyle::psDash, TRowStyle::rsNone, &BuiltIn(TPatternList::kKwadraty)},
+                     {clRed, TBrushStyle::bsSolid}, true, region);
     std::vector<Kind> kinds;
     for (const TCanvasCall& call : FRecorder.Calls())
         kinds.push_back(call.Kind);

@@ -232,7 +232,7 @@ public:
 class TMotifFigureClass : public TFigureClassOf<TMotifFigure> {
 public:
     TMotifFigureClass() : TFigureClassOf(QStringLiteral("TMotifFigure")) {}
-    int GetShapeKind() const override { return 1; }
+    TShapeKind GetShapeKind() const override { return TShapeKind::skTwoPoint; }
 };
 
 const TFigureClass& TMotifFigure::Class()

@@ -176,6 +176,28 @@ TEST(TaggedRecord, TextIsCutAtNulSoTheRecordStaysReadable)
     EXPECT_EQ(fields[1].AsInt(), 3);
 }
 
+TEST(TaggedRecord, WriterAppendsBehindWhatTheTargetHolds)
+{
+    // The target is shared with a copy, then grows far past its first allocation while one of
+    // its own earlier blobs is written again: the copy keeps its bytes, the repeated blob is
+    // whole.
+    QByteArray bytes("head");
+    const QByteArray copy = bytes;
+    TRecordWriter writer(bytes);
+    writer.WriteBlobTag(150, "payload");
+    const qsizetype payloadAt = 4 + 1 + kBlobLengthSize;
+    for (int i = 0; i < 1000; ++i)
+        writer.WriteBlobTag(151, QByteArrayView(bytes).sliced(payloadAt, 7));
+    EXPECT_EQ(copy, QByteArray("head"));
+    ASSERT_TRUE(bytes.startsWith("head"));
+    TRecordReader reader(QByteArrayView(bytes).sliced(4));
+    const auto fields = ReadAll(reader);
+    ASSERT_EQ(fields.size(), 1001u);
+    for (const TRecordField& field : fields)
+        EXPECT_EQ(field.AsBlob(), QByteArrayView("payload"));
+    EXPECT_FALSE(reader.Truncated());
+}
+
 TEST(TaggedRecord, UntaggedBytesAreBounded)
 {
     const QByteArray bytes("abcd");

@@ -1,5 +1,5 @@
-// Undo steps name figures by checked links and own only the figures they keep outside the
-// drawing; the rich-text editor is reached through the installed service.
+// Undo steps share the figures they name: dropping a step frees only what nobody else holds;
+// the rich-text editor is reached through the installed service.
 
 #include "tests/model/figures/FigureTestSupport.h"
 
@@ -11,25 +11,35 @@
 namespace kredix {
 namespace {
 
-TEST(UndoActionTest, StepsNeverReachFreedFiguresAndFreeWhatTheyOwn)
+TEST(UndoActionTest, DroppingAStepFreesOnlyWhatNoOtherHolderKeeps)
 {
-    test::TTestFigureClass mark(QStringLiteral("TTestMark"), 0);
-    auto inDrawing = mark.Create(nullptr, 1, nullptr);
-    auto deleted = mark.Create(nullptr, 1, nullptr);
+    test::TTestFigureClass mark(QStringLiteral("TTestMark"), TShapeKind::skNone);
+    TFigurePtr inDrawing = mark.Create(nullptr, 1, nullptr);
+    TFigurePtr deleted = mark.Create(nullptr, 1, nullptr);
+    const THandle inDrawingHandle = inDrawing->GetHandle();
     const THandle deletedHandle = deleted->GetHandle();
 
-    auto action = std::make_unique<TUndoAction>(TUndoKind::ukDelete);
-    action->Figures = {inDrawing.get(), deleted.get()};
-    action->Data = {TUndoData(3), TUndoData(TFigureRef(inDrawing.get()))};
-    action->Owned.push_back(std::move(deleted));
-
-    inDrawing.reset();
-    EXPECT_EQ(action->Figures[0].Get(), nullptr);
-    EXPECT_EQ(std::get<TFigureRef>(action->Data[1]).Get(), nullptr);
-    EXPECT_NE(action->Figures[1].Get(), nullptr);
+    TDeleteUndo step;
+    step.Figures.Add(inDrawing, 0);
+    step.Figures.Add(std::move(deleted), 1);
+    auto action = std::make_unique<TUndoAction>(std::move(step));
+    EXPECT_EQ(action->Kind(), TUndoKind::ukDelete);
 
     action.reset();
+    EXPECT_EQ(TFigure::FromHandle(inDrawingHandle), inDrawing.get());
     EXPECT_EQ(TFigure::FromHandle(deletedHandle), nullptr);
+}
+
+TEST(UndoActionTest, KindFollowsTheStepType)
+{
+    EXPECT_EQ(TUndoAction(TModifyUndo{}).Kind(), TUndoKind::ukModify);
+    EXPECT_EQ(TUndoAction(TInsertUndo{}).Kind(), TUndoKind::ukInsert);
+    EXPECT_EQ(TUndoAction(TReorderUndo{}).Kind(), TUndoKind::ukReorder);
+    EXPECT_EQ(TUndoAction(TGroupUndo{}).Kind(), TUndoKind::ukGroup);
+    EXPECT_EQ(TUndoAction(TUngroupUndo{}).Kind(), TUndoKind::ukUngroup);
+    EXPECT_EQ(TUndoAction(TClipUndo{}).Kind(), TUndoKind::ukClip);
+    EXPECT_EQ(TUndoAction(TUnclipUndo{}).Kind(), TUndoKind::ukUnclip);
+    EXPECT_EQ(TUndoAction(TCommandUndo{}).Kind(), TUndoKind::ukCommand);
 }
 
 class TFakeRichTextEditor : public TRichTextEditor {

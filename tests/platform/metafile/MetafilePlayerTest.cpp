@@ -252,8 +252,8 @@ TEST(MetafilePlayer, PlayingLeavesTheStoredBytesUnchanged)
     // colour and the record's options stay as they were.
     const QByteArray emf = EmfWith({EmfRecord(U_EMR_SETBKCOLOR, {U(clYellow)}),
                                     TextRecord(10, 10, QStringLiteral("Ab"), U_ETO_OPAQUE, QRect(5, 5, 60, 30))});
-    const QByteArray wmf = WmfWith({WmfRecord(wmf::SetBkColor, {0xFFFF, 0x0000}),
-                                    WmfRecord(wmf::ExtTextOut, {10, 10, 2, 2, 5, 5, 65, 35}, QByteArray("Ab"))},
+    const QByteArray wmf = WmfWith({WmfRecord(wmf::kSetBkColor, {0xFFFF, 0x0000}),
+                                    WmfRecord(wmf::kExtTextOut, {10, 10, 2, 2, 5, 5, 65, 35}, QByteArray("Ab"))},
                                    0);
     for (const QByteArray& bytes : {emf, wmf}) {
         const TMetafile m = Load(bytes);
@@ -540,29 +540,29 @@ const HostileCase HostileCases[] = {
      }},
     {"wmf select of an empty slot",
      [] {
-         return WmfWith({WmfRecord(wmf::SelectObject, {3}), WmfRecord(wmf::DeleteObject, {3}),
-                         WmfRecord(wmf::Rectangle, {10, 10, 0, 0})},
+         return WmfWith({WmfRecord(wmf::kSelectObject, {3}), WmfRecord(wmf::kDeleteObject, {3}),
+                         WmfRecord(wmf::kRectangle, {10, 10, 0, 0})},
                         5);
      }},
     {"wmf bitmap taller than its bits",
      [] {
-         return WmfWith({WmfRecord(wmf::StretchDib, {0x0020, 0x00CC, 0, 30000, 2, 0, 0, 50, 50, 0, 0},
+         return WmfWith({WmfRecord(wmf::kStretchDib, {0x0020, 0x00CC, 0, 30000, 2, 0, 0, 50, 50, 0, 0},
                                    DibHeader(2, 30000, 24) + QByteArray(16, '\x11'))},
                         0);
      }},
     {"wmf block transfers with and without lying bitmaps",
      [] {
-         return WmfWith({WmfRecord(wmf::DibBitBlt, {0x0021, 0x00F0, 0, 0, 0, -32768, 32767, -32768, 32767}),
-                         WmfRecord(wmf::DibStretchBlt, {0x0020, 0x00CC, 1000, 1000, 0, 0, 50, 50, 0, 0},
+         return WmfWith({WmfRecord(wmf::kDibBitBlt, {0x0021, 0x00F0, 0, 0, 0, -32768, 32767, -32768, 32767}),
+                         WmfRecord(wmf::kDibStretchBlt, {0x0020, 0x00CC, 1000, 1000, 0, 0, 50, 50, 0, 0},
                                    DibHeader(1000, 1000, 8) + QByteArray(64, '\x03')),
-                         WmfRecord(wmf::DibBitBlt, {0x0020, 0x00CC, -5, -5, 20, 20, 0, 0},
+                         WmfRecord(wmf::kDibBitBlt, {0x0020, 0x00CC, -5, -5, 20, 20, 0, 0},
                                    DibHeader(2, 2, 32) + QByteArray(16, '\x03'))},
                         0);
      }},
     {"wmf window of zero extent",
      [] {
-         return WmfWith({WmfRecord(wmf::SetWindowExt, {0, 0}), WmfRecord(wmf::ScaleWindowExt, {0, 1, 0, 1}),
-                         WmfRecord(wmf::Rectangle, {10, 10, 0, 0}), WmfRecord(wmf::RestoreDc, {-32768})},
+         return WmfWith({WmfRecord(wmf::kSetWindowExt, {0, 0}), WmfRecord(wmf::kScaleWindowExt, {0, 1, 0, 1}),
+                         WmfRecord(wmf::kRectangle, {10, 10, 0, 0}), WmfRecord(wmf::kRestoreDc, {-32768})},
                         0);
      }},
     {"wmf window stretched a thousand to one under text",
@@ -592,8 +592,8 @@ const HostileCase HostileCases[] = {
     {"wmf font name without end",
      [] {
          QByteArray face(32, 'A');
-         return WmfWith({WmfRecord(wmf::CreateFontIndirect, {-20, 0, 0, 0, 400, 0, 0, 0, 0}, face),
-                         WmfRecord(wmf::SelectObject, {0}), WmfRecord(wmf::TextOut, {2, 0x4241, 10, 10})},
+         return WmfWith({WmfRecord(wmf::kCreateFontIndirect, {-20, 0, 0, 0, 400, 0, 0, 0, 0}, face),
+                         WmfRecord(wmf::kSelectObject, {0}), WmfRecord(wmf::kTextOut, {2, 0x4241, 10, 10})},
                         1);
      }},
 };
@@ -642,11 +642,12 @@ TEST(MetafilePlayer, EmptyBoxesAndPicturesDrawNothing)
 // Records the record library lists without properties are valid records all the same.
 TEST(MetafilePlayer, WmfRecordsWithoutLibraryPropertiesAreReadAndPlayed)
 {
-    const QByteArray bytes = WmfWith(
-        {WmfRecord(wmf::SetRelAbs, {1}), WmfRecord(wmf::SetTextCharExtra, {2}), WmfRecord(wmf::OffsetWindowOrg, {0, 0}),
-         WmfRecord(wmf::ScaleWindowExt, {1, 1, 1, 1}), WmfRecord(wmf::CreateBrushIndirect, {0, 0x00FF, 0x0000, 0}),
-         WmfRecord(wmf::SelectObject, {0}), WmfRecord(wmf::PatBlt, {0x0021, 0x00F0, 20, 30, 10, 10})},
-        1);
+    const QByteArray bytes =
+        WmfWith({WmfRecord(wmf::kSetRelAbs, {1}), WmfRecord(wmf::kSetTextCharExtra, {2}),
+                 WmfRecord(wmf::kOffsetWindowOrg, {0, 0}), WmfRecord(wmf::kScaleWindowExt, {1, 1, 1, 1}),
+                 WmfRecord(wmf::kCreateBrushIndirect, {0, 0x00FF, 0x0000, 0}), WmfRecord(wmf::kSelectObject, {0}),
+                 WmfRecord(wmf::kPatBlt, {0x0021, 0x00F0, 20, 30, 10, 10})},
+                1);
     const TMetafile m = Load(bytes);
     const QImage image = PlayOnImage(m, QSize(100, 100), {0, 0, 100, 100});
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
@@ -689,9 +690,9 @@ TEST(MetafilePlayer, BlockTransfersDrawTheirBitmaps)
                  EmfRecord(U_EMR_BITBLT, {0, 0, U(-1),        U(-1), 50, 50, 10, 10, U_BLACKNESS, 0, 0, FloatBits(1),
                                           0, 0, FloatBits(1), 0,     0,  0,  0,  0,  0,           0, 0})});
     const QByteArray wmf =
-        WmfWith({WmfRecord(wmf::DibBitBlt, {0x0020, 0x00CC, 0, 0, 2, 2, 10, 10}, info + bits),
-                 WmfRecord(wmf::DibStretchBlt, {0x0020, 0x00CC, 2, 2, 0, 0, 20, 20, 10, 10}, info + bits),
-                 WmfRecord(wmf::DibBitBlt, {0x0042, 0x0000, 0, 0, 0, 10, 10, 50, 50})},
+        WmfWith({WmfRecord(wmf::kDibBitBlt, {0x0020, 0x00CC, 0, 0, 2, 2, 10, 10}, info + bits),
+                 WmfRecord(wmf::kDibStretchBlt, {0x0020, 0x00CC, 2, 2, 0, 0, 20, 20, 10, 10}, info + bits),
+                 WmfRecord(wmf::kDibBitBlt, {0x0042, 0x0000, 0, 0, 0, 10, 10, 50, 50})},
                 0);
     for (const QByteArray& bytes : {emf, wmf}) {
         const QImage image = PlayOnImage(Load(bytes), QSize(100, 100), {0, 0, 100, 100});

@@ -352,12 +352,12 @@ void ExpectNoObjectLeft(const QByteArray& file, const char* name)
             case U_EMR_DELETEOBJECT: EXPECT_EQ(alive.erase(index), 1u) << name; break;
             default: break;
             }
-        } else if (record.Type == wmf::CreatePenIndirect || record.Type == wmf::CreateBrushIndirect
-                   || record.Type == wmf::CreateFontIndirect) {
+        } else if (record.Type == wmf::kCreatePenIndirect || record.Type == wmf::kCreateBrushIndirect
+                   || record.Type == wmf::kCreateFontIndirect) {
             alive.insert(static_cast<std::uint32_t>(objectSlots.Insert()));
-        } else if (record.Type == wmf::SelectObject) {
+        } else if (record.Type == wmf::kSelectObject) {
             EXPECT_TRUE(alive.count(r.U16(6))) << name;
-        } else if (record.Type == wmf::DeleteObject) {
+        } else if (record.Type == wmf::kDeleteObject) {
             EXPECT_EQ(alive.erase(r.U16(6)), 1u) << name;
             objectSlots.Remove(r.U16(6));
         }

@@ -247,7 +247,7 @@ std::vector<TListInfo> ListsOf(const QTextDocument& document)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextList* list = block.textList();
         lists.push_back(
-            list ? TListInfo{list->format().style(), list->format().intProperty(TRtfReader::ListStartProperty)}
+            list ? TListInfo{list->format().style(), list->format().intProperty(TRtfReader::kListStartProperty)}
                  : TListInfo{QTextListFormat::ListStyleUndefined, 0});
     }
     return lists;
@@ -275,7 +275,7 @@ TEST(RtfNumbering, ParagraphNumberingGroupsBecomeListsAndSurviveTheWriter)
                                              {QTextListFormat::ListDisc, 1},
                                              {QTextListFormat::ListDecimal, 3},
                                              {QTextListFormat::ListUpperAlpha, 2},
-                                             {QTextListFormat::ListLowerAlpha, TRtfReader::MaxListStart},
+                                             {QTextListFormat::ListLowerAlpha, TRtfReader::kMaxListStart},
                                              {QTextListFormat::ListStyleUndefined, 0},
                                              {QTextListFormat::ListDisc, 1}};
     EXPECT_EQ(ListsOf(document), expected);

@@ -108,7 +108,10 @@ TEST(QtPrompts, WindowsFiltersBecomeQtNameFilters)
 {
     const std::pair<QString, QStringList> cases[] = {
         {QStringLiteral("Rysunki Kredix|*.lmd"), {QStringLiteral("Rysunki Kredix (*.lmd *.LMD)")}},
-        {QStringLiteral("Bloki Kredix (*.lmb)|*.LMB"), {QStringLiteral("Bloki Kredix (*.lmb) (*.lmb *.LMB)")}},
+        {QStringLiteral("Bloki Kredix (*.lmb)|*.LMB"), {QStringLiteral("Bloki Kredix (*.lmb *.LMB)")}},
+        {QStringLiteral("Pliki DXF (*.dxf)|*.dxf|Wszystkie pliki (*.*)|*.*"),
+         {QStringLiteral("Pliki DXF (*.dxf *.DXF)"), QStringLiteral("Wszystkie pliki (*.*)")}},
+        {QStringLiteral("Pliki (stare) i nowe|*.x"), {QStringLiteral("Pliki (stare) i nowe (*.x *.X)")}},
         {QStringLiteral("Pliki RTF|*.rtf|Pliki tekstowe|*.txt"),
          {QStringLiteral("Pliki RTF (*.rtf *.RTF)"), QStringLiteral("Pliki tekstowe (*.txt *.TXT)")}},
         {QStringLiteral("Pliki wektorowe|*.DXF;*.WMF; *.emf"),

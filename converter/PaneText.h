@@ -1,0 +1,24 @@
+#pragma once
+// The text of the window's HPGL and G-code panes as UTF-8 bytes, handed to and taken from the
+// editor in one piece: no string per line and no undo record of the loaded text, so panes of a
+// million lines fill quickly and hold the text once.
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <string_view>
+
+class QsciScintilla;
+
+namespace frezik {
+
+// Replaces the pane's text; the user's undo history starts afresh.
+void SetPaneText(QsciScintilla& pane, const QByteArray& utf8);
+// Appends to the pane's text without an undo record.
+void AppendPaneText(QsciScintilla& pane, std::string_view utf8);
+// The pane's text, copied.
+QByteArray PaneText(const QsciScintilla& pane);
+// The pane's lines; an empty pane has none.
+QStringList PaneLines(const QsciScintilla& pane);
+
+} // namespace frezik

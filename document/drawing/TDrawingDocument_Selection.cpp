@@ -1,0 +1,152 @@
+// TDrawingDocument: selection by point and by area, and the whole-drawing selection commands.
+
+#include "document/drawing/TDrawingDocument.h"
+
+#include <algorithm>
+
+namespace kredix {
+
+bool TDrawingDocument::MatchesFilter(const TFigure& figure, int layerFilter) const
+{
+    return layerFilter == 0 || figure.GetLayer() == GetLayer(layerFilter);
+}
+
+TFigure* TDrawingDocument::CheckByPoint(int layerFilter, double x, double y) const
+{
+    if (!IsLayerIndex(layerFilter))
+        return nullptr;
+    for (auto it = FFigures.rbegin(); it != FFigures.rend(); ++it) {
+        TFigure& figure = **it;
+        if (!OnHiddenLayer(figure) && MatchesFilter(figure, layerFilter) && figure.HitTest(x, y))
+            return &figure;
+    }
+    return nullptr;
+}
+
+bool TDrawingDocument::SelectByPoint(int layerFilter, bool toggle, double x, double y)
+{
+    if (!IsLayerIndex(layerFilter))
+        return false;
+    TFigure* figure = CheckByPoint(layerFilter, x, y);
+    if (!figure) {
+        if (!toggle && FHasSelection) {
+            DeSelectAll(layerFilter);
+            NotifySelectionChange();
+        }
+        return false;
+    }
+    if (figure->GetSelected()) {
+        if (!toggle)
+            return true;
+        figure->Deselect();
+        FHasSelection =
+            std::any_of(FFigures.begin(), FFigures.end(), [](const TFigurePtr& f) { return f->GetSelected(); });
+        RefreshSurface();
+        StateChanged();
+        NotifySelectionChange();
+        return false;
+    }
+    if (!toggle && FHasSelection)
+        DeSelectAll(layerFilter);
+    figure->SetRotationMode(false);
+    figure->Select();
+    if (OnFigureSelect)
+        OnFigureSelect(*figure);
+    FHasSelection = true;
+    RefreshSurface();
+    StateChanged();
+    NotifySelectionChange();
+    return true;
+}
+
+// The figure that an area selection takes first into an empty selection gets the first-selected
+// mark: the reference of alignment.
+bool TDrawingDocument::SelectWithInArea(int layerFilter, const TDoubleRect& rect, bool keep)
+{
+    if (!keep && FHasSelection) {
+        DeSelectAll(layerFilter);
+        RefreshSurface();
+        StateChanged();
+        NotifySelectionChange();
+    }
+    if (!IsLayerIndex(layerFilter))
+        return false;
+    bool any = false;
+    for (const TFigurePtr& figure : FFigures) {
+        if (OnHiddenLayer(*figure) || !MatchesFilter(*figure, layerFilter) || !figure->IsInRect(rect))
+            continue;
+        const bool firstOfSelection = !FHasSelection;
+        figure->SetRotationMode(false);
+        figure->Select();
+        if (OnFigureSelect)
+            OnFigureSelect(*figure);
+        if (firstOfSelection)
+            figure->SetFirstSelected(1);
+        FHasSelection = true;
+        any = true;
+    }
+    if (!any)
+        return false;
+    StateChanged();
+    RefreshSurface();
+    NotifySelectionChange();
+    return true;
+}
+
+void TDrawingDocument::SelectFigure(TFigure& figure)
+{
+    if (IndexOfFigure(&figure) < 0)
+        return;
+    figure.Select();
+    FHasSelection = true;
+    StateChanged();
+    RefreshSurface();
+    NotifySelectionChange();
+}
+
+void TDrawingDocument::SelectAll(int layerFilter)
+{
+    if (!IsLayerIndex(layerFilter))
+        return;
+    for (const TFigurePtr& figure : FFigures) {
+        if (figure->GetSelected() || OnHiddenLayer(*figure) || !MatchesFilter(*figure, layerFilter))
+            continue;
+        figure->Select();
+        FHasSelection = true;
+    }
+    RefreshSurface();
+    StateChanged();
+}
+
+void TDrawingDocument::DeSelectAll(int layerFilter)
+{
+    if (!FHasSelection || !IsLayerIndex(layerFilter))
+        return;
+    FHasSelection = false;
+    for (const TFigurePtr& figure : FFigures) {
+        if (!figure->GetSelected())
+            continue;
+        if (MatchesFilter(*figure, layerFilter))
+            figure->Deselect();
+        else
+            FHasSelection = true;
+    }
+    RefreshSurface();
+    StateChanged();
+}
+
+void TDrawingDocument::InvertSelection()
+{
+    if (!FHasSelection)
+        return;
+    for (const TFigurePtr& figure : FFigures) {
+        if (figure->GetSelected())
+            figure->Deselect();
+        else
+            figure->Select();
+    }
+    Refresh();
+    StateChanged();
+}
+
+} // namespace kredix

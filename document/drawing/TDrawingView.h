@@ -1,0 +1,32 @@
+#pragma once
+// TDrawingView: what the drawing document asks of the window that shows it. The drawing
+// component (TLMDrawing) implements it for the document it owns; a document without a view
+// (files, undo and macro runs in tests, batch work) keeps its selection list current itself and
+// paints nothing.
+
+#include "document/drawing/TDrawingTypes.h"
+
+namespace kredix {
+
+class TEventEngine;
+
+class TDrawingView {
+public:
+    virtual ~TDrawingView() = default;
+
+    // After figures changed: the full repaint (when repainting is enabled), then the document's
+    // OnSelectionChange and an empty status message.
+    virtual void Refresh() = 0;
+    // After the selection changed: the page picture without marks, then the selection's handles
+    // and the figures' guides drawn again.
+    virtual void RefreshSurface() = 0;
+    // After a property of the view or the document changed.
+    virtual void StateChanged() = 0;
+    // The state broadcaster of the command id, or nullptr.
+    virtual TEventEngine* FindStateEngine(int id) const = 0;
+    virtual TPageFrame GetPageFrame() const = 0;
+    // True when the rulers are in inches (the circle dimension labels its value in feet then).
+    virtual bool RulersInInches() const { return false; }
+};
+
+} // namespace kredix

@@ -1,0 +1,113 @@
+#pragma once
+// TLMDrawing: the third level of the canvas chain, the drawing component that the editor builds
+// on. It owns one TDrawingDocument (the layers, figures, selection, undo list and the rest; see
+// TDrawingDocument.h), shows it in the drawing box and delegates the document's operations to it.
+// It is the document's view: it paints the page, the figures, the selection's handles and the
+// figures' guides, keeps the drawing box's SavedSurface (page, grid, guides and figures without
+// marks) so that a selection change repaints with one image copy, binds the document's engine to
+// its surface for each pass and installs its own coordinate converters as the engine's resting
+// ones. It registers the document's state broadcasters with the panel.
+//
+// The modified flag of the panel is the document's flag.
+//
+// Ownership: the document is owned here and dies with the component; the widgets are Qt
+// children. Window thread only.
+
+#include "document/TLMDrawBox.h"
+#include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TDrawingView.h"
+
+#include <memory>
+
+namespace kredix {
+
+class TLMDrawing : public TLMDrawBox, public TDrawingView {
+    Q_OBJECT
+public:
+    explicit TLMDrawing(QWidget* parent = nullptr);
+    ~TLMDrawing() override;
+
+    TDrawingDocument& Document() { return *FDocument; }
+    const TDrawingDocument& Document() const { return *FDocument; }
+
+    // --- Painting ----------------------------------------------------------------------------------
+    // The full repaint: page, grid and guides, the figures, the saved surface, then the
+    // selection's handles and the figures' guides; then OnSurfacePaint.
+    void PaintSurface() override;
+    // Draws the figures onto SurfaceBitmap (no marks, not shown).
+    void Draw();
+    void Redraw() { PaintSurface(); }
+    // Repaints when repainting is enabled, then OnSelectionChange and an empty status message.
+    void Refresh() override;
+    virtual void RefreshSurface() override;
+    void StateChanged() override;
+    TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
+    TPageFrame GetPageFrame() const override;
+    bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
+
+    // --- Extension points of the editor ---------------------------------------------------------------
+    virtual void PrintMessage(const QString&) {}
+    virtual void DoCommand(int) {}
+    virtual void BlockDirectoryChanged() {}
+    virtual void MacroDirectoryChanged() {}
+    virtual void PluginDirectoryChanged() {}
+    void SetBlockDirectory(const QString& path);
+    void SetMacroDirectory(const QString& path);
+    void SetPluginDirectory(const QString& path);
+    void ShowPropertyWindow() {}
+
+    // --- Overrides of the drawing box --------------------------------------------------------------
+    void ZeroChanged() override;
+    void ViewChanged() override;
+    // The drawing box's tool, then broadcaster 128 with the tool kind and name.
+    void SetTool(TToolKind kind, const QString& name) override;
+    bool Modified() const override;
+    void SetModified(bool value) override;
+
+    // --- The document's operations ----------------------------------------------------------------------
+    const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
+    const std::vector<std::unique_ptr<TLayer>>& Layers() const { return FDocument->Layers(); }
+    const std::vector<TFigurePtr>& Selection() const { return FDocument->Selection(); }
+    bool HasSelection() const { return FDocument->HasSelection(); }
+    TLMDrawEngine& DrawEngine() { return FDocument->DrawEngine(); }
+    int GetLayerCount() const { return FDocument->GetLayerCount(); }
+    int ActiveLayer() const { return FDocument->ActiveLayer(); }
+    void SetActiveLayer(int index) { FDocument->SetActiveLayer(index); }
+    TFigure* CheckByPoint(int layerFilter, double x, double y) const
+    {
+        return FDocument->CheckByPoint(layerFilter, x, y);
+    }
+    bool SelectByPoint(int layerFilter, bool toggle, double x, double y)
+    {
+        return FDocument->SelectByPoint(layerFilter, toggle, x, y);
+    }
+    bool SelectWithInArea(int layerFilter, const TDoubleRect& rect, bool keep)
+    {
+        return FDocument->SelectWithInArea(layerFilter, rect, keep);
+    }
+    void SelectFigure(TFigure& figure) { FDocument->SelectFigure(figure); }
+    void SelectAll(int layerFilter) { FDocument->SelectAll(layerFilter); }
+    void DeSelectAll(int layerFilter) { FDocument->DeSelectAll(layerFilter); }
+    void InvertSelection() { FDocument->InvertSelection(); }
+    TModPoint* FindModPoint(double x, double y) const { return FDocument->FindModPoint(x, y); }
+    int NewLayer(const QString& name) { return FDocument->NewLayer(name); }
+    void ShowLayer(int index) { FDocument->ShowLayer(index); }
+    void HideLayer(int index) { FDocument->HideLayer(index); }
+    void GrayLayer(int index) { FDocument->GrayLayer(index); }
+    bool DeleteLayerWithNbr(int index) { return FDocument->DeleteLayerWithNbr(index); }
+    void Clear(int layerFilter) { FDocument->Clear(layerFilter); }
+    void Undo() { FDocument->Undo(); }
+    void Redo() { FDocument->Redo(); }
+    void ClearUndo() { FDocument->ClearUndo(); }
+
+    TDrawingEvent OnSurfacePaint;
+
+private:
+    void RegisterStateEngines();
+    // Handles and guides over the saved surface, then shown.
+    void DrawMarks();
+
+    std::unique_ptr<TDrawingDocument> FDocument;
+};
+
+} // namespace kredix
