@@ -157,10 +157,10 @@ void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
         return;
     SetRasterMode(state.Pen.Mode);
     if (state.Pen.IsDashed() && state.BkMode == TBkMode::bmOpaque) {
-        FPainter.setPen(ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor));
+        FPainter.setPen(ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor, 1));
         FPainter.drawLine(state.PenPos, to);
     }
-    FPainter.setPen(ToQPen(state.Pen, state.Pen.Color));
+    FPainter.setPen(ToQPen(state.Pen, state.Pen.Color, FPenScale));
     FPainter.drawLine(state.PenPos, to);
 }
 

@@ -1,12 +1,15 @@
 // The figure record reader: a class name, then the common part and the class's own tags, read
-// into a figure of each shape kind. Any bytes read without fault, and what was read, written,
-// read again and written again gives the same bytes.
-// links: kredix_model
+// into a figure of the class named, or of any class a drawing has (or of a test class of each
+// shape kind) chosen by the first byte. Any bytes read without fault or are refused with the
+// reader's own exception, and what was read, written, read again and written again gives the
+// same bytes.
+// links: kredix_document
 // seeds: figures records
 
 #include "model/figures/TFigureRegistry.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/system/Exception.h"
 #include "tests/fuzz/FuzzFigureClasses.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -15,16 +18,6 @@ using namespace kredix::fuzz;
 using namespace kredix::test;
 
 namespace {
-
-// The class the record names, or one of the test classes by the input's size.
-const TFigureClass& ClassFor(const QString& name, std::size_t size)
-{
-    TFuzzFigureClasses& classes = TFuzzFigureClasses::Get();
-    if (const TFigureClass* named = FindFigureClass(name))
-        return *named;
-    const TFigureClass* byKind[] = {&classes.Mark, &classes.Line, &classes.Box, &classes.Circle};
-    return *byKind[size % 4];
-}
 
 QByteArray Written(const TFigure& figure)
 {
@@ -42,12 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRecordReader reader(InputBytes(data, size));
     QString className;
     reader.ReadTagString(className);
-    const TFigureClass& figureClass = ClassFor(className, size);
+    const TFigureClass& figureClass = TFuzzFigureClasses::ClassFor(className, size == 0 ? 0 : data[0]);
     const std::unique_ptr<TFigure> figure = figureClass.Create(host.Layers[0].get(), 1, &host);
-    figure->LoadFromStream(reader);
+    try {
+        figure->LoadFromStream(reader);
+    } catch (const Exception&) {
+        return 0; // refused with the reader's own message
+    }
     const QByteArray first = Written(*figure);
     const std::unique_ptr<TFigure> again = figureClass.Create(host.Layers[0].get(), 1, &host);
-    Require(again->ReloadFromRecord(first), "a written figure record names its class");
+    try {
+        Require(again->ReloadFromRecord(first), "a written figure record names its class");
+    } catch (const Exception&) {
+        Require(false, "a written figure record reads back");
+    }
     Require(Written(*again) == first, "a figure written, read and written again gives the same bytes");
     return 0;
 }

@@ -1,7 +1,7 @@
-// The HPGL conversion, from the file text as the converter loads it (Windows-1250, split into one
-// command per line) with options taken from the input's first bytes. Any text converts or stops
-// at a faulty line it names; the G-code lines counted are the lines delivered, and every preview
-// segment has finite ends.
+// The HPGL conversion, from the file text as the converter loads it (split into one command per
+// line, Windows-1250 made UTF-8) with options taken from the input's first bytes. Any text
+// converts or stops at a faulty line it names; the G-code lines counted are the lines delivered,
+// every preview segment has finite ends, and the same text converted from memory gives the same.
 // links: kredix_converter_core
 // seeds: hpgl
 
@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace frezik;
 using namespace kredix::fuzz;
@@ -44,31 +47,50 @@ bool FiniteSegment(const TPreviewSegment& s)
     return true;
 }
 
+// What a run delivered through its batches.
+struct TDelivered {
+    std::string GCode;
+    std::vector<TPreviewSegment> Segments;
+};
+
+template <class TText>
+TConversionResult Convert(TText hpgl, const TConversionOptions& options, TDelivered& delivered)
+{
+    int linesRead = 0;
+    const auto sink = [&](const TConversionBatch& batch) {
+        delivered.GCode.append(batch.GCode);
+        delivered.Segments.insert(delivered.Segments.end(), batch.Segments.begin(), batch.Segments.end());
+        Require(batch.LinesRead >= linesRead && batch.LinesRead <= batch.TotalLines, "progress moves forward");
+        linesRead = batch.LinesRead;
+    };
+    return ConvertHpgl(hpgl, options, std::stop_token(), sink, 64);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TInputOptions input(InputBytes(data, size));
     const TConversionOptions options = OptionsFrom(input);
-    const QStringList commands = SplitPltCommands(kredix::FromCp1250(input.Rest()).split(QLatin1Char('\n')));
-    const QString hpgl = commands.join(QLatin1Char('\n'));
-    qsizetype gcodeLines = 0;
-    int segments = 0;
-    int linesRead = 0;
-    const auto sink = [&](const TConversionBatch& batch) {
-        gcodeLines += std::count(batch.GCode.begin(), batch.GCode.end(), '\n');
-        segments += static_cast<int>(batch.Segments.size());
-        for (const TPreviewSegment& segment : batch.Segments)
-            Require(FiniteSegment(segment), "preview segments have finite ends");
-        Require(batch.LinesRead >= linesRead && batch.LinesRead <= batch.TotalLines, "progress moves forward");
-        linesRead = batch.LinesRead;
-    };
-    const TConversionResult result = ConvertHpgl(hpgl, options, std::stop_token(), sink, 64);
+    const QByteArray commands = SplitPltCommands(std::string_view(input.Rest().data(), input.Rest().size()));
+    const QString text = kredix::FromCp1250(commands);
+    const QByteArray utf8 = text.toUtf8();
+    TDelivered fromBytes, fromText;
+    const TConversionResult result =
+        Convert(std::string_view(utf8.constData(), std::size_t(utf8.size())), options, fromBytes);
+    const TConversionResult again = Convert(QStringView(text), options, fromText);
     Require(result.Status != TConversionStatus::csStopped, "nothing stops an unstoppable run");
-    Require(result.Segments == segments, "the segment count is the segments delivered");
+    Require(result.Segments == int(fromBytes.Segments.size()), "the segment count is the segments delivered");
+    for (const TPreviewSegment& segment : fromBytes.Segments)
+        Require(FiniteSegment(segment), "preview segments have finite ends");
     if (result.Status == TConversionStatus::csFailed)
         Require(result.FailedLine >= 1 && !result.Message.isEmpty(), "a failed run names its line");
     else
-        Require(result.GCodeLines == gcodeLines, "the G-code line count is the lines delivered");
+        Require(result.GCodeLines == std::count(fromBytes.GCode.begin(), fromBytes.GCode.end(), '\n'),
+                "the G-code line count is the lines delivered");
+    Require(again.Status == result.Status && again.FailedLine == result.FailedLine
+                && again.GCodeLines == result.GCodeLines && fromText.GCode == fromBytes.GCode
+                && fromText.Segments == fromBytes.Segments,
+            "text in memory and UTF-8 bytes convert alike");
     return 0;
 }

@@ -1,7 +1,7 @@
-// The line-pattern stream reader, both forms (figure motifs read through the test figure
-// classes). Any bytes read without fault, and what was read, written, read again and written
+// The line-pattern stream reader, both forms (figure motifs read through every class a drawing
+// has). Any bytes read without fault, and what was read, written, read again and written
 // again gives the same bytes.
-// links: kredix_model
+// links: kredix_document
 // seeds: patterns
 
 #include "model/patterns/TPattern.h"
@@ -26,7 +26,7 @@ QByteArray Written(const TPattern& pattern)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TFuzzFigureClasses::Get();
+    TFuzzFigureClasses::Register();
     TPattern pattern;
     pattern.LoadFromStream(InputBytes(data, size));
     pattern.CanBeLaid();

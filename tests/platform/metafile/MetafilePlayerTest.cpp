@@ -569,10 +569,10 @@ const HostileCase HostileCases[] = {
      [] {
          QByteArray face(32, '\0');
          face.replace(0, 11, "DejaVu Sans");
-         return WmfWith({WmfRecord(wmf::SetWindowExt, {1000, 1}),
-                         WmfRecord(wmf::CreateFontIndirect, {-20, 0, 0, 0, 400, 0, 0, 0, 0}, face),
-                         WmfRecord(wmf::SelectObject, {0}), WmfRecord(wmf::TextOut, {4, 0x4241, 0x4443, 0, 0}),
-                         WmfRecord(wmf::TextOut, {2, 0x4241, 1, 300})},
+         return WmfWith({WmfRecord(wmf::kSetWindowExt, {1000, 1}),
+                         WmfRecord(wmf::kCreateFontIndirect, {-20, 0, 0, 0, 400, 0, 0, 0, 0}, face),
+                         WmfRecord(wmf::kSelectObject, {0}), WmfRecord(wmf::kTextOut, {4, 0x4241, 0x4443, 0, 0}),
+                         WmfRecord(wmf::kTextOut, {2, 0x4241, 1, 300})},
                         1);
      }},
     // Found by fuzzing: absurd reference-device sizes made text crash the font rasteriser, and a
