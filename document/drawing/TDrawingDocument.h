@@ -187,6 +187,19 @@ public:
     void CloseSelectedPolylines() { SetSelectedPolylinesClosed(true); }
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
+    // The selected arcs take their other part of the circle; the selected pictures are mirrored
+    // left to right (mode 1) or turned upside down (any other mode); the selected polylines
+    // become Bezier curves. Each as one modify step; nothing without a figure of the class.
+    void InvertArcsOfSelection();
+    void FlipImagesOfSelection(int mode);
+    void ConvertToBezier();
+    // Offers a text attribute to the selected figures (6 text, 7 font name, 8 height, 9
+    // character set, 10 colour, 11 style bits, 12 to 15 bold, italic, underline, strike-out on
+    // or off by flag); when none takes it the drawing's font takes 7 and 9 to 15.
+    void ModifyTextAndFont(int kind, const QString& text, double number, std::uint8_t style, bool flag);
+    // The default of a style for new figures (SetStyleValue kinds 0 to 5), told to its
+    // broadcaster, whatever is selected.
+    void StoreDefaultStyle(int kind, int value);
 
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
@@ -307,6 +320,8 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+    // The drawing's font takes a text attribute no selected figure took.
+    void ApplyFontValue(int kind, const QString& text, double number, std::uint8_t style, bool flag);
     // The common shape of the per-class operations: change applies to every figure of class T in
     // the selection list, recorded as one modify step; false when there was none.
     template <class T, class Change>
