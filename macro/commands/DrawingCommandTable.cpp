@@ -3,8 +3,6 @@
 #include "macro/commands/DrawingCommandHandlers.h"
 #include "macro/commands/TDrawingCommands.h"
 
-#include <unordered_set>
-
 namespace kredix {
 
 namespace {
@@ -262,9 +260,11 @@ void RegisterFamily(const TDrawingCommandFamily& family)
         RegisterScriptConst(constant.Name, TValue::Integer(constant.Value));
 }
 
+// Handles count up and are never given out twice, so every figure made since the first figure
+// of the run has a handle from that one on.
 struct TRunState {
     int Depth = 0;
-    std::unordered_set<std::uint32_t> Made;
+    std::uint32_t FirstMade = 0; // 0: the run has made no figure yet
 };
 
 TRunState& RunState()
@@ -303,24 +303,26 @@ TDoublePointArr& ScriptPointArray()
 TScriptRunScope::TScriptRunScope()
 {
     if (RunState().Depth++ == 0)
-        RunState().Made.clear();
+        RunState().FirstMade = 0;
 }
 
 TScriptRunScope::~TScriptRunScope()
 {
     if (--RunState().Depth == 0)
-        RunState().Made.clear();
+        RunState().FirstMade = 0;
 }
 
 void NoteFigureMadeByRun(std::int32_t handle)
 {
-    if (RunState().Depth > 0)
-        RunState().Made.insert(std::uint32_t(handle));
+    TRunState& state = RunState();
+    if (state.Depth > 0 && state.FirstMade == 0)
+        state.FirstMade = std::uint32_t(handle);
 }
 
 bool IsFigureMadeByRun(std::uint32_t handle)
 {
-    return RunState().Made.contains(handle);
+    const TRunState& state = RunState();
+    return state.FirstMade != 0 && handle >= state.FirstMade;
 }
 
 } // namespace kredix

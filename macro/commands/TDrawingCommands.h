@@ -48,8 +48,9 @@ void RegisterDrawingCommands();
 constexpr std::int32_t kMaxScriptPoints = 1'000'000;
 TDoublePointArr& ScriptPointArray();
 
-// The figures the running macro made (by handle): the style commands never recolour them. A
-// scope opens a run; the outermost one empties the list when it opens and when it closes.
+// The figures the running macro made: every figure made since the run's first figure command
+// (figure handles only count up). The style commands never recolour them. A scope opens a run;
+// the outermost one forgets the run's figures when it opens and when it closes.
 class TScriptRunScope {
 public:
     TScriptRunScope();

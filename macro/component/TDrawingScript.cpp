@@ -4,11 +4,11 @@
 
 namespace kredix {
 
+// The drawing's macros take no parameters: the lines are taken as they are, without the
+// parameter scan of the component's own setter.
 void TDrawingScript::SetScript(const QStringList& lines)
 {
-    TLineList script;
-    script.Assign(lines);
-    FComp.SetScript(script);
+    FComp.Script().Assign(lines);
 }
 
 void TDrawingScript::Compile(const QString& selfName)

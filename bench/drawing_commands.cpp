@@ -1,0 +1,108 @@
+// links: kredix_macro
+// 100,000 lines drawn on an empty drawing three ways: a Makrolin loop calling "Linia", a
+// generated macro text of one "line(...);" statement per line (compiled and run, as an import
+// does), and the floor: 100,000 calls of the figure factory from C++ with the drawing's defaults.
+
+#include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TScriptComponent.h"
+#include "macro/StartMacroLanguage.h"
+#include "macro/commands/ScriptFigureFactory.h"
+#include "model/figures/basic/FigureSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+using namespace kredix;
+
+namespace {
+
+constexpr int kLines = 100000;
+
+void RunMacro(TDrawingDocument& drawing, const QStringList& lines)
+{
+    SetScriptDrawing(&drawing);
+    TScriptComponent& script = drawing.ScriptComponent();
+    script.SetScript(lines);
+    script.Compile(QStringLiteral("Self"));
+    script.Run();
+}
+
+const QStringList& LoopText()
+{
+    static const QStringList text = {QStringLiteral("var i: Integer;"), QStringLiteral("begin"),
+                                     QStringLiteral("  for i := 1 to %1 do Linia(i, 0, i, 10);").arg(kLines),
+                                     QStringLiteral("end.")};
+    return text;
+}
+
+const QStringList& GeneratedText()
+{
+    static const QStringList text = [] {
+        QStringList t{QStringLiteral("begin")};
+        t.reserve(kLines + 3);
+        for (int i = 1; i <= kLines; ++i)
+            t.append(QStringLiteral("line(%1.000,0.000,%1.000,10.000);").arg(i));
+        t.append(QStringLiteral("refresh;"));
+        t.append(QStringLiteral("end."));
+        return t;
+    }();
+    return text;
+}
+
+void BM_MacroLoopLinia(benchmark::State& state)
+{
+    StartMacroLanguage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<TDrawingDocument>();
+        state.ResumeTiming();
+        RunMacro(*drawing, LoopText());
+        benchmark::DoNotOptimize(drawing->Figures().size());
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_MacroLoopLinia)->Unit(benchmark::kMillisecond);
+
+void BM_GeneratedLineText(benchmark::State& state)
+{
+    StartMacroLanguage();
+    const QStringList& text = GeneratedText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<TDrawingDocument>();
+        state.ResumeTiming();
+        RunMacro(*drawing, text);
+        benchmark::DoNotOptimize(drawing->Figures().size());
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_GeneratedLineText)->Unit(benchmark::kMillisecond);
+
+void BM_LineFactoryFloor(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawing = std::make_unique<TDrawingDocument>();
+        state.ResumeTiming();
+        const TFigureDefaults& defaults = drawing->GetDefaults();
+        const TScriptStyle style{DefaultPen(defaults), DefaultBrush(defaults), defaults.RowStyle};
+        for (int i = 1; i <= kLines; ++i)
+            ScriptFigures::Line(*drawing, drawing->ActiveLayer(), TDoublePoint{double(i), 0},
+                                TDoublePoint{double(i), 10}, style, false);
+        benchmark::DoNotOptimize(drawing->Figures().size());
+        state.PauseTiming();
+        drawing.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+BENCHMARK(BM_LineFactoryFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace
