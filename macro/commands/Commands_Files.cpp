@@ -1,8 +1,11 @@
 // Files, blocks, printing and the clipboard. "Clear" deletes the figures of the active layer,
-// or every figure when the active layer is the base layer.
+// or every figure when the active layer is the base layer. The picture export and printing are
+// not offered by the drawing yet: they end the run with "<name>: not available".
 
 #include "macro/commands/CommandSupport.h"
 #include "macro/commands/DrawingCommandHandlers.h"
+
+#include <QFileInfo>
 
 namespace kredix::DrawingCommands {
 
@@ -19,17 +22,18 @@ namespace {
 
 void CopyToClipBoard(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    call.Drawing().CopyToClipBoard();
 }
 
 void CutToClipBoard(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    call.Drawing().CutToClipBoard();
 }
 
 void PasteFromClipBoard(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    TDrawingDocument& drawing = call.Drawing();
+    drawing.PasteFromClipBoard(drawing.ActiveLayer());
 }
 
 void Clear(const TCommandCall& call, TValue&)
@@ -40,22 +44,33 @@ void Clear(const TCommandCall& call, TValue&)
 
 void SaveToFile(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString fileName = call.Text(0);
+    call.Drawing().SaveToFile(fileName);
 }
 
+// The file's layers replace the drawing's and its figures come after the drawing's own.
 void LoadFromFile(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString fileName = call.Text(0);
+    call.Drawing().LoadFromFile(fileName);
 }
 
 void MakeSelectionBlock(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString fileName = call.Text(0);
+    call.Drawing().MakeSelectionBlock(fileName);
 }
 
+// The file as named or, when there is none, in the block folder; nothing when neither exists.
 void InsertBlock(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString fileName = call.Text(0);
+    const double x = call.Number(1), y = call.Number(2);
+    TDrawingDocument& drawing = call.Drawing();
+    const QString inFolder = drawing.BlockDirectory() + fileName;
+    const QString found = QFileInfo::exists(fileName) ? fileName : QFileInfo::exists(inFolder) ? inFolder : QString();
+    if (!found.isEmpty())
+        drawing.InsertBlockwithFileName(drawing.ActiveLayer(), found, x, y);
 }
 
 void ExportAsWmf(const TCommandCall& call, TValue&)

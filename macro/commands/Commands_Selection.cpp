@@ -6,7 +6,6 @@
 #include "macro/commands/DrawingCommandHandlers.h"
 #include "macro/value/TValueOps.h"
 
-#include <algorithm>
 #include <numbers>
 
 namespace kredix::DrawingCommands {
@@ -21,39 +20,11 @@ constexpr int kLastTextProperty = 15;
 constexpr int kFontStyleProperty = 11;
 constexpr int kFirstFontSwitch = 12;
 
-// The selection list's bounds: (smallest X, largest Y, largest X, smallest Y) as (Left, Top,
-// Right, Bottom); all zero when the list is empty.
-TDoubleRect SelectionRect(const TDrawingDocument& drawing)
-{
-    const std::vector<TFigurePtr>& selection = drawing.Selection();
-    if (selection.empty())
-        return TDoubleRect{};
-    TDoubleRect rect = selection.front()->GetBoundsRect();
-    double minX = rect.Left, minY = rect.Top, maxX = rect.Right, maxY = rect.Bottom;
-    for (const TFigurePtr& figure : selection) {
-        const TDoubleRect box = figure->GetBoundsRect();
-        minX = std::min(minX, box.Left);
-        minY = std::min(minY, box.Top);
-        maxX = std::max(maxX, box.Right);
-        maxY = std::max(maxY, box.Bottom);
-    }
-    return TDoubleRect{minX, maxY, maxX, minY};
-}
-
-// Scales the figures of the selection list that are still selected about the lower-left corner
-// of the selection's bounds.
+// Scales the selection about the lower-left corner of its bounds.
 void ScaleFromCorner(TDrawingDocument& drawing, double sx, double sy)
 {
-    const TDoubleRect rect = SelectionRect(drawing);
-    const TDoublePoint corner{rect.Left, rect.Bottom};
-    const std::vector<TFigurePtr> selection = drawing.Selection();
-    if (selection.empty())
-        return;
-    for (const TFigurePtr& figure : selection)
-        if (figure->GetSelected())
-            figure->Scale(corner, sx, sy);
-    drawing.Refresh();
-    drawing.SetModified(true);
+    const TDoubleRect rect = drawing.GetSelectionRect();
+    drawing.ScaleSelection(TDoublePoint{rect.Left, rect.Bottom}, sx, sy);
 }
 
 TDoubleRect AreaOf(const TCommandCall& call)
@@ -133,22 +104,22 @@ void SelectWithInArea(const TCommandCall& call, TValue& result)
 
 void GetSelectionRectTop(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, SelectionRect(call.Drawing()).Top);
+    SetNumber(result, call.Drawing().GetSelectionRect().Top);
 }
 
 void GetSelectionRectBottom(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, SelectionRect(call.Drawing()).Bottom);
+    SetNumber(result, call.Drawing().GetSelectionRect().Bottom);
 }
 
 void GetSelectionRectLeft(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, SelectionRect(call.Drawing()).Left);
+    SetNumber(result, call.Drawing().GetSelectionRect().Left);
 }
 
 void GetSelectionRectRight(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, SelectionRect(call.Drawing()).Right);
+    SetNumber(result, call.Drawing().GetSelectionRect().Right);
 }
 
 void RotateSelection(const TCommandCall& call, TValue&)
@@ -216,9 +187,9 @@ void ArrayPolarSelection(const TCommandCall& call, TValue&)
 
 void AlignSelection(const TCommandCall& call, TValue&)
 {
-    call.Code(0, 0, kLastAlignment);
-    call.Code(1, 0, kLastAlignment);
-    call.Fail(MacroText::NotAvailable);
+    const std::int32_t first = call.Code(0, 0, kLastAlignment);
+    const std::int32_t second = call.Code(1, 0, kLastAlignment);
+    call.Drawing().AlignSelection(first, second);
 }
 
 void ModifySelection(const TCommandCall& call, TValue&)

@@ -1,6 +1,6 @@
-// The view switches, the page and view settings, the tool, undo, drawing and messages. The
-// settings belong to the drawing box that shows the script drawing; a drawing without a window
-// keeps only its page size, and the other settings read as the drawing box's defaults there.
+// The view switches, the page and view settings, the tool, undo, drawing and messages. The page
+// values go through the drawing, which hands them to the drawing box that shows it or keeps
+// them itself; the switches, the tool and the window's fit need a window and do nothing without.
 
 #include "document/drawing/TLMDrawing.h"
 #include "macro/commands/CommandSupport.h"
@@ -18,33 +18,19 @@ void WithView(const TCommandCall& call, Action action)
         action(*view);
 }
 
-// The view's value, or the drawing box's default without a window.
-template <class Value, class Getter>
-Value FromView(const TCommandCall& call, Getter get, Value fallback)
+// One page value through the drawing (the view's setter when a window shows it).
+void SetPage(const TCommandCall& call, TPageField field, double value)
 {
-    TLMDrawing* view = ViewOf(call.Drawing());
-    return view != nullptr ? Value(get(*view)) : fallback;
+    call.Drawing().SetPageField(field, value);
 }
 
-constexpr TColor kDefaultBackGround = clWhite;
-constexpr TColor kDefaultGridColor = clSilver;
-constexpr double kDefaultGridStep = 5.0;
-constexpr int kDefaultScale = 100;
+TPageSettings Page(const TCommandCall& call)
+{
+    return call.Drawing().GetPageSettings();
+}
+
 constexpr int kLastPageLayout = int(TPageLayout::plCustom);
 constexpr int kLastToolKind = int(TToolKind::tkOperation);
-
-void SetPageSize(const TCommandCall& call, bool width)
-{
-    const double value = call.Number(0);
-    TDrawingDocument& drawing = call.Drawing();
-    if (TLMDrawing* view = ViewOf(drawing)) {
-        width ? view->SetWorkWidth(value) : view->SetWorkHeight(value);
-        return;
-    }
-    TPageFrame frame = drawing.GetPageFrame();
-    (width ? frame.WorkWidth : frame.WorkHeight) = value;
-    drawing.SetPageFrame(frame);
-}
 
 } // namespace
 
@@ -90,95 +76,82 @@ void ShowGuides(const TCommandCall& call, TValue&)
 
 void SetScale(const TCommandCall& call, TValue&)
 {
-    const std::int32_t scale = call.Int(0);
-    WithView(call, [scale](TLMDrawing& view) { view.SetScale(scale); });
+    SetPage(call, TPageField::Scale, call.Int(0));
 }
 
 void GetScale(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, FromView<int>(
-                       call, [](TLMDrawing& v) { return v.Scale(); }, kDefaultScale));
+    SetInt(result, Page(call).Scale);
 }
 
 void SetBackground(const TCommandCall& call, TValue&)
 {
-    const TColor color = call.Int(0);
-    WithView(call, [color](TLMDrawing& view) { view.SetBackGround(color); });
+    SetPage(call, TPageField::BackGround, call.Int(0));
 }
 
 void GetBackground(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, FromView<TColor>(
-                       call, [](TLMDrawing& v) { return v.BackGround(); }, kDefaultBackGround));
+    SetInt(result, Page(call).BackGround);
 }
 
 void SetGridColor(const TCommandCall& call, TValue&)
 {
-    const TColor color = call.Int(0);
-    WithView(call, [color](TLMDrawing& view) { view.SetGridColor(color); });
+    SetPage(call, TPageField::GridColor, call.Int(0));
 }
 
 void GetGridColor(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, FromView<TColor>(
-                       call, [](TLMDrawing& v) { return v.GridColor(); }, kDefaultGridColor));
+    SetInt(result, Page(call).GridColor);
 }
 
 void SetGridStep(const TCommandCall& call, TValue&)
 {
-    const double step = call.Number(0);
-    WithView(call, [step](TLMDrawing& view) { view.SetGridStep(step); });
+    SetPage(call, TPageField::GridStep, call.Number(0));
 }
 
 void GetGridStep(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, FromView<double>(
-                          call, [](TLMDrawing& v) { return v.GridStep(); }, kDefaultGridStep));
+    SetNumber(result, Page(call).GridStep);
 }
 
 void SetWorkWidth(const TCommandCall& call, TValue&)
 {
-    SetPageSize(call, true);
+    SetPage(call, TPageField::WorkWidth, call.Number(0));
 }
 
 void GetWorkWidth(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetWorkWidth());
+    SetNumber(result, Page(call).WorkWidth);
 }
 
 void SetWorkHeight(const TCommandCall& call, TValue&)
 {
-    SetPageSize(call, false);
+    SetPage(call, TPageField::WorkHeight, call.Number(0));
 }
 
 void GetWorkHeight(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetWorkHeight());
+    SetNumber(result, Page(call).WorkHeight);
 }
 
 void SetPageLayout(const TCommandCall& call, TValue&)
 {
-    const auto layout = TPageLayout(call.Code(0, 0, kLastPageLayout));
-    WithView(call, [layout](TLMDrawing& view) { view.SetPageLayout(layout); });
+    SetPage(call, TPageField::PageLayout, call.Code(0, 0, kLastPageLayout));
 }
 
 void GetPageLayout(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, FromView<int>(
-                       call, [](TLMDrawing& v) { return int(v.PageLayout()); }, kLastPageLayout));
+    SetInt(result, int(Page(call).PageLayout));
 }
 
 void SetPageOrient(const TCommandCall& call, TValue&)
 {
-    const auto orient = TPageOrient(call.Code(0, 0, 1));
-    WithView(call, [orient](TLMDrawing& view) { view.SetPageOrient(orient); });
+    SetPage(call, TPageField::PageOrient, call.Code(0, 0, 1));
 }
 
 void GetPageOrient(const TCommandCall& call, TValue& result)
 {
-    const int portrait = int(TPageOrient::poPortrait);
-    SetInt(result, FromView<int>(
-                       call, [](TLMDrawing& v) { return int(v.PageOrient()); }, portrait));
+    SetInt(result, int(Page(call).PageOrient));
 }
 
 void SetTool(const TCommandCall& call, TValue&)
@@ -190,8 +163,8 @@ void SetTool(const TCommandCall& call, TValue&)
 
 void GetToolIdx(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, FromView<int>(
-                       call, [](TLMDrawing& v) { return int(v.ToolKind()); }, 0));
+    TLMDrawing* view = ViewOf(call.Drawing());
+    SetInt(result, view != nullptr ? int(view->ToolKind()) : 0);
 }
 
 void FitToWindow(const TCommandCall& call, TValue&)

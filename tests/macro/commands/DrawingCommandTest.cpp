@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,45 @@ TEST_F(DrawingCommands, FontCommandsReadBackWhatTheySet)
     EXPECT_TRUE(ResultOf("Pochyly").BoolValue());
     EXPECT_EQ(FDrawing.Font().Height, -16);
     EXPECT_EQ(FDrawing.Font().Charset, 238);
+}
+
+TEST_F(DrawingCommands, RotationByZeroChangesNothingAndRecordsNoStep)
+{
+    Run("begin Rectangle(0, 0, 10, 5); SelectAll; RefreshSelection; end.");
+    const std::vector<QByteArray> before = FigureRecords(FDrawing);
+    const int steps = FDrawing.UndoList().Count();
+    Run("begin RotateSelection(0, 5, 5); end.");
+    EXPECT_EQ(FigureRecords(FDrawing), before);
+    EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+    Run("begin Obrot(90, 0, 0); end.");
+    EXPECT_NE(FigureRecords(FDrawing), before);
+}
+
+TEST_F(DrawingCommands, SavedDrawingLoadsAndABlockIsFoundInTheBlockFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString drawingFile = folder.filePath(QStringLiteral("a.lmd"));
+    FDrawing.SetBlockDirectory(folder.path() + QLatin1Char('/'));
+    Run(QStringLiteral("begin Line(0, 0, 10, 10); Circle(5, 5, 2); ZapiszRysunek('%1'); SelectAll; RefreshSelection;"
+                       " GroupSelection; RefreshSelection; MakeSelectionBlock('%2'); end.")
+            .arg(drawingFile, folder.filePath(QStringLiteral("b.lmb"))));
+    TDrawingDocument copy;
+    RunOn(copy, QStringLiteral("begin WczytajRysunek('%1'); end.").arg(drawingFile));
+    EXPECT_EQ(copy.Figures().size(), 2u);
+    // Macro text cannot name the block insertion (its names are constants): its handler is called
+    // as the registry holds it, with a name found in the block folder and one found nowhere.
+    const TScriptRegistry& registry = ScriptRegistry();
+    const TFunListItem* insert = registry.Routine(registry.FindRoutine("InsertBlock"));
+    ASSERT_NE(insert, nullptr);
+    SetScriptDrawing(&FDrawing);
+    const std::size_t before = FDrawing.Figures().size();
+    for (const char* name : {"b.lmb", "missing.lmb"}) {
+        TValue args[3] = {TValue::Text(name), TValue::Integer(50), TValue::Integer(50)};
+        TValue result;
+        insert->Handler(nullptr, TScriptArgs(args), result);
+    }
+    EXPECT_EQ(FDrawing.Figures().size(), before + 1);
 }
 
 // An import's text: a colour before each figure. The user's selection takes each colour too, but
