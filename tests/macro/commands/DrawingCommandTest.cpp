@@ -174,6 +174,59 @@ INSTANTIATE_TEST_SUITE_P(
         TLanguagePair{"begin Line(0, 0, 10, 0); SelectAll; MoveSelection(1, 1); InvertSelection; end.",
                       "begin Linia(0, 0, 10, 0); WybierzWszystko; PrzesunZaznaczone(1, 1); OdwrocSelekcje; end."}));
 
+// Every command with a Polish name, called under both names with the same arguments on a
+// drawing with a selected line and circle, leaves the same drawing and the same defaults. Left out:
+// the names that are constants, and the commands that write files or use the clipboard.
+TEST(EnglishAndPolishNames, EveryPairActsAlike)
+{
+    const std::set<std::string_view> leftOut = {"KolorPisaka",   "GruboscPisaka", "WstawBlok",  "NazwaFontu",
+                                                "WielkoscFontu", "ZapiszRysunek", "UtworzBlok", "ExportujWmf",
+                                                "Wydrukuj",      "Skopiuj",       "Wytnij",     "Wklej"};
+    const auto outcome = [](std::string_view name, int params) {
+        QString call = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        QStringList args;
+        for (int i = 0; i < params; ++i)
+            args.append(QStringLiteral("1"));
+        if (params > 0)
+            call += QLatin1Char('(') + args.join(QStringLiteral(", ")) + QLatin1Char(')');
+        ScriptPointArray().clear();
+        TDrawingDocument drawing;
+        RunOn(drawing, "begin Line(0, 0, 10, 10); Circle(5, 5, 3); SelectAll; RefreshSelection; end.");
+        QString error;
+        try {
+            RunOn(drawing, QStringLiteral("begin %1; end.").arg(call));
+        } catch (const Exception& e) {
+            error = e.Message().section(QLatin1Char(':'), 1);
+        }
+        std::vector<QByteArray> state = FigureRecords(drawing);
+        const TFigureDefaults& d = drawing.GetDefaults();
+        const TPageSettings page = drawing.GetPageSettings();
+        state.push_back(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                            .arg(d.PenColor)
+                            .arg(d.PenWidth)
+                            .arg(int(d.BrushStyle))
+                            .arg(drawing.GetLayerCount())
+                            .arg(drawing.ActiveLayer())
+                            .arg(page.Scale)
+                            .arg(page.WorkWidth)
+                            .arg(d.Font.Name)
+                            .arg(error)
+                            .toUtf8());
+        return state;
+    };
+    int compared = 0;
+    for (const TDrawingCommandFamily& family : DrawingCommandFamilies())
+        for (const TDrawingCommand& command : family.Commands) {
+            if (command.Polish.empty() || leftOut.contains(command.Polish))
+                continue;
+            EXPECT_EQ(outcome(command.English, command.ParamCount), outcome(command.Polish, command.ParamCount))
+                << command.English;
+            ++compared;
+        }
+    ScriptPointArray().clear();
+    EXPECT_EQ(compared, 96);
+}
+
 // --- Commands that do more than forward ------------------------------------------------------------------
 
 TEST_F(DrawingCommands, SharedPointListMakesPolylinesAndIsKeptBetweenStatements)
