@@ -1,12 +1,11 @@
 // links: kredix_macro
 // 100,000 lines drawn on an empty drawing three ways: a Makrolin loop calling "Linia", a
 // generated macro text of one "line(...);" statement per line (compiled and run, as an import
-// does), and the floor: 100,000 calls of the figure factory from C++ with the drawing's defaults.
+// does), and the floor: 100,000 calls of the drawing's line factory from C++ with its defaults.
 
 #include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TScriptComponent.h"
 #include "macro/StartMacroLanguage.h"
-#include "macro/commands/ScriptFigureFactory.h"
 #include "model/figures/basic/FigureSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -92,10 +91,10 @@ void BM_LineFactoryFloor(benchmark::State& state)
         auto drawing = std::make_unique<TDrawingDocument>();
         state.ResumeTiming();
         const TFigureDefaults& defaults = drawing->GetDefaults();
-        const TScriptStyle style{DefaultPen(defaults), DefaultBrush(defaults), defaults.RowStyle};
+        const TFigurePen pen = DefaultPen(defaults);
         for (int i = 1; i <= kLines; ++i)
-            ScriptFigures::Line(*drawing, drawing->ActiveLayer(), TDoublePoint{double(i), 0},
-                                TDoublePoint{double(i), 10}, style, false);
+            drawing->Line(drawing->ActiveLayer(), TDoublePoint{double(i), 0}, TDoublePoint{double(i), 10}, pen,
+                          defaults.RowStyle, false);
         benchmark::DoNotOptimize(drawing->Figures().size());
         state.PauseTiming();
         drawing.reset();

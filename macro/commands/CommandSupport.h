@@ -4,14 +4,21 @@
 
 #include "document/drawing/TDrawingDocument.h"
 #include "macro/TMacroTexts.h"
-#include "macro/commands/ScriptFigureFactory.h"
 #include "macro/commands/TCommandCall.h"
+#include "model/figures/basic/FigureSupport.h"
 
 namespace kredix {
 
 class TLMDrawing;
 
 namespace DrawingCommands {
+
+// The defaults a new figure takes.
+struct TScriptStyle {
+    TFigurePen Pen;
+    TFigureBrush Brush;
+    TRowStyle RowStyle = TRowStyle::rsNone;
+};
 
 // The drawing component that shows the drawing, or nullptr for a drawing without a window.
 TLMDrawing* ViewOf(TDrawingDocument& drawing);

@@ -20,9 +20,16 @@ TDoublePoint PointAt(const TCommandCall& call, int index)
 // Stores the handle and remembers the figure as made by the running macro.
 void SetFigure(TValue& result, std::int32_t handle)
 {
-    if (handle != kNoScriptFigure)
+    if (handle != TDrawingDocument::kNoFigure)
         NoteFigureMadeByRun(handle);
     SetInt(result, handle);
+}
+
+// A line with the drawing's defaults on the active layer, not selected.
+std::int32_t LineOf(TDrawingDocument& drawing, TDoublePoint p1, TDoublePoint p2)
+{
+    const TScriptStyle style = DefaultStyle(drawing);
+    return drawing.Line(drawing.ActiveLayer(), p1, p2, style.Pen, style.RowStyle, false);
 }
 
 // An angle in degrees as radians, computed as angle / 90 * pi / 2.
@@ -51,7 +58,7 @@ void Line(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Line(drawing, drawing.ActiveLayer(), p1, p2, DefaultStyle(drawing), false));
+    SetFigure(result, LineOf(drawing, p1, p2));
 }
 
 void LineTo(const TCommandCall& call, TValue& result)
@@ -62,35 +69,37 @@ void LineTo(const TCommandCall& call, TValue& result)
     const TDoublePoint p1 = PointAt(call, 0);
     const TDoublePoint p2{ValueOps::ToDouble(x2), ValueOps::ToDouble(y2)};
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Line(drawing, drawing.ActiveLayer(), p1, p2, DefaultStyle(drawing), false));
+    SetFigure(result, LineOf(drawing, p1, p2));
 }
 
 void PolyLine(const TCommandCall& call, TValue& result)
 {
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::PolyLine(drawing, drawing.ActiveLayer(), ScriptPointArray(), DefaultStyle(drawing),
-                                              false, false));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.PolyLine(drawing.ActiveLayer(), ScriptPointArray(), style.Pen, style.RowStyle,
+                                       style.Brush, false, false));
 }
 
 void Polygon(const TCommandCall& call, TValue& result)
 {
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::PolyLine(drawing, drawing.ActiveLayer(), ScriptPointArray(), DefaultStyle(drawing),
-                                              true, false));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.Polygon(drawing.ActiveLayer(), ScriptPointArray(), style.Pen, style.Brush, false));
 }
 
 void Vertex(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p = PointAt(call, 0);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Vertex(drawing, drawing.ActiveLayer(), p, false));
+    SetFigure(result, drawing.Vertex(drawing.ActiveLayer(), p, false));
 }
 
 void Rectangle(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Rectangle(drawing, drawing.ActiveLayer(), p1, p2, DefaultStyle(drawing), false));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.Rectangle(drawing.ActiveLayer(), p1, p2, style.Pen, style.Brush, false));
 }
 
 void Ellipse(const TCommandCall& call, TValue& result)
@@ -98,16 +107,16 @@ void Ellipse(const TCommandCall& call, TValue& result)
     const TDoublePoint centre = PointAt(call, 0);
     const double rx = call.Number(2), ry = call.Number(3), angle = call.Number(4);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Ellipse(drawing, drawing.ActiveLayer(), centre, rx, ry, angle,
-                                             DefaultStyle(drawing), false));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.Ellipse(drawing.ActiveLayer(), centre, rx, ry, angle, style.Pen, style.Brush, false));
 }
 
 void Ellipse3P(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2), p3 = PointAt(call, 4);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result,
-              ScriptFigures::Ellipse3P(drawing, drawing.ActiveLayer(), p1, p2, p3, DefaultStyle(drawing), false));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.Ellipse3P(drawing.ActiveLayer(), p1, p2, p3, style.Pen, style.Brush, false));
 }
 
 void Circle(const TCommandCall& call, TValue& result)
@@ -115,8 +124,9 @@ void Circle(const TCommandCall& call, TValue& result)
     const TDoublePoint centre = PointAt(call, 0);
     const double radius = call.Number(2);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::Circle(drawing, drawing.ActiveLayer(), centre, radius, DefaultStyle(drawing),
-                                            drawing.GetAutoSelect()));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result,
+              drawing.Circle(drawing.ActiveLayer(), centre, radius, style.Pen, style.Brush, drawing.GetAutoSelect()));
 }
 
 // Equal start and end angles draw one degree; with the origin at the top the angles are
@@ -135,8 +145,9 @@ void Arc(const TCommandCall& call, TValue& result)
         start = 2 * std::numbers::pi - end;
         end = mirroredStart;
     }
-    SetFigure(result, ScriptFigures::Arc(drawing, drawing.ActiveLayer(), centre, radius, start, end,
-                                         DefaultStyle(drawing), TArcKind::akArc, true));
+    const TScriptStyle style = DefaultStyle(drawing);
+    SetFigure(result, drawing.Arc(drawing.ActiveLayer(), centre, radius, start, end, style.Pen, style.Brush,
+                                  TArcKind::akArc, true));
 }
 
 void InsertBitmap(const TCommandCall& call, TValue& result)
@@ -145,8 +156,7 @@ void InsertBitmap(const TCommandCall& call, TValue& result)
     const QString fileName = call.Text(2);
     const bool transparent = call.Bool(3);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::InsertBitmap(drawing, drawing.ActiveLayer(), p, fileName, transparent,
-                                                  drawing.GetAutoSelect()));
+    SetFigure(result, drawing.InsertBitmap(drawing.ActiveLayer(), p, fileName, transparent, drawing.GetAutoSelect()));
 }
 
 void TextOut(const TCommandCall& call, TValue& result)
@@ -155,8 +165,9 @@ void TextOut(const TCommandCall& call, TValue& result)
     const double angle = call.Number(2), height = call.Number(3), ratio = call.Number(4);
     const QString text = call.Text(5);
     TDrawingDocument& drawing = call.Drawing();
-    SetFigure(result, ScriptFigures::TextOut(drawing, drawing.ActiveLayer(), p, angle, height, ratio, text,
-                                             drawing.GetAutoSelect()));
+    const TFont& font = drawing.Font();
+    SetFigure(result, drawing.TextOut(drawing.ActiveLayer(), p, angle, height, ratio, text, font.Name, font.Charset,
+                                      font.Color, drawing.GetAutoSelect()));
 }
 
 } // namespace kredix::DrawingCommands

@@ -12,7 +12,6 @@
 #include "model/figures/content/TText.h"
 #include "platform/system/TScriptedPromptService.h"
 
-#include "macro/component/TLineList.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QCoreApplication>
@@ -396,14 +395,9 @@ TEST_F(DrawingCommands, APolishMacroFileDraws)
                                            "  Prostokat(0, 0, 20, 20);\r\n  Linia(0, 0, 20, 20);\r\n"
                                            "  Komentarz('Gotowe: żółw');\r\n  Narysuj;\r\nend.\r\n")));
     }
-    TLineList lines;
-    ASSERT_TRUE(lines.LoadFromFile(path));
+    FDrawing.RunMacroFile(path);
     QFile::remove(path);
-    SetScriptDrawing(&FDrawing);
-    TScriptComponent& script = FDrawing.ScriptComponent();
-    script.SetScript(lines.Lines());
-    script.Compile(QStringLiteral("Self"));
-    script.Run();
+    EXPECT_TRUE(FDrawing.Modified());
     ASSERT_EQ(FDrawing.Figures().size(), 2u);
     EXPECT_NE(FigureAs<TLine>(1), nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Running macro text against a document as a drawing runs it: the document becomes the script
-// drawing and its script component compiles and runs the text with itself as "Self".
+// Running macro text against a document (it becomes the script drawing and its script component
+// compiles and runs the text with itself as "Self"), and comparing the figures of two drawings.
 
 #include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TScriptComponent.h"
@@ -18,11 +18,7 @@ namespace kredix::test {
 
 inline void RunOn(TDrawingDocument& drawing, const QString& text)
 {
-    SetScriptDrawing(&drawing);
-    TScriptComponent& script = drawing.ScriptComponent();
-    script.SetScript(text.split(QLatin1Char('\n')));
-    script.Compile(QStringLiteral("Self"));
-    script.Run();
+    drawing.RunMacroText(text);
 }
 
 // Names every figure (group members too) by its position in a walk of the drawing, so two
