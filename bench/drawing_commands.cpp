@@ -4,7 +4,6 @@
 // does), and the floor: 100,000 calls of the drawing's line factory from C++ with its defaults.
 
 #include "document/drawing/TDrawingDocument.h"
-#include "document/drawing/TScriptComponent.h"
 #include "macro/StartMacroLanguage.h"
 #include "model/figures/basic/FigureSupport.h"
 
@@ -18,15 +17,6 @@ namespace {
 
 constexpr int kLines = 100000;
 
-void RunMacro(TDrawingDocument& drawing, const QStringList& lines)
-{
-    SetScriptDrawing(&drawing);
-    TScriptComponent& script = drawing.ScriptComponent();
-    script.SetScript(lines);
-    script.Compile(QStringLiteral("Self"));
-    script.Run();
-}
-
 const QStringList& LoopText()
 {
     static const QStringList text = {QStringLiteral("var i: Integer;"), QStringLiteral("begin"),
@@ -35,16 +25,17 @@ const QStringList& LoopText()
     return text;
 }
 
-const QStringList& GeneratedText()
+// Lines joined with CR LF, as the imports write their text.
+const QString& GeneratedText()
 {
-    static const QStringList text = [] {
+    static const QString text = [] {
         QStringList t{QStringLiteral("begin")};
         t.reserve(kLines + 3);
         for (int i = 1; i <= kLines; ++i)
             t.append(QStringLiteral("line(%1.000,0.000,%1.000,10.000);").arg(i));
         t.append(QStringLiteral("refresh;"));
         t.append(QStringLiteral("end."));
-        return t;
+        return t.join(QStringLiteral("\r\n"));
     }();
     return text;
 }
@@ -56,7 +47,7 @@ void BM_MacroLoopLinia(benchmark::State& state)
         state.PauseTiming();
         auto drawing = std::make_unique<TDrawingDocument>();
         state.ResumeTiming();
-        RunMacro(*drawing, LoopText());
+        drawing->RunMacro(LoopText());
         benchmark::DoNotOptimize(drawing->Figures().size());
         state.PauseTiming();
         drawing.reset();
@@ -69,12 +60,12 @@ BENCHMARK(BM_MacroLoopLinia)->Unit(benchmark::kMillisecond);
 void BM_GeneratedLineText(benchmark::State& state)
 {
     StartMacroLanguage();
-    const QStringList& text = GeneratedText();
+    const QString& text = GeneratedText();
     for (auto _ : state) {
         state.PauseTiming();
         auto drawing = std::make_unique<TDrawingDocument>();
         state.ResumeTiming();
-        RunMacro(*drawing, text);
+        drawing->RunMacroText(text);
         benchmark::DoNotOptimize(drawing->Figures().size());
         state.PauseTiming();
         drawing.reset();
