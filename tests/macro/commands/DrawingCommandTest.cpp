@@ -402,6 +402,16 @@ TEST_F(DrawingCommands, APolishMacroFileDraws)
     EXPECT_NE(FigureAs<TLine>(1), nullptr);
 }
 
+// Macro text breaks its lines with CR LF, LF or CR alike: a fault is reported on its own line.
+TEST_F(DrawingCommands, MacroTextLinesBreakAtEveryKindOfLineBreak)
+{
+    for (const char* text : {"begin\r\nLine(0, 0, 1, 1);\r\nLine(;\r\nend.", "begin\nLine(0, 0, 1, 1);\nLine(;\nend.",
+                             "begin\rLine(0, 0, 1, 1);\rLine(;\rend.", "begin\r\nLine(0, 0, 1, 1);\rLine(;\nend."}) {
+        const QString message = ErrorOf(QString::fromLatin1(text));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Syntax error in  (3)"))) << message.toStdString();
+    }
+}
+
 // --- Hostile arguments -------------------------------------------------------------------------------------
 
 struct THostileCall {
