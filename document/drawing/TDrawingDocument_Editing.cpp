@@ -4,10 +4,6 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "model/figures/TFigureGrp.h"
-#include "model/figures/basic/TArc.h"
-#include "model/figures/basic/TPolyline.h"
-#include "model/figures/content/TBMPObject.h"
-#include "platform/system/TRounding.h"
 
 #include <algorithm>
 #include <utility>
@@ -190,110 +186,6 @@ void TDrawingDocument::UnGroupAt(const std::vector<int>& positions)
         AddUndoAction(std::move(step));
     Refresh();
     SetModified(true);
-}
-
-// --- Per-class operations ------------------------------------------------------------------------
-
-template <class T, class Change>
-bool TDrawingDocument::ModifySelectedOf(Change change)
-{
-    TModifyUndo step;
-    for (const TFigurePtr& figure : FSelection) {
-        T* ofClass = dynamic_cast<T*>(figure.get());
-        if (!ofClass)
-            continue;
-        AddFigureSnapshot(step, figure);
-        change(*ofClass);
-        SetModified(true);
-    }
-    const bool any = !step.Figures.empty();
-    if (FRecordUndo && any)
-        AddUndoAction(std::move(step));
-    Refresh();
-    return any;
-}
-
-void TDrawingDocument::SetSelectedPolylinesClosed(bool closed)
-{
-    if (!ModifySelectedOf<TPolyline>([closed](TPolyline& polyline) { polyline.SetClosed(closed); }))
-        FDefaults.PLineClosed = closed;
-}
-
-void TDrawingDocument::ArrangeArcStyleOfSelection(TArcKind style)
-{
-    if (!ModifySelectedOf<TArc>([style](TArc& arc) { arc.SetArcKind(static_cast<int>(style)); }))
-        FDefaults.ArcStyle = style;
-}
-
-} // namespace kredix
-
-namespace kredix {
-
-namespace {
-
-constexpr int kNormalWeight = 400;
-constexpr int kBoldWeight = 700;
-
-} // namespace
-
-void TDrawingDocument::InvertArcsOfSelection()
-{
-    ModifySelectedOf<TArc>([](TArc& arc) { arc.Invert(); });
-}
-
-void TDrawingDocument::FlipImagesOfSelection(int mode)
-{
-    ModifySelectedOf<TBMPObject>([mode](TBMPObject& picture) {
-        if (mode == 1)
-            picture.MirrorLeftRight();
-        else
-            picture.FlipUpsideDown();
-    });
-}
-
-void TDrawingDocument::ConvertToBezier()
-{
-    ModifySelectedOf<TPolyline>([](TPolyline& polyline) { polyline.AllToCurves(); });
-}
-
-void TDrawingDocument::ModifyTextAndFont(int kind, const QString& text, double number, std::uint8_t style, bool flag)
-{
-    if (FRecordUndo && !FSelection.empty())
-        RecordModifyUndo(nullptr);
-    bool taken = false;
-    for (const TFigurePtr& figure : std::vector<TFigurePtr>(FSelection)) {
-        if (!figure->GetSelected())
-            continue;
-        taken = figure->SetTextValue(std::uint8_t(kind), text, number, style, flag ? 1 : 0) || taken;
-        if (OnFigureModify)
-            OnFigureModify(*figure);
-    }
-    if (!taken)
-        ApplyFontValue(kind, text, number, style, flag);
-    Refresh();
-    StateChanged();
-    SetModified(true);
-}
-
-void TDrawingDocument::ApplyFontValue(int kind, const QString& text, double number, std::uint8_t style, bool flag)
-{
-    TFont& font = FDefaults.Font;
-    switch (kind) {
-    case 7: font.Name = text; break;
-    case 9: font.Charset = RoundHalfEven(number); break;
-    case 10: font.Color = RoundHalfEven(number); break;
-    case 11:
-        font.Weight = (style & 1) != 0 ? kBoldWeight : kNormalWeight;
-        font.Italic = (style & 2) != 0;
-        font.Underline = (style & 4) != 0;
-        font.StrikeOut = (style & 8) != 0;
-        break;
-    case 12: font.Weight = flag ? kBoldWeight : kNormalWeight; break;
-    case 13: font.Italic = flag; break;
-    case 14: font.Underline = flag; break;
-    case 15: font.StrikeOut = flag; break;
-    default: break;
-    }
 }
 
 } // namespace kredix

@@ -1,24 +1,13 @@
 // Files, blocks, printing and the clipboard. "Clear" deletes the figures of the active layer,
-// or every figure when the active layer is the base layer. The picture export and printing are
-// not offered by the drawing yet: they end the run with "<name>: not available".
+// or every figure when the active layer is the base layer.
 
+#include "document/print/TPrinterTarget.h"
 #include "macro/commands/CommandSupport.h"
 #include "macro/commands/DrawingCommandHandlers.h"
 
 #include <QFileInfo>
 
 namespace kredix::DrawingCommands {
-
-namespace {
-
-// A command whose drawing operation this program does not offer yet.
-[[noreturn]] void Unavailable(const TCommandCall& call)
-{
-    call.Drawing();
-    call.Fail(MacroText::NotAvailable);
-}
-
-} // namespace
 
 void CopyToClipBoard(const TCommandCall& call, TValue&)
 {
@@ -75,12 +64,17 @@ void InsertBlock(const TCommandCall& call, TValue&)
 
 void ExportAsWmf(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString fileName = call.Text(0);
+    call.Drawing().ExportAsWmf(fileName);
 }
 
+// On the program's printer, with the job title "Wydruk".
 void PrintDrawing(const TCommandCall& call, TValue&)
 {
-    Unavailable(call);
+    const QString title = QStringLiteral("Wydruk");
+    TDrawingDocument& drawing = call.Drawing();
+    TPrinterTarget target(DrawingPrinter());
+    drawing.PrintDrawing(target, title);
 }
 
 } // namespace kredix::DrawingCommands

@@ -211,7 +211,7 @@ void ModifyTextAndFont(const TCommandCall& call, TValue&)
         style = std::uint8_t((call.Bool(3) ? 1 : 0) | (call.Bool(4) ? 2 : 0) | (call.Bool(5) ? 4 : 0)
                              | (call.Bool(6) ? 8 : 0));
     const bool on = property >= kFirstFontSwitch && number != 0;
-    call.Drawing().ModifyTextAndFont(property, text, number, style, on);
+    call.Drawing().ModifyTextAndFont(std::uint8_t(property), text, number, style, on ? 1 : 0);
 }
 
 } // namespace kredix::DrawingCommands
