@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kLastOrder = 3;
 constexpr int kLastAlignment = 4;
+constexpr int kPenStyleProperty = 3;
+constexpr int kBrushStyleProperty = 4;
+constexpr int kRowStyleProperty = 5;
 constexpr int kLastStyleProperty = 5;
 constexpr int kFirstTextProperty = 6;
 constexpr int kLastTextProperty = 15;
@@ -192,10 +195,15 @@ void AlignSelection(const TCommandCall& call, TValue&)
     call.Drawing().AlignSelection(first, second);
 }
 
+// Colours and widths take any value; a style (properties 3 pen, 4 brush, 5 line ends) one of its
+// codes.
 void ModifySelection(const TCommandCall& call, TValue&)
 {
     const std::int32_t property = call.Code(0, 0, kLastStyleProperty);
-    const std::int32_t value = call.Int(1);
+    const std::int32_t value = property == kPenStyleProperty     ? call.Code(1, 0, int(TPenStyle::psInsideFrame))
+                               : property == kBrushStyleProperty ? call.Code(1, 0, int(TBrushStyle::bsDiagCross))
+                               : property == kRowStyleProperty   ? call.Code(1, 0, int(TRowStyle::rsBothLight))
+                                                                 : call.Int(1);
     call.Drawing().ModifySelection(property, value);
 }
 

@@ -448,6 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCall{"SetPenWidth(-3)", "SetPenWidth"}, THostileCall{"OrderSelection(4)", "OrderSelection"},
         THostileCall{"Przenies(-2147483647)", "Przenies"}, THostileCall{"AlignSelection(5, 0)", "AlignSelection"},
         THostileCall{"ModifySelection(6, 1)", "ModifySelection"},
+        THostileCall{"ModyfikujLinie(3, 7)", "ModyfikujLinie"},
+        THostileCall{"ModifySelection(5, -1)", "ModifySelection"},
         THostileCall{"ModifyTextAndFont(99, 0, '', False, False, False, False)", "ModifyTextAndFont"},
         THostileCall{"SetTool(6, 'TLine')", "SetTool"}, THostileCall{"SetPageLayout(12)", "SetPageLayout"},
         THostileCall{"UstawOrientacjeStrony(2)", "UstawOrientacjeStrony"},
