@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCase{"var r: Variant; begin r := IntToHex(1, 100000) end.", "IntToHex: "},
         THostileCase{"var r: Variant; begin r := Format('%d', ['x']) end.", "Format '%d' invalid"},
         THostileCase{"var r: Variant; begin r := Format('%d %d', [1]) end.", "Format '%d %d' invalid"},
+        THostileCase{
+            "var r: Variant; begin r := Format('%d', [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "
+            "1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]) end.",
+            "too many arguments"},
         THostileCase{"var r: Variant; begin r := MessageDlg('x', mtError, [11], 0) end.", "MESSAGEDLG: "},
         THostileCase{"var r: Variant; begin r := MessageDlg('x', mtError, [-1], 0) end.", "MESSAGEDLG: "},
         THostileCase{"var r: Variant; begin r := MessageDlg('x', 9, [mbOK], 0) end.", "MESSAGEDLG: "},
