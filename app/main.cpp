@@ -3,6 +3,7 @@
 #include "app/TDrawingDemo.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
+#include "macro/StartMacroLanguage.h"
 #include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/ui/TApplication.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::StartFormulaUnit();
+    kredix::StartMacroLanguage();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;

@@ -282,6 +282,9 @@ public:
     // The page on overlapping sheets of the tile size (millimetres), rows from the top, columns
     // from the left. Refuses tiles of 2 mm or less and plans of too many sheets (Exception).
     void PrintByTiling(TPrintTarget& target, const QString& title, double tileWidth, double tileHeight);
+    // The default of a style for new figures (SetStyleValue kinds 0 to 5, values within their
+    // styles), told to its broadcaster, whatever is selected.
+    void StoreDefaultStyle(int kind, int value);
 
     // --- Selection geometry (the selected figures as a whole) ------------------------------------------
     // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
