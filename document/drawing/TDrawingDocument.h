@@ -30,15 +30,26 @@
 // Window thread only.
 
 #include "document/drawing/TDrawingTypes.h"
+#include "document/drawing/TPageSettings.h"
 #include "document/drawing/TUndoStack.h"
+#include "document/export/TExportMapping.h"
+#include "document/export/TPictureWriter.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureDefaults.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/patterns/TPatternList.h"
+#include "platform/canvas/TArcKind.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QMimeData>
 #include <QStringList>
+
+#include <functional>
 
 #include <memory>
 #include <unordered_map>
@@ -47,7 +58,11 @@
 namespace kredix {
 
 class TDrawingView;
+class TRecordReader;
 class TFigureGrp;
+class TMetafile;
+class TPrintTarget;
+class TPluginHost;
 class TScriptComponent;
 
 class TDrawingDocument : public TFigureHost {
@@ -78,6 +93,12 @@ public:
     // counts as 1.
     void SetPageFrame(const TPageFrame& frame);
     TPageFrame GetPageFrame() const;
+    // The page values of the drawing file, the view's when there is one, else the document's own.
+    TPageSettings GetPageSettings() const;
+    // Sets one value as the view's setter does (TPageSettings.h for the bounds without a view).
+    void SetPageField(TPageField field, double value);
+    void AddGuide(const TGuideLine& guide);
+    void ClearGuides();
 
     // --- Lists -----------------------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FFigures; }
@@ -181,12 +202,166 @@ public:
     void OrderSelection(int mode);
     // The new group's handle, or 0 when nothing is selected.
     THandle GroupSelection();
+    // The same for the figures for which isMember is true, selected or not.
+    THandle GroupFigures(const std::function<bool(const TFigure&)>& isMember);
     void UnGroupSelection();
     // The selected polylines are closed or opened, the selected arcs take the style, each as one
     // modify step; with none of the class selected the default for new figures changes instead.
     void CloseSelectedPolylines() { SetSelectedPolylinesClosed(true); }
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
+    // Need a selection; with no figure of the class selected they change nothing.
+    void InvertArcsOfSelection();
+    void FlipImagesOfSelection(int mode); // 1 mirrors left to right, others flip upside down
+    void SetTransparentOfSelection(bool transparent);
+    void ConvertToBezier();
+    void ConvertToPolyline();
+    // Kinds 6 text, 7 font name, 8 text height, 9 charset, 10 colour, 11 font style set, 12 to 15
+    // bold, italic, underline, strike-out by flag. The selected figures that take the change make
+    // one modify step; when none takes it the component's font does (kinds 6 and 8 change nothing).
+    void ModifyTextAndFont(std::uint8_t kind, const QString& text, double number, std::uint8_t style,
+                           std::uint8_t flag);
+    bool SelectionHasText() const;
+    // Binds both ends of every selected line and polyline to the figures under them.
+    void BoundSelectedLines();
+    // Binds the start and end of a line or polyline; nullptr releases that end.
+    void BoundLineToFigures(TFigure& line, TFigure* startFigure, TFigure* endFigure);
+    // Releases both ends of every selected line and polyline.
+    void UnBoundLine();
+    // Locks of the selected figures; no undo, no repaint, not stored in files.
+    void SetSelectionMoveLock(bool locked);
+    void SetSelectionEditLock(bool locked);
+    // With exactly a picture and a closed figure selected, the figure clips the picture (one clip
+    // step); otherwise "Wybierz bitmapę i zamkniętą figurę!" and false.
+    bool ClipSelBitmapToSelFigure();
+    void UnClipSelBitmaps();
+    // The handle of the new polyline, or 0 when no line is selected.
+    THandle MakeSelectedLinesPolyline();
+
+    // --- Picture export (TDrawingDocument_Export.cpp) -----------------------------------------------------
+    // Whole-page pictures are 4 pixels per millimetre; selection pictures put the selection's
+    // corner nearest the view's top-left at pixel (0, 0). File exports tell the user where the file
+    // went; a picture too large to allocate, or a file that cannot be written, throws Exception.
+    // The engine returns to its resting binding and the figures keep their screen hit regions.
+    const TExportState& ExportState() const { return FExport; }
+    void SavePicture(const QString& fileName, TPictureFormat format);
+    void SaveSelectionPicture(const QString& fileName, TPictureFormat format);
+    void SaveAsBitmap(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveAsJpeg(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveAsPng(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfPng); }
+    void SaveAsGif(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfGif); }
+    void SaveSelectionAsBitmap(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveSelectionAsJpeg(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveSelectionAsPng(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfPng); }
+    void SaveSelectionAsGif(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfGif); }
+    // A placeable Windows metafile for a name ending in ".wmf", an enhanced metafile otherwise.
+    void ExportAsWmf(const QString& fileName);
+    void ExportSelectionAsWmf(const QString& fileName);
+    // The selection as an enhanced metafile, and as a placeable Windows metafile.
+    TMetafile SelectionToMetafile();
+    TMetafile SelectionToPlaceableMetafile();
+    // Adds the selection as an enhanced and a placeable Windows metafile to clipboard data.
+    void AddSelectionPictures(QMimeData& data);
+    // The whole page at 4 pixels per millimetre on white, and the selection's picture.
+    QImage PageImage();
+    QImage SelectionImage();
+    // The thumbnail that fits into 85 x 100 pixels; null for a page of no size.
+    QImage MakePreviewBitmap();
+    // Draws the page onto the canvas with its top-left corner at (x, y), 4 x scale pixels per
+    // millimetre; DrawToDC the same onto a paint device.
+    void DrawPreview(TCanvas& canvas, int x, int y, double scale);
+    void DrawToDC(QPaintDevice* device, int x, int y, double scale);
+    // The whole-page picture stretched into the rectangle of the device.
+    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom);
+
+    // --- Printing (TDrawingDocument_Print.cpp) ---------------------------------------------------------
+    // The page at true size on one sheet, its top-left corner at the printable area's; transparent
+    // pictures are printed over a backdrop of the figures beneath them. Throws Exception when the
+    // job cannot start.
+    void PrintDrawing(TPrintTarget& target, const QString& title);
+    // The page on overlapping sheets of the tile size (millimetres), rows from the top, columns
+    // from the left. Refuses tiles of 2 mm or less and plans of too many sheets (Exception).
+    void PrintByTiling(TPrintTarget& target, const QString& title, double tileWidth, double tileHeight);
+
+    // --- Selection geometry (the selected figures as a whole) ------------------------------------------
+    // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
+    // 2 right, 3 horizontal centres, 4 spread evenly in Y; 0 leaves that side alone.
+    void AlignSelection(int first, int second);
+    // Scales the figures of the selection list that are still selected; records no undo step.
+    void ScaleSelection(TDoublePoint centre, double sx, double sy);
+    // From the selection list: (MinX, MaxY, MaxX, MinY) as (Left, Top, Right, Bottom); zeros when
+    // it is empty.
+    TDoubleRect GetSelectionRect() const;
+    // From the selected figures collected afresh; all zero when none is selected.
+    void GetSelectionBounds(double& maxX, double& maxY, double& minX, double& minY);
+
+    // --- Drawing file (TDrawingDocument_File.cpp) ----------------------------------------------------
+    // The layout: magic, word version, byte section count, then sections, each a dword payload
+    // length, a zero-terminated name and the payload: "Preview" (a BMP file, only with
+    // SaveWithPreview), "Document" (tagged page values), "Layers", "Figures", "Joins".
+    //
+    // Reading trusts nothing: every count, length and size is checked against what remains. A
+    // fault in the section table ends the reading, one inside a section ends that section; either
+    // way "Niewłaściwy format danych!" is shown once, what was read stays and the drawing keeps a
+    // base layer (a file without a "Layers" section gets a new "Warstwa bazowa" and counts as not
+    // read whole). Opening empties the guides before reading; importing
+    // does not apply the file's Document section. Reading replaces the layers (figures already in
+    // the drawing move to the new base layer when theirs went) and keeps the figures, appending
+    // the ones read behind them.
+    enum class TLoadMode : std::uint8_t { lmOpen, lmImport };
+    static int GetFileVersion();
+    // Appends the drawing file to stream. Changes no state of the drawing.
+    void SaveToStream(QByteArray& stream);
+    // Writes the file safely (never half-written) and clears Modified once it is on disk; a
+    // failure says so and leaves the old file.
+    bool SaveToFile(const QString& fileName);
+    // False after a fault (the message was shown). Clears Modified when the whole file was read.
+    bool LoadFromStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
+    // A missing file reads nothing and is no fault; then Refresh.
+    bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    void WriteDocumentSection(QByteArray& payload) const;
+    void WriteLayersSection(QByteArray& payload) const;
+    void WriteFiguresSection(QByteArray& payload) const;
+    void WriteJoinsSection(QByteArray& payload) const;
+    // Each reads exactly one section's payload; false on a fault.
+    bool ReadDocumentSection(QByteArrayView payload);
+    bool ReadLayersSection(QByteArrayView payload);
+    bool ReadFiguresSection(QByteArrayView payload);
+    bool ReadJoinsSection(QByteArrayView payload);
+    // One tag of the Document section: 20 to 89 an integer, 220 to 239 a double, 150 and 151
+    // guides (false when the guide data does not hold whole entries).
+    void ApplyDocumentValue(std::uint8_t tag, std::int32_t value);
+    void ApplyDocumentDouble(std::uint8_t tag, double value);
+    bool ApplyDocumentBlob(std::uint8_t tag, QByteArrayView data);
+    // Binds end 1 (start) or 2 (end) of the line or polyline named before the comma to the figure
+    // named after it; anything else is skipped.
+    void RestoreLineJoin(const QString& text, int end);
+    void RestorePolylineJoin(const QString& text, int end);
+    // The first figure of the figure list with exactly this name (group members not searched).
+    TFigure* FindFigureByName(const QString& name) const;
+
+    // --- Blocks (TDrawingDocument_Blocks.cpp) -------------------------------------------------------
+    // Writes the one selected figure (a group gives its members) as a block named after the file.
+    void MakeSelectionBlock(const QString& fileName);
+    // Inserts the block file's block centred at (x, y); nullptr when the file holds no block.
+    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
+    TFigure* InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
+
+    // --- Clipboard (TDrawingDocument_Clipboard.cpp) ---------------------------------------------------
+    // The MIME type of the drawing's own figure data: dword count, then per figure a dword record
+    // length and the record.
+    static const QString& ClipboardFormat();
+    // The selected figures in that layout; empty when none is selected.
+    QByteArray SelectionClipboardData();
+    void CopyToClipBoard();
+    void CutToClipBoard();
+    // The own figure data, else a metafile picture (EMF, else WMF) converted into figures on layer 0.
+    void PasteFromClipBoard(int layerIndex);
+    void PasteMetafilePicture(const QMimeData& data);
+    // Pastes figure data as the clipboard holds it, as one undo step: the figures land where they
+    // were, selected, on the layer at layerIndex when valid, else each on its own. Reads only
+    // the counted records; a fault shows the message and keeps the figures read before it.
+    void PasteFigureData(QByteArrayView data, int layerIndex);
 
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
@@ -241,9 +416,74 @@ public:
     // The handles of the selection list's figures, in its order.
     std::vector<THandle> GetSelectionHandles() const;
 
-    // --- Macros -----------------------------------------------------------------------------------------
+    // --- Macros (TDrawingDocument_Macros.cpp) -------------------------------------------------------------
     // The component the drawing runs macro text with, made on first use.
     TScriptComponent& ScriptComponent();
+    // Each makes this drawing the target of the macro commands, gives the lines to the script
+    // component, compiles and runs them and sets Modified; nothing is repainted (the macro asks for
+    // it). Compile and run errors are thrown to the caller, Modified then not set. A macro file that
+    // does not exist is skipped; its text is Windows-1250.
+    void RunMacroFile(const QString& fileName);
+    void RunMacro(const QStringList& lines);
+    void RunMacroText(const QString& text);
+
+    // --- Plug-ins (TDrawingDocument_Plugins.cpp) -------------------------------------------------------------
+    // Loads the plug-ins of PluginDirectory (see TPluginHost); nothing when it is empty.
+    void LoadPlugins();
+    void GetPluginNames(QStringList* list) const;
+    void GetPluginVerbs(int index, QString& verbs) const;
+    // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
+    // verb, refreshes and sets Modified; an index outside the list does nothing.
+    void ExecutePluginVerb(int index, int verb);
+
+    // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------
+    // Each makes one real figure with the given values on layer layerIndex (layer 0 for an index
+    // outside the list), puts it on top of the drawing, selects it when select is set, fires
+    // OnObjectInserted, sets Modified and returns the figure's handle. Only Line records an insert
+    // step; only InsertBitmap and InsertWMF refresh, the others leave the repaint to the caller.
+    // Coordinates and sizes are millimetres, angles radians. A value that is not a finite number
+    // makes no figure and gives kNoFigure.
+    static constexpr std::int32_t kNoFigure = -1;
+    std::int32_t Line(int layerIndex, TDoublePoint p1, TDoublePoint p2, const TFigurePen& pen,
+                      std::optional<TRowStyle> rowStyle, bool select);
+    std::int32_t Vertex(int layerIndex, TDoublePoint p, bool select);
+    // kNoFigure, making nothing, for fewer than two points.
+    std::int32_t PolyLine(int layerIndex, const TDoublePointArr& points, const TFigurePen& pen,
+                          std::optional<TRowStyle> rowStyle, const TFigureBrush& brush, bool closed, bool select);
+    // PolyLine closed, without line ends.
+    std::int32_t Polygon(int layerIndex, const TDoublePointArr& points, const TFigurePen& pen,
+                         const TFigureBrush& brush, bool select);
+    std::int32_t Ellipse3P(int layerIndex, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TFigurePen& pen,
+                           const TFigureBrush& brush, bool select);
+    std::int32_t Ellipse(int layerIndex, TDoublePoint centre, double rx, double ry, double angle, const TFigurePen& pen,
+                         const TFigureBrush& brush, bool select);
+    std::int32_t Circle(int layerIndex, TDoublePoint centre, double radius, const TFigurePen& pen,
+                        const TFigureBrush& brush, bool select);
+    std::int32_t Arc(int layerIndex, TDoublePoint centre, double radius, double startAngle, double endAngle,
+                     const TFigurePen& pen, const TFigureBrush& brush, TArcKind arcKind, bool select);
+    // The box with the corners (p1.X, p1.Y), (p2.X, p1.Y), (p2.X, p2.Y), (p1.X, p2.Y).
+    std::int32_t Rectangle(int layerIndex, TDoublePoint p1, TDoublePoint p2, const TFigurePen& pen,
+                           const TFigureBrush& brush, bool select);
+    // A picture loaded from the file (EPictureLoad when it cannot be read), placed at p.
+    std::int32_t InsertBitmap(int layerIndex, TDoublePoint p, const QString& fileName, bool transparent, bool select);
+    // A text whose text angle is angle.
+    std::int32_t TextOut(int layerIndex, TDoublePoint p, double angle, double height, double ratio, const QString& text,
+                         const QString& fontName, int charset, TColor color, bool select);
+    // A metafile box loaded from the file (EPictureLoad when it cannot be read), placed at p.
+    std::int32_t InsertWMF(int layerIndex, TDoublePoint p, const QString& fileName, bool select);
+
+    // The blocks of that name: TBlock figures of the list, and those inside other groups (a block
+    // inside a block is not counted).
+    int CountBlock(const QString& name) const;
+
+    // --- Snapping to figure points (TDrawingDocument_Factories.cpp) -----------------------------------------
+    // Walks the figures bottom first, hidden layers included; a figure whose bounds grown by
+    // kSnapDistance hold the point snaps it to its first point within kSnapDistance on both axes,
+    // else asks OnSnapToFigure. The first figure that snaps wins; true then, with x and y moved.
+    static constexpr double kSnapDistance = 3.0;
+    bool FindNearPoint(double& x, double& y);
+    bool SnapToFigurePoints(const TFigure& figure, double& x, double& y) const;
+    TSnapEvent OnSnapToFigure;
 
     // --- Events -----------------------------------------------------------------------------------------
     TDrawingEvent OnSelectionChange;
@@ -271,15 +511,18 @@ public:
     Qt::KeyboardModifiers GetLastShift() const override { return FLastShift; }
     int GetPatternCount() const override { return FPatterns.GetCount(); }
     const TPattern* GetPattern(int index) const override { return FPatterns.GetPattern(index); }
-    // Line binding and the selection geometry that the tool figures start come with the editing
-    // operations that build them; until then they leave the drawing as it is.
+    // Binds the end of a line or polyline to every figure hit at point, from the top down, so the
+    // lowest figure hit stays bound.
     void BoundLinePoint(TFigure& line, int pointIndex, TDoublePoint point) override;
     void MoveSelection(double dx, double dy) override;
     void DuplicateSelection(double dx, double dy) override;
     void RotateSelection(TDoublePoint centre, double degrees) override;
     void MirrorSelection(TDoublePoint a, TDoublePoint b, bool copy) override;
+    // Arrays make at most kMaxArrayCopies copies and kMaxArrayCount positions a side (TFigureHost.h);
+    // a larger request is cut down and the user told so.
     void ArrayRectSelection(int columns, int rows, double dx, double dy) override;
     void ArrayPolarSelection(TDoublePoint centre, double radians) override;
+    void UnGroupFigure(TFigure& group) override;
 
 private:
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
@@ -298,8 +541,21 @@ private:
     void AppendFigures(const std::vector<TFigurePtr>& figures);
     void MoveFigure(const TFigure& figure, int position);
     void ExplodeGroup(TFigureGrp& group);
+    void UnGroupAt(const std::vector<int>& positions);
 
     void CloseUpModPoints();
+
+    // Drawing file reading.
+    bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
+    bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
+    bool ReadDocumentField(TRecordReader& reader);
+    bool ReadGuides(QByteArrayView data, bool tenths);
+    // Reads count length-prefixed records from reader; false on a fault.
+    static bool ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take);
+    static void ReportBadData();
+    void RestoreJoin(bool polyline, const QString& text, int end);
+    // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.
+    static void BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);
@@ -307,6 +563,37 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+
+    // Export and printing helpers.
+    TExportMapping ExportMapping() const { return TExportMapping(GetPageFrame(), FExport); }
+    // The page at zoom pixels per millimetre on white; throws when it is too large.
+    QImage RenderPage(double zoom);
+    // The selection's picture with the export state set for it; throws when it is too large.
+    QImage RenderSelection();
+    QByteArray SelectionMetafileBytes(bool placeable);
+    QByteArray PageMetafileBytes(bool placeable);
+    // Draws the figures (or only the selected ones) through a metafile back-end of the size.
+    QByteArray RecordMetafile(QSize size, bool placeable, bool selectedOnly);
+    static void ReportSaved(const QString& fileName);
+    // Draws one figure by the screen's visibility rule onto whatever the engine is bound to.
+    void DrawByLayerRule(TFigure& figure);
+    void PrintFigure(TPrintTarget& target, std::size_t index);
+    void PrintOverBackdrop(TPrintTarget& target, std::size_t index);
+    void PrintTile(TPrintTarget& target);
+    // The layer a factory puts its figure on, and the common end of every factory.
+    TLayer* FactoryLayer(int layerIndex) const;
+    std::int32_t PlaceMadeFigure(const TFigurePtr& figure, bool select);
+    void RunScript(const QStringList& lines);
+    // The selected figures in drawing order (without touching the selection list).
+    std::vector<TFigurePtr> SelectedFigures() const;
+    void SpreadVertically(const std::vector<TFigurePtr>& figures);
+    void SpreadHorizontally(const std::vector<TFigurePtr>& figures);
+    void AlignToReference(const std::vector<TFigurePtr>& figures, const TFigure& reference, int first, int second);
+    // Appends the copies on top with one insert step (pushed even when empty) and one
+    // OnObjectInserted.
+    void InsertArrayCopies(std::vector<TFigurePtr> copies);
+    // Tells the user that an array was cut down to copies copies.
+    static void ReportArrayCut(long long copies);
     // The common shape of the per-class operations: change applies to every figure of class T in
     // the selection list, recorded as one modify step; false when there was none.
     template <class T, class Change>
@@ -332,8 +619,9 @@ private:
     mutable TLMDrawEngine FEngine;
     TDrawConverters FViewConverters;
     TDrawingView* FView = nullptr;
-    TPageFrame FPage;
+    TPageSettings FPage; // without a view
     std::unique_ptr<TScriptComponent> FScript;
+    std::unique_ptr<TPluginHost> FPlugins;
     TFigureDefaults FDefaults;
     int FMapScale = 50;
     bool FAutoSelect = false;
@@ -346,6 +634,7 @@ private:
     QString FPluginDirectory;
     Qt::KeyboardModifiers FLastShift;
     bool FModified = false;
+    TExportState FExport;
 };
 
 // Opens a user command on the document for the length of a scope: everything it records is one

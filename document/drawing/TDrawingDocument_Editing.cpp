@@ -4,8 +4,6 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "model/figures/TFigureGrp.h"
-#include "model/figures/basic/TArc.h"
-#include "model/figures/basic/TPolyline.h"
 
 #include <algorithm>
 #include <utility>
@@ -99,16 +97,21 @@ void TDrawingDocument::OrderSelection(int mode)
     SetModified(true);
 }
 
-// The selected figures become the members of one new group, in drawing order. The group takes
-// the layer of the lowest of them and the place just below the figure that was directly above
-// the topmost of them (on top when that was the last figure).
 THandle TDrawingDocument::GroupSelection()
 {
-    const auto firstSelected =
-        std::find_if(FFigures.rbegin(), FFigures.rend(), [](const TFigurePtr& f) { return f->GetSelected(); });
-    if (firstSelected == FFigures.rend())
+    return GroupFigures([](const TFigure& figure) { return figure.GetSelected(); });
+}
+
+// The members become one new group, in drawing order. The group takes the layer of the lowest
+// of them and the place just below the figure that was directly above the topmost of them (on
+// top when that was the last figure); it is selected.
+THandle TDrawingDocument::GroupFigures(const std::function<bool(const TFigure&)>& isMember)
+{
+    const auto topmost =
+        std::find_if(FFigures.rbegin(), FFigures.rend(), [&](const TFigurePtr& f) { return isMember(*f); });
+    if (topmost == FFigures.rend())
         return 0;
-    const TFigurePtr above = firstSelected == FFigures.rbegin() ? nullptr : *std::prev(firstSelected);
+    const TFigurePtr above = topmost == FFigures.rbegin() ? nullptr : *std::prev(topmost);
     std::shared_ptr<TFigureGrp> group(
         static_cast<TFigureGrp*>(TFigureGrp::Class().Create(FLayers.front().get(), 1, this).release()));
     TGroupUndo step;
@@ -116,7 +119,7 @@ THandle TDrawingDocument::GroupSelection()
     bool lowest = true;
     for (std::size_t i = 0; i < FFigures.size(); ++i) {
         const TFigurePtr& figure = FFigures[i];
-        if (!figure->GetSelected())
+        if (!isMember(*figure))
             continue;
         figure->Deselect();
         step.Members.Add(figure, static_cast<int>(i));
@@ -142,23 +145,38 @@ THandle TDrawingDocument::GroupSelection()
 // drawing, selected.
 void TDrawingDocument::UnGroupSelection()
 {
+    std::vector<int> positions;
+    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
+        const TFigurePtr& figure = FFigures[static_cast<std::size_t>(i)];
+        if (figure->GetSelected() && dynamic_cast<TFigureGrp*>(figure.get()))
+            positions.push_back(i);
+    }
+    UnGroupAt(positions);
+}
+
+void TDrawingDocument::UnGroupFigure(TFigure& group)
+{
+    const int position = IndexOfFigure(&group);
+    if (position >= 0 && dynamic_cast<TFigureGrp*>(&group))
+        UnGroupAt({position});
+}
+
+// The groups at the positions (from the top down) as one ungroup step.
+void TDrawingDocument::UnGroupAt(const std::vector<int>& positions)
+{
+    if (positions.empty())
+        return;
     TUngroupUndo step;
     std::vector<TFigurePtr> groups;
-    std::vector<int> positions;
     std::vector<TFigurePtr> members;
-    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
+    for (int i : positions) {
         const TFigurePtr figure = FFigures[static_cast<std::size_t>(i)];
-        auto* group = dynamic_cast<TFigureGrp*>(figure.get());
-        if (!group || !figure->GetSelected())
-            continue;
-        ExplodeGroup(*group);
-        members.insert(members.end(), group->Children().begin(), group->Children().end());
+        auto& group = static_cast<TFigureGrp&>(*figure);
+        ExplodeGroup(group);
+        members.insert(members.end(), group.Children().begin(), group.Children().end());
         FFigures.erase(FFigures.begin() + i);
         groups.push_back(figure);
-        positions.push_back(i);
     }
-    if (groups.empty())
-        return;
     for (std::size_t k = groups.size(); k-- > 0;)
         step.Groups.Add(groups[k], positions[k]);
     const int firstMember = static_cast<int>(FFigures.size() - members.size());
@@ -168,39 +186,6 @@ void TDrawingDocument::UnGroupSelection()
         AddUndoAction(std::move(step));
     Refresh();
     SetModified(true);
-}
-
-// --- Per-class operations ------------------------------------------------------------------------
-
-template <class T, class Change>
-bool TDrawingDocument::ModifySelectedOf(Change change)
-{
-    TModifyUndo step;
-    for (const TFigurePtr& figure : FSelection) {
-        T* ofClass = dynamic_cast<T*>(figure.get());
-        if (!ofClass)
-            continue;
-        AddFigureSnapshot(step, figure);
-        change(*ofClass);
-        SetModified(true);
-    }
-    const bool any = !step.Figures.empty();
-    if (FRecordUndo && any)
-        AddUndoAction(std::move(step));
-    Refresh();
-    return any;
-}
-
-void TDrawingDocument::SetSelectedPolylinesClosed(bool closed)
-{
-    if (!ModifySelectedOf<TPolyline>([closed](TPolyline& polyline) { polyline.SetClosed(closed); }))
-        FDefaults.PLineClosed = closed;
-}
-
-void TDrawingDocument::ArrangeArcStyleOfSelection(TArcKind style)
-{
-    if (!ModifySelectedOf<TArc>([style](TArc& arc) { arc.SetArcKind(static_cast<int>(style)); }))
-        FDefaults.ArcStyle = style;
 }
 
 } // namespace kredix

@@ -83,6 +83,11 @@ void TDrawingDocument::DrawSelectedFigures()
             DrawByLayer(*figure, FEngine);
 }
 
+void TDrawingDocument::DrawByLayerRule(TFigure& figure)
+{
+    DrawByLayer(figure, FEngine);
+}
+
 void TDrawingDocument::DrawSelectionPoints()
 {
     for (const TFigurePtr& figure : FFigures)

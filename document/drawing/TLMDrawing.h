@@ -43,7 +43,13 @@ public:
     void StateChanged() override;
     TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
     TPageFrame GetPageFrame() const override;
+    TPageSettings GetPageSettings() const override;
+    void SetPageField(TPageField field, double value) override;
+    void AddGuide(const TGuideLine& guide) override;
+    void ClearGuides() override;
     bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
+    bool RepaintEnabled() const override { return TLMDrawBox::RepaintEnabled(); }
+    void SetRepaintEnabled(bool value) override { TLMDrawBox::SetRepaintEnabled(value); }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
@@ -63,6 +69,8 @@ public:
     void SetTool(TToolKind kind, const QString& name) override;
     bool Modified() const override;
     void SetModified(bool value) override;
+    // Snapping to figure points: the document's.
+    bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
     // --- The document's operations ----------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
@@ -96,9 +104,48 @@ public:
     void GrayLayer(int index) { FDocument->GrayLayer(index); }
     bool DeleteLayerWithNbr(int index) { return FDocument->DeleteLayerWithNbr(index); }
     void Clear(int layerFilter) { FDocument->Clear(layerFilter); }
+    bool SaveToFile(const QString& fileName) { return FDocument->SaveToFile(fileName); }
+    bool LoadFromFile(const QString& fileName) { return FDocument->LoadFromFile(fileName); }
+    void MakeSelectionBlock(const QString& fileName) { FDocument->MakeSelectionBlock(fileName); }
+    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
+    {
+        return FDocument->InsertBlockwithFileName(layerIndex, fileName, x, y);
+    }
+    void CopyToClipBoard() { FDocument->CopyToClipBoard(); }
+    void CutToClipBoard() { FDocument->CutToClipBoard(); }
+    void PasteFromClipBoard(int layerIndex) { FDocument->PasteFromClipBoard(layerIndex); }
+    void MoveSelection(double dx, double dy) { FDocument->MoveSelection(dx, dy); }
+    void AlignSelection(int first, int second) { FDocument->AlignSelection(first, second); }
     void Undo() { FDocument->Undo(); }
     void Redo() { FDocument->Redo(); }
     void ClearUndo() { FDocument->ClearUndo(); }
+
+    // --- Picture export and printing (TLMDrawing_Print.cpp) -------------------------------------------------
+    void SaveAsBitmap(const QString& fileName) { FDocument->SaveAsBitmap(fileName); }
+    void SaveAsJpeg(const QString& fileName) { FDocument->SaveAsJpeg(fileName); }
+    void SaveAsPng(const QString& fileName) { FDocument->SaveAsPng(fileName); }
+    void SaveAsGif(const QString& fileName) { FDocument->SaveAsGif(fileName); }
+    void ExportAsWmf(const QString& fileName) { FDocument->ExportAsWmf(fileName); }
+    void SaveSelectionAsBitmap(const QString& fileName) { FDocument->SaveSelectionAsBitmap(fileName); }
+    void SaveSelectionAsJpeg(const QString& fileName) { FDocument->SaveSelectionAsJpeg(fileName); }
+    void SaveSelectionAsPng(const QString& fileName) { FDocument->SaveSelectionAsPng(fileName); }
+    void SaveSelectionAsGif(const QString& fileName) { FDocument->SaveSelectionAsGif(fileName); }
+    void ExportSelectionAsWmf(const QString& fileName) { FDocument->ExportSelectionAsWmf(fileName); }
+    QImage MakePreviewBitmap() { return FDocument->MakePreviewBitmap(); }
+    void DrawToDC(QPaintDevice* device, int x, int y, double scale) { FDocument->DrawToDC(device, x, y, scale); }
+    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom)
+    {
+        FDocument->StretchToDC(device, left, top, right, bottom);
+    }
+    // On the program's printer (DrawingPrinter).
+    void PrintDrawing(const QString& title);
+    void PrintByTiling(const QString& title, double tileWidth, double tileHeight);
+    // Shows the print preview of this drawing modally.
+    void PrintPreview();
+
+    // --- Imports (see document/import) ---------------------------------------------------------------
+    void ImportDXF(const QString& fileName, bool separateLayers, bool importPoints);
+    std::int32_t ImportWMF(int layerIndex, const QString& fileName);
 
     TDrawingEvent OnSurfacePaint;
 
