@@ -257,94 +257,138 @@ void lmExecuteTBCommand(int32_t command);                           /* 129 */
 
 /* Every exported function with its number, for plug-ins that look them up by name:
    #define X(number, name) ...  then  LM_EXPORTS(X). */
-#define LM_EXPORTS(X)                                                                                                          \
-    X(1, lmHideGrids)                                                                                                          \
-    X(2, lmShowGrids)                                                                                                          \
-    X(3, lmIsGrids) X(4, lmHideRulers) X(5, lmShowRulers) X(6, lmIsRulers) X(7, lmHidePanel) X(8, lmShowPanel) X(              \
-        9, lmIsPanel) X(10, lmHideGuides) X(11, lmShowGuides) X(12, lmIsGuides) X(13, lmSetScale) X(14, lmGetScale)            \
-        X(15, lmSetBgColor) X(16, lmGetBgColor) X(17, lmSetGridColor) X(18, lmGetGridColor) X(19, lmGetGridStep) X(            \
-            20, lmSetGridStep) X(21, lmGetWWidth) X(22, lmSetWWidth) X(23, lmGetWHeight) X(24, lmSetWHeight)                   \
-            X(25, lmGetActiveLayer) X(26, lmSetActiveLayer) X(27, lmSetPageLayout) X(28, lmGetPageLayout) X(                   \
-                29, lmSetPageOrient) X(30, lmGetPageOrient) X(31, lmSetGuideTrace) X(32, lmGetGuideTrace)                      \
-                X(33, lmSelectAll) X(34, lmDeSelectAll) X(35, lmNewLayer) X(                                                   \
-                    36, lmDeleteLayer) X(37,                                                                                   \
-                                         lmDeleteLayerWithNbr) X(38,                                                           \
-                                                                 lmDeleteAllUserLayers) X(39,                                  \
-                                                                                          lmShowLayer) X(40,                   \
-                                                                                                         lmHideLayer)          \
-                    X(41, lmShowAllLayers) X(42, lmHideAllLayers) X(43, lmExHideLayer) X(44, lmGrayLayer) X(                   \
-                        45,                                                                                                    \
-                        lmExGrayLayer) X(46,                                                                                   \
-                                         lmMergeAllLayers) X(47, lmMergeVisibleLayers)                                         \
-                        X(48, lmRefresh) X(49, lmRefreshSelection) X(50, lmDraw) X(51, lmDrawToDC) X(                          \
-                            52,                                                                                                \
-                            lmStretchToDC) X(53,                                                                               \
-                                             lmUndo) X(54,                                                                     \
-                                                       lmRedo) X(55,                                                           \
-                                                                 lmGroupSelection) X(56,                                       \
-                                                                                     lmUnGroupSelection) X(57,                 \
-                                                                                                           lmDrawFigures)      \
-                            X(58, lmDrawSelectionPoints) X(59, lmDrawFigureGuides) X(60, lmOrderSelection) X(                  \
-                                61,                                                                                            \
-                                lmRemoveSelection) X(62,                                                                       \
-                                                     lmRotateSelection) X(63, lmMirrorSelection)                               \
-                                X(64, lmInvertArcsOfSelection) X(65, lmArrangeArcStyleOfSelection) X(                          \
-                                    66,                                                                                        \
-                                    lmConvertToBezier) X(67,                                                                   \
-                                                         lmConvertToPolyline) X(68, lmFlipImagesOfSelection)                   \
-                                    X(69, lmSetTransparentOfSelection) X(70, lmScaleSelection) X(                              \
-                                        71,                                                                                    \
-                                        lmModifySelection) X(72,                                                               \
-                                                             lmGetSelectionBounds) X(73,                                       \
-                                                                                     lmAlignSelection) X(74,                   \
-                                                                                                         lmReselect)           \
-                                        X(75, lmGetSelectionCount) X(76, lmCollectSelectedFigures) X(                          \
-                                            77,                                                                                \
-                                            lmGetFigureType) X(78,                                                             \
-                                                               lmIsFigureBitmap) X(79,                                         \
-                                                                                   lmGetFigureBitmap) X(80, lmSetFigureBitmap) \
-                                            X(81, lmCheckByPoint) X(82, lmSelectByPoint) X(83, lmSelectWithInArea) X(          \
-                                                84,                                                                            \
-                                                lmMoveSelection) X(85,                                                         \
-                                                                   lmDuplicateSelection) X(86, lmArrayRectSelection)           \
-                                                X(87, lmArrayPolarSelection) X(88, lmMakeSelectionBlock) X(                    \
-                                                    89,                                                                        \
-                                                    lmBoundLineToFigures) X(90, lmBoundLinePoint)                              \
-                                                    X(91, lmUnBoundLine) X(92, lmMakeSelectedLinesPolyline) X(                 \
-                                                        93,                                                                    \
-                                                        lmClipSelBitmapToSelFigure) X(94, lmSaveToFile)                        \
-                                                        X(95, lmLoadFromFile) X(96, lmLoadFromStream) X(                       \
-                                                            97,                                                                \
-                                                            lmSaveToStream) X(98, lmInsertBlockwithFileName)                   \
-                                                            X(99, lmInsertBlockFromStream) X(100, lmExportAsWmf) X(            \
-                                                                101, lmSaveAsBitmap)                                           \
-                                                                X(102, lmPrintDrawing) X(103, lmPrintByTiling) X(              \
-                                                                    104,                                                       \
-                                                                    lmImportDXF) X(105,                                        \
-                                                                                   lmClear) X(106, lmCopyToClipBoard)          \
-                                                                    X(107, lmCutToClipBoard) X(                                \
-                                                                        108,                                                   \
-                                                                        lmPasteFromClipBoard) X(109, lmGetLayerNbr)            \
-                                                                        X(110, lmFindFigureByName) X(111, lmLine) X(           \
-                                                                            112, lmVertex) X(113, lmPolyLine)                  \
-                                                                            X(114, lmvbPolyLine) X(115, lmEllipse) X(          \
-                                                                                116, lmCircle)                                 \
-                                                                                X(117, lmArc) X(118, lmRectangle) X(           \
-                                                                                    119, lmInsertBitmap) X(120,                \
-                                                                                                           lmInsertWMF)        \
-                                                                                    X(121,                                     \
-                                                                                      lmImportWMF) X(122, lmTextOut)           \
-                                                                                        X(123, lmRunMacro) X(                  \
-                                                                                            124, lmPrintPreview)               \
-                                                                                            X(125, lmCountBlock) X(            \
-                                                                                                126,                           \
-                                                                                                lmGetSelectionHandles)         \
-                                                                                                X(127,                         \
-                                                                                                  lmGetSelectionHandle)        \
-                                                                                                    X(128,                     \
-                                                                                                      lmShowPropertyWindow)    \
-                                                                                                        X(129,                 \
-                                                                                                          lmExecuteTBCommand)
+/* clang-format off */
+#define LM_EXPORTS(X) \
+    X(1, lmHideGrids) \
+    X(2, lmShowGrids) \
+    X(3, lmIsGrids) \
+    X(4, lmHideRulers) \
+    X(5, lmShowRulers) \
+    X(6, lmIsRulers) \
+    X(7, lmHidePanel) \
+    X(8, lmShowPanel) \
+    X(9, lmIsPanel) \
+    X(10, lmHideGuides) \
+    X(11, lmShowGuides) \
+    X(12, lmIsGuides) \
+    X(13, lmSetScale) \
+    X(14, lmGetScale) \
+    X(15, lmSetBgColor) \
+    X(16, lmGetBgColor) \
+    X(17, lmSetGridColor) \
+    X(18, lmGetGridColor) \
+    X(19, lmGetGridStep) \
+    X(20, lmSetGridStep) \
+    X(21, lmGetWWidth) \
+    X(22, lmSetWWidth) \
+    X(23, lmGetWHeight) \
+    X(24, lmSetWHeight) \
+    X(25, lmGetActiveLayer) \
+    X(26, lmSetActiveLayer) \
+    X(27, lmSetPageLayout) \
+    X(28, lmGetPageLayout) \
+    X(29, lmSetPageOrient) \
+    X(30, lmGetPageOrient) \
+    X(31, lmSetGuideTrace) \
+    X(32, lmGetGuideTrace) \
+    X(33, lmSelectAll) \
+    X(34, lmDeSelectAll) \
+    X(35, lmNewLayer) \
+    X(36, lmDeleteLayer) \
+    X(37, lmDeleteLayerWithNbr) \
+    X(38, lmDeleteAllUserLayers) \
+    X(39, lmShowLayer) \
+    X(40, lmHideLayer) \
+    X(41, lmShowAllLayers) \
+    X(42, lmHideAllLayers) \
+    X(43, lmExHideLayer) \
+    X(44, lmGrayLayer) \
+    X(45, lmExGrayLayer) \
+    X(46, lmMergeAllLayers) \
+    X(47, lmMergeVisibleLayers) \
+    X(48, lmRefresh) \
+    X(49, lmRefreshSelection) \
+    X(50, lmDraw) \
+    X(51, lmDrawToDC) \
+    X(52, lmStretchToDC) \
+    X(53, lmUndo) \
+    X(54, lmRedo) \
+    X(55, lmGroupSelection) \
+    X(56, lmUnGroupSelection) \
+    X(57, lmDrawFigures) \
+    X(58, lmDrawSelectionPoints) \
+    X(59, lmDrawFigureGuides) \
+    X(60, lmOrderSelection) \
+    X(61, lmRemoveSelection) \
+    X(62, lmRotateSelection) \
+    X(63, lmMirrorSelection) \
+    X(64, lmInvertArcsOfSelection) \
+    X(65, lmArrangeArcStyleOfSelection) \
+    X(66, lmConvertToBezier) \
+    X(67, lmConvertToPolyline) \
+    X(68, lmFlipImagesOfSelection) \
+    X(69, lmSetTransparentOfSelection) \
+    X(70, lmScaleSelection) \
+    X(71, lmModifySelection) \
+    X(72, lmGetSelectionBounds) \
+    X(73, lmAlignSelection) \
+    X(74, lmReselect) \
+    X(75, lmGetSelectionCount) \
+    X(76, lmCollectSelectedFigures) \
+    X(77, lmGetFigureType) \
+    X(78, lmIsFigureBitmap) \
+    X(79, lmGetFigureBitmap) \
+    X(80, lmSetFigureBitmap) \
+    X(81, lmCheckByPoint) \
+    X(82, lmSelectByPoint) \
+    X(83, lmSelectWithInArea) \
+    X(84, lmMoveSelection) \
+    X(85, lmDuplicateSelection) \
+    X(86, lmArrayRectSelection) \
+    X(87, lmArrayPolarSelection) \
+    X(88, lmMakeSelectionBlock) \
+    X(89, lmBoundLineToFigures) \
+    X(90, lmBoundLinePoint) \
+    X(91, lmUnBoundLine) \
+    X(92, lmMakeSelectedLinesPolyline) \
+    X(93, lmClipSelBitmapToSelFigure) \
+    X(94, lmSaveToFile) \
+    X(95, lmLoadFromFile) \
+    X(96, lmLoadFromStream) \
+    X(97, lmSaveToStream) \
+    X(98, lmInsertBlockwithFileName) \
+    X(99, lmInsertBlockFromStream) \
+    X(100, lmExportAsWmf) \
+    X(101, lmSaveAsBitmap) \
+    X(102, lmPrintDrawing) \
+    X(103, lmPrintByTiling) \
+    X(104, lmImportDXF) \
+    X(105, lmClear) \
+    X(106, lmCopyToClipBoard) \
+    X(107, lmCutToClipBoard) \
+    X(108, lmPasteFromClipBoard) \
+    X(109, lmGetLayerNbr) \
+    X(110, lmFindFigureByName) \
+    X(111, lmLine) \
+    X(112, lmVertex) \
+    X(113, lmPolyLine) \
+    X(114, lmvbPolyLine) \
+    X(115, lmEllipse) \
+    X(116, lmCircle) \
+    X(117, lmArc) \
+    X(118, lmRectangle) \
+    X(119, lmInsertBitmap) \
+    X(120, lmInsertWMF) \
+    X(121, lmImportWMF) \
+    X(122, lmTextOut) \
+    X(123, lmRunMacro) \
+    X(124, lmPrintPreview) \
+    X(125, lmCountBlock) \
+    X(126, lmGetSelectionHandles) \
+    X(127, lmGetSelectionHandle) \
+    X(128, lmShowPropertyWindow) \
+    X(129, lmExecuteTBCommand)
+/* clang-format on */
 
 #define LM_EXPORT_COUNT 129
 

@@ -1,4 +1,5 @@
 // links: kredix_macro_forms
+// seeds: forms
 // Fuzz entry point of the form-file reader: arbitrary bytes read as a form file's resource header
 // and component stream. Every input must either read or raise "Invalid stream format".
 
