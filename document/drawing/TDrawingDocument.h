@@ -436,7 +436,9 @@ public:
     void GetPluginNames(QStringList* list) const;
     void GetPluginVerbs(int index, QString& verbs) const;
     // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
-    // verb, refreshes and sets Modified; an index outside the list does nothing.
+    // verb, refreshes and sets Modified; an index outside the list does nothing. When one of the
+    // verb's calls failed (TPluginVerbState.h) its error is shown instead, without the repaint and
+    // the modified mark.
     void ExecutePluginVerb(int index, int verb);
 
     // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------
