@@ -1,0 +1,49 @@
+// TLumera: the two block tools (a block chosen in a file dialog, a block file named by the tool)
+// and blocks dropped from a "Blok" paint box whose hint names the block file.
+
+#include "editor/lumera/TLumera.h"
+
+#include "editor/lumera/TLumeraTexts.h"
+#include "platform/system/TPromptService.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+namespace kredix {
+
+void TLumera::PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
+{
+    if (button == Qt::RightButton) {
+        ResetMouseState();
+        return;
+    }
+    if (!AddsToSelection(shift))
+        DeSelectAll(0);
+    QString fileName = ToolName();
+    if (ToolKind() == TToolKind::tkInsertBlock) {
+        TFileDialogRequest request;
+        request.Filter = texts::kBlockFileFilter;
+        request.InitialDir = Document().BlockDirectory();
+        fileName = Prompts().OpenFile(request);
+    }
+    if (!fileName.isEmpty())
+        InsertBlockFile(fileName, x, y);
+    FClickCount = 0;
+}
+
+bool TLumera::IsBlockBox(const QObject* source)
+{
+    return source && source->isWidgetType() && source->objectName() == QStringLiteral("Blok");
+}
+
+void TLumera::DropBlockBox(const QWidget& box, double x, double y)
+{
+    const QString fileName = box.toolTip();
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    InsertBlockFile(fileName, x, y);
+}
+
+void TLumera::InsertBlockFile(const QString&, double, double) {}
+
+} // namespace kredix

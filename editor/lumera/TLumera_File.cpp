@@ -1,0 +1,174 @@
+// TLumera: the file commands. Before a command discards a drawing that holds figures it asks
+// whether to save (Yes, No, Cancel); Yes saves under FileName or asks for a name, and a cancelled
+// name cancels the command. A name without an extension gets ".lmd". Every change of FileName
+// made here is reported through OnFileNameChange.
+
+#include "editor/lumera/TLumera.h"
+
+#include "editor/lumera/TLumeraTexts.h"
+#include "model/records/TDrawingFileFormat.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kredix {
+
+namespace {
+
+// True when the file begins with the drawing file's magic.
+bool IsDrawingFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(static_cast<qint64>(kDrawingFileMagic.size()));
+    return head.size() == static_cast<qsizetype>(kDrawingFileMagic.size())
+           && std::equal(kDrawingFileMagic.begin(), kDrawingFileMagic.end(),
+                         reinterpret_cast<const std::uint8_t*>(head.constData()));
+}
+
+} // namespace
+
+QString TLumera::DrawingsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + texts::kDrawingsFolder + QLatin1Char('/');
+}
+
+void TLumera::NewDrawing()
+{
+    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeClear))
+        return;
+    Document().ClearUndo();
+    Clear(0);
+    Document().DeleteAllUserLayers();
+    SetFileNameAndNotify(QString());
+    SetModified(false);
+}
+
+// The file is checked before anything is cleared: a file that is not a drawing leaves the drawing,
+// its name and its modified flag as they were (the reader reports it). A drawing that cannot be
+// read to its end leaves an unnamed drawing, so that no later save overwrites another file.
+void TLumera::OpenDrawing()
+{
+    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
+        return;
+    TFileDialogRequest request;
+    request.Caption = texts::kOpenDrawingTitle;
+    request.Filter = texts::kDrawingFilter;
+    request.InitialDir = DrawingsFolder();
+    const QString fileName = Prompts().OpenFile(request);
+    if (fileName.isEmpty())
+        return;
+    if (!IsDrawingFile(fileName)) {
+        ReadDrawingFile(fileName);
+        return;
+    }
+    Document().ClearUndo();
+    Clear(0);
+    SetFileNameAndNotify(QString());
+    if (!ReadDrawingFile(fileName))
+        return;
+    SetFileNameAndNotify(fileName);
+    SetModified(false);
+}
+
+void TLumera::SaveDrawing()
+{
+    if (!FFileName.isEmpty()) {
+        WriteDrawingFile(FFileName);
+        return;
+    }
+    PrepareSaveDialog();
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return;
+    SetFileNameAndNotify(fileName);
+    WriteDrawingFile(fileName);
+}
+
+void TLumera::SaveDrawingAs()
+{
+    PrepareSaveDialog();
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return;
+    FFileName = fileName;
+    WriteDrawingFile(fileName);
+    SetFileNameAndNotify(fileName);
+    SetModified(false);
+}
+
+// Yes saves first; a save that does not happen (the name was cancelled) cancels the exit.
+void TLumera::ExitProgram()
+{
+    if (Modified()) {
+        const TModalResult answer =
+            Prompts().MessageDlg(texts::kSaveBeforeExit, TMsgDlgType::mtConfirmation, mbYesNoCancel);
+        if (answer == TModalResult::mrCancel || (answer == TModalResult::mrYes && !SaveBeforeDiscarding()))
+            return;
+    }
+    TerminateApplication();
+}
+
+// The save question: true when the command may go on.
+bool TLumera::AskToSave(const QString& question)
+{
+    switch (Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYesNoCancel)) {
+    case TModalResult::mrYes: return SaveBeforeDiscarding();
+    case TModalResult::mrNo: return true;
+    default: return false;
+    }
+}
+
+// Saves under FileName, or under a name the save dialog asks for (as it was last left); false
+// when the name was cancelled or the drawing was not written.
+bool TLumera::SaveBeforeDiscarding()
+{
+    if (!FFileName.isEmpty())
+        return WriteDrawingFile(FFileName);
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return false;
+    FFileName = fileName;
+    const bool written = WriteDrawingFile(fileName);
+    SetFileNameAndNotify(fileName);
+    return written;
+}
+
+void TLumera::PrepareSaveDialog()
+{
+    FSaveDialog.OverwritePrompt = true;
+    FSaveDialog.InitialDir = DrawingsFolder();
+}
+
+QString TLumera::AskDrawingName()
+{
+    FSaveDialog.Caption = texts::kSaveDrawingTitle;
+    FSaveDialog.Filter = texts::kDrawingFilter;
+    QString fileName = Prompts().SaveFile(FSaveDialog);
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+        fileName += texts::kDrawingExtension;
+    return fileName;
+}
+
+void TLumera::SetFileNameAndNotify(const QString& fileName)
+{
+    FFileName = fileName;
+    if (OnFileNameChange)
+        OnFileNameChange(this);
+}
+
+bool TLumera::WriteDrawingFile(const QString&)
+{
+    return false;
+}
+
+bool TLumera::ReadDrawingFile(const QString&)
+{
+    return false;
+}
+
+} // namespace kredix
