@@ -323,22 +323,24 @@ bool TBlockForm::eventFilter(QObject* watched, QEvent* event)
 // A press on a name and a move beyond the drag distance start the drag.
 bool TBlockForm::HandleListDrag(QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        FPressPos = RoundHalfEven(mouse->position());
-        FPressed = mouse->button() == Qt::LeftButton && FBlockList->itemAt(FPressPos);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return false;
-    case QEvent::MouseButtonRelease: FPressed = false; return false;
-    case QEvent::MouseMove:
-        if (!FPressed
-            || (RoundHalfEven(mouse->position()) - FPressPos).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        FPressed = false;
-        TDragController::Instance().BeginDrag(FBlockList);
-        return true;
-    default: return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = RoundHalfEven(mouse->position());
+    if (type == QEvent::MouseButtonPress) {
+        FPressPos = at;
+        FPressed = mouse->button() == Qt::LeftButton && FBlockList->itemAt(at);
+        return false;
     }
+    if (type == QEvent::MouseButtonRelease || !FPressed
+        || (at - FPressPos).manhattanLength() < QApplication::startDragDistance()) {
+        FPressed = FPressed && type == QEvent::MouseMove;
+        return false;
+    }
+    FPressed = false;
+    TDragController::Instance().BeginDrag(FBlockList);
+    return true;
 }
 
 } // namespace kredix
