@@ -174,7 +174,7 @@ void TfrmRichEdit::BuildPopupMenu()
                                                     {texts::RichEditNumberingLower, TNumbering::nmLowerLetters},
                                                     {texts::RichEditNumberingUpper, TNumbering::nmUpperLetters}};
     for (const auto& [text, kind] : items)
-        connect(numbering->addAction(text), &QAction::triggered, this, [this, kind] { SetNumbering(kind); });
+        connect(numbering->addAction(text), &QAction::triggered, this, [this, kind = kind] { SetNumbering(kind); });
     numbering->addSeparator();
     connect(numbering->addAction(texts::RichEditStartNumber), &QAction::triggered, this,
             &TfrmRichEdit::SetStartNumber1Click);

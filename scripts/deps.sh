@@ -8,9 +8,9 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins libgl-dev
   libqscintilla2-qt6-dev
   libpolyclipping-dev libuemf-dev libfreetype-dev libfontconfig-dev libgif-dev libmagick++-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblua5.4-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-  python3 python3-ezdxf hp2xx socat
+  python3 python3-ezdxf hp2xx socat imagemagick netpbm
 )
 
 missing=()

@@ -10,6 +10,15 @@
 #include "model/figures/basic/TRectangle.h"
 #include "model/figures/basic/TStar.h"
 #include "model/figures/basic/TVertex.h"
+#include "model/figures/content/TBMPObject.h"
+#include "model/figures/content/TOLEObject.h"
+#include "model/figures/content/TRichText.h"
+#include "model/figures/content/TText.h"
+#include "model/figures/content/TWMFObject.h"
+#include "model/figures/dimensions/TADimLine.h"
+#include "model/figures/dimensions/TCDimLine.h"
+#include "model/figures/dimensions/THDimLine.h"
+#include "model/figures/dimensions/TVDimLine.h"
 #include "model/figures/graph/TMathGraph.h"
 
 namespace kredix {
@@ -23,8 +32,10 @@ using TClassAccessor = const TFigureClass& (*)();
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
 // TStar, TCDimLine. Each class takes its place here as it is built.
 constexpr TClassAccessor kDrawingClasses[] = {
-    &TLine::Class,      &TPolyline::Class, &TEllipse::Class,   &TArc::Class,       &TCircle::Class,
-    &TRectangle::Class, &TVertex::Class,   &TFigureGrp::Class, &TMathGraph::Class, &TStar::Class,
+    &TLine::Class,      &TPolyline::Class,  &TEllipse::Class,   &TArc::Class,       &TCircle::Class,
+    &TRectangle::Class, &TVertex::Class,    &TBMPObject::Class, &TText::Class,      &TFigureGrp::Class,
+    &TRichText::Class,  &TOLEObject::Class, &TMathGraph::Class, &TWMFObject::Class, &THDimLine::Class,
+    &TVDimLine::Class,  &TADimLine::Class,  &TStar::Class,      &TCDimLine::Class,
 };
 
 } // namespace

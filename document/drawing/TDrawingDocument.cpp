@@ -66,6 +66,11 @@ void TDrawingDocument::SetPageFrame(const TPageFrame& frame)
     FPage.WorkHeight = TLMDrawBox::SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
 }
 
+bool TDrawingDocument::RulersInInches() const
+{
+    return FView && FView->RulersInInches();
+}
+
 TPageFrame TDrawingDocument::GetPageFrame() const
 {
     return FView ? FView->GetPageFrame() : FPage;

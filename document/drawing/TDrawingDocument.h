@@ -264,6 +264,7 @@ public:
     double GetWorkWidth() const override { return GetPageFrame().WorkWidth; }
     double GetWorkHeight() const override { return GetPageFrame().WorkHeight; }
     int GetMapScale() const override { return FMapScale; }
+    bool RulersInInches() const override;
     int GetLayerCount() const override { return static_cast<int>(FLayers.size()); }
     TLayer* GetLayer(int index) const override;
     int IndexOfLayer(const TLayer* layer) const override;

@@ -25,6 +25,8 @@ public:
     // The state broadcaster of the command id, or nullptr.
     virtual TEventEngine* FindStateEngine(int id) const = 0;
     virtual TPageFrame GetPageFrame() const = 0;
+    // True when the rulers are in inches (the circle dimension labels its value in feet then).
+    virtual bool RulersInInches() const { return false; }
 };
 
 } // namespace kredix

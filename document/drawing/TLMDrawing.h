@@ -43,6 +43,7 @@ public:
     void StateChanged() override;
     TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
     TPageFrame GetPageFrame() const override;
+    bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}

@@ -18,6 +18,7 @@
 // Unbound engine: a primitive that needs a converter draws nothing and builds no region until
 // both forward converters (WorldToScreen, MMToPixels) are installed.
 
+#include "model/engine/TDimensionStyle.h"
 #include "model/engine/TDrawStyle.h"
 #include "model/engine/THandleShape.h"
 #include "model/geometry/TDoublePoint.h"
@@ -28,6 +29,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSizeF>
 #include <QTransform>
 #include <QVarLengthArray>
 #include <array>
@@ -313,9 +315,43 @@ public:
     // face's own. Turned text is anchored a third of the internal leading higher. Returns the
     // unturned text's size in pixels, the width counting the spacing between letters but not
     // after the last (0 by 0 when unbound). The canvas font is left unturned and the character
-    // extra 0.
+    // extra 0. A height that is not above 0 draws nothing and gives 0 by 0.
     TTextExtent DrawText(const QString& text, const TFont& font, double x, double y, double angle, double height,
                          double widthRatio, double spacing);
+    // The size in millimetres of the unturned text that DrawText lays out for the same arguments
+    // (width without the spacing after the last letter, height the cell height), taken from the
+    // face's design metrics: the same at every zoom and on every device, so that a text's box is
+    // the same on screen, in an export and on paper. Needs no converter. (0, 0) for a height that
+    // is not above 0.
+    static QSizeF MeasureText(const QString& text, const TFont& font, double height, double widthRatio, double spacing);
+
+    // --- Dimensions ----------------------------------------------------------------------------------
+    // A whole dimension from the measured points p1 and p2 and a point p3 on the dimension line:
+    // extension lines, the dimension line or leaders, end marks and the label, all one pixel wide
+    // in the style's colour, in the caller's pen mode. The label's font is made only for a label
+    // that is not empty; the canvas font, background mode and background colour are given back.
+    // When region is none on entry it receives the dimension's hit region: bands two pixels wide
+    // on both sides of every line and the label's box. Points that coincide in the measured
+    // direction (in pixels) get their extension lines (and, horizontally, the label) only.
+    //
+    // Horizontal: measures along X, the dimension line at p3's Y. Placement 0 inside, 1 outside
+    // left, 2 outside right, 3 and 4 on the left with a leader up or down, 5 and 6 on the right.
+    void DrawHDimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Vertical: measures along Y, the dimension line at p3's X. Placement 0 inside, 1 outside at
+    // the top, 2 at the bottom, 3 and 4 at the top with a shelf to the left or right, 5 and 6 at
+    // the bottom.
+    void DrawVDimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Aligned: parallel to p1-p2 at p3's offset. Placement 0 inside, 1 outside left, 2 outside
+    // right; the label turns with the dimension unless Flat.
+    void DrawADimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,
+                        TRegion& region);
+    // Across a circle from p1 to p2, without extension lines; placements as the aligned variant,
+    // the label in FontColor.
+    void DrawCDimension(TDoublePoint p1, TDoublePoint p2, const TDimensionStyle& style, TRegion& region);
+    // The rectangular region of the rounded pixel box with these corners, in either order.
+    static TRegion RectRegion(double x1, double y1, double x2, double y2);
 
     // --- Edit handles ------------------------------------------------------------------------------
     // One handle mark centred on the millimetre point (x, y), halfSize in pixels, pen and brush

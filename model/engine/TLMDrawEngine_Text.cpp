@@ -3,8 +3,11 @@
 #include "model/engine/TLMDrawEngine.h"
 
 #include "model/geometry/Geometry.h"
+#include "platform/canvas/TFontMetrics.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace kredix {
 
@@ -15,6 +18,15 @@ namespace {
 int EscapementOf(double angle)
 {
     return RoundHalfEven(-angle / kPi * 1800.0);
+}
+
+// Cell height in pixels at which texts are measured: large enough that hinting and whole-pixel
+// metrics play no part, so the measure is the face's design.
+constexpr int kMeasureCellPixels = 1000;
+
+bool DrawableHeight(double height)
+{
+    return std::isfinite(height) && height > 0.0;
 }
 
 } // namespace
@@ -32,7 +44,7 @@ int TLMDrawEngine::CharacterWidth(double widthRatio, int averageWidth) const
 TTextExtent TLMDrawEngine::DrawText(const QString& text, const TFont& font, double x, double y, double angle,
                                     double height, double widthRatio, double spacing)
 {
-    if (!HasConverters())
+    if (!HasConverters() || !DrawableHeight(height))
         return {};
     ClearBrush();
     const QPoint anchor = ToPixel(x, y);
@@ -58,6 +70,31 @@ TTextExtent TLMDrawEngine::DrawText(const QString& text, const TFont& font, doub
     const QSize extent = FCanvas->TextExtent(text);
     FCanvas->SetTextCharacterExtra(0);
     return {extent.height(), std::max(0, extent.width() - extra)};
+}
+
+QSizeF TLMDrawEngine::MeasureText(const QString& text, const TFont& font, double height, double widthRatio,
+                                  double spacing)
+{
+    if (!DrawableHeight(height))
+        return {0.0, 0.0};
+    TFont face = font;
+    face.Angle = 0;
+    face.Width = 0;
+    face.Height = kMeasureCellPixels;
+    QFont qfont = TFontMetrics::ToQFont(face);
+    qfont.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics(qfont);
+    const double pixelsPerMm = kMeasureCellPixels / height;
+    const double average = metrics.averageCharWidth();
+    // A width ratio stretches every glyph alike: a factor of the face's average width, or
+    // (negative) an average width in millimetres.
+    double stretch = 1.0;
+    if (widthRatio != 0.0 && average > 0.0)
+        stretch = widthRatio > 0 ? widthRatio : -widthRatio * pixelsPerMm / average;
+    const qsizetype letters = text.size();
+    const double gaps = letters > 1 ? static_cast<double>(letters - 1) : 0.0;
+    const double width = metrics.horizontalAdvance(text) * stretch / pixelsPerMm + gaps * spacing;
+    return {std::max(0.0, width), height};
 }
 
 } // namespace kredix

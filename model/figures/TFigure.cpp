@@ -6,6 +6,8 @@
 #include "model/figures/TFigureHost.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace kredix {
@@ -42,9 +44,19 @@ void TFigure::KeepHandleOut(THandle number)
     HandleTable().KeepOut(number);
 }
 
+// The class name without its leading letter, then the handle in decimal, made in one string:
+// every new figure gets one.
 QString TFigure::GetName()
 {
-    FName = ClassName().mid(1) + QString::number(FHandle);
+    const QStringView stem = QStringView(ClassName()).mid(1);
+    char digits[std::numeric_limits<THandle>::digits10 + 1];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), FHandle);
+    const auto digitCount = static_cast<qsizetype>(written.ptr - digits);
+    QString name(stem.size() + digitCount, Qt::Uninitialized);
+    QChar* at = std::copy(stem.begin(), stem.end(), name.data());
+    for (const char* digit = digits; digit != written.ptr; ++digit)
+        *at++ = QLatin1Char(*digit);
+    FName = std::move(name);
     return FName;
 }
 

@@ -47,6 +47,8 @@ public:
     virtual double GetWorkHeight() const = 0;
     // The drawing scale denominator (1:MapScale).
     virtual int GetMapScale() const = 0;
+    // True when the rulers are in inches rather than millimetres.
+    virtual bool RulersInInches() const { return false; }
 
     // --- Layers --------------------------------------------------------------------------------
     virtual int GetLayerCount() const = 0;

@@ -14,6 +14,7 @@
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -79,19 +80,28 @@ std::int32_t TFigure::LayerIndexForRecord() const
     return std::max(FDrawing->IndexOfLayer(GetLayer()), 0);
 }
 
+// PointCount points; those the list does not hold are written as (0, 0). A little-endian host
+// holds the points as the record does and copies them in one go.
 void TFigure::WritePoints(TRecordWriter& writer) const
 {
-    const int count = std::max(FPointCount, 0);
+    const auto count = static_cast<std::size_t>(std::max(FPointCount, 0));
+    const std::size_t held = std::min(count, FPoints.size());
     const qsizetype mark = writer.BeginBlobTag(kTagPoints);
     QByteArray& target = writer.Target();
-    qsizetype at = target.size();
-    target.resize(at + count * kPointSize);
-    char* bytes = target.data();
-    for (int i = 1; i <= count; ++i, at += kPointSize) {
-        const TDoublePoint p = GetPoint(i);
-        PutLittleEndianDouble(p.X, bytes + at);
-        PutLittleEndianDouble(p.Y, bytes + at + kPointSize / 2);
+    const qsizetype start = target.size();
+    target.resize(start + static_cast<qsizetype>(count) * kPointSize);
+    char* bytes = target.data() + start;
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian && sizeof(TDoublePoint) == kPointSize) {
+        if (held > 0)
+            std::memcpy(bytes, FPoints.data(), held * kPointSize);
+    } else {
+        for (std::size_t i = 0; i < held; ++i) {
+            PutLittleEndianDouble(FPoints[i].X, bytes + i * kPointSize);
+            PutLittleEndianDouble(FPoints[i].Y, bytes + i * kPointSize + kPointSize / 2);
+        }
     }
+    if (count > held)
+        std::memset(bytes + held * kPointSize, 0, (count - held) * kPointSize);
     writer.EndBlobTag(mark);
 }
 
@@ -196,14 +206,25 @@ void TFigure::ReadCommonInt(const TRecordField& field, int& layerIndex)
 }
 
 // PointCount points of two doubles, as far as the payload holds them; PointCount then counts
-// the points read.
+// the points read. Points beyond those held are added (PointAdded once each, after the copy); a
+// little-endian host copies them in one go.
 void TFigure::ReadPoints(QByteArrayView payload)
 {
     const int count = PointsToRead(FPointCount, payload.size(), kPointSize);
-    FPoints.reserve(static_cast<std::size_t>(count));
+    const std::size_t held = FPoints.size();
+    if (static_cast<std::size_t>(count) > held)
+        FPoints.resize(static_cast<std::size_t>(count));
     const char* bytes = payload.data();
-    for (int i = 0; i < count; ++i, bytes += kPointSize)
-        SetPoint(i + 1, {LittleEndianDouble(bytes), LittleEndianDouble(bytes + kPointSize / 2)});
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian && sizeof(TDoublePoint) == kPointSize) {
+        if (count > 0)
+            std::memcpy(FPoints.data(), bytes, static_cast<std::size_t>(count) * kPointSize);
+    } else {
+        for (int i = 0; i < count; ++i, bytes += kPointSize)
+            FPoints[static_cast<std::size_t>(i)] = {LittleEndianDouble(bytes),
+                                                    LittleEndianDouble(bytes + kPointSize / 2)};
+    }
+    for (std::size_t i = held; i < static_cast<std::size_t>(count); ++i)
+        PointAdded();
     FPointCount = count;
 }
 

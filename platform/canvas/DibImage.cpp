@@ -2,7 +2,11 @@
 
 #include "platform/metafile/TMetafileRecordView.h"
 
+#include <QByteArray>
+#include <QtEndian>
+
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace kredix {
@@ -126,14 +130,23 @@ std::vector<QRgb> ReadColorTable(QByteArrayView info, const TDibLayout& layout)
     return table;
 }
 
-// One colour channel from a masked pixel value, scaled to 0 .. 255.
+// One colour channel from a masked pixel value, scaled to 0 .. 255 by repeating its bits (five
+// bits abcde give abcdeabc), so that 0 and the largest value map to 0 and 255 and the levels
+// between are spread evenly, as image readers commonly scale them. Wider channels keep their
+// top eight bits.
 int Channel(std::uint32_t value, std::uint32_t mask)
 {
     if (mask == 0)
         return 0;
     const int shift = std::countr_zero(mask);
-    const std::uint64_t max = mask >> shift;
-    return static_cast<int>(std::uint64_t((value & mask) >> shift) * 255 / max);
+    const int bits = std::bit_width(mask >> shift);
+    const std::uint32_t level = (value & mask) >> shift;
+    if (bits >= 8)
+        return static_cast<int>(level >> (bits - 8));
+    std::uint32_t scaled = 0;
+    for (int at = 8 - bits; at > -bits; at -= bits)
+        scaled |= at >= 0 ? level << at : level >> -at;
+    return static_cast<int>(scaled);
 }
 
 QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vector<QRgb>& table)
@@ -161,6 +174,18 @@ QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vecto
     }
 }
 
+// One row of pixels; 24-bit rows, the most common, take the short way.
+void DecodeRow(const uchar* row, QRgb* target, const TDibLayout& layout, const std::vector<QRgb>& table)
+{
+    if (layout.BitCount == 24) {
+        for (int x = 0; x < layout.Width; ++x, row += 3)
+            target[x] = qRgb(row[2], row[1], row[0]);
+        return;
+    }
+    for (int x = 0; x < layout.Width; ++x)
+        target[x] = PixelAt(row, x, layout, table);
+}
+
 } // namespace
 
 QImage DibToImage(QByteArrayView info, QByteArrayView bits)
@@ -175,12 +200,11 @@ QImage DibToImage(QByteArrayView info, QByteArrayView bits)
         return {};
     const std::vector<QRgb> table = ReadColorTable(info, layout);
     const auto* data = reinterpret_cast<const uchar*>(bits.data());
+    uchar* pixels = image.bits();
     for (int y = 0; y < layout.Height; ++y) {
         const int sourceRow = layout.TopDown ? y : layout.Height - 1 - y;
         const uchar* row = data + std::uint64_t(sourceRow) * layout.RowBytes;
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < layout.Width; ++x)
-            target[x] = PixelAt(row, x, layout, table);
+        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + qsizetype(y) * image.bytesPerLine()), layout, table);
     }
     return image;
 }
@@ -192,6 +216,61 @@ QImage PackedDibToImage(QByteArrayView dib)
         return {};
     const auto infoBytes = static_cast<qsizetype>(layout.InfoBytes());
     return DibToImage(dib.first(infoBytes), dib.sliced(infoBytes));
+}
+
+namespace {
+
+constexpr qsizetype kBmpFileHeaderSize = 14;
+constexpr std::uint32_t kBmpInfoHeaderSize = 40;
+constexpr int kBmpBitsPerPixel = 24;
+
+// Writes value little-endian at out + at.
+template <typename T>
+void PutAt(char* out, qsizetype at, T value)
+{
+    qToLittleEndian(value, out + at);
+}
+
+} // namespace
+
+QImage BmpFileToImage(QByteArrayView bmp)
+{
+    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
+    const std::uint32_t offset =
+        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
+    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
+        return {};
+    return DibToImage(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset));
+}
+
+QByteArray ImageToBmpFile(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888); // a BMP row's byte order
+    const int width = bgr.width();
+    const int height = bgr.height();
+    const std::uint32_t rowBytes = (std::uint32_t(width) * 3 + 3) / 4 * 4;
+    const std::uint32_t pixelBytes = rowBytes * std::uint32_t(height);
+    const std::uint32_t offset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
+    QByteArray bytes(qsizetype(offset + pixelBytes), '\0'); // the zeros pad the rows and the unused fields
+    char* out = bytes.data();
+    out[0] = 'B';
+    out[1] = 'M';
+    PutAt<std::uint32_t>(out, 2, offset + pixelBytes);
+    PutAt<std::uint32_t>(out, 10, offset);
+    PutAt<std::uint32_t>(out, 14, kBmpInfoHeaderSize);
+    PutAt<std::uint32_t>(out, 18, std::uint32_t(width));
+    PutAt<std::uint32_t>(out, 22, std::uint32_t(height));
+    PutAt<std::uint16_t>(out, 26, 1);
+    PutAt<std::uint16_t>(out, 28, kBmpBitsPerPixel);
+    PutAt<std::uint32_t>(out, 34, pixelBytes);
+    char* row = out + offset;
+    for (int y = height - 1; y >= 0; --y, row += rowBytes)
+        std::memcpy(row, bgr.constScanLine(y), std::size_t(width) * 3);
+    return bytes;
 }
 
 } // namespace kredix

@@ -20,4 +20,11 @@ QImage DibToImage(QByteArrayView info, QByteArrayView bits);
 // A packed DIB: the BITMAPINFO directly followed by the pixel rows.
 QImage PackedDibToImage(QByteArrayView dib);
 
+// A BMP file: the file header ("BM", sizes, the offset of the pixel rows), then a DIB. The
+// offset is checked against the bytes present; null for anything DibToImage does not decode.
+QImage BmpFileToImage(QByteArrayView bmp);
+// The image as a BMP file of 24 bits per pixel: an information header without resolution, rows
+// bottom-up, each padded to four bytes. Empty for a null image.
+QByteArray ImageToBmpFile(const QImage& image);
+
 } // namespace kredix

@@ -1,5 +1,7 @@
 #include "platform/metafile/TMetafileRecordView.h"
 
+#include <QtEndian>
+
 #include <bit>
 
 namespace kredix {
@@ -23,14 +25,14 @@ std::uint16_t TMetafileRecordView::U16(std::uint64_t offset) const
 {
     if (!Fits(offset, 1, 2))
         return 0;
-    return static_cast<std::uint16_t>(U8(offset) | (U8(offset + 1) << 8));
+    return qFromLittleEndian<std::uint16_t>(FBytes.data() + offset);
 }
 
 std::uint32_t TMetafileRecordView::U32(std::uint64_t offset) const
 {
     if (!Fits(offset, 1, 4))
         return 0;
-    return U16(offset) | (static_cast<std::uint32_t>(U16(offset + 2)) << 16);
+    return qFromLittleEndian<std::uint32_t>(FBytes.data() + offset);
 }
 
 float TMetafileRecordView::F32(std::uint64_t offset) const

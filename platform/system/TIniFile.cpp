@@ -3,32 +3,96 @@
 #include "platform/system/TTextCodec.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+
+#include <charconv>
+#include <cmath>
 
 namespace kredix {
 
-TIniFile::TIniFile(const QString& fileName)
+namespace {
+
+// One line of the file's bytes: where it starts, where its text ends (before CR LF or LF) and
+// where the next line starts.
+struct TLineSpan {
+    qsizetype Start = 0;
+    qsizetype TextEnd = 0;
+    qsizetype End = 0;
+};
+
+// The line starting at `start` (which must be inside the bytes).
+TLineSpan LineAt(const QByteArray& bytes, qsizetype start)
+{
+    qsizetype newline = bytes.indexOf('\n', start);
+    const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+    qsizetype textEnd = newline < 0 ? bytes.size() : newline;
+    if (textEnd > start && bytes[textEnd - 1] == '\r')
+        --textEnd;
+    return {start, textEnd, end};
+}
+
+bool IsSectionHeader(QStringView line)
+{
+    return line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'));
+}
+
+QString SectionName(QStringView line)
+{
+    return line.mid(1, line.size() - 2).trimmed().toString();
+}
+
+// The key of a "Key=Value" line, or an empty string for any other line.
+QString KeyOf(QStringView line)
+{
+    if (line.startsWith(QLatin1Char(';')))
+        return {};
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    return equals <= 0 ? QString() : line.left(equals).trimmed().toString();
+}
+
+QByteArray LineEnding(const QByteArray& bytes)
+{
+    return bytes.contains('\n') && !bytes.contains("\r\n") ? QByteArray("\n") : QByteArray("\r\n");
+}
+
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName) : FFileName(fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    if (!file.exists())
         return;
-    const QString text = FromCp1250(file.read(MaxFileSize));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
+        FWritable = false;
+        return;
+    }
+    FBytes = file.read(MaxFileSize);
+    Parse();
+}
+
+void TIniFile::Parse()
+{
+    FValues.clear();
     QString section;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+    for (qsizetype start = 0; start < FBytes.size();) {
+        const TLineSpan span = LineAt(FBytes, start);
+        start = span.End;
+        const QString text = FromCp1250(QByteArrayView(FBytes).sliced(span.Start, span.TextEnd - span.Start));
+        const QStringView line = QStringView(text).trimmed();
+        if (line.isEmpty())
             continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toString();
+        if (IsSectionHeader(line)) {
+            section = SectionName(line);
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
+        const QString key = KeyOf(line);
+        if (key.isEmpty())
             continue;
-        const QString key = line.left(equals).trimmed().toString();
         const QString lookup = Lookup(section, key);
         if (!FValues.contains(lookup))
-            FValues.insert(lookup, line.mid(equals + 1).trimmed().toString());
+            FValues.insert(lookup, line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed().toString());
     }
 }
 
@@ -56,6 +120,100 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int defaul
     bool ok = false;
     const int number = QStringView(value).left(end).toInt(&ok);
     return ok ? number : defaultValue;
+}
+
+double TIniFile::ReadFloat(const QString& section, const QString& key, double defaultValue) const
+{
+    const auto found = FValues.constFind(Lookup(section, key));
+    if (found == FValues.constEnd())
+        return defaultValue;
+    QString value = *found;
+    value.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : defaultValue;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray eol = LineEnding(FBytes);
+    const QByteArray entry = ToCp1250(key) + '=' + ToCp1250(value);
+    bool inSection = false;
+    bool firstBlockEnded = false;
+    qsizetype insertAt = -1;
+    for (qsizetype start = 0; start < FBytes.size();) {
+        const TLineSpan span = LineAt(FBytes, start);
+        start = span.End;
+        const QString text = FromCp1250(QByteArrayView(FBytes).sliced(span.Start, span.TextEnd - span.Start));
+        const QStringView line = QStringView(text).trimmed();
+        if (IsSectionHeader(line)) {
+            firstBlockEnded = firstBlockEnded || (inSection && insertAt >= 0);
+            inSection = SectionName(line).compare(section, Qt::CaseInsensitive) == 0;
+            if (inSection && insertAt < 0)
+                insertAt = span.End;
+            continue;
+        }
+        if (!inSection || line.isEmpty())
+            continue;
+        if (KeyOf(line).compare(key, Qt::CaseInsensitive) == 0) {
+            const qsizetype valueStart = FBytes.indexOf('=', span.Start) + 1;
+            FBytes.replace(valueStart, span.TextEnd - valueStart, ToCp1250(value));
+            Parse();
+            return;
+        }
+        if (!firstBlockEnded)
+            insertAt = span.End;
+    }
+    if (insertAt >= 0) {
+        const bool needsBreak = insertAt == FBytes.size() && !FBytes.isEmpty() && !FBytes.endsWith('\n');
+        FBytes.insert(insertAt, (needsBreak ? eol : QByteArray()) + entry + eol);
+    } else {
+        if (!FBytes.isEmpty() && !FBytes.endsWith('\n'))
+            FBytes += eol;
+        FBytes += '[' + ToCp1250(section) + ']' + eol + entry + eol;
+    }
+    Parse();
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    WriteString(section, key, QString::fromLatin1(buffer, result.ptr - buffer));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::UpdateFile(QString* error) const
+{
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!FWritable)
+        return fail(QStringLiteral("%1: nie można odczytać pliku").arg(FFileName));
+    QSaveFile file(FFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (file.write(FBytes) != FBytes.size())
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 } // namespace kredix

@@ -29,6 +29,12 @@ inline int RoundHalfEven(double value)
     return ClampToInt(std::nearbyint(value));
 }
 
+// The same as a double, for whole numbers beyond the int range (NaN and infinities stay).
+inline double RoundHalfEvenWhole(double value)
+{
+    return std::nearbyint(value);
+}
+
 // A point rounded coordinate by coordinate, halves to the even neighbour.
 inline QPoint RoundHalfEven(QPointF point)
 {

@@ -44,13 +44,15 @@ char EncodeChar(char16_t ch)
 
 } // namespace
 
+// Written straight into the string's storage: appending character by character costs a
+// capacity check per character, and figure records decode a few strings each.
 QString FromCp1250(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
-        text.append(QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]));
+        *out++ = QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]);
     }
     return text;
 }

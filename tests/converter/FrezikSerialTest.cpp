@@ -1,5 +1,6 @@
 // Sending the HPGL pane to a serial port, over a pseudo-terminal pair made by socat.
 
+#include "tests/PtyPair.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
@@ -15,35 +16,7 @@
 using namespace frezik;
 using frezik::test::FrezikWindowTest;
 
-namespace {
-
-// Two linked pseudo-terminals; what is written to one end is read at the other.
-class TPtyPair {
-public:
-    explicit TPtyPair(const QString& folder)
-        : First(folder + QStringLiteral("/x1")), Second(folder + QStringLiteral("/x2"))
-    {
-        FSocat.start(QStringLiteral("socat"),
-                     {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0,link=") + First,
-                      QStringLiteral("pty,raw,echo=0,link=") + Second});
-        for (int i = 0; i < 200 && !(QFileInfo::exists(First) && QFileInfo::exists(Second)); ++i)
-            QTest::qWait(25);
-    }
-    ~TPtyPair()
-    {
-        FSocat.terminate();
-        FSocat.waitForFinished(5000);
-    }
-    bool Ready() const { return QFileInfo::exists(First) && QFileInfo::exists(Second); }
-
-    const QString First;
-    const QString Second;
-
-private:
-    QProcess FSocat;
-};
-
-} // namespace
+using kredix::test::TPtyPair;
 
 TEST_F(FrezikWindowTest, SendWritesEveryPaneLineWithCrLfToTheMappedPort)
 {

@@ -28,12 +28,13 @@ struct TPlSegment {
 
     bool IsLine() const { return Kind != kBezier && Kind != kArc; }
 
+    // The small fields first, so a record takes 40 bytes: a polyline holds one per vertex.
     int Index = 0; // the polyline's point count when the record was made
     std::uint8_t Kind = kLine;
-    TDoublePoint Ctrl1;
-    TDoublePoint Ctrl2;
     std::uint8_t Symmetric = 1;
     std::uint8_t Inverted = 0;
+    TDoublePoint Ctrl1;
+    TDoublePoint Ctrl2;
 
     friend bool operator==(const TPlSegment&, const TPlSegment&) = default;
 };

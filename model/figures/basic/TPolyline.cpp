@@ -59,9 +59,7 @@ std::unique_ptr<TPolyline> TPolyline::Create(TLayer* layer, TFigureHost* drawing
                                              const TFigureBrush& brush, std::optional<TRowStyle> rowStyle, bool closed)
 {
     auto polyline = Make<TPolyline>(layer, real, drawing);
-    polyline->SetPointCount(static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        SetBothPoints(*polyline, static_cast<int>(i) + 1, points[i]);
+    polyline->ReplacePoints(points, points);
     SetPen(*polyline, pen);
     SetBrush(*polyline, brush);
     polyline->SetRowStyle(rowStyle);
@@ -87,9 +85,12 @@ void TPolyline::ResetClassProperties()
     FClosed = false;
 }
 
+// A polyline with records keeps one per point; one without stays so.
 void TPolyline::PointAdded()
 {
-    FSegments.emplace_back(static_cast<int>(FSegments.size()) + 1, TDoublePoint{}, TDoublePoint{}, TPlSegment::kLine);
+    if (!FSegments.empty())
+        FSegments.emplace_back(static_cast<int>(FSegments.size()) + 1, TDoublePoint{}, TDoublePoint{},
+                               TPlSegment::kLine);
 }
 
 void TPolyline::SetPattern(const TPattern* pattern)
@@ -99,27 +100,53 @@ void TPolyline::SetPattern(const TPattern* pattern)
 
 // --- Segments ----------------------------------------------------------------------------------------
 
-const TPlSegment* TPolyline::Segment(int v) const
+void TPolyline::EnsureSegments() const
+{
+    if (!FSegments.empty())
+        return;
+    const std::size_t count = Points().size();
+    FSegments.reserve(count);
+    for (std::size_t i = 1; i <= count; ++i)
+        FSegments.emplace_back(static_cast<int>(i), TDoublePoint{}, TDoublePoint{}, TPlSegment::kLine);
+}
+
+const std::vector<TPlSegment>& TPolyline::GetSegments() const
+{
+    EnsureSegments();
+    return FSegments;
+}
+
+const TPlSegment* TPolyline::PeekSegment(int v) const
 {
     if (v < 1 || static_cast<std::size_t>(v) > FSegments.size())
         return nullptr;
     return &FSegments[static_cast<std::size_t>(v) - 1];
 }
 
+const TPlSegment* TPolyline::Segment(int v) const
+{
+    EnsureSegments();
+    return PeekSegment(v);
+}
+
 TPlSegment* TPolyline::MutableSegment(int v)
 {
-    return const_cast<TPlSegment*>(std::as_const(*this).Segment(v));
+    EnsureSegments();
+    return const_cast<TPlSegment*>(PeekSegment(v));
 }
 
 std::uint8_t TPolyline::GetSegmentKind(int v) const
 {
-    const TPlSegment* segment = Segment(v);
+    const TPlSegment* segment = PeekSegment(v);
     return segment ? segment->Kind : TPlSegment::kLine;
 }
 
+// A plain segment is symmetric.
 bool TPolyline::IsSymmetric(int v) const
 {
-    const TPlSegment* segment = Segment(v);
+    if (FSegments.empty())
+        return v >= 1 && static_cast<std::size_t>(v) <= Points().size();
+    const TPlSegment* segment = PeekSegment(v);
     return segment && segment->Symmetric == 1;
 }
 
@@ -140,6 +167,8 @@ int TPolyline::PathSegmentCount() const
 
 void TPolyline::SetSegmentKind(int v, std::uint8_t kind)
 {
+    if (kind == TPlSegment::kLine && FSegments.empty())
+        return; // already straight
     TPlSegment* segment = MutableSegment(v);
     if (!segment)
         return;
@@ -181,7 +210,9 @@ void TPolyline::AllToLines()
 
 TDoublePointArr TPolyline::ArcPiece(int i) const
 {
-    const TPlSegment* segment = Segment(i);
+    const TPlSegment* segment = PeekSegment(i);
+    if (!segment)
+        return {};
     const TDoublePoint s = GetPoint(i);
     const TDoublePoint e = GetPoint(NextVertex(i));
     const TDoublePoint c = segment->Ctrl1;
@@ -203,7 +234,7 @@ void TPolyline::AppendSegment(int i, TDoublePointArr& path) const
 {
     const TDoublePoint s = GetPoint(i);
     const TDoublePoint e = GetPoint(NextVertex(i));
-    const TPlSegment* segment = Segment(i);
+    const TPlSegment* segment = PeekSegment(i);
     const std::uint8_t kind = segment ? segment->Kind : TPlSegment::kLine;
     if (kind == TPlSegment::kBezier) {
         path.insert(path.end(), {segment->Ctrl1, segment->Ctrl2, e});
@@ -290,7 +321,7 @@ void TPolyline::DrawDragControls(TLMDrawEngine& engine)
         engine.DrawLineEnds(a, b, TStroke{kGhostPenColor, 1, TPenStyle::psDash, TRowStyle::rsNone, nullptr});
     };
     const TDoublePoint vertex = GetPoint(v);
-    if (const TPlSegment* segment = Segment(v)) {
+    if (const TPlSegment* segment = PeekSegment(v)) {
         if (segment->Kind == TPlSegment::kBezier) {
             control(vertex, segment->Ctrl1);
         } else if (segment->Kind == TPlSegment::kArc) {
@@ -298,7 +329,7 @@ void TPolyline::DrawDragControls(TLMDrawEngine& engine)
             control(GetPoint(NextVertex(v)), segment->Ctrl1);
         }
     }
-    const TPlSegment* previous = Segment(PreviousVertex(v));
+    const TPlSegment* previous = PeekSegment(PreviousVertex(v));
     if (previous && previous->Kind == TPlSegment::kBezier)
         control(vertex, previous->Ctrl2);
 }
@@ -339,7 +370,7 @@ void TPolyline::GetBounds(double& maxX, double& maxY, double& minX, double& minY
         const std::uint8_t kind = GetSegmentKind(i);
         const TDoublePointArr arc = kind == TPlSegment::kArc ? ArcPiece(i) : TDoublePointArr{};
         if (kind == TPlSegment::kBezier)
-            widen(BezierPieceBounds(s, Segment(i)->Ctrl1, Segment(i)->Ctrl2, e));
+            widen(BezierPieceBounds(s, PeekSegment(i)->Ctrl1, PeekSegment(i)->Ctrl2, e));
         else if (!arc.empty())
             widen(BezierPathBounds(arc));
         else
@@ -357,7 +388,7 @@ bool TPolyline::HitSegment(int i, double x, double y) const
     const TDoublePoint e = GetPoint(NextVertex(i));
     const std::uint8_t kind = GetSegmentKind(i);
     if (kind == TPlSegment::kBezier)
-        return BezierPieceHit(s, Segment(i)->Ctrl1, Segment(i)->Ctrl2, e, {x, y});
+        return BezierPieceHit(s, PeekSegment(i)->Ctrl1, PeekSegment(i)->Ctrl2, e, {x, y});
     if (kind == TPlSegment::kArc) {
         const TDoublePointArr arc = ArcPiece(i);
         if (!arc.empty())
@@ -506,7 +537,7 @@ void TPolyline::WriteSegments(TRecordWriter& writer) const
         return;
     const qsizetype mark = writer.BeginBlobTag(kTagSegments);
     for (int i = 1; i <= count; ++i) {
-        const TPlSegment& segment = *Segment(i);
+        const TPlSegment& segment = *PeekSegment(i);
         if (segment.IsLine())
             continue;
         writer.WriteInt32(i);

@@ -6,7 +6,11 @@
 // first and last vertex bind to other figures like a line's ends.
 //
 // Ownership: the polyline owns its segment records (one per vertex, kept with their vertex when
-// vertices are inserted or deleted) and its pattern copy; its bound ends are checked links.
+// vertices are inserted or deleted) and its pattern copy; its bound ends are checked links. A
+// polyline whose segments are all plain straight ones (as every polyline starts, and as most
+// are read) holds no records at all: they are made, one per vertex, the first time a segment is
+// changed or asked for by reference, so that opening and drawing many straight polylines costs
+// no segment memory.
 //
 // Class tags of the record: 90 row style, 91 brush style, 92 closed (bytes), 20 brush colour,
 // 151 the segment stream (only when a segment is not straight), 152 the pattern stream (only
@@ -64,7 +68,8 @@ public:
     const TPattern* GetPattern() const { return FPattern.get(); }
     // Stores a copy of the pattern; nullptr removes it.
     void SetPattern(const TPattern* pattern);
-    const std::vector<TPlSegment>& GetSegments() const { return FSegments; }
+    // Both make the records first when the polyline has none yet.
+    const std::vector<TPlSegment>& GetSegments() const;
     // The record of segment v, or nullptr outside 1 .. its count.
     const TPlSegment* Segment(int v) const;
     // 0 (straight) for a segment without record.
@@ -74,6 +79,7 @@ public:
     void SetSegmentKind(int v, std::uint8_t kind);
     void AllToCurves();
     void AllToLines();
+    // Every segment becomes a plain straight one.
     void ClearSegments() { FSegments.clear(); }
     bool GetShowDragControls() const { return FShowDragControls; }
 
@@ -150,7 +156,12 @@ protected:
     void ResetClassProperties() override;
 
 private:
+    // The records made when there are none: a plain straight one per point held.
+    void EnsureSegments() const;
     TPlSegment* MutableSegment(int v);
+    // The record of segment v without making records: nullptr outside 1 .. its count and while
+    // the polyline holds none (every segment plain and straight).
+    const TPlSegment* PeekSegment(int v) const;
     // The vertex after and before v, wrapping round also on an open polyline.
     int NextVertex(int v) const;
     int PreviousVertex(int v) const;
@@ -174,7 +185,8 @@ private:
     bool FClosed = false;
     std::unique_ptr<TPattern> FPattern;
     TEndBindings FEnds;
-    std::vector<TPlSegment> FSegments;
+    // Empty: every segment plain and straight (made on demand, see EnsureSegments).
+    mutable std::vector<TPlSegment> FSegments;
 };
 
 } // namespace kredix

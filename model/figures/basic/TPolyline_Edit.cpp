@@ -76,8 +76,8 @@ void TPolyline::InvertArc(int v)
 
 void TPolyline::GetControlPoints(int v, TDoublePoint& in, TDoublePoint& out) const
 {
-    const TPlSegment* previous = Segment(PreviousVertex(v));
-    const TPlSegment* segment = Segment(v);
+    const TPlSegment* previous = PeekSegment(PreviousVertex(v));
+    const TPlSegment* segment = PeekSegment(v);
     in = previous ? previous->Ctrl2 : TDoublePoint{};
     out = segment ? segment->Ctrl1 : TDoublePoint{};
 }
@@ -92,6 +92,8 @@ void TPolyline::SetControlPoints(int v, TDoublePoint in, TDoublePoint out)
 
 void TPolyline::MoveVertexControls(int v, double dx, double dy)
 {
+    if (FSegments.empty())
+        return; // plain straight segments have no controls to follow
     const int previous = PreviousVertex(v);
     if (TPlSegment* segment = MutableSegment(previous)) {
         if (segment->Kind == TPlSegment::kBezier)
@@ -111,6 +113,7 @@ void TPolyline::MoveVertexControls(int v, double dx, double dy)
 
 void TPolyline::InsertPoint()
 {
+    EnsureSegments();
     const int n = GetPointCount();
     const int v = GetCurrentIndex();
     if (v < 1 || v > n || (v == n && !FClosed) || Segment(v) == nullptr)
@@ -136,6 +139,7 @@ void TPolyline::DeletePoint(int v)
     const int n = GetPointCount();
     if (n <= 2 || v < 1 || v > n)
         return;
+    EnsureSegments();
     TDoublePointArr points = GetPoints();
     TDoublePointArr basePoints = points;
     for (std::size_t i = 0; i < basePoints.size(); ++i)
@@ -185,7 +189,7 @@ void TPolyline::CreateHandles()
 {
     const int n = GetPointCount();
     for (int i = 1; i <= n; ++i) {
-        const TPlSegment* segment = Segment(i);
+        const TPlSegment* segment = PeekSegment(i);
         if (segment && segment->Kind == TPlSegment::kBezier && (i < n || FClosed)) {
             AddHandle(THandleKind::hkControlPoint, THandleShape::hsSquare, kControlColor, kHandleSize, segment->Ctrl1.X,
                       segment->Ctrl1.Y, kControlIndexFactor * i + kOutgoing);

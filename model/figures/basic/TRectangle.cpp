@@ -140,14 +140,15 @@ const TFigureClass& TRectangle::Class()
 std::unique_ptr<TRectangle> TRectangle::Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint p1,
                                                TDoublePoint p3, const TFigurePen& pen, const TFigureBrush& brush)
 {
-    auto box = Make<TRectangle>(layer, real, drawing);
-    SetBothPoints(*box, 1, p1);
-    SetBothPoints(*box, 2, {p3.X, p1.Y});
-    SetBothPoints(*box, 3, p3);
-    SetBothPoints(*box, 4, {p1.X, p3.Y});
-    SetPen(*box, pen);
-    SetBrush(*box, brush);
-    return box;
+    return CreateBox<TRectangle>(layer, drawing, real, p1, p3, pen, brush);
+}
+
+void TRectangle::PlaceCorners(TDoublePoint p1, TDoublePoint p3)
+{
+    SetBothPoints(*this, 1, p1);
+    SetBothPoints(*this, 2, {p3.X, p1.Y});
+    SetBothPoints(*this, 3, p3);
+    SetBothPoints(*this, 4, {p1.X, p3.Y});
 }
 
 void TRectangle::Initialize()
@@ -234,14 +235,19 @@ std::unique_ptr<TFigure> TRectangle::Clone() const
 {
     auto copy =
         Create(GetLayer(), GetDrawing(), GetReal(), GetBasePoint(1), GetBasePoint(3), PenOf(*this), BrushOf(*this));
-    copy->SetAngle2(GetAngle2());
-    for (int i = 1; i <= kCorners; ++i) {
-        copy->SetPoint(i, GetPoint(i));
-        copy->SetBasePoint(i, GetBasePoint(i));
-    }
-    copy->SetRotationCentre(GetRotationCentre());
-    copy->SetAngle(GetAngle());
+    CopyBoxTo(*copy);
     return copy;
+}
+
+void TRectangle::CopyBoxTo(TRectangle& copy) const
+{
+    copy.SetAngle2(GetAngle2());
+    for (int i = 1; i <= kCorners; ++i) {
+        copy.SetPoint(i, GetPoint(i));
+        copy.SetBasePoint(i, GetBasePoint(i));
+    }
+    copy.SetRotationCentre(GetRotationCentre());
+    copy.SetAngle(GetAngle());
 }
 
 // --- Record and vectors ----------------------------------------------------------------------------

@@ -25,6 +25,17 @@ public:
     // The box with corners (p1.X, p1.Y), (p3.X, p1.Y), (p3.X, p3.Y), (p1.X, p3.Y).
     static std::unique_ptr<TRectangle> Create(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint p1,
                                               TDoublePoint p3, const TFigurePen& pen, const TFigureBrush& brush);
+    // The same for a box class derived from TRectangle.
+    template <class T>
+    static std::unique_ptr<T> CreateBox(TLayer* layer, TFigureHost* drawing, std::uint8_t real, TDoublePoint p1,
+                                        TDoublePoint p3, const TFigurePen& pen, const TFigureBrush& brush)
+    {
+        auto box = Make<T>(layer, real, drawing);
+        box->PlaceCorners(p1, p3);
+        SetPen(*box, pen);
+        SetBrush(*box, brush);
+        return box;
+    }
 
     void Initialize() override;
     void Draw(TLMDrawEngine& engine, bool grayed) override;
@@ -44,6 +55,11 @@ public:
 
 protected:
     void ResetClassProperties() override;
+    // Points 1 to 4, current and unrotated, of the box with corners p1 and p3.
+    void PlaceCorners(TDoublePoint p1, TDoublePoint p3);
+    // What a clone of a box takes over besides its construction: the second angle, both point
+    // lists, the rotation centre and the angle.
+    void CopyBoxTo(TRectangle& copy) const;
     // The box outline as a fresh list of the four points.
     void DrawShape(TLMDrawEngine& engine, bool grayed);
 };

@@ -265,6 +265,19 @@ TEST_F(FigureRecordTest, EveryTruncationOfARecordLoadsWithinItsBytes)
     }
 }
 
+// A count above the points held writes the missing points as (0, 0); reading them back adds
+// every point once.
+TEST_F(FigureRecordTest, ACountAboveThePointsHeldWritesZeroPoints)
+{
+    auto line = FLine.Make(&FHost, nullptr, TDoublePoint{1.5, -2}, TDoublePoint{3, 4});
+    line->SetPointCount(4);
+    const auto copy = Read(Save(*line));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Points(), (TDoublePointArr{{1.5, -2}, {3, 4}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(copy->PointsAdded, 4);
+    EXPECT_EQ(copy->GetPointCount(), 4);
+}
+
 // Undo reloads the record taken before a change into the same object: whatever the change did,
 // also to fields the record leaves out at their defaults, the figure is as the record says.
 TEST_F(FigureRecordTest, ReloadIntoTheSameObjectRestoresItExactly)

@@ -97,6 +97,12 @@ TEST(DibImage, DecodesEachBitDepth)
          Bytes({0xE0, 0x07, 0, 0}),
          {0, 0},
          green},
+        // Levels between repeat their bits: 5 bits 3 -> 24 and 4 -> 33, 6 bits 16 -> 65.
+        {"16 with masks 5-6-5 between",
+         WithCompression(DibHeader(1, 1, 16), 3) + Bytes({0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}),
+         Bytes({0x04, 0x1A, 0, 0}),
+         {0, 0},
+         qRgb(24, 65, 33)},
         {"32", DibHeader(1, 1, 32), Bytes({0x10, 0x20, 0x30, 0xFF}), {0, 0}, qRgb(0x30, 0x20, 0x10)},
         {"core header", CoreHeader(1, 1, 24), Bytes({0, 0, 255, 0}), {0, 0}, red},
     };

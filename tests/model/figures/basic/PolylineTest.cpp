@@ -70,8 +70,9 @@ TEST_P(PolylinePathTest, OneStartPointAndThreePointsPerPiece)
     EXPECT_EQ((std::vector<TDoublePoint>{path[1], path[2], path[3]}),
               (std::vector<TDoublePoint>{{0, 0}, {10, 0}, {10, 0}}));
     ExpectNear(path[c.Kind2 == TPlSegment::kArc ? 9 : 6], {10, 10}, 1e-9);
-    if (c.Kind2 == TPlSegment::kBezier)
+    if (c.Kind2 == TPlSegment::kBezier) {
         EXPECT_EQ(path[4], polyline->Segment(2)->Ctrl1);
+    }
     if (c.Kind2 == TPlSegment::kArc) {
         // Half way round, the arc bulges right of the chord, or left when inverted.
         ExpectNear(path[6], {c.Inverted ? 5.0 : 15.0, 5}, 1e-9);
@@ -217,6 +218,37 @@ TEST_F(PolylineTest, AllStraightHasNoSegmentTagAndDamagedStreamsLoadWhatTheyHold
 }
 
 // --- Transforms and creation -----------------------------------------------------------------------
+
+// A straight polyline holds its plain segment records only once something needs them; edits
+// must come out the same whether the records were there already or are made on the way.
+TEST_F(PolylineTest, StraightPolylinesEditAlikeWithOrWithoutTheirRecordsMade)
+{
+    const QByteArray straight = test::RecordOf(*Square());
+    auto lazy = ReadAs<TPolyline>(straight);
+    auto made = ReadAs<TPolyline>(straight);
+    ASSERT_TRUE(lazy && made);
+    ASSERT_EQ(made->GetSegments().size(), 4u); // makes the records
+    for (TPolyline* polyline : {lazy.get(), made.get()}) {
+        EXPECT_TRUE(polyline->IsSymmetric(3));
+        EXPECT_FALSE(polyline->IsSymmetric(5));
+        polyline->Move(1, 2);
+        polyline->SetActiveVertex(2);
+        polyline->InsertPoint();
+        polyline->SetSegmentKind(3, TPlSegment::kBezier);
+        polyline->DeletePoint(1);
+    }
+    // The control points of straight segments mean nothing and are never stored; the rest agrees.
+    ASSERT_EQ(lazy->GetSegments().size(), made->GetSegments().size());
+    for (int v = 1; v <= lazy->GetPointCount(); ++v) {
+        if (lazy->GetSegmentKind(v) == TPlSegment::kLine)
+            EXPECT_EQ(made->GetSegmentKind(v), TPlSegment::kLine) << v;
+        else
+            EXPECT_EQ(*lazy->Segment(v), *made->Segment(v)) << v;
+    }
+    EXPECT_EQ(test::RecordOf(*lazy), test::RecordOf(*made));
+    EXPECT_EQ(lazy->GetPointCount(), 4);
+    EXPECT_EQ(lazy->GetSegmentKind(2), TPlSegment::kBezier);
+}
 
 TEST_F(PolylineTest, MirroringTogglesInvertedAndMovesControls)
 {

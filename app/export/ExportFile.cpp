@@ -1,0 +1,48 @@
+#include "app/export/ExportFile.h"
+
+#include "app/export/ExportTexts.h"
+#include "platform/system/TPromptService.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kdraw {
+
+using namespace kredix;
+
+QString WriteFileAtomically(const QString& path, std::string_view bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+std::optional<QString> ChooseExportFile(const QString& filter, const QString& title, const QString& extension)
+{
+    TFileDialogRequest request;
+    request.Caption = title;
+    request.Filter = filter;
+    request.DefaultExt = QStringLiteral("*.") + extension;
+    QString name = Prompts().SaveFile(request);
+    if (name.isEmpty())
+        return QString();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + extension;
+    if (QFileInfo::exists(name)
+        && Prompts().MessageDlg(texts::kOverwriteQuestion.arg(name), TMsgDlgType::mtConfirmation, mbYesNo)
+               != TModalResult::mrYes)
+        return std::nullopt;
+    return name;
+}
+
+void ShowWriteFailure(const QString& path, const QString& reason)
+{
+    Prompts().ShowError(texts::kWriteFailed.arg(path, reason));
+}
+
+} // namespace kdraw

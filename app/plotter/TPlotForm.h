@@ -1,0 +1,151 @@
+#pragma once
+// TPlotForm: the modal dialog "Rysowanie/cięcie ploterem" that sends a finished plotter job to a
+// pen plotter or drag-knife cutter on a serial port. Page one holds the drawing options (overlap,
+// corners, frame, the head's end position) and rebuilds the job with them; page two the port,
+// the plotter type and its steps per inch, stored in [PLOT] of `Kredix.ini`. Below the pages:
+// TEST (the job's rectangle with the pen up, in pieces that wait for the plotter's ready line),
+// "Rysuj/Wytnij" (header, job, frame and end position in one send), STOP, a progress bar,
+// "Zamknij" and the modem lines, refreshed twice a second.
+//
+// A send runs without blocking the window (TPlotSender); meanwhile every command but STOP is
+// disabled and the dialog cannot be closed. Every way a send can fail is reported in the error
+// box captioned "Bląd".
+//
+// The port is not owned and must outlive the dialog; the program gives it a TSerialPlotterPort,
+// tests a fake. Window thread only.
+
+#include "app/export/PlotterJob.h"
+#include "app/plotter/TPlotSender.h"
+#include "app/plotter/TPlotSettings.h"
+#include "app/plotter/TPlotterPort.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace kdraw {
+
+struct TPlotFormContext {
+    QString ProgramFolder;                // where `Kredix.ini` is
+    TPlotterPort* Port = nullptr;         // not owned
+    std::function<TPlotJob()> RebuildJob; // the job built again from the settings just saved
+};
+
+class TPlotForm : public QDialog {
+    Q_OBJECT
+public:
+    // CreateWithJob: the job and its size in steps; the end position starts at "Pozycja 1".
+    TPlotForm(QWidget* owner, TPlotJob job, TPlotFormContext context);
+    ~TPlotForm() override;
+
+    // --- Handlers -------------------------------------------------------------------------------
+    void FormShow();
+    // "Zapisz": the port takes the page's settings and all twelve keys are written; false, with
+    // the error shown and nothing written, for a baud rate that is not a number or a file that
+    // cannot be written.
+    bool ZapiszPortClick();
+    void PrzygotujPlik();
+    void CutButtonClick();
+    void TestButtonClick();
+    void StopButtonClick();
+    void Button1Click();
+    void CloseBoxClick();
+    void AngleBoxClick();
+    void ShowLineStatus();
+
+    bool IsSending() const { return FSender.IsRunning(); }
+    const TPlotJob& Job() const { return FJob; }
+    // The settings as the controls show them.
+    TPlotSettings SettingsFromControls() const;
+    const TPortSettings& PortSettings() const { return FPortSettings; }
+
+    // --- Controls, for the tests ------------------------------------------------------------------
+    QCheckBox* CloseBox() const { return FCloseBox; }
+    QDoubleSpinBox* CloseSpin() const { return FCloseSpin; }
+    QCheckBox* AngleBox() const { return FAngleBox; }
+    QDoubleSpinBox* AngleSpin() const { return FAngleSpin; }
+    QCheckBox* DodajRamke() const { return FDodajRamke; }
+    QComboBox* PositionBox() const { return FPositionBox; }
+    QComboBox* PortComboBox() const { return FPortComboBox; }
+    QComboBox* BaudRateCombo() const { return FBaudRateCombo; }
+    QComboBox* SwFlowComboBox() const { return FSwFlowComboBox; }
+    QRadioButton* OrvelPloterType() const { return FOrvelPloterType; }
+    QRadioButton* PcutPloterType() const { return FPcutPloterType; }
+    QSpinBox* XDpi() const { return FXDpi; }
+    QSpinBox* YDpi() const { return FYDpi; }
+    QPushButton* TestButton() const { return FTestButton; }
+    QPushButton* StartButton() const { return FStartButton; }
+    QPushButton* StopButton() const { return FStopButton; }
+    QPushButton* SaveButton() const { return FSaveButton; }
+    QPushButton* RebuildButton() const { return FRebuildButton; }
+    QPushButton* Button1() const { return FButton1; }
+    QGroupBox* SendCaption() const { return FSendCaption; }
+    QProgressBar* SentProgress() const { return FSentProgress; }
+    QLabel* StatusLabel() const { return FStatusLabel; }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* BuildDrawingPage();
+    QWidget* BuildPortPage();
+    QWidget* BuildControlGroup();
+    void ApplySettings(const TPlotSettings& settings);
+    TPlotterType ChosenType() const;
+    QString PortName() const;
+    // Opens the port; false after showing why not (`cannotConnect` + the port's name + `tail`).
+    bool OpenPort(const QString& cannotConnect, const QString& tail);
+    // Every command but STOP waits while a send runs.
+    void SetCommandsEnabled(bool enabled);
+    void ShowProgress(qint64 sent, qint64 total);
+    void SendEnded(TSendEnd end);
+    void ShowError(const QString& text);
+
+    TPlotJob FJob;
+    TPlotFormContext FContext;
+    TPortSettings FPortSettings;
+    TPlotSender FSender;
+    QTimer FTimer1;
+    bool FShown = false;
+
+    QTabWidget* FPages = nullptr;
+    QCheckBox* FCloseBox = nullptr;
+    QDoubleSpinBox* FCloseSpin = nullptr;
+    QCheckBox* FAngleBox = nullptr;
+    QDoubleSpinBox* FAngleSpin = nullptr;
+    QCheckBox* FDodajRamke = nullptr;
+    QComboBox* FPositionBox = nullptr;
+    QPushButton* FRebuildButton = nullptr;
+    QComboBox* FPortComboBox = nullptr;
+    QComboBox* FBaudRateCombo = nullptr;
+    QComboBox* FSwFlowComboBox = nullptr;
+    QPushButton* FSaveButton = nullptr;
+    QRadioButton* FOrvelPloterType = nullptr;
+    QRadioButton* FPcutPloterType = nullptr;
+    QSpinBox* FXDpi = nullptr;
+    QSpinBox* FYDpi = nullptr;
+    QPushButton* FTestButton = nullptr;
+    QPushButton* FStartButton = nullptr;
+    QPushButton* FStopButton = nullptr;
+    QGroupBox* FSendCaption = nullptr;
+    QProgressBar* FSentProgress = nullptr;
+    QPushButton* FButton1 = nullptr;
+    QLabel* FStatusLabel = nullptr;
+};
+
+} // namespace kdraw

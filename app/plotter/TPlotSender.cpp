@@ -1,0 +1,144 @@
+#include "app/plotter/TPlotSender.h"
+
+namespace kdraw {
+
+TPlotSender::TPlotSender(TPlotterPort& port, QObject* parent) : QObject(parent), FPort(port)
+{
+    FTimer.setInterval(kPollMs);
+    connect(&FTimer, &QTimer::timeout, this, &TPlotSender::Poll);
+    connect(&FPort, &TPlotterPort::Failed, this, [this] {
+        if (IsRunning())
+            Finish(TSendEnd::seLost);
+    });
+}
+
+qint64 TPlotSender::Left() const
+{
+    return FQueued - (FPort.IsOpen() ? FPort.BytesToWrite() : FPending);
+}
+
+void TPlotSender::Begin()
+{
+    FQueued = 0;
+    FPending = 0;
+    FCounted = 0;
+    FStopRequested = false;
+    FStopping = false;
+    FTimer.start();
+}
+
+void TPlotSender::SendWhole(const QByteArray& text)
+{
+    if (IsRunning())
+        return;
+    FPieces = false;
+    FTotal = text.size();
+    Begin();
+    Queue(text);
+}
+
+void TPlotSender::SendInPieces(const QByteArray& text, TPlotterType type, const QByteArray& stopText)
+{
+    if (IsRunning())
+        return;
+    FPieces = true;
+    FType = type;
+    FRest = text;
+    FStopText = stopText;
+    FTotal = text.size();
+    Begin();
+    NextPiece();
+}
+
+void TPlotSender::Stop()
+{
+    if (FPieces)
+        FStopRequested = true;
+}
+
+// Cuts the next piece: the text up to the next "D", with a "D" in front when it holds no ";".
+void TPlotSender::NextPiece()
+{
+    const qsizetype d = FRest.indexOf('D');
+    FPiece = d < 0 ? FRest : FRest.left(d);
+    if (!FPiece.contains(';'))
+        FPiece.prepend('D');
+    FRest = d < 0 ? QByteArray() : FRest.mid(d + 1);
+    FCounted += FPiece.size();
+    FState = TState::WaitingReady;
+    FClock.start();
+}
+
+bool TPlotSender::Ready() const
+{
+    const int lines = FPort.ModemLines();
+    return FType == TPlotterType::ptType1 ? (lines & mlCts) != 0 : (lines & mlDsr) == 0;
+}
+
+void TPlotSender::Queue(const QByteArray& bytes)
+{
+    FState = TState::Draining;
+    FClock.start();
+    FPending = FPort.BytesToWrite();
+    if (!FPort.Write(bytes)) {
+        Finish(TSendEnd::seLost);
+        return;
+    }
+    FQueued += bytes.size();
+    FPending += bytes.size();
+}
+
+void TPlotSender::Poll()
+{
+    if (FState == TState::WaitingReady)
+        PollReady();
+    else if (FState == TState::Draining)
+        PollDraining();
+}
+
+void TPlotSender::PollReady()
+{
+    if (FStopRequested) {
+        FStopping = true;
+        Queue(FStopText);
+    } else if (Ready()) {
+        Queue(FPiece);
+        emit Progress(FCounted, FTotal);
+    } else if (FClock.elapsed() >= kReadyWaitMs) {
+        Finish(TSendEnd::seNoReadySignal);
+    }
+}
+
+void TPlotSender::PollDraining()
+{
+    const qint64 pending = FPort.BytesToWrite();
+    if (pending < FPending)
+        FClock.start();
+    FPending = pending;
+    if (pending > 0) {
+        if (FClock.elapsed() >= kStallMs)
+            Finish(TSendEnd::seStalled);
+        return;
+    }
+    if (FStopping) {
+        Finish(TSendEnd::seStopped);
+    } else if (FStopRequested) {
+        FStopping = true;
+        Queue(FStopText);
+    } else if (!FPieces || FCounted >= FTotal || FRest.isEmpty()) {
+        Finish(TSendEnd::seDone);
+    } else {
+        NextPiece();
+    }
+}
+
+void TPlotSender::Finish(TSendEnd end)
+{
+    FTimer.stop();
+    FPending = FPort.IsOpen() ? FPort.BytesToWrite() : FPending;
+    FState = TState::Idle;
+    FPort.Close();
+    emit Ended(end);
+}
+
+} // namespace kdraw

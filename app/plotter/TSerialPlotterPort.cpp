@@ -1,0 +1,104 @@
+#include "app/plotter/TSerialPlotterPort.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+
+namespace kdraw {
+
+TSerialPlotterPort::TSerialPlotterPort(QObject* parent) : TPlotterPort(parent)
+{
+    connect(&FPort, &QSerialPort::errorOccurred, this, &TSerialPlotterPort::PortError);
+    connect(&FPort, &QSerialPort::readyRead, this, [this] { FPort.readAll(); });
+}
+
+TPortOpenResult TSerialPlotterPort::Open(const TPortSettings& settings)
+{
+    Close();
+    FFailed = false;
+    FError.clear();
+    FPort.setPortName(settings.DevicePath);
+    if (!FPort.open(QIODevice::ReadWrite)) {
+        FError = FPort.errorString();
+        return TPortOpenResult::poNotOpened;
+    }
+    if (!FPort.setBaudRate(settings.BaudRate)) {
+        FError = FPort.errorString();
+        FPort.close();
+        return TPortOpenResult::poBaudRefused;
+    }
+    const bool configured =
+        FPort.setDataBits(QSerialPort::Data8) && FPort.setParity(QSerialPort::NoParity)
+        && FPort.setStopBits(QSerialPort::OneStop)
+        && FPort.setFlowControl(settings.XonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
+    if (!configured) {
+        FError = FPort.errorString();
+        FPort.close();
+        return TPortOpenResult::poNotOpened;
+    }
+    FPort.clearError();
+    return TPortOpenResult::poOpened;
+}
+
+void TSerialPlotterPort::Close()
+{
+    if (FPort.isOpen())
+        FPort.close();
+}
+
+int TSerialPlotterPort::ModemLines() const
+{
+    if (!FPort.isOpen())
+        return 0;
+    const QSerialPort::PinoutSignals pins = FPort.pinoutSignals();
+    int lines = 0;
+    if (pins & QSerialPort::ClearToSendSignal)
+        lines |= mlCts;
+    if (pins & QSerialPort::DataSetReadySignal)
+        lines |= mlDsr;
+    if (pins & QSerialPort::RingIndicatorSignal)
+        lines |= mlRing;
+    if (pins & QSerialPort::DataCarrierDetectSignal)
+        lines |= mlRlsd;
+    return lines;
+}
+
+bool TSerialPlotterPort::Write(const QByteArray& bytes)
+{
+    return FPort.isOpen() && FPort.write(bytes) == bytes.size();
+}
+
+qint64 TSerialPlotterPort::BytesToWrite() const
+{
+    if (!FPort.isOpen())
+        return 0;
+    int queued = 0;
+    // What the driver still holds for the device; a device that cannot tell counts nothing.
+    if (::ioctl(FPort.handle(), TIOCOUTQ, &queued) != 0)
+        queued = 0;
+    return FPort.bytesToWrite() + queued;
+}
+
+bool TSerialPlotterPort::HungUp() const
+{
+    pollfd p{FPort.handle(), 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void TSerialPlotterPort::PortError(QSerialPort::SerialPortError error)
+{
+    // Only a broken connection counts: modem lines that a device cannot report do not, nor a
+    // write the device refuses for a moment (XOFF held); the port tries again when it can.
+    const bool failure =
+        error == QSerialPort::ResourceError || error == QSerialPort::WriteError || error == QSerialPort::ReadError;
+    if (!failure || !FPort.isOpen() || FFailed)
+        return;
+    if (!HungUp()) {
+        FPort.clearError();
+        return;
+    }
+    FFailed = true;
+    FError = FPort.errorString();
+    emit Failed();
+}
+
+} // namespace kdraw

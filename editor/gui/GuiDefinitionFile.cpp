@@ -1,0 +1,44 @@
+#include "editor/gui/GuiDefinitionFile.h"
+
+#include "editor/gui/TGuiDefinitionReader.h"
+#include "editor/gui/TGuiDefinitionWriter.h"
+#include "editor/gui/TGuiTexts.h"
+#include "platform/system/Exception.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kredix {
+
+QString GuiDefinitionPath(const QString& name, const QString& programFolder)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    return QDir(folder).filePath(name);
+}
+
+bool LoadGuiDefinitionFile(const QString& path, TGuiDefinition& definition)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(texts::kGuiFileOpenFailed.arg(path));
+    const QByteArray bytes = file.readAll();
+    definition = ReadGuiDefinition(bytes);
+    return true;
+}
+
+void SaveGuiDefinitionFile(const QString& path, const TGuiDefinition& definition)
+{
+    const QByteArray bytes = WriteGuiDefinition(definition);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Exception(texts::kGuiFileSaveFailed.arg(path));
+}
+
+} // namespace kredix

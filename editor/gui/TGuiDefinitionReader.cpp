@@ -1,0 +1,440 @@
+#include "editor/gui/TGuiDefinitionReader.h"
+
+#include "editor/gui/EGuiDefinitionError.h"
+#include "editor/gui/TGuiTexts.h"
+#include "platform/canvas/DibImage.h"
+#include "platform/system/TTextCodec.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace kredix {
+
+namespace {
+
+// The fewest bytes each record can take, to check a count against what remains.
+constexpr qsizetype kMinGroupSize = 1 + 4;
+constexpr qsizetype kMinCommandSize = 1 + 1 + 4 + 4 + 4 + 1 + 1;
+constexpr qsizetype kMinToolbarSize = 1 + 4 + 1;
+constexpr qsizetype kMinItemSize = 4 + 1 + 1 + 3;
+// A bitmap's file header: "BM", the size of the whole bitmap, two reserved words, the offset of
+// its pixel rows; then at least a 12-byte information header.
+constexpr qsizetype kBmpFileHeaderSize = 14;
+constexpr qsizetype kMinBitmapSize = kBmpFileHeaderSize + 12;
+
+// A command-list item as read, before its command's name is resolved.
+struct TPendingItem {
+    QString CommandName;
+    TGuiItem Item;
+    qsizetype Offset = 0;
+    int FileIndex = 0;
+};
+
+// Where a resolved list item came from, to name it when it closes a ring of lists.
+struct TItemOrigin {
+    qsizetype Offset = 0;
+    int FileIndex = 0;
+};
+
+// Splits a text list into its lines: a line ends at CR LF, CR or LF; a last line without an
+// ending counts when it is not empty.
+QStringList SplitTextList(QByteArrayView text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.append(FromCp1250(text.sliced(start, i - start)));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(FromCp1250(text.sliced(start)));
+    return lines;
+}
+
+// Finds the first of a list of names equal to a given one (case matters). Sorted by a fast hash
+// and then by the name itself, so that building and finding stay within n log n comparisons
+// whatever names a file holds. The names must outlive the index.
+class TNameIndex {
+public:
+    template <typename T>
+    void Build(const std::vector<T>& records)
+    {
+        FEntries.clear();
+        FEntries.reserve(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i)
+            FEntries.push_back({Hash(records[i].Name), records[i].Name, static_cast<int>(i)});
+        std::sort(FEntries.begin(), FEntries.end(), [](const TEntry& a, const TEntry& b) {
+            const int order = Order(a, b.Hash, b.Name);
+            return order != 0 ? order < 0 : a.Index < b.Index;
+        });
+        const auto sameName = [](const TEntry& a, const TEntry& b) { return Order(a, b.Hash, b.Name) == 0; };
+        FEntries.erase(std::unique(FEntries.begin(), FEntries.end(), sameName), FEntries.end());
+    }
+
+    // The index of the first record with this name; -1 when none has it.
+    int Find(QStringView name) const
+    {
+        const std::size_t hash = Hash(name);
+        const auto at = std::lower_bound(FEntries.begin(), FEntries.end(), name,
+                                         [hash](const TEntry& e, QStringView n) { return Order(e, hash, n) < 0; });
+        return at != FEntries.end() && Order(*at, hash, name) == 0 ? at->Index : -1;
+    }
+
+private:
+    struct TEntry {
+        std::size_t Hash;
+        QStringView Name;
+        int Index;
+    };
+
+    static std::size_t Hash(QStringView name) { return std::hash<QStringView>{}(name); }
+    static int Order(const TEntry& entry, std::size_t hash, QStringView name)
+    {
+        if (entry.Hash != hash)
+            return entry.Hash < hash ? -1 : 1;
+        return entry.Name.compare(name);
+    }
+
+    std::vector<TEntry> FEntries;
+};
+
+class TReader {
+public:
+    explicit TReader(QByteArrayView bytes) : FBytes(bytes) {}
+
+    TGuiDefinition Read();
+
+private:
+    qsizetype Remaining() const { return FBytes.size() - FPos; }
+    [[noreturn]] void Fail(TGuiFault fault, const char* field, qsizetype offset, const QString& detail = {}) const;
+
+    void Need(qsizetype count, const char* field) const;
+    std::uint8_t ReadByte(const char* field);
+    bool ReadFlag(const char* field);
+    std::uint16_t ReadU16(const char* field);
+    std::uint32_t ReadU32(const char* field);
+    std::int32_t ReadI32(const char* field) { return static_cast<std::int32_t>(ReadU32(field)); }
+    QByteArrayView ReadStringBytes(const char* field);
+    QString ReadString(const char* field) { return FromCp1250(ReadStringBytes(field)); }
+    QStringList ReadTextList(const char* field) { return SplitTextList(ReadStringBytes(field)); }
+    QImage ReadBitmap(const char* field);
+    void CheckCount(std::uint64_t count, qsizetype minSize, const char* field, qsizetype offset) const;
+
+    void ReadGroups(TGuiDefinition& definition);
+    void ReadCommands(TGuiDefinition& definition);
+    TGuiCommand ReadCommand(int index);
+    void ReadToolFields(TGuiToolFields& tool);
+    void ReadOptionsFields(TGuiOptionsFields& options);
+    std::vector<TPendingItem> ReadListItems();
+    TPendingItem ReadItem(int fileIndex);
+    void ResolveLists(TGuiDefinition& definition);
+    void RefuseListCycles(const TGuiDefinition& definition);
+    void ReadToolbars(TGuiDefinition& definition);
+    TGuiToolbar ReadToolbar();
+
+    QByteArrayView FBytes;
+    qsizetype FPos = 0;
+    TGuiFieldPlace FPlace; // where reading is, for naming a field in an error
+    TNameIndex FGroupByName;
+    TNameIndex FCommandByName;
+    std::vector<std::vector<TPendingItem>> FPendingItems;   // per command, lists only
+    std::vector<std::vector<TItemOrigin>> FResolvedOrigins; // per command, parallel to its Items
+};
+
+void TReader::Fail(TGuiFault fault, const char* field, qsizetype offset, const QString& detail) const
+{
+    const QString where = FPlace.Name(field);
+    const QString at = QString::number(offset);
+    QString message;
+    switch (fault) {
+    case TGuiFault::gfCut: message = texts::kGuiCut.arg(where, at); break;
+    case TGuiFault::gfPastEnd: message = texts::kGuiPastEnd.arg(where, at); break;
+    case TGuiFault::gfBadBitmap: message = texts::kGuiBadBitmap.arg(where, at); break;
+    case TGuiFault::gfUnknownClass: message = texts::kGuiUnknownClass.arg(where, at, detail); break;
+    case TGuiFault::gfListCycle: message = texts::kGuiListCycle.arg(where, at, detail); break;
+    default: message = texts::kGuiBadFlag.arg(where, at, detail); break;
+    }
+    throw EGuiDefinitionError(fault, where, offset, message);
+}
+
+void TReader::Need(qsizetype count, const char* field) const
+{
+    if (Remaining() < count)
+        Fail(TGuiFault::gfCut, field, FPos);
+}
+
+std::uint8_t TReader::ReadByte(const char* field)
+{
+    Need(1, field);
+    return static_cast<std::uint8_t>(FBytes[FPos++]);
+}
+
+bool TReader::ReadFlag(const char* field)
+{
+    const qsizetype offset = FPos;
+    const std::uint8_t value = ReadByte(field);
+    if (value > 1)
+        Fail(TGuiFault::gfBadFlag, field, offset, QString::number(value));
+    return value == 1;
+}
+
+std::uint16_t TReader::ReadU16(const char* field)
+{
+    Need(2, field);
+    const auto value = qFromLittleEndian<std::uint16_t>(FBytes.data() + FPos);
+    FPos += 2;
+    return value;
+}
+
+std::uint32_t TReader::ReadU32(const char* field)
+{
+    Need(4, field);
+    const auto value = qFromLittleEndian<std::uint32_t>(FBytes.data() + FPos);
+    FPos += 4;
+    return value;
+}
+
+QByteArrayView TReader::ReadStringBytes(const char* field)
+{
+    if (Remaining() == 0)
+        Fail(TGuiFault::gfCut, field, FPos);
+    const char* start = FBytes.data() + FPos;
+    const auto* end = static_cast<const char*>(std::memchr(start, '\0', static_cast<std::size_t>(Remaining())));
+    if (!end)
+        Fail(TGuiFault::gfCut, field, FPos);
+    const QByteArrayView text(start, end - start);
+    FPos += text.size() + 1;
+    return text;
+}
+
+// bitmap = "BM" size:u32 reserved:u32 pixeloffset:u32 DIB, size bytes in all
+QImage TReader::ReadBitmap(const char* field)
+{
+    const qsizetype offset = FPos;
+    Need(kBmpFileHeaderSize, field);
+    if (FBytes[FPos] != 'B' || FBytes[FPos + 1] != 'M')
+        Fail(TGuiFault::gfBadBitmap, field, offset);
+    const auto size = qFromLittleEndian<std::uint32_t>(FBytes.data() + FPos + 2);
+    if (size > std::uint64_t(Remaining()))
+        Fail(TGuiFault::gfPastEnd, field, offset);
+    QImage image = BmpFileToImage(FBytes.sliced(FPos, size));
+    if (image.isNull())
+        Fail(TGuiFault::gfBadBitmap, field, offset);
+    FPos += size;
+    return image;
+}
+
+void TReader::CheckCount(std::uint64_t count, qsizetype minSize, const char* field, qsizetype offset) const
+{
+    if (count * std::uint64_t(minSize) > std::uint64_t(Remaining()))
+        Fail(TGuiFault::gfPastEnd, field, offset);
+}
+
+TGuiDefinition TReader::Read()
+{
+    TGuiDefinition definition;
+    definition.SetEnabled(ReadFlag("Enabled"));
+    if (!definition.Enabled)
+        return definition;
+    definition.Customizable = ReadFlag("Customizable");
+    definition.Categories = ReadTextList("Categories");
+    ReadGroups(definition);
+    ReadCommands(definition);
+    ResolveLists(definition);
+    RefuseListCycles(definition);
+    ReadToolbars(definition);
+    return definition;
+}
+
+// groups = groupcount:u32 (low 16 bits used) { name:string EventId:i32 }
+void TReader::ReadGroups(TGuiDefinition& definition)
+{
+    const qsizetype offset = FPos;
+    const std::uint16_t count = static_cast<std::uint16_t>(ReadU32("group count") & 0xFFFF);
+    CheckCount(count, kMinGroupSize, "group count", offset);
+    definition.Groups.resize(count);
+    for (FPlace.Group = 0; FPlace.Group < count; ++FPlace.Group) {
+        TGuiGroup& group = definition.Groups[FPlace.Group];
+        group.Name = ReadString("name");
+        group.EventId = ReadI32("EventId");
+    }
+    FPlace.Group = -1;
+    FGroupByName.Build(definition.Groups);
+}
+
+// commands = commandcount:u16 { classname:string command }
+void TReader::ReadCommands(TGuiDefinition& definition)
+{
+    const qsizetype offset = FPos;
+    const std::uint16_t count = ReadU16("command count");
+    CheckCount(count, kMinCommandSize, "command count", offset);
+    definition.Commands.reserve(count);
+    FPendingItems.resize(count);
+    for (FPlace.Command = 0; FPlace.Command < count; ++FPlace.Command)
+        definition.Commands.push_back(ReadCommand(FPlace.Command));
+    FPlace.Command = -1;
+    FCommandByName.Build(definition.Commands);
+}
+
+// command = name:string code:i32 Category:i32 EventId:i32 groupname:string glyphflag:flag
+//           [glyph:bitmap] extension
+TGuiCommand TReader::ReadCommand(int index)
+{
+    const qsizetype classOffset = FPos;
+    const QByteArrayView className = ReadStringBytes("class name");
+    const std::optional<TGuiCommandClass> commandClass = FindGuiCommandClass(className);
+    if (!commandClass)
+        Fail(TGuiFault::gfUnknownClass, "class name", classOffset, FromCp1250(className));
+    TGuiCommand command;
+    command.Class = *commandClass;
+    command.Name = ReadString("name");
+    command.Code = ReadI32("code");
+    command.Category = ReadI32("Category");
+    command.EventId = ReadI32("EventId");
+    const QString groupName = ReadString("group name");
+    if (!groupName.isEmpty())
+        command.Group = FGroupByName.Find(groupName);
+    if (ReadFlag("glyph flag"))
+        command.Glyph = ReadBitmap("glyph");
+    switch (command.Class) {
+    case TGuiCommandClass::ccToolCommand: ReadToolFields(command.Tool); break;
+    case TGuiCommandClass::ccOptionsCommand: ReadOptionsFields(command.Options); break;
+    case TGuiCommandClass::ccCommandList: FPendingItems[index] = ReadListItems(); break;
+    default: break;
+    }
+    return command;
+}
+
+// tool = ToolKind:u8 Down:flag ToolArgument:string
+void TReader::ReadToolFields(TGuiToolFields& tool)
+{
+    tool.ToolKind = ReadByte("ToolKind");
+    tool.Down = ReadFlag("Down");
+    tool.ToolArgument = ReadString("ToolArgument");
+}
+
+// options = n:u32 texts:textlist ShowText:flag picture:bitmap{n}
+void TReader::ReadOptionsFields(TGuiOptionsFields& options)
+{
+    const qsizetype offset = FPos;
+    const std::uint32_t count = ReadU32("option count");
+    CheckCount(count, kMinBitmapSize, "option count", offset);
+    options.Texts = ReadTextList("option texts");
+    options.ShowText = ReadFlag("ShowText");
+    options.Pictures.reserve(count);
+    for (FPlace.Picture = 0; FPlace.Picture < static_cast<qint64>(count); ++FPlace.Picture)
+        options.Pictures.push_back(ReadBitmap(""));
+    FPlace.Picture = -1;
+}
+
+// list = n:u32 item{n}
+std::vector<TPendingItem> TReader::ReadListItems()
+{
+    const qsizetype offset = FPos;
+    const std::uint32_t count = ReadU32("item count");
+    CheckCount(count, kMinItemSize, "item count", offset);
+    std::vector<TPendingItem> items;
+    items.reserve(count);
+    for (FPlace.Item = 0; FPlace.Item < static_cast<qint64>(count); ++FPlace.Item)
+        items.push_back(ReadItem(FPlace.Item));
+    FPlace.Item = -1;
+    return items;
+}
+
+// item = code:i32 commandname:string caption:string BeginGroup:flag CustomGlyph:flag
+//        HasGlyph:flag [glyph:bitmap]
+TPendingItem TReader::ReadItem(int fileIndex)
+{
+    TPendingItem pending;
+    pending.Offset = FPos;
+    pending.FileIndex = fileIndex;
+    ReadI32("code");
+    pending.CommandName = ReadString("command name");
+    TGuiItem& item = pending.Item;
+    item.Caption = ReadString("caption");
+    item.BeginGroup = ReadFlag("BeginGroup");
+    item.CustomGlyph = ReadFlag("CustomGlyph");
+    if (ReadFlag("HasGlyph"))
+        item.Glyph = ReadBitmap("glyph");
+    return pending;
+}
+
+// Once every command is read, each list's items find their commands; those naming none drop.
+void TReader::ResolveLists(TGuiDefinition& definition)
+{
+    FResolvedOrigins.resize(definition.Commands.size());
+    for (std::size_t list = 0; list < FPendingItems.size(); ++list) {
+        std::vector<TGuiItem>& items = definition.Commands[list].Items;
+        items.reserve(FPendingItems[list].size());
+        for (TPendingItem& pending : FPendingItems[list]) {
+            pending.Item.Command = FCommandByName.Find(pending.CommandName);
+            if (pending.Item.Command < 0)
+                continue;
+            items.push_back(std::move(pending.Item));
+            FResolvedOrigins[list].push_back({pending.Offset, pending.FileIndex});
+        }
+    }
+    FPendingItems.clear();
+}
+
+void TReader::RefuseListCycles(const TGuiDefinition& definition)
+{
+    const std::optional<TGuiListItemRef> ring = definition.FindListCycle();
+    if (!ring)
+        return;
+    const TItemOrigin& origin = FResolvedOrigins[ring->List][ring->Item];
+    FPlace.Command = ring->List;
+    FPlace.Item = origin.FileIndex;
+    Fail(TGuiFault::gfListCycle, "command name", origin.Offset, definition.Commands[ring->List].Name);
+}
+
+// toolbars = toolbarcount:u8 toolbar*
+void TReader::ReadToolbars(TGuiDefinition& definition)
+{
+    const qsizetype offset = FPos;
+    const std::uint8_t count = ReadByte("toolbar count");
+    CheckCount(count, kMinToolbarSize, "toolbar count", offset);
+    definition.Toolbars.reserve(count);
+    for (FPlace.Toolbar = 0; FPlace.Toolbar < count; ++FPlace.Toolbar)
+        definition.Toolbars.push_back(ReadToolbar());
+    FPlace.Toolbar = -1;
+}
+
+// toolbar = Name:string Visible:flag MainMenu:flag EmbedLeft:flag EmbedRight:flag itemcount:u8 item*
+TGuiToolbar TReader::ReadToolbar()
+{
+    TGuiToolbar toolbar;
+    toolbar.Name = ReadString("Name");
+    toolbar.Visible = ReadFlag("Visible");
+    toolbar.MainMenu = ReadFlag("MainMenu");
+    toolbar.EmbedLeft = ReadFlag("EmbedLeft");
+    toolbar.EmbedRight = ReadFlag("EmbedRight");
+    const qsizetype offset = FPos;
+    const std::uint8_t count = ReadByte("item count");
+    CheckCount(count, kMinItemSize, "item count", offset);
+    toolbar.Items.reserve(count);
+    for (FPlace.Item = 0; FPlace.Item < count; ++FPlace.Item) {
+        TPendingItem pending = ReadItem(FPlace.Item);
+        pending.Item.Command = FCommandByName.Find(pending.CommandName);
+        if (pending.Item.Command >= 0)
+            toolbar.Items.push_back(std::move(pending.Item));
+    }
+    FPlace.Item = -1;
+    return toolbar;
+}
+
+} // namespace
+
+TGuiDefinition ReadGuiDefinition(QByteArrayView bytes)
+{
+    return TReader(bytes).Read();
+}
+
+} // namespace kredix

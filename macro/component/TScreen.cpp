@@ -1,0 +1,11 @@
+#include "macro/component/TScreen.h"
+
+namespace kredix {
+
+TScreen* TScreen::Instance()
+{
+    static auto* screen = new TScreen;
+    return screen;
+}
+
+} // namespace kredix

@@ -1,0 +1,297 @@
+// The plotter dialog offscreen over a fake port: settings shown from a full and an empty
+// Kredix.ini, "Zapisz" writing the twelve keys, the enabled state of the number fields, the line
+// status, the sends and their reports.
+
+#include "tests/app/plotter/FakePlotterPort.h"
+
+#include "app/plotter/PlotterTexts.h"
+#include "app/plotter/TDecisInput.h"
+#include "app/plotter/TPlotForm.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kdraw;
+using namespace kredix;
+using kdraw::test::TFakePlotterPort;
+
+namespace {
+
+class PlotFormTest : public ::testing::Test {
+protected:
+    PlotFormTest() : Scope(Prompts) {}
+
+    void WriteSettings(const QByteArray& text)
+    {
+        QFile file(IniPath());
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+    QByteArray Settings() const
+    {
+        QFile file(IniPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString IniPath() const { return Folder.filePath(QStringLiteral("Kredix.ini")); }
+
+    // A shown dialog with a job of 1000 x 500 steps.
+    TPlotForm& Open(std::string job = "U0,0 D1000,500 ")
+    {
+        TPlotFormContext context{Folder.path(), &Port, [this] {
+                                     ++Rebuilds;
+                                     return RebuiltJob;
+                                 }};
+        Form = std::make_unique<TPlotForm>(nullptr, TPlotJob{std::move(job), 1000.0, 500.0}, context);
+        Form->show();
+        return *Form;
+    }
+
+    // The texts of the messages shown so far.
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const TPromptRecord& r : Prompts.Requests())
+            texts << r.Text;
+        return texts;
+    }
+
+    void WaitForSendEnd()
+    {
+        for (int i = 0; i < 400 && Form->IsSending(); ++i)
+            QTest::qWait(10);
+    }
+
+    QTemporaryDir Folder;
+    TScriptedPromptService Prompts;
+    TPromptServiceScope Scope;
+    TFakePlotterPort Port;
+    TPlotJob RebuiltJob;
+    int Rebuilds = 0;
+    std::unique_ptr<TPlotForm> Form;
+};
+
+const QByteArray kFullSettings = "[SETUP]\r\nW=800\r\n[PLOT]\r\nPort=COM3\r\nBaud=19200\r\nFlow=XON/XOFF\r\nClose=1\r\n"
+                                 "Closevalue=1.5\r\nAngle=0\r\nAnglevalue=0.2\r\nAddFrame=1\r\nXDPI=508\r\n"
+                                 "YDPI=254\r\nPloterType=2\r\nPosition=2\r\n[Pliki]\r\nPlik1=a.lmd\r\n";
+
+} // namespace
+
+TEST_F(PlotFormTest, ShowsAFullSettingsFile)
+{
+    WriteSettings(kFullSettings);
+    TPlotForm& form = Open();
+    EXPECT_EQ(form.windowTitle(), kdraw::texts::kPlotFormCaption);
+    EXPECT_EQ(form.PortComboBox()->currentText(), QStringLiteral("COM3"));
+    EXPECT_EQ(form.BaudRateCombo()->currentText(), QStringLiteral("19200"));
+    EXPECT_EQ(form.SwFlowComboBox()->currentIndex(), 1);
+    EXPECT_TRUE(form.CloseBox()->isChecked());
+    EXPECT_TRUE(form.CloseSpin()->isEnabled());
+    EXPECT_DOUBLE_EQ(form.CloseSpin()->value(), 1.5);
+    EXPECT_FALSE(form.AngleBox()->isChecked());
+    EXPECT_FALSE(form.AngleSpin()->isEnabled());
+    EXPECT_DOUBLE_EQ(form.AngleSpin()->value(), 0.2);
+    EXPECT_TRUE(form.DodajRamke()->isChecked());
+    EXPECT_EQ(form.XDpi()->value(), 508);
+    EXPECT_EQ(form.YDpi()->value(), 254);
+    EXPECT_TRUE(form.PcutPloterType()->isChecked());
+    EXPECT_EQ(form.PositionBox()->currentIndex(), 2);
+    EXPECT_EQ(form.PortSettings().DevicePath, QStringLiteral("/dev/ttyS2"));
+    EXPECT_EQ(form.PortSettings().BaudRate, 19200);
+    EXPECT_TRUE(form.PortSettings().XonXoff);
+    EXPECT_EQ(form.StatusLabel()->text(), kdraw::texts::kStatusPrefix);
+}
+
+// A new settings file without [PLOT]: the dialog opens with COM1, 9600 and no flow control.
+TEST_F(PlotFormTest, ShowsUsableDefaultsForAnEmptySettingsFile)
+{
+    WriteSettings("");
+    TPlotForm& form = Open();
+    EXPECT_EQ(form.PortComboBox()->currentText(), QStringLiteral("COM1"));
+    EXPECT_EQ(form.BaudRateCombo()->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(form.SwFlowComboBox()->currentText(), QStringLiteral("None"));
+    EXPECT_FALSE(form.CloseBox()->isChecked());
+    EXPECT_FALSE(form.CloseSpin()->isEnabled());
+    EXPECT_DOUBLE_EQ(form.CloseSpin()->value(), 0.3);
+    EXPECT_DOUBLE_EQ(form.AngleSpin()->value(), 0.4);
+    EXPECT_EQ(form.XDpi()->value(), 1000);
+    EXPECT_TRUE(form.OrvelPloterType()->isChecked());
+    EXPECT_EQ(form.PositionBox()->currentIndex(), 0);
+    EXPECT_EQ(form.PortSettings().DevicePath, QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(form.PortSettings().BaudRate, 9600);
+    EXPECT_FALSE(form.PortSettings().XonXoff);
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+TEST_F(PlotFormTest, SaveWritesTheTwelveKeysAndKeepsOtherLines)
+{
+    WriteSettings(kFullSettings);
+    TPlotForm& form = Open();
+    form.PortComboBox()->setCurrentText(QStringLiteral("COM16"));
+    form.BaudRateCombo()->setCurrentText(QStringLiteral("115200"));
+    form.SwFlowComboBox()->setCurrentIndex(0);
+    QTest::mouseClick(form.CloseBox(), Qt::LeftButton);
+    EXPECT_FALSE(form.CloseSpin()->isEnabled()); // clearing CloseBox disables CloseSpin
+    form.AngleBox()->setChecked(true);
+    form.AngleSpin()->setValue(0.7);
+    form.XDpi()->setValue(1016);
+    form.OrvelPloterType()->setChecked(true);
+    form.PositionBox()->setCurrentIndex(3);
+    QTest::mouseClick(form.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(Settings(),
+              QByteArray("[SETUP]\r\nW=800\r\n[PLOT]\r\nPort=COM16\r\nBaud=115200\r\nFlow=None\r\nClose=0\r\n"
+                         "Closevalue=1.5\r\nAngle=1\r\nAnglevalue=0.7\r\nAddFrame=1\r\nXDPI=1016\r\n"
+                         "YDPI=254\r\nPloterType=1\r\nPosition=3\r\n[Pliki]\r\nPlik1=a.lmd\r\n"));
+    EXPECT_EQ(form.PortSettings().DevicePath, QStringLiteral("/dev/ttyS15"));
+    EXPECT_EQ(form.PortSettings().BaudRate, 115200);
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+TEST_F(PlotFormTest, SaveWithoutABaudNumberWritesNothing)
+{
+    WriteSettings(kFullSettings);
+    TPlotForm& form = Open();
+    form.BaudRateCombo()->setCurrentIndex(form.BaudRateCombo()->count() - 1); // the empty item
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    EXPECT_FALSE(form.ZapiszPortClick());
+    EXPECT_EQ(Messages(), QStringList{kdraw::texts::kNotAnInteger.arg(QString())});
+    EXPECT_EQ(Settings(), kFullSettings);
+}
+
+TEST_F(PlotFormTest, RebuildSavesThenTakesTheNewJob)
+{
+    TPlotForm& form = Open();
+    RebuiltJob = {"U1,1 D2,2 ", 7.0, 8.0};
+    Prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    form.PrzygotujPlik();
+    EXPECT_EQ(form.Job().Text, "U1,1 D2,2 ");
+    EXPECT_DOUBLE_EQ(form.Job().Width, 7.0);
+    RebuiltJob = {};
+    form.PrzygotujPlik();
+    EXPECT_EQ(Rebuilds, 2);
+    EXPECT_EQ(Messages(), (QStringList{kdraw::texts::kRebuilt, kdraw::texts::kJobEmpty}));
+    EXPECT_TRUE(Settings().contains("[PLOT]\r\nPort=COM1\r\n"));
+}
+
+TEST_F(PlotFormTest, LineStatusShowsTheLinesThatAreOn)
+{
+    TPlotForm& form = Open();
+    Port.Lines = mlCts | mlRing | mlRlsd;
+    form.ShowLineStatus();
+    EXPECT_EQ(form.StatusLabel()->text(), QStringLiteral("Status linii ="));
+    Port.Open({});
+    form.ShowLineStatus();
+    EXPECT_EQ(form.StatusLabel()->text(), QStringLiteral("Status linii = CTS RING RLSD"));
+    Port.Lines = mlDsr;
+    QTest::qWait(600); // the timer refreshes it
+    EXPECT_EQ(form.StatusLabel()->text(), QStringLiteral("Status linii = DSR"));
+    Port.Close();
+}
+
+TEST_F(PlotFormTest, CutSendsHeaderJobAndEndPositionInOneWrite)
+{
+    TPlotForm& form = Open();
+    Port.Accepting = false;
+    form.CutButtonClick();
+    ASSERT_TRUE(form.IsSending());
+    // Every command but STOP waits, and the dialog stays open.
+    EXPECT_FALSE(form.StartButton()->isEnabled());
+    EXPECT_FALSE(form.TestButton()->isEnabled());
+    EXPECT_FALSE(form.Button1()->isEnabled());
+    EXPECT_TRUE(form.StopButton()->isEnabled());
+    form.reject();
+    EXPECT_TRUE(form.isVisible());
+    Port.Accepting = true;
+    WaitForSendEnd();
+    EXPECT_EQ(Port.Writes, QByteArrayList{";:H A L0 EC1 UU0,0 D1000,500 U0,0 @"});
+    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_TRUE(form.StartButton()->isEnabled());
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+TEST_F(PlotFormTest, PortsThatCannotBeUsedAreReported)
+{
+    TPlotForm& form = Open();
+    Port.OpenResult = TPortOpenResult::poNotOpened;
+    Prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    form.CutButtonClick();
+    form.TestButtonClick();
+    Port.OpenResult = TPortOpenResult::poBaudRefused;
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    form.CutButtonClick();
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(Messages(), (QStringList{QStringLiteral("Nie mogę się polączyc z portem COM1 "),
+                                       kdraw::texts::kMediaSize.arg(25).arg(13),
+                                       QStringLiteral("Nie mogę połączyć się z portem COM1"),
+                                       QStringLiteral("Port COM1 nie przyjmuje prędkości 9600.")}));
+    EXPECT_EQ(Prompts.Requests()[0].Caption, QStringLiteral("Bląd"));
+    EXPECT_EQ(Prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);
+}
+
+// The media size follows the steps per inch (1000 x 500 steps at 500 per inch are 51 x 25 mm).
+TEST_F(PlotFormTest, TestTellsTheMediaSizeAndSendsTheTour)
+{
+    TPlotForm& form = Open();
+    form.XDpi()->setValue(500);
+    form.YDpi()->setValue(500);
+    Port.Lines = mlCts;
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    form.TestButtonClick();
+    WaitForSendEnd();
+    EXPECT_EQ(Messages(), QStringList{kdraw::texts::kMediaSize.arg(51).arg(25)});
+    EXPECT_EQ(Port.Writes, QByteArrayList{";:H A L0 EC1 U1000,0 U1000,500 U0,500 U0,0 @"});
+    EXPECT_EQ(form.SendCaption()->title(), kdraw::texts::kSendCaption);
+}
+
+TEST_F(PlotFormTest, BrokenSendsAreReported)
+{
+    TPlotForm& form = Open();
+    Port.Lines = 0; // type 1 waits for CTS, which never comes
+    Prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    form.TestButtonClick();
+    for (int i = 0; i < 400 && form.IsSending(); ++i)
+        QTest::qWait(10);
+    Port.Accepting = false;
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    form.CutButtonClick();
+    QTest::qWait(20);
+    Port.Break();
+    EXPECT_FALSE(form.IsSending());
+    ASSERT_EQ(Messages().size(), 3);
+    EXPECT_EQ(Messages()[1], QStringLiteral("Ploter na porcie COM1 nie zgłosił gotowości (CTS) w ciągu 2 sekund."));
+    EXPECT_EQ(Messages()[2],
+              QStringLiteral("Utracono połączenie z portem COM1 (urządzenie odłączone). Wysłano 0 z 35 bajtów."));
+}
+
+TEST(DecisInputTest, DrawDisablesTheCuttingOptions)
+{
+    TDecisInput dialog;
+    EXPECT_EQ(dialog.windowTitle(), kdraw::texts::kDecisionCaption);
+    EXPECT_TRUE(dialog.Cutting());
+    EXPECT_TRUE(dialog.DoClose()->isEnabled());
+    dialog.Draw()->setChecked(true);
+    EXPECT_FALSE(dialog.Cutting());
+    EXPECT_FALSE(dialog.DoClose()->isEnabled());
+    EXPECT_FALSE(dialog.DoAngle()->isEnabled());
+    dialog.Cut()->setChecked(true);
+    EXPECT_TRUE(dialog.DoAngle()->isEnabled());
+    const TCuttingOptions options = dialog.CuttingOptions();
+    EXPECT_TRUE(options.Close);
+    EXPECT_DOUBLE_EQ(options.CloseValue, 1.0);
+    EXPECT_TRUE(options.Angle);
+    EXPECT_DOUBLE_EQ(options.AngleValue, 0.4);
+    dialog.ClosePLTSpin()->setValue(0.0); // the field keeps it within 0.1 to 10
+    EXPECT_DOUBLE_EQ(dialog.CuttingOptions().CloseValue, 0.1);
+}

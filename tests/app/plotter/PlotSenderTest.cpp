@@ -1,0 +1,132 @@
+// Sending to the plotter over a fake port: one piece, pieces cut before each "D" with the ready
+// line awaited before each, STOP, and every way a send ends badly.
+
+#include "tests/app/plotter/FakePlotterPort.h"
+
+#include "app/plotter/TPlotSender.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kdraw;
+using kdraw::test::TFakePlotterPort;
+
+namespace {
+
+class PlotSenderTest : public ::testing::Test {
+protected:
+    PlotSenderTest() : Sender(Port), Ended(&Sender, &TPlotSender::Ended), Progress(&Sender, &TPlotSender::Progress)
+    {
+        Port.Open({});
+    }
+
+    // Waits for the end of the send and returns how it ended.
+    TSendEnd WaitForEnd()
+    {
+        if (Ended.isEmpty())
+            Ended.wait(5000);
+        return Ended.isEmpty() ? TSendEnd::seDone : Ended.takeFirst().at(0).value<TSendEnd>();
+    }
+
+    TFakePlotterPort Port;
+    TPlotSender Sender;
+    QSignalSpy Ended;
+    QSignalSpy Progress;
+};
+
+} // namespace
+
+TEST_F(PlotSenderTest, WholeTextInOneWriteThenThePortCloses)
+{
+    Sender.SendWhole("U0,0 D10,10 U0,0 @");
+    EXPECT_TRUE(Sender.IsRunning());
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
+    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D10,10 U0,0 @"});
+    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_EQ(Sender.Left(), 18);
+    EXPECT_TRUE(Progress.isEmpty());
+}
+
+// Pieces end before each "D"; those without ";" get the "D" back in front, so the count reaches
+// exactly the text's length.
+TEST_F(PlotSenderTest, PiecesAreCutBeforeEachD)
+{
+    Port.Lines = mlCts;
+    const QByteArray text = ";:H A L0 EC1 U0,0 D10,0 D10,10 U0,0 @";
+    Sender.SendInPieces(text, TPlotterType::ptType1, "@");
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
+    EXPECT_EQ(Port.Writes, (QByteArrayList{";:H A L0 EC1 U0,0 ", "D10,0 ", "D10,10 U0,0 @"}));
+    EXPECT_EQ(Port.AllWritten(), text);
+    ASSERT_EQ(Progress.size(), 3);
+    EXPECT_EQ(Progress.at(0).at(0).toLongLong(), 18);
+    EXPECT_EQ(Progress.at(2).at(0).toLongLong(), text.size());
+    EXPECT_EQ(Progress.at(2).at(1).toLongLong(), text.size());
+}
+
+TEST_F(PlotSenderTest, TypeTwoWaitsForDsrToDrop)
+{
+    Port.Lines = mlDsr | mlCts;
+    Sender.SendInPieces(";:H A L0 ECN U V10 U10,0 U0,0 @", TPlotterType::ptType2, "@");
+    QTest::qWait(50);
+    EXPECT_TRUE(Port.Writes.isEmpty());
+    Port.Lines = mlCts;
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
+    EXPECT_EQ(Port.Writes, QByteArrayList{";:H A L0 ECN U V10 U10,0 U0,0 @"});
+}
+
+// STOP ends the wait for a ready line that never comes and sends the stop text instead.
+TEST_F(PlotSenderTest, StopEndsTheWaitForTheReadyLine)
+{
+    Port.Lines = 0;
+    Sender.SendInPieces(";:H A L0 EC1 U5,0 U0,0 @", TPlotterType::ptType1, "U0,0 @");
+    QTest::qWait(30);
+    EXPECT_TRUE(Sender.IsRunning());
+    Sender.Stop();
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seStopped);
+    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 @"});
+    EXPECT_FALSE(Port.IsOpen());
+}
+
+TEST_F(PlotSenderTest, StopBetweenPiecesSendsTheStopTextNext)
+{
+    Port.Lines = mlCts;
+    QObject::connect(&Sender, &TPlotSender::Progress, &Sender, [this](qint64 sent, qint64) {
+        if (sent > 0)
+            Sender.Stop();
+    });
+    Sender.SendInPieces(";:H U0,0 D1,1 D2,2 D3,3 ", TPlotterType::ptType1, "@");
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seStopped);
+    EXPECT_EQ(Port.Writes, (QByteArrayList{";:H U0,0 ", "@"}));
+}
+
+TEST_F(PlotSenderTest, NoReadyLineWithinTheLimitIsReported)
+{
+    Port.Lines = 0;
+    Sender.SendInPieces(";:H A L0 EC1 U5,0 U0,0 @", TPlotterType::ptType1, "@");
+    ASSERT_TRUE(Ended.wait(TPlotSender::kReadyWaitMs + 3000));
+    EXPECT_EQ(Ended.takeFirst().at(0).value<TSendEnd>(), TSendEnd::seNoReadySignal);
+    EXPECT_TRUE(Port.Writes.isEmpty());
+    EXPECT_FALSE(Port.IsOpen());
+}
+
+TEST_F(PlotSenderTest, ADeviceThatTakesNothingIsReported)
+{
+    Port.Accepting = false;
+    Sender.SendWhole("U0,0 D1,1 ");
+    ASSERT_TRUE(Ended.wait(TPlotSender::kStallMs + 3000));
+    EXPECT_EQ(Ended.takeFirst().at(0).value<TSendEnd>(), TSendEnd::seStalled);
+    EXPECT_EQ(Sender.Left(), 0);
+    EXPECT_EQ(Sender.Queued(), 10);
+}
+
+TEST_F(PlotSenderTest, ABrokenPortEndsTheSend)
+{
+    Port.Accepting = false;
+    Sender.SendWhole("U0,0 D1,1 ");
+    QTest::qWait(20);
+    Port.Break();
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seLost);
+    EXPECT_FALSE(Sender.IsRunning());
+    EXPECT_FALSE(Port.IsOpen());
+}

@@ -1,0 +1,234 @@
+// The plotter dialog over a real serial port: a socat pseudo-terminal pair, the dialog on one end
+// through the port map of Kredix.ini, a reader on the other. What is sent must arrive byte for
+// byte; XON/XOFF must pause and resume a long send; every way a send can go wrong is reported
+// within about two seconds.
+
+#include "tests/PtyPair.h"
+
+#include "app/plotter/PlotterTexts.h"
+#include "app/plotter/TPlotForm.h"
+#include "app/plotter/TSerialPlotterPort.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kdraw;
+using kredix::TModalResult;
+using kredix::TPromptRecord;
+using kredix::test::TPtyPair;
+
+namespace {
+
+constexpr char kXoff = 0x13;
+constexpr char kXon = 0x11;
+
+class SerialPlotterTest : public ::testing::Test {
+protected:
+    SerialPlotterTest() : Scope(Prompts) {}
+
+    void SetUp() override
+    {
+        if (!TPtyPair::Available())
+            GTEST_SKIP() << "socat is not installed";
+        Pair = std::make_unique<TPtyPair>(Folder.path());
+        ASSERT_TRUE(Pair->Ready());
+        Reader.setPortName(Pair->Second);
+        ASSERT_TRUE(Reader.open(QIODevice::ReadWrite));
+    }
+
+    // Kredix.ini mapping COM1 to our end of the pair, with the given [PLOT] lines.
+    void WriteSettings(const QByteArray& plot, const QString& device = {})
+    {
+        QFile file(Folder.filePath(QStringLiteral("Kredix.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[PORTCOM]\r\nCOM1=" + (device.isEmpty() ? Pair->First : device).toUtf8() + "\r\n[PLOT]\r\n" + plot);
+    }
+
+    TPlotForm& Open(std::string job, double width, double height)
+    {
+        Form = std::make_unique<TPlotForm>(nullptr, TPlotJob{std::move(job), width, height},
+                                           TPlotFormContext{Folder.path(), &Port, {}});
+        Form->show();
+        return *Form;
+    }
+
+    // Reads at the other end until `count` bytes came or nothing came for `quietMs`.
+    QByteArray Receive(qsizetype count, int quietMs = 1500)
+    {
+        QByteArray received;
+        QElapsedTimer quiet;
+        quiet.start();
+        while (received.size() < count && quiet.elapsed() < quietMs) {
+            QTest::qWait(2);
+            const QByteArray more = Reader.readAll();
+            if (!more.isEmpty())
+                quiet.start();
+            received += more;
+        }
+        return received;
+    }
+
+    // Lets the dialog run until its send has ended, at most `limitMs`.
+    void WaitForSendEnd(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (Form->IsSending() && clock.elapsed() < limitMs) {
+            QTest::qWait(5);
+            Reader.readAll();
+        }
+    }
+
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const TPromptRecord& r : Prompts.Requests())
+            texts << r.Text;
+        return texts;
+    }
+
+    // A job of about `bytes` bytes of pen moves.
+    static std::string LongJob(std::size_t bytes)
+    {
+        std::string job;
+        for (int i = 0; job.size() < bytes; ++i)
+            job += "D" + std::to_string(i % 10000) + "," + std::to_string(i % 7919) + " ";
+        return job;
+    }
+
+    QTemporaryDir Folder;
+    kredix::TScriptedPromptService Prompts;
+    kredix::TPromptServiceScope Scope;
+    std::unique_ptr<TPtyPair> Pair;
+    QSerialPort Reader;
+    TSerialPlotterPort Port;
+    std::unique_ptr<TPlotForm> Form;
+};
+
+} // namespace
+
+TEST_F(SerialPlotterTest, CutWithAFrameArrivesWithEveryEndPosition)
+{
+    const char* ends[] = {"U0,0 @", "U0,1000 @", "U2000,0 @", "U2000,1000 @"};
+    for (int position = 0; position < 4; ++position) {
+        WriteSettings("Baud=19200\r\nAddFrame=1\r\nPosition=" + QByteArray::number(position) + "\r\n");
+        TPlotForm& form = Open("U0,0 D2000,1000 ", 2000, 1000);
+        form.CutButtonClick();
+        const QByteArray expected =
+            QByteArray(";:H A L0 EC1 UU0,0 D2000,1000 U0,0 D2000,0 D2000,1000 D0,1000 D0,0 ") + ends[position];
+        EXPECT_EQ(Receive(expected.size()), expected) << position;
+        WaitForSendEnd(3000);
+        EXPECT_FALSE(Port.IsOpen());
+    }
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+// The reader holds XOFF for a while in the middle of a 1 MB job: nothing more arrives then, and
+// after XON the rest arrives with no byte lost or doubled.
+TEST_F(SerialPlotterTest, XonXoffPausesAndResumesALongJob)
+{
+    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    const std::string job = LongJob(1024 * 1024);
+    TPlotForm& form = Open(job, 10, 10);
+    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    form.CutButtonClick();
+    QByteArray received = Receive(200 * 1024);
+    ASSERT_GE(received.size(), 200 * 1024) << "the send did not start";
+    Reader.write(&kXoff, 1);
+    Reader.waitForBytesWritten(1000);
+    received += Receive(expected.size(), 300); // what was already on its way
+    const qsizetype paused = received.size();
+    received += Receive(expected.size(), 500);
+    EXPECT_EQ(received.size(), paused) << "bytes arrived while XOFF was held";
+    EXPECT_LT(received.size(), expected.size());
+    Reader.write(&kXon, 1);
+    Reader.waitForBytesWritten(1000);
+    received += Receive(expected.size() - received.size(), 3000);
+    EXPECT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected) << "the bytes differ";
+    WaitForSendEnd(3000);
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
+}
+
+TEST_F(SerialPlotterTest, HeldXoffIsReported)
+{
+    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    TPlotForm& form = Open(LongJob(1024 * 1024), 10, 10);
+    form.CutButtonClick();
+    Reader.write(&kXoff, 1);
+    Reader.waitForBytesWritten(1000);
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    WaitForSendEnd(TPlotSender::kStallMs + 1500);
+    EXPECT_FALSE(form.IsSending());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Port COM1 nie przyjmuje danych od 2 sekund.")))
+        << Messages()[0].toStdString();
+    Reader.write(&kXon, 1);
+}
+
+// A pseudo-terminal has no CTS line, so a plotter of type 1 never says it is ready.
+TEST_F(SerialPlotterTest, TestWithoutCtsIsReported)
+{
+    WriteSettings("PloterType=1\r\n");
+    TPlotForm& form = Open("U0,0 D100,100 ", 100, 100);
+    Prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    form.TestButtonClick();
+    WaitForSendEnd(TPlotSender::kReadyWaitMs + 1500);
+    EXPECT_FALSE(form.IsSending());
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[1], QStringLiteral("Ploter na porcie COM1 nie zgłosił gotowości (CTS) w ciągu 2 sekund."));
+    EXPECT_TRUE(Reader.readAll().isEmpty());
+}
+
+// Type 2 waits for DSR to be off, which it is on a pseudo-terminal: the tour goes out whole.
+TEST_F(SerialPlotterTest, TestOfTypeTwoSendsTheTour)
+{
+    WriteSettings("PloterType=2\r\n");
+    TPlotForm& form = Open("U0,0 D100,100 ", 100, 100);
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    form.TestButtonClick();
+    const QByteArray expected = ";:H A L0 ECN U V10 U100,0 U100,100 U0,100 U0,0 @";
+    EXPECT_EQ(Receive(expected.size()), expected);
+    WaitForSendEnd(3000);
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(SerialPlotterTest, KilledConnectionMidSendIsReported)
+{
+    WriteSettings("Baud=115200\r\n");
+    // More than the pseudo-terminals can buffer while nobody reads; the reader takes no more than
+    // its buffer holds once the test stops emptying it.
+    Reader.setReadBufferSize(64 * 1024);
+    TPlotForm& form = Open(LongJob(4 * 1024 * 1024), 10, 10);
+    form.CutButtonClick();
+    ASSERT_GT(Receive(64 * 1024).size(), 0); // the send runs; the reader then stops reading
+    QTest::qWait(100);
+    ASSERT_TRUE(form.IsSending());
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    Pair->Kill();
+    QElapsedTimer clock;
+    clock.start();
+    while (form.IsSending() && clock.elapsed() < TPlotSender::kStallMs + 1500)
+        QTest::qWait(5);
+    EXPECT_FALSE(form.IsSending());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Utracono połączenie z portem COM1 (")))
+        << Messages()[0].toStdString();
+}
+
+TEST_F(SerialPlotterTest, MissingDeviceIsReported)
+{
+    WriteSettings("Baud=9600\r\n", Folder.filePath(QStringLiteral("nie-ma-takiego")));
+    TPlotForm& form = Open("U0,0 D100,100 ", 100, 100);
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    form.CutButtonClick();
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Nie mogę się polączyc z portem COM1 ")});
+    EXPECT_EQ(Prompts.Requests()[0].Caption, QStringLiteral("Bląd"));
+}
