@@ -55,16 +55,23 @@ bool WriteLibrary(const QString& fileName, const QStringList& names)
 QStringList ListLibraries(const QString& folder)
 {
     const QDir dir(folder);
-    QStringList names;
+    QStringList files;
     if (folder.isEmpty() || !dir.exists())
-        return names;
-    for (const QString& file : dir.entryList({QStringLiteral("*") + kLibraryExtension}, QDir::Files)) {
-        const QString name = file.chopped(kLibraryExtension.size());
-        if (IsPlainName(name))
-            names.append(name);
-    }
-    SortNames(names);
-    return names;
+        return files;
+    for (const QString& file : dir.entryList({QStringLiteral("*") + kLibraryExtension}, QDir::Files))
+        if (IsPlainName(LibraryName(file)))
+            files.append(file);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(files.begin(), files.end(), [&collator](const QString& a, const QString& b) {
+        return collator.compare(LibraryName(a), LibraryName(b)) < 0;
+    });
+    return files;
+}
+
+QString LibraryName(const QString& fileName)
+{
+    return fileName.chopped(kLibraryExtension.size());
 }
 
 void SortNames(QStringList& names)

@@ -25,8 +25,11 @@ QStringList ReadLibrary(const QString& fileName);
 // Writes the names one per line; false when the file cannot be written.
 bool WriteLibrary(const QString& fileName, const QStringList& names);
 
-// The libraries of the folder (names without ".lml"), sorted without regard to case.
+// The library files of the folder (file names, ".lml" in any letter case), sorted by their library
+// names without regard to case.
 QStringList ListLibraries(const QString& folder);
+// The library's name: the file name without ".lml".
+QString LibraryName(const QString& fileName);
 
 // Sorts names as the block list shows them: by the locale, without regard to case.
 void SortNames(QStringList& names);

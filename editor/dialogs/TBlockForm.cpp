@@ -143,9 +143,11 @@ void TBlockForm::BuildMenu()
 
 // --- Files ------------------------------------------------------------------------------------------
 
-QString TBlockForm::LibraryFile(const QString& library) const
+QString TBlockForm::ChosenLibraryFile() const
 {
-    return FBlockLibFolder + library + blocklib::kLibraryExtension;
+    if (FComboBox->currentIndex() < 0)
+        return QString();
+    return FBlockLibFolder + FComboBox->currentData().toString();
 }
 
 QString TBlockForm::BlockFile(const QString& name) const
@@ -171,7 +173,7 @@ void TBlockForm::ShowNames(QStringList names)
 void TBlockForm::SaveLibrary()
 {
     if (FComboBox->currentIndex() >= 0)
-        blocklib::WriteLibrary(LibraryFile(FComboBox->currentText()), ListedNames());
+        blocklib::WriteLibrary(ChosenLibraryFile(), ListedNames());
 }
 
 // --- Loading and preview --------------------------------------------------------------------------
@@ -180,7 +182,7 @@ void TBlockForm::LoadLibrary()
 {
     FBlockList->clear();
     if (FComboBox->currentIndex() >= 0)
-        ShowNames(blocklib::ReadLibrary(LibraryFile(FComboBox->currentText())));
+        ShowNames(blocklib::ReadLibrary(ChosenLibraryFile()));
     if (FBlockList->count() > 0) {
         FBlockList->setCurrentRow(0);
         ShowBlockPreview();
@@ -264,7 +266,7 @@ void TBlockForm::NewLibrary1Click()
         return;
     }
     FBlockList->clear();
-    blocklib::WriteLibrary(LibraryFile(name), {});
+    blocklib::WriteLibrary(FBlockLibFolder + name + blocklib::kLibraryExtension, {});
     if (OnLibrariesChanged)
         OnLibrariesChanged(0);
     FComboBox->setCurrentIndex(FComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -71,7 +71,8 @@ private:
     void BuildMenu();
     void BlockPaint(QPainter& painter);
     void FitPreview();
-    QString LibraryFile(const QString& library) const;
+    // The file of the chosen library (as the folder lists it), or empty.
+    QString ChosenLibraryFile() const;
     QString BlockFile(const QString& name) const;
     QStringList ListedNames() const;
     void ShowNames(QStringList names);

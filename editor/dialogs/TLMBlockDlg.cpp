@@ -29,7 +29,8 @@ void TLMBlockDlg::LoadLibraries()
     FForm->SetBlockLibFolder(CadControl()->Document().BlockDirectory());
     QComboBox* libraries = FForm->ComboBox1();
     libraries->clear();
-    libraries->addItems(blocklib::ListLibraries(FForm->BlockLibFolder()));
+    for (const QString& file : blocklib::ListLibraries(FForm->BlockLibFolder()))
+        libraries->addItem(blocklib::LibraryName(file), file);
     if (libraries->count() > 0) {
         libraries->setCurrentIndex(0);
         FForm->LoadLibrary();
