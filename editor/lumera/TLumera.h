@@ -166,6 +166,9 @@ public:
     // The folder new drawings are saved in and opened from: "rysunki" beside the program.
     static QString DrawingsFolder();
 
+    // Inserts the block file with its centre at the point on the active layer, as one undo step.
+    void InsertBlock(const QString& fileName, double x, double y);
+
     // --- Dialogs --------------------------------------------------------------------------------
     void ShowLayerDialog();
     bool SetLayerDialogVisible(bool visible);
@@ -227,7 +230,6 @@ private:
     void PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
     static bool IsBlockBox(const QObject* source);
     void DropBlockBox(const QWidget& box, double x, double y);
-    void InsertBlockFile(const QString& fileName, double x, double y);
 
     // Context menu (TLumera_Menu.cpp).
     void ShowContextMenu(double x, double y);

@@ -27,7 +27,7 @@ void TLumera::PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers sh
         fileName = Prompts().OpenFile(request);
     }
     if (!fileName.isEmpty())
-        InsertBlockFile(fileName, x, y);
+        InsertBlock(fileName, x, y);
     FClickCount = 0;
 }
 
@@ -41,9 +41,9 @@ void TLumera::DropBlockBox(const QWidget& box, double x, double y)
     const QString fileName = box.toolTip();
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
-    InsertBlockFile(fileName, x, y);
+    InsertBlock(fileName, x, y);
 }
 
-void TLumera::InsertBlockFile(const QString&, double, double) {}
+void TLumera::InsertBlock(const QString&, double, double) {}
 
 } // namespace kredix
