@@ -491,12 +491,13 @@ void TLumera::SurfaceDragDrop(QObject*, QObject* source, double x, double y)
     FMouse.DragMode = TDragMode::dmNone;
 }
 
-// The drag's end for a handle: one modify step, the figure's own edit from the ghost.
+// The drag's end for a handle: one modify step, the figure's own edit from the ghost. A drag
+// whose figure made no ghost has nothing to apply, except a rotation corner's, which needs none.
 void TLumera::ApplyHandleDrag(double x, double y)
 {
     TModPoint* handle = FMouse.DragHandle.Get();
     TFigure* figure = handle ? handle->GetFigure() : nullptr;
-    if (!figure)
+    if (!figure || (!FGhost && handle->Kind != THandleKind::hkRotationCorner))
         return;
     TDrawingDocument& document = Document();
     if (const TFigurePtr owner = FigureOf(figure))
@@ -504,7 +505,7 @@ void TLumera::ApplyHandleDrag(double x, double y)
     const Qt::KeyboardModifiers shift = document.GetLastShift();
     if (IsRotationHandle(*handle))
         figure->RotateByHandle(&document, *handle, FGhost.Figure(), x, y, shift);
-    else if (FGhost)
+    else
         figure->DragHandle(&document, *handle, *FGhost.Figure(), x, y, shift);
     if (document.OnFigureModify)
         document.OnFigureModify(*figure);

@@ -5,6 +5,7 @@
 // leaves nothing behind.
 
 #include "tests/editor/lumera/EditorTestSupport.h"
+#include "tests/model/figures/FigureTestSupport.h"
 
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TCircle.h"
@@ -243,6 +244,47 @@ TEST_F(HandleDrag, EscapeCancelsTheDragAndRemovesTheGhost)
     Release({80, 40});
     EXPECT_EQ(RecordOf(*line), before);
     EXPECT_EQ(E.TempFigure().Figure(), nullptr);
+    ExpectCleanSurface();
+}
+
+// A figure with an end handle whose class makes no ghost.
+class TNoGhostFigure : public TTestFigure {
+public:
+    using TTestFigure::TTestFigure;
+    void CreateHandles() override
+    {
+        AddHandle(THandleKind::hkLineEnd, THandleShape::hsSquare, kEditHandleColor, kHandleHalfSize, GetPoint(1).X,
+                  GetPoint(1).Y, 1);
+    }
+    bool HitTest(double x, double y) const override { return PointDistance(GetPoint(1), {x, y}) < 1; }
+};
+
+class TNoGhostClass : public TTestFigureClass {
+public:
+    TNoGhostClass() : TTestFigureClass(QStringLiteral("TNoGhost"), TShapeKind::skNone) {}
+
+protected:
+    std::unique_ptr<TFigure> Construct(const TFigureArgs& args) const override
+    {
+        return std::make_unique<TNoGhostFigure>(args, *this);
+    }
+};
+
+TEST_F(HandleDrag, FigureWithoutAGhostIsLeftAsItWas)
+{
+    const TNoGhostClass noGhost;
+    const TFigurePtr figure = AddSelected(
+        [&](TDrawingDocument& doc) {
+            return TFigurePtr(noGhost.Make(&doc, doc.GetLayer(0), TDoublePoint{30, 30}));
+        },
+        false);
+    ASSERT_NE(FindHandle(THandleKind::hkLineEnd, 1), nullptr);
+    const QByteArray before = RecordOf(*figure);
+    Drag({30, 30}, {70, 60});
+    EXPECT_EQ(RecordOf(*figure), before);
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_FALSE(TDragController::Instance().Dragging());
     ExpectCleanSurface();
 }
 
