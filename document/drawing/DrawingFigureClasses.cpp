@@ -1,5 +1,6 @@
 #include "document/drawing/DrawingFigureClasses.h"
 
+#include "model/figures/TBlock.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TArc.h"
@@ -20,6 +21,7 @@
 #include "model/figures/dimensions/THDimLine.h"
 #include "model/figures/dimensions/TVDimLine.h"
 #include "model/figures/graph/TMathGraph.h"
+#include "model/figures/tools/TToolFigures.h"
 
 namespace kredix {
 
@@ -30,12 +32,14 @@ using TClassAccessor = const TFigureClass& (*)();
 // In the drawing's registration order: TLine, TPolyline, TEllipse, TArc, TCircle, TRectangle,
 // TVertex, TBMPObject, TText, TFigureGrp, TBlock, TRotate, TMove, TDuplicate, TMirror, TArrayPol,
 // TArrayRect, TRichText, TOLEObject, TMathGraph, TWMFObject, THDimLine, TVDimLine, TADimLine,
-// TStar, TCDimLine. Each class takes its place here as it is built.
+// TStar, TCDimLine.
 constexpr TClassAccessor kDrawingClasses[] = {
     &TLine::Class,      &TPolyline::Class,  &TEllipse::Class,   &TArc::Class,       &TCircle::Class,
     &TRectangle::Class, &TVertex::Class,    &TBMPObject::Class, &TText::Class,      &TFigureGrp::Class,
-    &TRichText::Class,  &TOLEObject::Class, &TMathGraph::Class, &TWMFObject::Class, &THDimLine::Class,
-    &TVDimLine::Class,  &TADimLine::Class,  &TStar::Class,      &TCDimLine::Class,
+    &TBlock::Class,     &TRotate::Class,    &TMove::Class,      &TDuplicate::Class, &TMirror::Class,
+    &TArrayPol::Class,  &TArrayRect::Class, &TRichText::Class,  &TOLEObject::Class, &TMathGraph::Class,
+    &TWMFObject::Class, &THDimLine::Class,  &TVDimLine::Class,  &TADimLine::Class,  &TStar::Class,
+    &TCDimLine::Class,
 };
 
 } // namespace

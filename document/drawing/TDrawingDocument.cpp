@@ -60,8 +60,8 @@ void TDrawingDocument::RestEngine()
 
 void TDrawingDocument::SetPageFrame(const TPageFrame& frame)
 {
-    FPage.VerticalZero = frame.VerticalZero != 0 ? 1 : 0;
-    FPage.HorizontalZero = frame.HorizontalZero != 0 ? 1 : 0;
+    FPage.VerticalZero = frame.VerticalZero != 0 ? TVertZero::vzTop : TVertZero::vzBottom;
+    FPage.HorizontalZero = frame.HorizontalZero != 0 ? THorzZero::vzRight : THorzZero::vzLeft;
     FPage.WorkWidth = TLMDrawBox::SanePageSize(frame.WorkWidth).value_or(FPage.WorkWidth);
     FPage.WorkHeight = TLMDrawBox::SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
 }
@@ -73,7 +73,44 @@ bool TDrawingDocument::RulersInInches() const
 
 TPageFrame TDrawingDocument::GetPageFrame() const
 {
-    return FView ? FView->GetPageFrame() : FPage;
+    if (FView)
+        return FView->GetPageFrame();
+    return {static_cast<std::int32_t>(FPage.VerticalZero), static_cast<std::int32_t>(FPage.HorizontalZero),
+            FPage.WorkWidth, FPage.WorkHeight};
+}
+
+TPageSettings TDrawingDocument::GetPageSettings() const
+{
+    return FView ? FView->GetPageSettings() : FPage;
+}
+
+void TDrawingDocument::SetPageField(TPageField field, double value)
+{
+    if (FView) {
+        FView->SetPageField(field, value);
+        return;
+    }
+    const TPageFrame before = GetPageFrame();
+    kredix::SetPageField(FPage, field, value);
+    const TPageFrame after = GetPageFrame();
+    if (before.VerticalZero != after.VerticalZero || before.HorizontalZero != after.HorizontalZero)
+        SetLayerZeros(after.VerticalZero, after.HorizontalZero);
+}
+
+void TDrawingDocument::AddGuide(const TGuideLine& guide)
+{
+    if (FView)
+        FView->AddGuide(guide);
+    else
+        FPage.Guides.push_back(guide);
+}
+
+void TDrawingDocument::ClearGuides()
+{
+    if (FView)
+        FView->ClearGuides();
+    else
+        FPage.Guides.clear();
 }
 
 // --- Lists -----------------------------------------------------------------------------------------
@@ -180,14 +217,6 @@ int TDrawingDocument::IndexOfLayer(const TLayer* layer) const
             return static_cast<int>(i);
     return -1;
 }
-
-void TDrawingDocument::BoundLinePoint(TFigure&, int, TDoublePoint) {}
-void TDrawingDocument::MoveSelection(double, double) {}
-void TDrawingDocument::DuplicateSelection(double, double) {}
-void TDrawingDocument::RotateSelection(TDoublePoint, double) {}
-void TDrawingDocument::MirrorSelection(TDoublePoint, TDoublePoint, bool) {}
-void TDrawingDocument::ArrayRectSelection(int, int, double, double) {}
-void TDrawingDocument::ArrayPolarSelection(TDoublePoint, double) {}
 
 TScriptComponent& TDrawingDocument::ScriptComponent()
 {

@@ -30,6 +30,7 @@
 // Window thread only.
 
 #include "document/drawing/TDrawingTypes.h"
+#include "document/drawing/TPageSettings.h"
 #include "document/drawing/TUndoStack.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
@@ -38,7 +39,12 @@
 #include "model/figures/TModPoint.h"
 #include "model/patterns/TPatternList.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QMimeData>
 #include <QStringList>
+
+#include <functional>
 
 #include <memory>
 #include <unordered_map>
@@ -47,6 +53,7 @@
 namespace kredix {
 
 class TDrawingView;
+class TRecordReader;
 class TFigureGrp;
 class TScriptComponent;
 
@@ -78,6 +85,12 @@ public:
     // counts as 1.
     void SetPageFrame(const TPageFrame& frame);
     TPageFrame GetPageFrame() const;
+    // The page values of the drawing file, the view's when there is one, else the document's own.
+    TPageSettings GetPageSettings() const;
+    // Sets one value as the view's setter does (TPageSettings.h for the bounds without a view).
+    void SetPageField(TPageField field, double value);
+    void AddGuide(const TGuideLine& guide);
+    void ClearGuides();
 
     // --- Lists -----------------------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FFigures; }
@@ -96,6 +109,9 @@ public:
 
     // --- Painting (onto whatever the engine is bound to) -------------------------------------------
     void DrawFigures();
+    // DrawFigures onto a canvas other than the view's (the thumbnail, exports): the figures' hit
+    // regions belong to the view's pixels, so they are kept as they were and none is built.
+    void DrawFiguresKeepingRegions();
     void DrawSelectedFigures();
     void DrawSelectionPoints();
     void DrawFigureGuides();
@@ -188,6 +204,86 @@ public:
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
 
+    // --- Selection geometry (the selected figures as a whole) ------------------------------------------
+    // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
+    // 2 right, 3 horizontal centres, 4 spread evenly in Y; 0 leaves that side alone.
+    void AlignSelection(int first, int second);
+    // Scales the figures of the selection list that are still selected; records no undo step.
+    void ScaleSelection(TDoublePoint centre, double sx, double sy);
+    // From the selection list: (MinX, MaxY, MaxX, MinY) as (Left, Top, Right, Bottom); zeros when
+    // it is empty.
+    TDoubleRect GetSelectionRect() const;
+    // From the selected figures collected afresh; all zero when none is selected.
+    void GetSelectionBounds(double& maxX, double& maxY, double& minX, double& minY);
+
+    // --- Drawing file (TDrawingDocument_File.cpp) ----------------------------------------------------
+    // The layout: magic, word version, byte section count, then sections, each a dword payload
+    // length, a zero-terminated name and the payload: "Preview" (a BMP file, only with
+    // SaveWithPreview), "Document" (tagged page values), "Layers", "Figures", "Joins".
+    //
+    // Reading trusts nothing: every count, length and size is checked against what remains. A
+    // fault in the section table ends the reading, one inside a section ends that section; either
+    // way "Niewłaściwy format danych!" is shown once, what was read stays and the drawing keeps a
+    // base layer (a file without a "Layers" section gets a new "Warstwa bazowa" and counts as not
+    // read whole). Opening empties the guides before reading; importing
+    // does not apply the file's Document section. Reading replaces the layers (figures already in
+    // the drawing move to the new base layer when theirs went) and keeps the figures, appending
+    // the ones read behind them.
+    enum class TLoadMode : std::uint8_t { lmOpen, lmImport };
+    static int GetFileVersion();
+    // Appends the drawing file to stream. Changes no state of the drawing.
+    void SaveToStream(QByteArray& stream);
+    // Writes the file safely (never half-written) and clears Modified once it is on disk; a
+    // failure says so and leaves the old file.
+    bool SaveToFile(const QString& fileName);
+    // False after a fault (the message was shown). Clears Modified when the whole file was read.
+    bool LoadFromStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
+    // A missing file reads nothing and is no fault; then Refresh.
+    bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    void WriteDocumentSection(QByteArray& payload) const;
+    void WriteLayersSection(QByteArray& payload) const;
+    void WriteFiguresSection(QByteArray& payload) const;
+    void WriteJoinsSection(QByteArray& payload) const;
+    // Each reads exactly one section's payload; false on a fault.
+    bool ReadDocumentSection(QByteArrayView payload);
+    bool ReadLayersSection(QByteArrayView payload);
+    bool ReadFiguresSection(QByteArrayView payload);
+    bool ReadJoinsSection(QByteArrayView payload);
+    // One tag of the Document section: 20 to 89 an integer, 220 to 239 a double, 150 and 151
+    // guides (false when the guide data does not hold whole entries).
+    void ApplyDocumentValue(std::uint8_t tag, std::int32_t value);
+    void ApplyDocumentDouble(std::uint8_t tag, double value);
+    bool ApplyDocumentBlob(std::uint8_t tag, QByteArrayView data);
+    // Binds end 1 (start) or 2 (end) of the line or polyline named before the comma to the figure
+    // named after it; anything else is skipped.
+    void RestoreLineJoin(const QString& text, int end);
+    void RestorePolylineJoin(const QString& text, int end);
+    // The first figure of the figure list with exactly this name (group members not searched).
+    TFigure* FindFigureByName(const QString& name) const;
+
+    // --- Blocks (TDrawingDocument_Blocks.cpp) -------------------------------------------------------
+    // Writes the one selected figure (a group gives its members) as a block named after the file.
+    void MakeSelectionBlock(const QString& fileName);
+    // Inserts the block file's block centred at (x, y); nullptr when the file holds no block.
+    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
+    TFigure* InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
+
+    // --- Clipboard (TDrawingDocument_Clipboard.cpp) ---------------------------------------------------
+    // The MIME type of the drawing's own figure data: dword count, then per figure a dword record
+    // length and the record.
+    static const QString& ClipboardFormat();
+    // The selected figures in that layout; empty when none is selected.
+    QByteArray SelectionClipboardData();
+    void CopyToClipBoard();
+    void CutToClipBoard();
+    void PasteFromClipBoard(int layerIndex);
+    // Pastes figure data as the clipboard holds it, as one undo step: the figures land where they
+    // were, selected, on the layer at layerIndex when valid, else each on its own. Reads only
+    // the counted records; a fault shows the message and keeps the figures read before it.
+    void PasteFigureData(QByteArrayView data, int layerIndex);
+    // Adds further formats of the copied selection (pictures) beside the figure data.
+    std::function<void(TDrawingDocument& drawing, QMimeData& data)> OnCopyPictures;
+
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
     void SetDefaultPenColor(TColor color);
@@ -271,15 +367,18 @@ public:
     Qt::KeyboardModifiers GetLastShift() const override { return FLastShift; }
     int GetPatternCount() const override { return FPatterns.GetCount(); }
     const TPattern* GetPattern(int index) const override { return FPatterns.GetPattern(index); }
-    // Line binding and the selection geometry that the tool figures start come with the editing
-    // operations that build them; until then they leave the drawing as it is.
+    // Binds the end of a line or polyline to every figure hit at point, from the top down, so the
+    // lowest figure hit stays bound.
     void BoundLinePoint(TFigure& line, int pointIndex, TDoublePoint point) override;
     void MoveSelection(double dx, double dy) override;
     void DuplicateSelection(double dx, double dy) override;
     void RotateSelection(TDoublePoint centre, double degrees) override;
     void MirrorSelection(TDoublePoint a, TDoublePoint b, bool copy) override;
+    // Arrays make at most kMaxArrayCopies copies and kMaxArrayCount positions a side (TFigureHost.h);
+    // a larger request is cut down and the user told so.
     void ArrayRectSelection(int columns, int rows, double dx, double dy) override;
     void ArrayPolarSelection(TDoublePoint centre, double radians) override;
+    void UnGroupFigure(TFigure& group) override;
 
 private:
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
@@ -298,8 +397,21 @@ private:
     void AppendFigures(const std::vector<TFigurePtr>& figures);
     void MoveFigure(const TFigure& figure, int position);
     void ExplodeGroup(TFigureGrp& group);
+    void UnGroupAt(const std::vector<int>& positions);
 
     void CloseUpModPoints();
+
+    // Drawing file reading.
+    bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
+    bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
+    bool ReadDocumentField(TRecordReader& reader);
+    bool ReadGuides(QByteArrayView data, bool tenths);
+    // Reads count length-prefixed records from reader; false on a fault.
+    static bool ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take);
+    static void ReportBadData();
+    void RestoreJoin(bool polyline, const QString& text, int end);
+    // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.
+    static void BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);
@@ -307,6 +419,16 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+    // The selected figures in drawing order (without touching the selection list).
+    std::vector<TFigurePtr> SelectedFigures() const;
+    void SpreadVertically(const std::vector<TFigurePtr>& figures);
+    void SpreadHorizontally(const std::vector<TFigurePtr>& figures);
+    void AlignToReference(const std::vector<TFigurePtr>& figures, const TFigure& reference, int first, int second);
+    // Appends the copies on top with one insert step (pushed even when empty) and one
+    // OnObjectInserted.
+    void InsertArrayCopies(std::vector<TFigurePtr> copies);
+    // Tells the user that an array was cut down to copies copies.
+    static void ReportArrayCut(long long copies);
     // The common shape of the per-class operations: change applies to every figure of class T in
     // the selection list, recorded as one modify step; false when there was none.
     template <class T, class Change>
@@ -332,7 +454,7 @@ private:
     mutable TLMDrawEngine FEngine;
     TDrawConverters FViewConverters;
     TDrawingView* FView = nullptr;
-    TPageFrame FPage;
+    TPageSettings FPage; // without a view
     std::unique_ptr<TScriptComponent> FScript;
     TFigureDefaults FDefaults;
     int FMapScale = 50;

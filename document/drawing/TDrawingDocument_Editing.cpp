@@ -142,23 +142,38 @@ THandle TDrawingDocument::GroupSelection()
 // drawing, selected.
 void TDrawingDocument::UnGroupSelection()
 {
+    std::vector<int> positions;
+    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
+        const TFigurePtr& figure = FFigures[static_cast<std::size_t>(i)];
+        if (figure->GetSelected() && dynamic_cast<TFigureGrp*>(figure.get()))
+            positions.push_back(i);
+    }
+    UnGroupAt(positions);
+}
+
+void TDrawingDocument::UnGroupFigure(TFigure& group)
+{
+    const int position = IndexOfFigure(&group);
+    if (position >= 0 && dynamic_cast<TFigureGrp*>(&group))
+        UnGroupAt({position});
+}
+
+// The groups at the positions (from the top down) as one ungroup step.
+void TDrawingDocument::UnGroupAt(const std::vector<int>& positions)
+{
+    if (positions.empty())
+        return;
     TUngroupUndo step;
     std::vector<TFigurePtr> groups;
-    std::vector<int> positions;
     std::vector<TFigurePtr> members;
-    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
+    for (int i : positions) {
         const TFigurePtr figure = FFigures[static_cast<std::size_t>(i)];
-        auto* group = dynamic_cast<TFigureGrp*>(figure.get());
-        if (!group || !figure->GetSelected())
-            continue;
-        ExplodeGroup(*group);
-        members.insert(members.end(), group->Children().begin(), group->Children().end());
+        auto& group = static_cast<TFigureGrp&>(*figure);
+        ExplodeGroup(group);
+        members.insert(members.end(), group.Children().begin(), group.Children().end());
         FFigures.erase(FFigures.begin() + i);
         groups.push_back(figure);
-        positions.push_back(i);
     }
-    if (groups.empty())
-        return;
     for (std::size_t k = groups.size(); k-- > 0;)
         step.Groups.Add(groups[k], positions[k]);
     const int firstMember = static_cast<int>(FFigures.size() - members.size());

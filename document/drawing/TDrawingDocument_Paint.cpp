@@ -6,7 +6,9 @@
 #include "document/drawing/TDrawingView.h"
 #include "model/figures/TFigureGrp.h"
 
+#include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace kredix {
 
@@ -74,6 +76,27 @@ void TDrawingDocument::DrawFigures()
 {
     for (const TFigurePtr& figure : FFigures)
         DrawByLayer(*figure, FEngine);
+}
+
+// Each figure of the list, with its group members and clip figures, lends its region for the
+// pass and gets a placeholder, which the drawing primitives take as present.
+void TDrawingDocument::DrawFiguresKeepingRegions()
+{
+    std::vector<std::pair<TFigure*, TRegion>> kept;
+    std::function<void(const TFigurePtr&)> lend = [&](const TFigurePtr& figure) {
+        if (!figure)
+            return;
+        kept.emplace_back(figure.get(), std::exchange(figure->RegionRef(), TRegion::Placeholder()));
+        lend(figure->GetClipFigure());
+        if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get()))
+            for (const TFigurePtr& member : group->Children())
+                lend(member);
+    };
+    for (const TFigurePtr& figure : FFigures)
+        lend(figure);
+    DrawFigures();
+    for (auto& [figure, region] : kept)
+        figure->RegionRef() = std::move(region);
 }
 
 void TDrawingDocument::DrawSelectedFigures()

@@ -5,6 +5,7 @@
 // paints nothing.
 
 #include "document/drawing/TDrawingTypes.h"
+#include "document/drawing/TPageSettings.h"
 
 namespace kredix {
 
@@ -25,6 +26,13 @@ public:
     // The state broadcaster of the command id, or nullptr.
     virtual TEventEngine* FindStateEngine(int id) const = 0;
     virtual TPageFrame GetPageFrame() const = 0;
+    // The page values a drawing file keeps, and setting one through the view's own published
+    // setter, with its side effects (relayout, broadcasts, repaint).
+    virtual TPageSettings GetPageSettings() const = 0;
+    virtual void SetPageField(TPageField field, double value) = 0;
+    // Appends a guide to the view's guides; empties them.
+    virtual void AddGuide(const TGuideLine& guide) = 0;
+    virtual void ClearGuides() = 0;
     // True when the rulers are in inches (the circle dimension labels its value in feet then).
     virtual bool RulersInInches() const { return false; }
 };

@@ -126,6 +126,45 @@ TPageFrame TLMDrawing::GetPageFrame() const
             WorkHeight()};
 }
 
+TPageSettings TLMDrawing::GetPageSettings() const
+{
+    return {BackGround(), GridColor(),  GridStep(),   GuideColor(),   WorkWidth(),      WorkHeight(),  Scale(),
+            PageColor(),  PageLayout(), PageOrient(), VerticalZero(), HorizontalZero(), RulerSystem(), Guides()};
+}
+
+// The value is checked as the settings check it, then given to the published setter, whose side
+// effects follow.
+void TLMDrawing::SetPageField(TPageField field, double value)
+{
+    TPageSettings s = GetPageSettings();
+    kredix::SetPageField(s, field, value);
+    switch (field) {
+    case TPageField::BackGround: SetBackGround(s.BackGround); break;
+    case TPageField::GridColor: SetGridColor(s.GridColor); break;
+    case TPageField::GridStep: SetGridStep(s.GridStep); break;
+    case TPageField::GuideColor: SetGuideColor(s.GuideColor); break;
+    case TPageField::WorkWidth: SetWorkWidth(s.WorkWidth); break;
+    case TPageField::WorkHeight: SetWorkHeight(s.WorkHeight); break;
+    case TPageField::Scale: SetScale(s.Scale); break;
+    case TPageField::PageColor: SetPageColor(s.PageColor); break;
+    case TPageField::PageLayout: SetPageLayout(s.PageLayout); break;
+    case TPageField::PageOrient: SetPageOrient(s.PageOrient); break;
+    case TPageField::VerticalZero: SetVerticalZero(s.VerticalZero); break;
+    case TPageField::HorizontalZero: SetHorizontalZero(s.HorizontalZero); break;
+    case TPageField::RulerSystem: SetRulerSystem(s.RulerSystem); break;
+    }
+}
+
+void TLMDrawing::AddGuide(const TGuideLine& guide)
+{
+    Guides().push_back(guide);
+}
+
+void TLMDrawing::ClearGuides()
+{
+    Guides().clear();
+}
+
 // --- Folders ---------------------------------------------------------------------------------------
 
 void TLMDrawing::SetBlockDirectory(const QString& path)

@@ -43,6 +43,10 @@ public:
     void StateChanged() override;
     TEventEngine* FindStateEngine(int id) const override { return FindEventEngine(id); }
     TPageFrame GetPageFrame() const override;
+    TPageSettings GetPageSettings() const override;
+    void SetPageField(TPageField field, double value) override;
+    void AddGuide(const TGuideLine& guide) override;
+    void ClearGuides() override;
     bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
 
     // --- Extension points of the editor ---------------------------------------------------------------
@@ -96,6 +100,18 @@ public:
     void GrayLayer(int index) { FDocument->GrayLayer(index); }
     bool DeleteLayerWithNbr(int index) { return FDocument->DeleteLayerWithNbr(index); }
     void Clear(int layerFilter) { FDocument->Clear(layerFilter); }
+    bool SaveToFile(const QString& fileName) { return FDocument->SaveToFile(fileName); }
+    bool LoadFromFile(const QString& fileName) { return FDocument->LoadFromFile(fileName); }
+    void MakeSelectionBlock(const QString& fileName) { FDocument->MakeSelectionBlock(fileName); }
+    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
+    {
+        return FDocument->InsertBlockwithFileName(layerIndex, fileName, x, y);
+    }
+    void CopyToClipBoard() { FDocument->CopyToClipBoard(); }
+    void CutToClipBoard() { FDocument->CutToClipBoard(); }
+    void PasteFromClipBoard(int layerIndex) { FDocument->PasteFromClipBoard(layerIndex); }
+    void MoveSelection(double dx, double dy) { FDocument->MoveSelection(dx, dy); }
+    void AlignSelection(int first, int second) { FDocument->AlignSelection(first, second); }
     void Undo() { FDocument->Undo(); }
     void Redo() { FDocument->Redo(); }
     void ClearUndo() { FDocument->ClearUndo(); }

@@ -14,7 +14,15 @@
 //
 // Reloading in place (ReloadInPlaceFromRecord) reads the nested records into the existing
 // members in order instead of making new ones, nested groups included, so that an undo step
-// restores the members without changing their identity.
+// restores the members without changing their identity. A record beyond the members, or of
+// another class than the member at its place, changes nothing.
+//
+// In the common-part mode ("Część wspólna") the members draw into one path that is stroked and
+// filled with the alternate rule, so where closed members overlap the overlap stays unfilled.
+//
+// Handles: eight on the bounds (corners 1, 3, 5, 7 from (MinX, MinY) round, sides between). A
+// corner drag keeps the width-to-height ratio, a side drag scales one axis; an axis of size 0
+// is left unscaled.
 
 #include "model/figures/TFigure.h"
 
@@ -29,6 +37,9 @@ public:
     static constexpr std::uint8_t kTagCommonPart = 90;
     static constexpr std::uint8_t kTagMember = 150;
     static constexpr int kMaxNesting = 64;
+    // Items of the context menu, from MenuBase on.
+    static constexpr int kMenuCommonPart = 0;
+    static constexpr int kMenuUngroup = 1;
 
     explicit TFigureGrp(const TFigureArgs& args) : TFigure(args) {}
 
@@ -43,6 +54,8 @@ public:
     // Reads a whole record of this class into the group and its existing members (see above);
     // false, reading nothing, for a record of another class.
     bool ReloadInPlaceFromRecord(QByteArrayView record);
+    // Members that are blocks named name, through nested groups but not into nested blocks.
+    int CountBlocks(const QString& name) const;
 
     void Initialize() override;
     QString GetName() override;
@@ -58,6 +71,14 @@ public:
     bool HitTest(double x, double y) const override;
     std::unique_ptr<TFigure> Clone() const override;
     void Draw(TLMDrawEngine& engine, bool grayed) override;
+    void CreateHandles() override;
+    std::unique_ptr<TFigure> CreateGhost() const override;
+    bool DragHandleGhost(TFigureHost* drawing, TModPoint& handle, TFigure& ghost, double x, double y,
+                         TShiftState shift) override;
+    void DragHandle(TFigureHost* drawing, TModPoint& handle, TFigure& ghost, double x, double y,
+                    TShiftState shift) override;
+    void FillPopupMenu(TMenuItem& menu, int& nextTag) override;
+    void PopupCommand(int tag) override;
     void SaveToStream(TRecordWriter& writer) const override;
     void ReadProperty(const TRecordField& field) override;
     void GetVectors(TVector& list, TDoublePoint origin) const override;
@@ -66,6 +87,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
+    void DrawMembers(TLMDrawEngine& engine, bool commonPart);
     void ReadMember(QByteArrayView record);
     void ReloadMember(QByteArrayView record);
 

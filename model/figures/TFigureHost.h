@@ -18,6 +18,11 @@
 
 namespace kredix {
 
+// The most positions an array makes along one axis or round the circle, and the most copies of
+// figures it makes at once; the drawing cuts a larger request down and says so.
+constexpr int kMaxArrayCount = 1000;
+constexpr int kMaxArrayCopies = 100000;
+
 class TFigure;
 class TLayer;
 class TLMDrawEngine;
@@ -77,6 +82,9 @@ public:
     virtual void MirrorSelection(TDoublePoint a, TDoublePoint b, bool copy) = 0;
     virtual void ArrayRectSelection(int columns, int rows, double dx, double dy) = 0;
     virtual void ArrayPolarSelection(TDoublePoint centre, double radians) = 0;
+    // Replaces the group in the drawing by its members, as one undo step ("Rozgrupuj" of the
+    // group's context menu). A host without a figure list leaves the group as it is.
+    virtual void UnGroupFigure(TFigure&) {}
 };
 
 } // namespace kredix

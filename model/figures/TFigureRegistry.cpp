@@ -17,8 +17,10 @@ std::vector<const TFigureClass*>& Registry()
 const TFigureClass* FindLast(QStringView name, Qt::CaseSensitivity sensitivity)
 {
     const auto& classes = Registry();
+    // Equality first compares the lengths, so the exact lookup of every record read stays cheap.
     const auto found = std::find_if(classes.rbegin(), classes.rend(), [&](const TFigureClass* figureClass) {
-        return QStringView(figureClass->ClassName()).compare(name, sensitivity) == 0;
+        const QString& own = figureClass->ClassName();
+        return sensitivity == Qt::CaseSensitive ? own == name : QStringView(own).compare(name, sensitivity) == 0;
     });
     return found == classes.rend() ? nullptr : *found;
 }

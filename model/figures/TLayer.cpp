@@ -38,7 +38,7 @@ std::unique_ptr<TLayer> TLayer::CreateFromStream(QByteArrayView record, TLMDrawE
     TRecordReader reader(record);
     TRecordField field;
     while (reader.Next(field)) {
-        if (field.Tag == kTagState)
+        if (field.Tag == kTagState && field.AsByte() <= static_cast<std::uint8_t>(TLayerState::lsGrayed))
             layer->FState = static_cast<TLayerState>(field.AsByte());
         else if (field.Tag == kTagName)
             layer->SetName(field.AsString());

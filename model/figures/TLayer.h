@@ -35,7 +35,7 @@ public:
     ~TLayer();
 
     // A layer with the default values read from one layer record; tags other than the name and
-    // the state are skipped by their payload.
+    // the state are skipped by their payload, and so is a state outside the three.
     static std::unique_ptr<TLayer> CreateFromStream(QByteArrayView record, TLMDrawEngine* engine);
     void SaveToStream(TRecordWriter& writer) const;
 

@@ -384,21 +384,17 @@ double StepAlongSegment(TDoublePoint a, TDoublePoint b, double& travelled, TDoub
 int SplitCommaList(const QString& text, std::span<QString> fields)
 {
     int found = 0;
-    QString current;
-    const auto store = [&] {
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','), start);
+        const qsizetype stop = comma < 0 ? text.size() : comma;
         if (static_cast<std::size_t>(found) < fields.size())
-            fields[found] = current;
+            fields[found] = text.sliced(start, stop - start);
         ++found;
-        current.clear();
-    };
-    for (QChar ch : text) {
-        if (ch == QLatin1Char(','))
-            store();
-        else
-            current.append(ch);
+        if (comma < 0)
+            break;
+        start = comma + 1;
     }
-    if (!current.isEmpty())
-        store();
     return found;
 }
 

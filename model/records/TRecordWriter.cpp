@@ -141,12 +141,17 @@ qsizetype TRecordWriter::BeginBlobTag(std::uint8_t tag)
 {
     Q_ASSERT(TagPayloadOf(tag) == TTagPayload::Blob);
     AppendByte(static_cast<char>(tag));
+    return BeginLength();
+}
+
+qsizetype TRecordWriter::BeginLength()
+{
     const qsizetype mark = FTarget.size();
     AppendLength(0);
     return mark;
 }
 
-void TRecordWriter::EndBlobTag(qsizetype mark)
+void TRecordWriter::EndLength(qsizetype mark)
 {
     Q_ASSERT(mark >= 0 && mark + kBlobLengthSize <= FTarget.size());
     const qsizetype length = FTarget.size() - mark - kBlobLengthSize;

@@ -48,7 +48,10 @@ public:
     // A blob written in place: BeginBlobTag writes the tag and a length placeholder and returns
     // a mark; everything appended until EndBlobTag(mark) becomes the blob's payload.
     qsizetype BeginBlobTag(std::uint8_t tag);
-    void EndBlobTag(qsizetype mark);
+    void EndBlobTag(qsizetype mark) { EndLength(mark); }
+    // The same without a tag: a 32-bit length written before what follows until EndLength(mark).
+    qsizetype BeginLength();
+    void EndLength(qsizetype mark);
 
     QByteArray& Target() { return FTarget; }
 

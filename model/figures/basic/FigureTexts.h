@@ -11,6 +11,10 @@ inline const QString ArcPie = QStringLiteral("Tort");
 inline const QString ArcChord = QStringLiteral("Cięciwa");
 inline const QString ArcInvert = QStringLiteral("Odwróć łuk");
 
+// Group and block menu.
+inline const QString GroupCommonPart = QStringLiteral("Część wspólna");
+inline const QString GroupUngroup = QStringLiteral("Rozgrupuj");
+
 // Polyline menu.
 inline const QString PolyAllToCurves = QStringLiteral("Całość w krzywą");
 inline const QString PolyAllToLines = QStringLiteral("Całość w linie");

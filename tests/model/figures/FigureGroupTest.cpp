@@ -3,9 +3,16 @@
 
 #include "tests/model/figures/FigureTestSupport.h"
 
+#include "tests/model/engine/EngineTestSupport.h"
+
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/TBlock.h"
 #include "model/figures/TFigureGrp.h"
+#include "model/figures/TMenuItem.h"
+#include "model/figures/basic/FigureTexts.h"
+#include "model/figures/basic/TRectangle.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/canvas/TRecordingCanvasBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +58,24 @@ protected:
         return FLine.Make(&FHost, layer, a, b);
     }
 
+    // A group of two lines spanning (0, 0) - (20, 10).
+    std::shared_ptr<TFigureGrp> NewBoxGroup()
+    {
+        auto group = NewGroup(FHost.GetLayer(0));
+        group->AddFigure(NewLine(nullptr, {0, 0}, {20, 0}));
+        group->AddFigure(NewLine(nullptr, {0, 10}, {20, 10}));
+        return group;
+    }
+    std::shared_ptr<TBlock> NewBlock(const QString& name)
+    {
+        auto block = std::shared_ptr<TBlock>(TFigure::Make<TBlock>(FHost.GetLayer(0), 1, &FHost).release());
+        block->SetBlockName(name);
+        return block;
+    }
+
     test::TFakeFigureHost FHost;
     TDrawProbeClass FLine{QStringLiteral("TGroupLine"), TShapeKind::skTwoPoint};
-    test::TRegisteredClasses FRegistered{&FLine, &TFigureGrp::Class()};
+    test::TRegisteredClasses FRegistered{&FLine, &TFigureGrp::Class(), &TBlock::Class(), &TRectangle::Class()};
 };
 
 TEST_F(FigureGroupTest, MembersDrawByTheirOwnLayersWhateverTheGroupsState)
@@ -153,6 +175,198 @@ TEST_F(FigureGroupTest, ClassAncestryAnswersForItsOwnNameOnly)
 {
     EXPECT_TRUE(TFigureGrp::Class().InheritsFrom(u"TFigureGrp"));
     EXPECT_FALSE(TFigureGrp::Class().InheritsFrom(u"TLine"));
+}
+
+TEST_F(FigureGroupTest, ReloadingSwitchesTheCommonPartOffAgain)
+{
+    auto group = NewBoxGroup();
+    const QByteArray before = RecordOf(*group);
+    TMenuItem menu;
+    int tag = 100;
+    group->FillPopupMenu(menu, tag);
+    group->PopupCommand(100 + TFigureGrp::kMenuCommonPart);
+    ASSERT_TRUE(group->GetCommonPart());
+    ASSERT_TRUE(group->ReloadInPlaceFromRecord(before));
+    EXPECT_FALSE(group->GetCommonPart());
+}
+
+// A record whose members no longer match (another class, or more of them) changes no member
+// and adds none.
+TEST_F(FigureGroupTest, ReloadingSkipsRecordsThatDoNotFitTheMembers)
+{
+    auto source = NewGroup(nullptr);
+    source->AddFigure(NewGroup(nullptr));
+    source->AddFigure(NewLine(nullptr, {1, 1}, {2, 2}));
+    source->AddFigure(NewLine(nullptr, {3, 3}, {4, 4}));
+    auto group = NewGroup(nullptr);
+    const std::shared_ptr<TFigure> line = NewLine(nullptr, {7, 7}, {8, 8});
+    group->AddFigure(line);
+    ASSERT_TRUE(group->ReloadInPlaceFromRecord(RecordOf(*source)));
+    ASSERT_EQ(group->Children().size(), 1u);
+    EXPECT_EQ(group->Children()[0], line);
+    EXPECT_EQ(line->GetPoint(1), (TDoublePoint{7, 7}));
+}
+
+TEST_F(FigureGroupTest, EightHandlesOnTheBoundsAndTheCornersBecomeThePoints)
+{
+    auto group = NewBoxGroup();
+    group->Select();
+    ASSERT_EQ(group->GetHandles().size(), 8u);
+    const TDoublePoint expected[] = {{0, 0}, {10, 0}, {20, 0}, {20, 5}, {20, 10}, {10, 10}, {0, 10}, {0, 5}};
+    for (int i = 0; i < 8; ++i) {
+        const TModPoint& handle = *group->GetHandles()[static_cast<std::size_t>(i)].Get();
+        EXPECT_EQ((TDoublePoint{handle.X, handle.Y}), expected[i]) << i;
+        EXPECT_EQ(handle.Index, i + 1);
+        EXPECT_EQ(handle.Kind, THandleKind::hkGroupBox);
+        EXPECT_EQ(handle.Color, clRed);
+    }
+    EXPECT_EQ(group->GetPoint(3), (TDoublePoint{20, 10}));
+    EXPECT_EQ(group->GetPointCount(), 0);
+}
+
+struct TGroupDragCase {
+    int Handle;
+    TDoublePoint Pointer;
+    TDoubleRect Expected; // the group's bounds after the drag
+};
+
+class GroupDragTest : public FigureGroupTest, public ::testing::WithParamInterface<TGroupDragCase> {};
+
+// The ghost follows the drag and the real drag scales the group to the ghost.
+TEST_P(GroupDragTest, CornersKeepTheRatioAndSidesScaleOneAxis)
+{
+    const TGroupDragCase& c = GetParam();
+    auto group = NewBoxGroup();
+    group->Select();
+    TModPoint& handle = *group->GetHandles()[static_cast<std::size_t>(c.Handle - 1)].Get();
+    std::unique_ptr<TFigure> ghost = group->CreateGhost();
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->GetBoundsRect(), DoubleRect(0, 0, 20, 10));
+    group->DragHandleGhost(&FHost, handle, *ghost, c.Pointer.X, c.Pointer.Y, {});
+    group->DragHandle(&FHost, handle, *ghost, c.Pointer.X, c.Pointer.Y, {});
+    const TDoubleRect box = group->GetBoundsRect();
+    EXPECT_NEAR(box.Left, c.Expected.Left, 1e-9);
+    EXPECT_NEAR(box.Top, c.Expected.Top, 1e-9);
+    EXPECT_NEAR(box.Right, c.Expected.Right, 1e-9);
+    EXPECT_NEAR(box.Bottom, c.Expected.Bottom, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handles, GroupDragTest,
+                         ::testing::Values(TGroupDragCase{5, {40, 99}, DoubleRect(0, 0, 40, 20)},
+                                           TGroupDragCase{1, {-20, 99}, DoubleRect(-20, -10, 20, 10)},
+                                           TGroupDragCase{3, {30, 99}, DoubleRect(0, -5, 30, 10)},
+                                           TGroupDragCase{7, {10, 99}, DoubleRect(10, 0, 20, 5)},
+                                           TGroupDragCase{4, {30, 99}, DoubleRect(0, 0, 30, 10)},
+                                           TGroupDragCase{6, {99, 30}, DoubleRect(0, 0, 20, 30)},
+                                           TGroupDragCase{8, {5, 99}, DoubleRect(5, 0, 20, 10)},
+                                           TGroupDragCase{2, {99, -10}, DoubleRect(0, -10, 20, 10)}));
+
+// A group of one horizontal line has no height: its height stays 0 and nothing becomes NaN.
+TEST_F(FigureGroupTest, AnAxisOfNoSizeIsLeftUnscaled)
+{
+    auto group = NewGroup(nullptr);
+    group->AddFigure(NewLine(nullptr, {0, 5}, {10, 5}));
+    group->Select();
+    for (int index : {5, 6}) {
+        TModPoint& handle = *group->GetHandles()[static_cast<std::size_t>(index - 1)].Get();
+        std::unique_ptr<TFigure> ghost = group->CreateGhost();
+        group->DragHandleGhost(&FHost, handle, *ghost, 20, 30, {});
+        group->DragHandle(&FHost, handle, *ghost, 20, 30, {});
+    }
+    EXPECT_EQ(group->GetBoundsRect(), DoubleRect(0, 5, 20, 5));
+}
+
+TEST_F(FigureGroupTest, TheContextMenuTogglesTheCommonPartAndUngroupsThroughTheDrawing)
+{
+    struct TUngroupHost : test::TFakeFigureHost {
+        void UnGroupFigure(TFigure& group) override { Ungrouped = &group; }
+        TFigure* Ungrouped = nullptr;
+    } host;
+    auto group = std::shared_ptr<TFigureGrp>(TFigure::Make<TFigureGrp>(nullptr, 1, &host).release());
+    TMenuItem menu;
+    int tag = 40;
+    group->FillPopupMenu(menu, tag);
+    EXPECT_EQ(tag, 42);
+    ASSERT_EQ(menu.Items.size(), 2u);
+    EXPECT_EQ(menu.Items[0].Caption, texts::GroupCommonPart);
+    EXPECT_FALSE(menu.Items[0].Checked);
+    EXPECT_EQ(menu.Items[1].Caption, texts::GroupUngroup);
+    EXPECT_EQ(menu.Items[1].Tag, 41);
+    group->PopupCommand(40);
+    EXPECT_TRUE(group->GetCommonPart());
+    group->PopupCommand(41);
+    EXPECT_EQ(host.Ungrouped, group.get());
+}
+
+// Common part: one path for all members, stroked and filled with the alternate rule.
+TEST_F(FigureGroupTest, CommonPartDrawsOnePathFilledWithTheAlternateRule)
+{
+    TRecordingCanvasBackend recorder;
+    TCanvas canvas;
+    canvas.SetBackend(&recorder);
+    canvas.SetPolyFillMode(TFillMode::fmWinding);
+    TLMDrawEngine engine;
+    engine.SetCanvas(&canvas);
+    engine.SetConverters(test::ScaledConverters(1.0, 1.0));
+    auto group = NewGroup(nullptr);
+    const TFigurePen pen{1, TPenStyle::psSolid, clBlack};
+    const TFigureBrush brush{TBrushStyle::bsSolid, clRed};
+    group->AddFigure(TRectangle::Create(nullptr, nullptr, 1, {0, 0}, {10, 10}, pen, brush));
+    group->AddFigure(TRectangle::Create(nullptr, nullptr, 1, {5, 5}, {15, 15}, pen, brush));
+    group->SetCommonPart(true);
+    group->Draw(engine, false);
+    std::vector<TCanvasCallKind> kinds;
+    for (const TCanvasCall& call : recorder.Calls())
+        if (call.Kind != TCanvasCallKind::SetWorldTransform && call.Kind != TCanvasCallKind::SelectClipRegion)
+            kinds.push_back(call.Kind);
+    ASSERT_GE(kinds.size(), 3u);
+    EXPECT_EQ(kinds.front(), TCanvasCallKind::BeginPath);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), TCanvasCallKind::BeginPath), 1);
+    EXPECT_EQ(kinds.back(), TCanvasCallKind::StrokeAndFillPath);
+    EXPECT_EQ(recorder.Calls().back().State.PolyFillMode, TFillMode::fmAlternate);
+}
+
+TEST_F(FigureGroupTest, BlocksAreCountedThroughGroupsButNotInsideBlocks)
+{
+    auto outer = NewGroup(nullptr);
+    auto inner = NewGroup(nullptr);
+    auto block = NewBlock(QStringLiteral("Śruba"));
+    block->AddFigure(NewBlock(QStringLiteral("Śruba")));
+    inner->AddFigure(NewBlock(QStringLiteral("Śruba")));
+    inner->AddFigure(NewBlock(QStringLiteral("Nakrętka")));
+    outer->AddFigure(block);
+    outer->AddFigure(inner);
+    EXPECT_EQ(outer->CountBlocks(QStringLiteral("Śruba")), 2);
+    EXPECT_EQ(outer->CountBlocks(QStringLiteral("Nakrętka")), 1);
+}
+
+TEST_F(FigureGroupTest, ABlockKeepsItsNameAndCornersThroughItsRecordAndClonesAsAGroup)
+{
+    FHost.VerticalZero = 1;
+    auto block = NewBlock(QStringLiteral("Zawór"));
+    block->AddFigure(NewLine(nullptr, {0, 0}, {1, 1}));
+    const QByteArray record = RecordOf(*block);
+    ASSERT_TRUE(record.startsWith("TBlock"));
+    FHost.VerticalZero = 0;
+    std::unique_ptr<TFigure> read = CreateFigureFromStream(record, nullptr, &FHost, 1);
+    auto* copy = dynamic_cast<TBlock*>(read.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetBlockName(), QStringLiteral("Zawór"));
+    EXPECT_EQ(copy->GetStoredVerticalZero(), 1);
+    EXPECT_EQ(copy->GetStoredHorizontalZero(), 0);
+    ASSERT_EQ(copy->Children().size(), 1u);
+    EXPECT_EQ(copy->GetName(), QStringLiteral("Zawór%1").arg(copy->GetHandle()));
+    std::unique_ptr<TFigure> clone = copy->Clone();
+    EXPECT_EQ(clone->ClassName(), QStringLiteral("TFigureGrp"));
+    EXPECT_TRUE(TBlock::Class().InheritsFrom(u"TFigureGrp"));
+}
+
+TEST_F(FigureGroupTest, AGroupsDefaultNameRenamesItsMembers)
+{
+    auto group = NewBoxGroup();
+    group->Children()[0]->SetName(QStringLiteral("Stara"));
+    group->GetName();
+    EXPECT_NE(group->Children()[0]->Name(), QStringLiteral("Stara"));
 }
 
 } // namespace

@@ -1,0 +1,507 @@
+// TDrawingDocument: the drawing file. Writing builds the whole file in memory and hands it to a
+// safe file write; reading walks the bytes through bounded readers (TRecordReader) and stops at
+// the first fault.
+
+#include "document/drawing/TDrawingDocument.h"
+
+#include "document/drawing/PageImage.h"
+#include "document/drawing/TDrawingTexts.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
+#include "model/geometry/Geometry.h"
+#include "model/records/TDrawingFileFormat.h"
+#include "model/records/TRecordReader.h"
+#include "model/records/TRecordWriter.h"
+#include "platform/system/SafeFileWrite.h"
+#include "platform/system/TPromptService.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace kredix {
+
+namespace {
+
+// Tags of the Document section.
+enum TDocumentTag : std::uint8_t {
+    dtBackGround = 21,
+    dtGridColor = 22,
+    dtOldGridStep = 23, // tenths of a millimetre
+    dtGuideColor = 24,
+    dtOldWorkWidth = 25,
+    dtOldWorkHeight = 26,
+    dtScale = 27,
+    dtMapScale = 28,
+    dtPageColor = 29,
+    dtPageLayout = 90,
+    dtPageOrient = 91,
+    dtVerticalZero = 92,
+    dtHorizontalZero = 93,
+    dtRulerSystem = 94,
+    dtOldGuides = 150, // 5 bytes a guide: kind, position in tenths of a millimetre
+    dtGuides = 151,    // 9 bytes a guide: kind, position as a double
+    dtGridStep = 220,
+    dtWorkWidth = 221,
+    dtWorkHeight = 222,
+};
+
+constexpr qsizetype kOldGuideSize = 5;
+constexpr qsizetype kGuideSize = 9;
+constexpr qsizetype kCountSize = 4;
+// Section names are short words; a longer run without its zero byte is a fault.
+constexpr int kMaxSectionNameLength = 64;
+
+// A section: dword payload length, the name and its zero byte, then what write appends.
+template <class Write>
+void WriteSection(QByteArray& stream, const char* name, Write write)
+{
+    TRecordWriter writer(stream);
+    const qsizetype mark = writer.BeginLength();
+    writer.WriteTagString(QString::fromLatin1(name));
+    const qsizetype start = stream.size();
+    write(stream);
+    qToLittleEndian(static_cast<std::uint32_t>(stream.size() - start), stream.data() + mark);
+}
+
+QByteArray PreviewBytes(TDrawingDocument& document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    MakePreviewBitmap(document).save(&buffer, "BMP");
+    return bytes;
+}
+
+bool ReadSectionName(TRecordReader& reader, QByteArray& name)
+{
+    name.clear();
+    std::uint8_t c = 0;
+    while (reader.ReadByte(c)) {
+        if (c == 0)
+            return true;
+        if (name.size() >= kMaxSectionNameLength)
+            return false;
+        name.append(static_cast<char>(c));
+    }
+    return false;
+}
+
+bool ReadDword(TRecordReader& reader, std::uint32_t& value)
+{
+    std::int32_t raw = 0;
+    if (!reader.ReadInt32(raw))
+        return false;
+    value = static_cast<std::uint32_t>(raw);
+    return true;
+}
+
+// A guide's kind as the drawing box keeps it: 1 horizontal, anything else vertical.
+std::uint8_t GuideKind(char stored)
+{
+    return static_cast<std::uint8_t>(stored) == kGuideHorizontal ? kGuideHorizontal : kGuideVertical;
+}
+
+std::int32_t LittleEndianInt(const char* bytes)
+{
+    return qFromLittleEndian<std::int32_t>(bytes);
+}
+
+double LittleEndianDouble(const char* bytes)
+{
+    const auto bits = qFromLittleEndian<std::uint64_t>(bytes);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace
+
+int TDrawingDocument::GetFileVersion()
+{
+    return kDrawingFileVersion;
+}
+
+void TDrawingDocument::ReportBadData()
+{
+    Prompts().ShowMessage(texts::kBadDataFormat);
+}
+
+// --- Writing ---------------------------------------------------------------------------------------
+
+void TDrawingDocument::SaveToStream(QByteArray& stream)
+{
+    TRecordWriter writer(stream);
+    for (std::uint8_t byte : kDrawingFileMagic)
+        writer.WriteByte(byte);
+    writer.WriteByte(static_cast<std::uint8_t>(kDrawingFileVersion & 0xFF));
+    writer.WriteByte(static_cast<std::uint8_t>(kDrawingFileVersion >> 8));
+    writer.WriteByte(FSaveWithPreview ? 5 : 4);
+    if (FSaveWithPreview) {
+        const QByteArray preview = PreviewBytes(*this);
+        WriteSection(stream, kPreviewSectionName, [&](QByteArray& payload) { payload.append(preview); });
+    }
+    WriteSection(stream, kDocumentSectionName, [this](QByteArray& payload) { WriteDocumentSection(payload); });
+    WriteSection(stream, kLayersSectionName, [this](QByteArray& payload) { WriteLayersSection(payload); });
+    WriteSection(stream, kFiguresSectionName, [this](QByteArray& payload) { WriteFiguresSection(payload); });
+    WriteSection(stream, kJoinsSectionName, [this](QByteArray& payload) { WriteJoinsSection(payload); });
+}
+
+bool TDrawingDocument::SaveToFile(const QString& fileName)
+{
+    QByteArray bytes;
+    SaveToStream(bytes);
+    QString error;
+    if (!WriteFileSafely(fileName, bytes, &error)) {
+        Prompts().ShowError(texts::kCannotSave.arg(fileName, error));
+        return false;
+    }
+    SetModified(false);
+    return true;
+}
+
+void TDrawingDocument::WriteDocumentSection(QByteArray& payload) const
+{
+    const TPageSettings s = GetPageSettings();
+    TRecordWriter writer(payload);
+    writer.WriteIntTag(dtBackGround, s.BackGround);
+    writer.WriteIntTag(dtGridColor, s.GridColor);
+    writer.WriteDoubleTag(dtGridStep, s.GridStep);
+    writer.WriteIntTag(dtGuideColor, s.GuideColor);
+    writer.WriteDoubleTag(dtWorkWidth, s.WorkWidth);
+    writer.WriteDoubleTag(dtWorkHeight, s.WorkHeight);
+    writer.WriteIntTag(dtScale, s.Scale);
+    writer.WriteIntTag(dtMapScale, FMapScale);
+    writer.WriteIntTag(dtPageColor, s.PageColor);
+    writer.WriteByteTag(dtPageLayout, static_cast<std::uint8_t>(s.PageLayout));
+    writer.WriteByteTag(dtPageOrient, static_cast<std::uint8_t>(s.PageOrient));
+    writer.WriteByteTag(dtVerticalZero, static_cast<std::uint8_t>(s.VerticalZero));
+    writer.WriteByteTag(dtHorizontalZero, static_cast<std::uint8_t>(s.HorizontalZero));
+    writer.WriteByteTag(dtRulerSystem, static_cast<std::uint8_t>(s.RulerSystem));
+    if (s.Guides.empty())
+        return;
+    const qsizetype mark = writer.BeginBlobTag(dtGuides);
+    for (const TGuideLine& guide : s.Guides) {
+        writer.WriteByte(guide.Kind);
+        writer.WriteDouble(guide.Position);
+    }
+    writer.EndBlobTag(mark);
+}
+
+void TDrawingDocument::WriteLayersSection(QByteArray& payload) const
+{
+    TRecordWriter writer(payload);
+    writer.WriteInt32(static_cast<std::int32_t>(FLayers.size()));
+    for (const auto& layer : FLayers) {
+        const qsizetype mark = writer.BeginLength();
+        layer->SaveToStream(writer);
+        writer.EndLength(mark);
+    }
+}
+
+void TDrawingDocument::WriteFiguresSection(QByteArray& payload) const
+{
+    TRecordWriter writer(payload);
+    writer.WriteInt32(static_cast<std::int32_t>(FFigures.size()));
+    for (const TFigurePtr& figure : FFigures) {
+        const qsizetype mark = writer.BeginLength();
+        figure->SaveToStream(writer);
+        writer.EndLength(mark);
+    }
+}
+
+// Per line or polyline in drawing order, its bound start before its bound end.
+void TDrawingDocument::WriteJoinsSection(QByteArray& payload) const
+{
+    TRecordWriter writer(payload);
+    const auto write = [&](std::uint8_t tag, const TFigure& line, const TFigure* bound) {
+        if (bound)
+            writer.WriteStringTag(tag, line.Name() + QLatin1Char(',') + bound->Name());
+    };
+    for (const TFigurePtr& figure : FFigures) {
+        if (const auto* line = dynamic_cast<const TLine*>(figure.get())) {
+            write(kJoinLineStart, *line, line->GetStartFigure());
+            write(kJoinLineEnd, *line, line->GetEndFigure());
+        } else if (const auto* polyline = dynamic_cast<const TPolyline*>(figure.get())) {
+            write(kJoinPolylineStart, *polyline, polyline->GetStartFigure());
+            write(kJoinPolylineEnd, *polyline, polyline->GetEndFigure());
+        }
+    }
+}
+
+// --- Reading ---------------------------------------------------------------------------------------
+
+bool TDrawingDocument::LoadFromFile(const QString& fileName, TLoadMode mode)
+{
+    QFile file(fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        Prompts().ShowError(texts::kCannotOpen.arg(fileName, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const bool read = LoadFromStream(bytes, mode);
+    Refresh();
+    return read;
+}
+
+// Magic, word version (not compared), byte section count; then the sections. A file whose start
+// is not that changes nothing.
+bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
+{
+    TRecordReader reader(stream);
+    QByteArrayView magic, version;
+    std::uint8_t count = 0;
+    const QByteArrayView expected(reinterpret_cast<const char*>(kDrawingFileMagic.data()), kDrawingFileMagic.size());
+    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version)
+        || !reader.ReadByte(count)) {
+        ReportBadData();
+        return false;
+    }
+    if (mode == TLoadMode::lmOpen)
+        ClearGuides();
+    ReplaceLayers({});
+    const bool whole = ReadSections(reader, count, mode);
+    if (!whole)
+        ReportBadData();
+    SetModified(!whole);
+    return whole;
+}
+
+// Each section: dword payload length, zero-terminated name, the payload, which must be there. A
+// fault in the section table ends the reading; a fault inside one payload ends only that
+// section, since the next one starts where the checked length says. A file without layers counts
+// as not read whole.
+bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode mode)
+{
+    QByteArray name;
+    bool whole = true;
+    bool layers = false;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t length = 0;
+        QByteArrayView payload;
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
+            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
+            return false;
+        layers = layers || name == kLayersSectionName;
+        whole = ReadSection(name, payload, mode) && whole;
+    }
+    return whole && layers;
+}
+bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode)
+{
+    if (name == kDocumentSectionName)
+        return mode == TLoadMode::lmImport || ReadDocumentSection(payload);
+    if (name == kLayersSectionName)
+        return ReadLayersSection(payload);
+    if (name == kFiguresSectionName)
+        return ReadFiguresSection(payload);
+    if (name == kJoinsSectionName)
+        return ReadJoinsSection(payload);
+    return true;
+}
+
+// Tagged fields to the end. A tag outside the defined ranges has no known payload: it ends the
+// section, which then was not read whole.
+bool TDrawingDocument::ReadDocumentSection(QByteArrayView payload)
+{
+    TRecordReader reader(payload);
+    TRecordField field;
+    while (reader.Next(field)) {
+        if (reader.Truncated())
+            return false;
+        switch (field.Payload) {
+        case TTagPayload::None: return false;
+        case TTagPayload::Int32: ApplyDocumentValue(field.Tag, field.AsInt()); break;
+        case TTagPayload::Byte: ApplyDocumentValue(field.Tag, field.AsByte()); break;
+        case TTagPayload::Double: ApplyDocumentDouble(field.Tag, field.AsDouble()); break;
+        case TTagPayload::Blob:
+            if (!ApplyDocumentBlob(field.Tag, field.AsBlob()))
+                return false;
+            break;
+        case TTagPayload::Int16:
+        case TTagPayload::String: break;
+        }
+    }
+    return !reader.Truncated();
+}
+
+void TDrawingDocument::ApplyDocumentValue(std::uint8_t tag, std::int32_t value)
+{
+    switch (tag) {
+    case dtBackGround: SetPageField(TPageField::BackGround, value); break;
+    case dtGridColor: SetPageField(TPageField::GridColor, value); break;
+    case dtGuideColor: SetPageField(TPageField::GuideColor, value); break;
+    case dtPageColor: SetPageField(TPageField::PageColor, value); break;
+    case dtOldGridStep: SetPageField(TPageField::GridStep, value / 10.0); break;
+    case dtOldWorkWidth: SetPageField(TPageField::WorkWidth, value / 10.0); break;
+    case dtOldWorkHeight: SetPageField(TPageField::WorkHeight, value / 10.0); break;
+    case dtScale: SetPageField(TPageField::Scale, value); break;
+    case dtMapScale:
+        if (value > 0)
+            SetMapScale(value);
+        break;
+    case dtPageLayout: SetPageField(TPageField::PageLayout, value); break;
+    case dtPageOrient: SetPageField(TPageField::PageOrient, value); break;
+    case dtVerticalZero: SetPageField(TPageField::VerticalZero, value); break;
+    case dtHorizontalZero: SetPageField(TPageField::HorizontalZero, value); break;
+    case dtRulerSystem: SetPageField(TPageField::RulerSystem, value); break;
+    default: break;
+    }
+}
+
+void TDrawingDocument::ApplyDocumentDouble(std::uint8_t tag, double value)
+{
+    switch (tag) {
+    case dtGridStep: SetPageField(TPageField::GridStep, value); break;
+    case dtWorkWidth: SetPageField(TPageField::WorkWidth, value); break;
+    case dtWorkHeight: SetPageField(TPageField::WorkHeight, value); break;
+    default: break;
+    }
+}
+
+bool TDrawingDocument::ApplyDocumentBlob(std::uint8_t tag, QByteArrayView data)
+{
+    if (tag == dtGuides)
+        return ReadGuides(data, false);
+    if (tag == dtOldGuides)
+        return ReadGuides(data, true);
+    return true;
+}
+
+// Whole entries only; a guide at a position that is no number is left out.
+bool TDrawingDocument::ReadGuides(QByteArrayView data, bool tenths)
+{
+    const qsizetype size = tenths ? kOldGuideSize : kGuideSize;
+    if (data.size() % size != 0)
+        return false;
+    for (qsizetype at = 0; at < data.size(); at += size) {
+        const char* entry = data.data() + at;
+        const double position = tenths ? LittleEndianInt(entry + 1) / 10.0 : LittleEndianDouble(entry + 1);
+        if (std::isfinite(position))
+            AddGuide({GuideKind(entry[0]), position});
+    }
+    return true;
+}
+
+// dword count, then per record a dword length and the record. The count must fit the bytes
+// (each record takes at least its length word) and every record must be there.
+bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take)
+{
+    std::uint32_t count = 0;
+    if (!ReadDword(reader, count) || count > static_cast<std::uint64_t>(reader.Remaining() / kCountSize))
+        return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t length = 0;
+        QByteArrayView record;
+        if (!ReadDword(reader, length) || !reader.ReadBytes(static_cast<qsizetype>(length), record))
+            return false;
+        take(record);
+    }
+    return true;
+}
+
+// The layers read replace the list; without any, the drawing gets a new base layer.
+bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
+{
+    TRecordReader reader(payload);
+    std::vector<std::unique_ptr<TLayer>> layers;
+    const bool read = ReadCountedRecords(
+        reader, [&](QByteArrayView record) { layers.push_back(TLayer::CreateFromStream(record, &FEngine)); });
+    ReplaceLayers(std::move(layers));
+    return read;
+}
+
+// A figure whose record names no layer of the list lands on the base layer; a record of a class
+// that is not registered is skipped.
+bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
+{
+    TRecordReader reader(payload);
+    TLayer* base = FLayers.front().get();
+    return ReadCountedRecords(reader, [&](QByteArrayView record) {
+        if (TFigurePtr figure = CreateFigureFromStream(record, base, this, 1))
+            FFigures.push_back(std::move(figure));
+    });
+}
+
+// Tag byte and zero-terminated text to the end. The texts are read first; then one pass over the
+// figure list finds the figures they name (the first of a name wins), so a drawing of many
+// figures and many joins is read in linear time.
+bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload)
+{
+    struct TJoin {
+        bool Polyline = false;
+        int End = 0;
+        QString Names[2];
+    };
+    TRecordReader reader(payload);
+    std::vector<TJoin> joins;
+    QHash<QString, TFigure*> named;
+    while (!reader.AtEnd()) {
+        std::uint8_t tag = 0;
+        QString text;
+        if (!reader.ReadByte(tag) || !reader.ReadTagString(text) || reader.Truncated())
+            return false;
+        TJoin join;
+        const bool line = tag == kJoinLineStart || tag == kJoinLineEnd;
+        const bool polyline = tag == kJoinPolylineStart || tag == kJoinPolylineEnd;
+        if ((!line && !polyline) || SplitCommaList(text, join.Names) != 2)
+            continue;
+        join.Polyline = polyline;
+        join.End = tag - (line ? kJoinLineStart : kJoinPolylineStart) + 1;
+        named.insert(join.Names[0], nullptr);
+        named.insert(join.Names[1], nullptr);
+        joins.push_back(std::move(join));
+    }
+    if (joins.empty())
+        return true;
+    for (const TFigurePtr& figure : FFigures)
+        if (const auto found = named.find(figure->Name()); found != named.end() && !found.value())
+            found.value() = figure.get();
+    for (const TJoin& join : joins)
+        BindJoin(join.Polyline, named.value(join.Names[0]), named.value(join.Names[1]), join.End);
+    return true;
+}
+
+TFigure* TDrawingDocument::FindFigureByName(const QString& name) const
+{
+    for (const TFigurePtr& figure : FFigures)
+        if (figure->Name() == name)
+            return figure.get();
+    return nullptr;
+}
+
+void TDrawingDocument::RestoreLineJoin(const QString& text, int end)
+{
+    RestoreJoin(false, text, end);
+}
+
+void TDrawingDocument::RestorePolylineJoin(const QString& text, int end)
+{
+    RestoreJoin(true, text, end);
+}
+
+void TDrawingDocument::RestoreJoin(bool polyline, const QString& text, int end)
+{
+    QString names[2];
+    if (SplitCommaList(text, names) == 2)
+        BindJoin(polyline, FindFigureByName(names[0]), FindFigureByName(names[1]), end);
+}
+
+void TDrawingDocument::BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end)
+{
+    if (!owner || !bound)
+        return;
+    if (auto* line = dynamic_cast<TLine*>(owner); line && !polyline)
+        end == 1 ? line->BindStart(bound) : line->BindEnd(bound);
+    else if (auto* poly = dynamic_cast<TPolyline*>(owner); poly && polyline)
+        end == 1 ? poly->BindStart(bound) : poly->BindEnd(bound);
+}
+
+} // namespace kredix

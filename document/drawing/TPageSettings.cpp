@@ -1,0 +1,80 @@
+#include "document/drawing/TPageSettings.h"
+
+#include "document/TLMDrawBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace kredix {
+
+namespace {
+
+// The enumeration value of a stored number, or nothing outside 0 .. last.
+template <class TEnum>
+std::optional<TEnum> EnumOf(double value, TEnum last)
+{
+    if (!(value >= 0 && value <= static_cast<double>(last)))
+        return std::nullopt;
+    return static_cast<TEnum>(static_cast<int>(value));
+}
+
+void ApplyLayout(TPageSettings& settings, TPageLayout layout)
+{
+    settings.PageLayout = layout;
+    double w = 0, h = 0;
+    if (!TLMDrawBox::PortraitPageSize(layout, w, h))
+        return;
+    if (settings.PageOrient == TPageOrient::poLandscape)
+        std::swap(w, h);
+    settings.WorkWidth = w;
+    settings.WorkHeight = h;
+}
+
+// The page turns so that its longer side lies as the orientation says.
+void ApplyOrient(TPageSettings& settings, TPageOrient orient)
+{
+    settings.PageOrient = orient;
+    const bool portrait = orient == TPageOrient::poPortrait;
+    if ((portrait && settings.WorkWidth > settings.WorkHeight)
+        || (!portrait && settings.WorkHeight > settings.WorkWidth))
+        std::swap(settings.WorkWidth, settings.WorkHeight);
+}
+
+} // namespace
+
+void SetPageField(TPageSettings& s, TPageField field, double value)
+{
+    const auto color = static_cast<TColor>(static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0)));
+    switch (field) {
+    case TPageField::BackGround: s.BackGround = color; break;
+    case TPageField::GridColor: s.GridColor = color; break;
+    case TPageField::GuideColor: s.GuideColor = color; break;
+    case TPageField::PageColor: s.PageColor = color; break;
+    case TPageField::GridStep: s.GridStep = TLMDrawBox::SaneGridStep(value).value_or(s.GridStep); break;
+    case TPageField::WorkWidth: s.WorkWidth = TLMDrawBox::SanePageSize(value).value_or(s.WorkWidth); break;
+    case TPageField::WorkHeight: s.WorkHeight = TLMDrawBox::SanePageSize(value).value_or(s.WorkHeight); break;
+    case TPageField::Scale:
+        if (value >= kMinScale && value <= kMaxScale)
+            s.Scale = static_cast<int>(value);
+        break;
+    case TPageField::PageLayout:
+        if (const auto layout = EnumOf(value, TPageLayout::plCustom))
+            ApplyLayout(s, *layout);
+        break;
+    case TPageField::PageOrient:
+        if (const auto orient = EnumOf(value, TPageOrient::poPortrait))
+            ApplyOrient(s, *orient);
+        break;
+    case TPageField::VerticalZero: s.VerticalZero = EnumOf(value, TVertZero::vzTop).value_or(s.VerticalZero); break;
+    case TPageField::HorizontalZero:
+        s.HorizontalZero = EnumOf(value, THorzZero::vzRight).value_or(s.HorizontalZero);
+        break;
+    case TPageField::RulerSystem:
+        s.RulerSystem = EnumOf(value, TRulerSystem::rsWhitworth).value_or(s.RulerSystem);
+        break;
+    }
+}
+
+} // namespace kredix

@@ -1,0 +1,207 @@
+// Block files and the clipboard's figure data: a block made from a group of three holds the three,
+// is inserted centred on the point under its file's name, flips from the corners it was saved
+// under, and nothing else counts as a block; copy and paste land the figures where they were, as
+// one undo step, reading only the counted records of larger data and stopping at lying lengths.
+
+#include "tests/TestSupport.h"
+#include "tests/document/drawing/DrawingTestSupport.h"
+
+#include "document/drawing/TDrawingTexts.h"
+#include "model/figures/TBlock.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TRectangle.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace kredix {
+namespace {
+
+constexpr TFigurePen kPen{1, TPenStyle::psSolid, clBlack};
+constexpr TFigureBrush kBrush{TBrushStyle::bsClear, clNone};
+
+class BlocksTest : public ::testing::Test {
+protected:
+    BlocksTest()
+    {
+        TLayer* layer = FDrawing.GetLayer(FDrawing.NewLayer(QStringLiteral("Detale")));
+        FDrawing.AddFigure(TRectangle::Create(layer, &FDrawing, 1, {0, 0}, {10, 10}, kPen, kBrush));
+        FDrawing.AddFigure(TLine::Create(layer, &FDrawing, 1, {0, 0}, {20, 10}, kPen, {}));
+        FDrawing.AddFigure(TLine::Create(layer, &FDrawing, 1, {20, 0}, {0, 10}, kPen, {}));
+    }
+    QString BlockPath(const char* name) const { return FDir.filePath(QLatin1String(name)); }
+    void SelectEverything()
+    {
+        FDrawing.SelectAll(0);
+        FDrawing.Refresh();
+    }
+
+    QTemporaryDir FDir;
+    TDrawingDocument FDrawing;
+};
+
+TEST_F(BlocksTest, ABlockOfAGroupIsInsertedCentredUnderItsFilesName)
+{
+    SelectEverything();
+    FDrawing.GroupSelection();
+    const auto before = test::Snapshot(FDrawing);
+    FDrawing.MakeSelectionBlock(BlockPath("Zawor.lmb"));
+    EXPECT_EQ(test::Snapshot(FDrawing), before);
+    QFile file(BlockPath("Zawor.lmb"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("TBlock"));
+
+    TDrawingDocument target;
+    target.NewLayer(QStringLiteral("Pierwsza"));
+    target.NewLayer(QStringLiteral("Cel"));
+    TFigure* inserted = target.InsertBlockwithFileName(2, BlockPath("Zawor.lmb"), 100, 50);
+    ASSERT_TRUE(inserted);
+    auto* block = dynamic_cast<TBlock*>(inserted);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->GetBlockName(), QStringLiteral("Zawor"));
+    EXPECT_EQ(block->Name(), QStringLiteral("Zawor%1").arg(block->GetHandle()));
+    ASSERT_EQ(block->Children().size(), 3u);
+    EXPECT_EQ(block->GetBoundsRect(), DoubleRect(90, 45, 110, 55));
+    EXPECT_TRUE(block->GetSelected());
+    EXPECT_TRUE(target.HasSelection());
+    EXPECT_TRUE(target.Modified());
+    for (const TFigurePtr& member : block->Children())
+        EXPECT_EQ(member->GetLayer(), target.GetLayer(2));
+    EXPECT_EQ(target.UndoList().Count(), 0);
+}
+
+TEST_F(BlocksTest, ASingleFigureBecomesTheBlocksOnlyMember)
+{
+    test::SelectOnly(FDrawing, {1});
+    FDrawing.Refresh();
+    FDrawing.MakeSelectionBlock(BlockPath("Linia.lmb"));
+    TDrawingDocument target;
+    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(7, BlockPath("Linia.lmb"), 0, 0));
+    ASSERT_TRUE(block);
+    ASSERT_EQ(block->Children().size(), 1u);
+    EXPECT_EQ(block->Children()[0]->ClassName(), QStringLiteral("TLine"));
+    EXPECT_EQ(block->GetLayer(), target.GetLayer(0));
+}
+
+TEST_F(BlocksTest, SeveralUngroupedFiguresMakeNoBlock)
+{
+    SelectEverything();
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    FDrawing.MakeSelectionBlock(BlockPath("Nic.lmb"));
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, texts::kUngroupedBlock);
+    EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);
+    EXPECT_FALSE(QFile::exists(BlockPath("Nic.lmb")));
+}
+
+// A block saved on a page whose origin is at the top lands flipped on a page with the origin at
+// the bottom: a member at the top of that page comes to the bottom of this one.
+TEST_F(BlocksTest, ABlockSavedUnderOtherCornersIsFlipped)
+{
+    TDrawingDocument source;
+    source.SetPageFrame({1, 0, 100, 100});
+    auto diagonal = TLine::Create(source.GetLayer(0), &source, 1, {0, 0}, {10, 20}, kPen, {});
+    source.AddFigure(std::move(diagonal));
+    source.SelectAll(0);
+    source.Refresh();
+    source.MakeSelectionBlock(BlockPath("Skos.lmb"));
+    TDrawingDocument target;
+    target.SetPageFrame({0, 0, 100, 100});
+    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Skos.lmb"), 50, 50));
+    ASSERT_TRUE(block);
+    const TFigure& line = *block->Children()[0];
+    EXPECT_EQ(line.GetPoint(1), (TDoublePoint{45, 60}));
+    EXPECT_EQ(line.GetPoint(2), (TDoublePoint{55, 40}));
+}
+
+TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)
+{
+    for (const QByteArray& bytes : {QByteArray("TBlo"), QByteArray(), QByteArray("TLine\0x", 7)}) {
+        QFile file(BlockPath("inny.lmb"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        TDrawingDocument target;
+        EXPECT_EQ(target.InsertBlockwithFileName(0, BlockPath("inny.lmb"), 0, 0), nullptr);
+        EXPECT_TRUE(target.Modified());
+        EXPECT_TRUE(target.Figures().empty());
+    }
+}
+
+// --- Clipboard -------------------------------------------------------------------------------------
+
+class ClipboardTest : public BlocksTest {};
+
+TEST_F(ClipboardTest, CopyThenPasteLandsWhereTheCopyWasAsOneUndoStep)
+{
+    test::SelectOnly(FDrawing, {0, 2});
+    FDrawing.Refresh();
+    FDrawing.CopyToClipBoard();
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(TDrawingDocument::ClipboardFormat()));
+    FDrawing.DeSelectAll(0);
+    FDrawing.PasteFromClipBoard(-1);
+    ASSERT_EQ(FDrawing.Figures().size(), 5u);
+    for (int i : {0, 1}) {
+        const TFigure& original = *FDrawing.Figures()[static_cast<std::size_t>(i == 0 ? 0 : 2)];
+        const TFigure& pasted = *FDrawing.Figures()[static_cast<std::size_t>(3 + i)];
+        EXPECT_EQ(pasted.Points(), original.Points());
+        EXPECT_NE(pasted.Name(), original.Name());
+        EXPECT_EQ(pasted.GetLayer(), original.GetLayer());
+        EXPECT_TRUE(pasted.GetSelected());
+    }
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures().size(), 3u);
+}
+
+TEST_F(ClipboardTest, PastingOntoALayerAndCuttingRemovesTheFigures)
+{
+    test::SelectOnly(FDrawing, {1});
+    FDrawing.Refresh();
+    FDrawing.CutToClipBoard();
+    ASSERT_EQ(FDrawing.Figures().size(), 2u);
+    FDrawing.PasteFromClipBoard(0);
+    ASSERT_EQ(FDrawing.Figures().size(), 3u);
+    EXPECT_EQ(FDrawing.Figures()[2]->GetLayer(), FDrawing.GetLayer(0));
+}
+
+TEST_F(ClipboardTest, OnlyTheCountedRecordsOfLargerDataAreRead)
+{
+    test::SelectOnly(FDrawing, {0});
+    FDrawing.Refresh();
+    QByteArray data = FDrawing.SelectionClipboardData();
+    data.append(QByteArray(64, '\x7F'));
+    FDrawing.PasteFigureData(data, -1);
+    EXPECT_EQ(FDrawing.Figures().size(), 4u);
+}
+
+// A record length past the end stops the paste with the message; the records before it stay.
+TEST_F(ClipboardTest, LyingDataStopsThePasteWithTheMessage)
+{
+    SelectEverything();
+    QByteArray data = FDrawing.SelectionClipboardData();
+    qToLittleEndian<std::uint32_t>(3000000000u, data.data());
+    const QByteArray good = FDrawing.SelectionClipboardData();
+    QByteArray cut = good;
+    const auto first = qFromLittleEndian<std::uint32_t>(good.constData() + 4);
+    qToLittleEndian<std::uint32_t>(0x00FFFFFFu, cut.data() + 4 + 4 + first);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    FDrawing.PasteFigureData(test::ExactRecord(data).View(), -1);
+    EXPECT_EQ(FDrawing.Figures().size(), 3u);
+    FDrawing.PasteFigureData(test::ExactRecord(cut).View(), -1);
+    EXPECT_EQ(FDrawing.Figures().size(), 4u);
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[1].Text, texts::kBadDataFormat);
+}
+
+} // namespace
+} // namespace kredix
