@@ -119,3 +119,50 @@ TEST_F(Keys, KeyCommandsOffLeavesEveryKeyToTheWindow)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+struct TArrowRow {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Mods;
+    TVertZero Vertical;
+    THorzZero Horizontal;
+    TDoublePoint Moved; // of the point (20, 20)
+};
+
+class Arrows : public ShownEditor, public ::testing::WithParamInterface<TArrowRow> {};
+
+// An arrow moves the selection the way it points on the screen, whatever corner the origin is in.
+TEST_P(Arrows, MoveTheSelectionTheWayTheyPoint)
+{
+    const TArrowRow& row = GetParam();
+    E.SetVerticalZero(row.Vertical);
+    E.SetHorizontalZero(row.Horizontal);
+    const TFigurePtr line = AddLine(Doc(), 20);
+    line->Select();
+    E.Refresh();
+    Key(row.Key, row.Mods);
+    EXPECT_EQ(line->GetPoint(1), row.Moved);
+    EXPECT_TRUE(E.Modified());
+    E.DoCommand(dcUndo);
+    EXPECT_EQ(line->GetPoint(1), (TDoublePoint{20, 20}));
+}
+
+const TArrowRow kArrowRows[] = {
+    {Qt::Key_Left, {}, TVertZero::vzBottom, THorzZero::vzLeft, {19, 20}},
+    {Qt::Key_Right, {}, TVertZero::vzBottom, THorzZero::vzLeft, {21, 20}},
+    {Qt::Key_Up, {}, TVertZero::vzBottom, THorzZero::vzLeft, {20, 21}},
+    {Qt::Key_Down, {}, TVertZero::vzBottom, THorzZero::vzLeft, {20, 19}},
+    {Qt::Key_Left, Qt::ControlModifier, TVertZero::vzBottom, THorzZero::vzLeft, {10, 20}},
+    {Qt::Key_Up, Qt::ControlModifier, TVertZero::vzBottom, THorzZero::vzLeft, {20, 30}},
+    {Qt::Key_Up, {}, TVertZero::vzTop, THorzZero::vzLeft, {20, 19}},
+    {Qt::Key_Down, Qt::ControlModifier, TVertZero::vzTop, THorzZero::vzLeft, {20, 30}},
+    {Qt::Key_Right, {}, TVertZero::vzBottom, THorzZero::vzRight, {19, 20}},
+    {Qt::Key_Left, Qt::ControlModifier, TVertZero::vzTop, THorzZero::vzRight, {30, 20}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Arrows, ::testing::ValuesIn(kArrowRows));
+
+} // namespace
+} // namespace kredix::test

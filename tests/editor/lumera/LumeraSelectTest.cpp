@@ -158,3 +158,62 @@ TEST_F(Selecting, DoubleClickEditsTheFigureUnderItOnceAndStartsNoBand)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// Moving the selection by dragging it: the ghost follows, the drop moves every selected figure by
+// the distance dragged as one undo step, and the surface is left clean.
+TEST_F(Selecting, DragMovesTheSelectionAsOneStep)
+{
+    const QByteArray first = RecordOf(*E.Figures()[0]);
+    Click({30, 40});
+    Click({30, 60}, Qt::LeftButton, Qt::ShiftModifier);
+    Press({30, 40});
+    Move({31, 41}, Qt::LeftButton);
+    ASSERT_TRUE(TDragController::Instance().Dragging());
+    ASSERT_TRUE(E.TempFigure().Shown()); // the dashed box round both
+    Move({45.5, 52}, Qt::LeftButton);
+    EXPECT_EQ(E.TempFigure()->GetPoint(1), (TDoublePoint{35.5, 72}));
+    Release({45.5, 52});
+    EXPECT_FALSE(TDragController::Instance().Dragging());
+    EXPECT_EQ(E.Figures()[1]->GetPoint(1), (TDoublePoint{35.5, 52}));
+    EXPECT_EQ(E.Figures()[2]->GetPoint(2), (TDoublePoint{65.5, 72}));
+    EXPECT_EQ(RecordOf(*E.Figures()[0]), first);
+    EXPECT_TRUE(E.Modified());
+    ExpectCleanSurface();
+    E.DoCommand(dcUndo);
+    EXPECT_EQ(E.Figures()[1]->GetPoint(1), (TDoublePoint{20, 40}));
+    EXPECT_EQ(E.Figures()[2]->GetPoint(2), (TDoublePoint{50, 60}));
+    E.DoCommand(dcRedo);
+    EXPECT_EQ(E.Figures()[1]->GetPoint(1), (TDoublePoint{35.5, 52}));
+}
+
+TEST_F(Selecting, SingleFigureDragsItsOwnOutlineAndSnapsOnTheGrid)
+{
+    E.SetGridStep(5);
+    E.SetSnapToGrids(true);
+    Click({31, 40});
+    Press({31, 40}); // snapped to 30, 40 where the drag starts
+    EXPECT_EQ(E.MouseState().DragStart, (TDoublePoint{30, 40}));
+    Move({32, 41}, Qt::LeftButton);
+    ASSERT_TRUE(E.TempFigure().Shown());
+    EXPECT_EQ(E.TempFigure()->ClassName(), QStringLiteral("TLine"));
+    Move({41, 56}, Qt::LeftButton);
+    Release({41, 56}); // snapped to 40, 55
+    EXPECT_EQ(E.Figures()[1]->GetPoint(1), (TDoublePoint{30, 55}));
+    ExpectCleanSurface();
+}
+
+TEST_F(Selecting, MoveLockedSelectionIsNotDragged)
+{
+    Click({30, 40});
+    E.Figures()[1]->SetMoveLocked(1);
+    Drag({30, 40}, {60, 70});
+    EXPECT_EQ(E.Figures()[1]->GetPoint(1), (TDoublePoint{20, 40}));
+    EXPECT_TRUE(E.Figures()[1]->GetSelected());
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+}
+
+} // namespace
+} // namespace kredix::test
