@@ -223,7 +223,6 @@ private:
     void ApplyHandleDrag(double x, double y);
     void CancelMouseAction();
     TFigurePtr FigureOf(const TFigure* figure) const;
-    TDoubleRect SelectionBox() const;
     void MoveSelectionBy(double dx, double dy);
 
     // Block tools and block drops (TLumera_Blocks.cpp).
@@ -242,6 +241,7 @@ private:
     void RunCommand(int code);
     void AskGridStep();
     void AskMapScale();
+    void AskBlockName();
 
     // Keys (TLumera_Keys.cpp).
     static bool IsKeyCommand(const QKeyEvent& event);

@@ -44,6 +44,12 @@ void TLumera::DropBlockBox(const QWidget& box, double x, double y)
     InsertBlock(fileName, x, y);
 }
 
-void TLumera::InsertBlock(const QString&, double, double) {}
+void TLumera::InsertBlock(const QString& fileName, double x, double y)
+{
+    TUndoCommand command(Document());
+    TFigure* block = InsertBlockwithFileName(ActiveLayer(), fileName, x, y);
+    if (const TFigurePtr inserted = FigureOf(block))
+        Document().RecordInsertUndo(inserted);
+}
 
 } // namespace kredix

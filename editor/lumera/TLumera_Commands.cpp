@@ -4,6 +4,7 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/lumera/TLumeraCommands.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
@@ -80,6 +81,9 @@ void TLumera::RunCommand(int code)
     case dcTextTool: SetTool(TToolKind::tkFigure, kText); break;
     case dcUndo: doc.Undo(); break;
     case dcRedo: doc.Redo(); break;
+    case dcCut: CutToClipBoard(); break;
+    case dcCopy: CopyToClipBoard(); break;
+    case dcPaste: PasteFromClipBoard(ActiveLayer()); break;
     case dcDelete: doc.RemoveSelection(); break;
     case dcClear: doc.Clear(0); break;
     case dcMoveTool: SetTool(TToolKind::tkOperation, kMove); break;
@@ -101,6 +105,15 @@ void TLumera::RunCommand(int code)
     case dcOpenPolyline: doc.SetDefaultPLineClosed(false); break;
     case dcBitmapTool: SetTool(TToolKind::tkFigure, kBitmap); break;
     case dcInsertBlockTool: SetTool(TToolKind::tkInsertBlock, kBitmap); break;
+    case dcMakeBlock: AskBlockName(); break;
+    case dcAlignTop: AlignSelection(1, 0); break;
+    case dcAlignBottom: AlignSelection(2, 0); break;
+    case dcAlignMiddle: AlignSelection(3, 0); break;
+    case dcAlignLeft: AlignSelection(0, 1); break;
+    case dcAlignRight: AlignSelection(0, 2); break;
+    case dcAlignCenter: AlignSelection(0, 3); break;
+    case dcDistributeHrz: AlignSelection(4, 0); break;
+    case dcDistributeVrt: AlignSelection(0, 4); break;
     case dcPropertyWindow: ShowPropertyWindow(); break;
     case dcLayerDialog: ShowLayerDialog(); break;
     case dcBlockDialog: ShowBlockDialog(); break;
@@ -185,6 +198,15 @@ void TLumera::AskGridStep()
     double step = GridStep();
     if (InputQueryFloat(texts::kGridStepCaption, texts::kGridStepPrompt, step) && step > 0)
         SetGridStep(step);
+}
+
+// The block is written into the block folder under the name; a name that is no plain file name
+// would write elsewhere and is refused.
+void TLumera::AskBlockName()
+{
+    QString name;
+    if (InputQueryText(texts::kMakeBlockCaption, texts::kMakeBlockPrompt, name) && blocklib::IsPlainName(name))
+        MakeSelectionBlock(Document().BlockDirectory() + name + blocklib::kBlockExtension);
 }
 
 void TLumera::AskMapScale()

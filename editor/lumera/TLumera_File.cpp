@@ -98,7 +98,6 @@ void TLumera::SaveDrawingAs()
     FFileName = fileName;
     WriteDrawingFile(fileName);
     SetFileNameAndNotify(fileName);
-    SetModified(false);
 }
 
 // Yes saves first; a save that does not happen (the name was cancelled) cancels the exit.
@@ -161,14 +160,16 @@ void TLumera::SetFileNameAndNotify(const QString& fileName)
         OnFileNameChange(this);
 }
 
-bool TLumera::WriteDrawingFile(const QString&)
+// The drawing written whole, Modified cleared; false (and said so) when it could not be.
+bool TLumera::WriteDrawingFile(const QString& fileName)
 {
-    return false;
+    return Document().SaveToFile(fileName);
 }
 
-bool TLumera::ReadDrawingFile(const QString&)
+// False when the file was no drawing or was not read to its end (the reader said so).
+bool TLumera::ReadDrawingFile(const QString& fileName)
 {
-    return false;
+    return Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmOpen);
 }
 
 } // namespace kredix

@@ -37,6 +37,18 @@ bool TLumera::KeyCommand(QKeyEvent* event)
     case Qt::Key_Up: MoveSelectionByKey(0, step); break;
     case Qt::Key_Down: MoveSelectionByKey(0, -step); break;
     case Qt::Key_Delete: Document().RemoveSelection(); break;
+    case Qt::Key_C:
+        if (ctrl)
+            CopyToClipBoard();
+        break;
+    case Qt::Key_V:
+        if (ctrl)
+            PasteFromClipBoard(ActiveLayer());
+        break;
+    case Qt::Key_X:
+        if (ctrl)
+            CutToClipBoard();
+        break;
     default: break;
     }
     return true;
@@ -52,7 +64,7 @@ void TLumera::MoveSelectionByKey(double dx, double dy)
         dy = -dy;
     if (HorizontalZero() == THorzZero::vzRight)
         dx = -dx;
-    Document().MoveSelection(dx, dy);
+    MoveSelection(dx, dy);
     Refresh();
 }
 

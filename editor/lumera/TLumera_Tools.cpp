@@ -383,7 +383,7 @@ void TLumera::MakeSelectionGhost()
     if (selection.size() == 1 && !IsA(*selection.front(), u"TFigureGrp")) {
         FGhost.Replace(selection.front()->CreateGhost());
     } else {
-        const TDoubleRect box = SelectionBox();
+        const TDoubleRect box = Document().GetSelectionRect();
         FGhost.Replace(RubberRectangle(&Document(), {box.Left, box.Top}, {box.Right, box.Bottom}));
     }
     FGhost.Show();
@@ -554,34 +554,11 @@ TFigurePtr TLumera::FigureOf(const TFigure* figure) const
     return index < 0 ? nullptr : Figures()[static_cast<std::size_t>(index)];
 }
 
-TDoubleRect TLumera::SelectionBox() const
-{
-    TDoubleRect box;
-    bool first = true;
-    for (const TFigurePtr& figure : Selection()) {
-        double maxX = 0;
-        double maxY = 0;
-        double minX = 0;
-        double minY = 0;
-        figure->GetBounds(maxX, maxY, minX, minY);
-        if (first) {
-            box = {minX, maxY, maxX, minY};
-            first = false;
-            continue;
-        }
-        box.Left = std::min(box.Left, minX);
-        box.Top = std::max(box.Top, maxY);
-        box.Right = std::max(box.Right, maxX);
-        box.Bottom = std::min(box.Bottom, minY);
-    }
-    return box;
-}
-
 void TLumera::MoveSelectionBy(double dx, double dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    Document().MoveSelection(dx, dy);
+    MoveSelection(dx, dy);
 }
 
 } // namespace kredix

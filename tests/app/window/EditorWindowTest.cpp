@@ -3,12 +3,21 @@
 // drawing's file.
 
 #include "app/window/TEditorWindow.h"
+#include "document/TDragController.h"
+#include "editor/dialogs/TBlockForm.h"
+#include "editor/dialogs/TLMBlockDlg.h"
 #include "editor/lumera/TLumera.h"
+#include "editor/lumera/TLumeraCommands.h"
 #include "platform/system/TRounding.h"
+#include "platform/system/TScriptedPromptService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,6 +108,72 @@ TEST_F(EditorWindow, UserDrawsSelectsEditsAndUndoes)
     EXPECT_EQ(Editor().Figures()[0]->ClassName(), QStringLiteral("TRectangle"));
     QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Editor().Figures().size(), 2u);
+}
+
+TEST_F(EditorWindow, UserSavesAndReopensTheDrawing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/plan.lmd");
+    Window.Command(QStringLiteral("Okrąg"))->trigger();
+    Click({50, 50});
+    Click({70, 50});
+    const double radius = Editor().Figures().at(0)->GetRadius();
+    kredix::TScriptedPromptService prompts;
+    prompts.AnswerFile(dir.path() + QStringLiteral("/plan")).AnswerMessage(kredix::TModalResult::mrNo).AnswerFile(file);
+    kredix::TPromptServiceScope scope(prompts);
+    Window.Command(QStringLiteral("Zapisz"))->trigger();
+    EXPECT_EQ(Window.windowTitle(), QStringLiteral("Kredix  ") + file);
+    EXPECT_FALSE(Editor().Modified());
+    Editor().SetModified(true);
+    Window.Command(QStringLiteral("Nowy"))->trigger();
+    EXPECT_TRUE(Editor().Figures().empty());
+    EXPECT_EQ(Window.windowTitle(), QStringLiteral("Kredix  "));
+    Window.Command(QStringLiteral("Otwórz"))->trigger();
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    EXPECT_EQ(Editor().Figures()[0]->ClassName(), QStringLiteral("TCircle"));
+    EXPECT_DOUBLE_EQ(Editor().Figures()[0]->GetRadius(), radius);
+    EXPECT_EQ(Window.windowTitle(), QStringLiteral("Kredix  ") + file);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// A block name dragged from the block palette lands where it is dropped, as one undo step.
+TEST_F(EditorWindow, BlockFromThePaletteIsDroppedIntoTheDrawing)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    Editor().SetBlockDirectory(folder);
+    Window.Command(QStringLiteral("Linia"))->trigger();
+    Click({20, 20});
+    Click({40, 30});
+    Editor().DoCommand(kredix::dcSelectAll);
+    Editor().MakeSelectionBlock(folder + QStringLiteral("okno.lmb"));
+    Editor().DoCommand(kredix::dcClear);
+    QFile library(folder + QStringLiteral("Okna.lml"));
+    ASSERT_TRUE(library.open(QIODevice::WriteOnly));
+    library.write("okno\r\n");
+    library.close();
+    Window.Command(QStringLiteral("Paleta bloków"))->trigger();
+    kredix::TBlockForm& form = *kredix::TLMBlockDlg::Shared().Form();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QListWidget* list = form.BlockLBox();
+    ASSERT_EQ(list->count(), 1);
+
+    const QPoint item = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, item);
+    QMouseEvent away(QEvent::MouseMove, QPointF(item + QPoint(30, 0)),
+                     QPointF(list->viewport()->mapToGlobal(item + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &away);
+    ASSERT_TRUE(kredix::TDragController::Instance().Dragging());
+    Mouse(QEvent::MouseMove, {100, 80}, Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {100, 80}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    const kredix::TDoubleRect box = Editor().Figures()[0]->GetBoundsRect();
+    EXPECT_DOUBLE_EQ((box.Left + box.Right) / 2, 100);
+    EXPECT_DOUBLE_EQ((box.Top + box.Bottom) / 2, 80);
+    Editor().DoCommand(kredix::dcUndo);
+    EXPECT_TRUE(Editor().Figures().empty());
+    form.hide();
+    kredix::TLMBlockDlg::Shared().SetCadControl(nullptr);
 }
 
 TEST_F(EditorWindow, TitleShowsTheFileName)

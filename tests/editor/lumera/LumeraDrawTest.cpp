@@ -21,6 +21,7 @@
 #include "platform/canvas/TImageCanvas.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -297,6 +298,156 @@ TEST_F(DrawingTools, MouseCommandsOffDoesNothing)
     Click(A, Qt::RightButton);
     EXPECT_TRUE(E.MenusShownAt.empty());
 }
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// Classes whose figure is made from a dialog's answer as well as the clicks: the expected figure
+// is the one the class makes from a ghost taken through the same clicks, with the same answers.
+struct TAnsweredCase {
+    const char* ClassName;
+    std::vector<TDoublePoint> Clicks;
+    std::function<void(TScriptedPromptService& prompts, const QString& folder)> Answers;
+};
+
+std::ostream& operator<<(std::ostream& out, const TAnsweredCase& c)
+{
+    return out << c.ClassName;
+}
+
+// The ghost of the class taken through the creation protocol as the editor runs it.
+std::unique_ptr<TFigure> GhostThroughClicks(const TFigureClass& figureClass, const std::vector<TDoublePoint>& clicks)
+{
+    std::unique_ptr<TFigure> ghost = figureClass.CreateAt(clicks[0].X, clicks[0].Y);
+    bool complete = figureClass.IsMetafile() || ghost->ClickStep(1, clicks[0].X, clicks[0].Y);
+    for (std::size_t i = 1; i < clicks.size() && !complete; ++i) {
+        ghost->MoveStep(static_cast<int>(i), clicks[i].X, clicks[i].Y);
+        complete = ghost->ClickStep(static_cast<int>(i) + 1, clicks[i].X, clicks[i].Y);
+    }
+    return ghost;
+}
+
+const TAnsweredCase kAnsweredCases[] = {
+    {"TText", {A}, [](TScriptedPromptService& p, const QString&) { p.AnswerText(QStringLiteral("Napis")); }},
+    {"TBMPObject",
+     {A},
+     [](TScriptedPromptService& p, const QString& folder) { p.AnswerFile(folder + QStringLiteral("/obraz.bmp")); }},
+    {"TWMFObject",
+     {A},
+     [](TScriptedPromptService& p, const QString&) {
+         p.AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/metafile/sample.wmf"));
+     }},
+    {"TRichText", {A, B}, [](TScriptedPromptService&, const QString&) {}},
+    {"TOLEObject", {A, B}, [](TScriptedPromptService&, const QString&) {}},
+    {"THDimLine", {A, B, C}, [](TScriptedPromptService&, const QString&) {}},
+    {"TVDimLine", {A, B, C}, [](TScriptedPromptService&, const QString&) {}},
+    {"TADimLine", {A, B, C}, [](TScriptedPromptService&, const QString&) {}},
+    {"TCDimLine", {A, B}, [](TScriptedPromptService&, const QString&) {}},
+};
+
+class DrawAnsweredClass : public DrawingTools, public ::testing::WithParamInterface<TAnsweredCase> {};
+
+TEST_P(DrawAnsweredClass, MouseAndAnswersMakeTheClassesFigure)
+{
+    const TAnsweredCase& c = GetParam();
+    const TFigureClass* figureClass = FindFigureClass(QString::fromLatin1(c.ClassName));
+    ASSERT_NE(figureClass, nullptr);
+    QTemporaryDir folder;
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(folder.path() + QStringLiteral("/obraz.bmp")));
+    TScriptedPromptService prompts;
+    c.Answers(prompts, folder.path());
+    c.Answers(prompts, folder.path());
+    TPromptServiceScope scope(prompts);
+
+    E.SetTool(TToolKind::tkFigure, QString::fromLatin1(c.ClassName));
+    ClickThrough({c.ClassName, c.Clicks, false, nullptr});
+    ASSERT_EQ(E.Figures().size(), 1u);
+    EXPECT_EQ(E.Figures()[0]->ClassName(), QString::fromLatin1(c.ClassName));
+    std::unique_ptr<TFigure> ghost = GhostThroughClicks(*figureClass, c.Clicks);
+    std::unique_ptr<TFigure> expected = figureClass->FinishCreate(&Doc(), Doc().GetLayer(0), *ghost);
+    ASSERT_NE(expected, nullptr);
+    QImage image(8, 8, QImage::Format_RGB32);
+    {
+        TImageCanvas paint(image);
+        TEngineBinding binding(Doc(), paint.Canvas);
+        expected->Draw(Doc().DrawEngine(), false);
+    }
+    EXPECT_EQ(RecordOf(*E.Figures()[0]).toHex().toStdString(), RecordOf(*expected).toHex().toStdString());
+    EXPECT_TRUE(prompts.AllAnswered());
+    E.DoCommand(dcUndo);
+    EXPECT_TRUE(E.Figures().empty());
+    ExpectCleanSurface();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, DrawAnsweredClass, ::testing::ValuesIn(kAnsweredCases));
+
+// A cancelled dialog makes no figure and leaves nothing behind.
+TEST_F(DrawingTools, CancelledTextMakesNoFigure)
+{
+    TScriptedPromptService prompts;
+    prompts.CancelQuery(TPromptKind::pkText);
+    TPromptServiceScope scope(prompts);
+    E.SetTool(TToolKind::tkFigure, QStringLiteral("TText"));
+    Move(A);
+    Click(A);
+    EXPECT_TRUE(E.Figures().empty());
+    EXPECT_EQ(E.ClickCount(), 0);
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+    ExpectCleanSurface();
+}
+
+// The tool figures act on the selection and make no figure; each use is one undo step.
+struct TToolCase {
+    const char* ClassName;
+    std::vector<TDoublePoint> Clicks;
+    std::size_t Figures; // after the tool
+    int Point;           // of the first figure after the tool
+    TDoublePoint Where;
+};
+
+std::ostream& operator<<(std::ostream& out, const TToolCase& c)
+{
+    return out << c.ClassName;
+}
+
+class UseEveryTool : public DrawingTools, public ::testing::WithParamInterface<TToolCase> {};
+
+TEST_P(UseEveryTool, ToolActsOnTheSelectionAsOneStep)
+{
+    const TToolCase& c = GetParam();
+    const TFigurePtr line =
+        TLine::Create(Doc().GetLayer(0), &Doc(), 1, {40, 40}, {60, 40}, TFigurePen{}, TRowStyle::rsNone);
+    Doc().AddFigure(line);
+    line->Select();
+    E.Refresh();
+    const QByteArray before = RecordOf(*line);
+    E.SetTool(TToolKind::tkOperation, QString::fromLatin1(c.ClassName));
+    ClickThrough({c.ClassName, c.Clicks, false, nullptr});
+    EXPECT_EQ(E.Figures().size(), c.Figures);
+    EXPECT_NEAR(E.Figures()[0]->GetPoint(c.Point).X, c.Where.X, 1e-3);
+    EXPECT_NEAR(E.Figures()[0]->GetPoint(c.Point).Y, c.Where.Y, 1e-3);
+    EXPECT_EQ(E.ClickCount(), 0);
+    ExpectCleanSurface();
+    E.DoCommand(dcUndo);
+    ASSERT_EQ(E.Figures().size(), 1u);
+    EXPECT_EQ(RecordOf(*E.Figures()[0]), before);
+}
+
+const TToolCase kToolCases[] = {
+    {"TMove", {{10, 10}, {25, 30}}, 1, 1, {55, 60}},
+    {"TDuplicate", {{10, 10}, {25, 30}}, 2, 1, {40, 40}},
+    {"TMirror", {{0, 50}, {100, 50}}, 1, 1, {40, 60}},
+    {"TRotate", {{40, 40}, {50, 40}, {40, 50}}, 1, 2, {40, 60}},
+    {"TArrayRect", {{40, 40}, {70, 40}, {40, 60}, {100, 40}, {40, 80}}, 9, 1, {40, 40}},
+    {"TArrayPol", {{40, 40}, {60, 40}, {40, 60}}, 4, 1, {40, 40}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, UseEveryTool, ::testing::ValuesIn(kToolCases));
 
 } // namespace
 } // namespace kredix::test
