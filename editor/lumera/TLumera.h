@@ -163,6 +163,8 @@ public:
     void SaveDrawing();
     void SaveDrawingAs();
     void ExitProgram();
+    // Adds the figures of a drawing file to the drawing as one selected group.
+    void ImportVector();
     // The folder new drawings are saved in and opened from: "rysunki" beside the program.
     static QString DrawingsFolder();
 

@@ -70,6 +70,7 @@ void TLumera::RunCommand(int code)
     case dcSave: SaveDrawing(); break;
     case dcSaveAs: SaveDrawingAs(); break;
     case dcExit: ExitProgram(); break;
+    case dcImportVector: ImportVector(); break;
     case dcSelectTool: SetTool(TToolKind::tkSelect, QString()); break;
     case dcLineTool: SetTool(TToolKind::tkFigure, kLine); break;
     case dcRectangleTool: SetTool(TToolKind::tkFigure, kRectangle); break;

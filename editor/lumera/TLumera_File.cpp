@@ -112,6 +112,31 @@ void TLumera::ExitProgram()
     TerminateApplication();
 }
 
+// A drawing file's figures join the drawing as one selected group. The drawing's own page
+// values stay; the file's layers replace the drawing's, which keep their figures. Reading clears
+// the modified flag, so the import sets it again: the drawing changed, and changes made before
+// must still be saved.
+void TLumera::ImportVector()
+{
+    TFileDialogRequest request;
+    request.Filter = texts::kVectorFilter;
+    const QString fileName = Prompts().OpenFile(request);
+    if (QFileInfo(fileName).suffix().toLower() != QStringLiteral("lmd"))
+        return;
+    const bool wasModified = Modified();
+    const std::size_t before = Figures().size();
+    const bool read = Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);
+    if (Figures().size() > before) {
+        if (HasSelection())
+            DeSelectAll(0);
+        for (std::size_t i = before; i < Figures().size(); ++i)
+            Figures()[i]->Select();
+        Document().GroupSelection();
+    }
+    SetModified(wasModified || read || Figures().size() > before);
+    Refresh();
+}
+
 // The save question: true when the command may go on.
 bool TLumera::AskToSave(const QString& question)
 {

@@ -295,3 +295,40 @@ TEST_F(FileCommands, FailedSaveKeepsTheChangesAndStopsTheCommand)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A drawing file's figures join the drawing as one selected group; the drawing stays modified.
+TEST_F(FileCommands, ImportAddsTheFilesFiguresAsOneGroup)
+{
+    const QString file = WriteDrawing(QStringLiteral("czesc.lmd"), 70);
+    AddLine(20);
+    E.SetModified(false);
+    Prompts.AnswerFile(file);
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 2u);
+    EXPECT_FALSE(E.Figures()[0]->GetSelected());
+    EXPECT_TRUE(E.Figures()[1]->GetClass().InheritsFrom(u"TFigureGrp"));
+    EXPECT_TRUE(E.Figures()[1]->GetSelected());
+    EXPECT_TRUE(E.Modified());
+    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_EQ(Prompts.Requests()[0].Filter,
+              QStringLiteral("Pliki wektorowe (*.dxf,*.wmf,*.emf,*.lmd)|*.DXF;*.WMF;*.EMF;*.LMD"));
+
+    // A file that is no drawing adds nothing and keeps the flag; a cancelled dialog does nothing.
+    QFile foreign(Path(QStringLiteral("obcy.LMD")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("junk");
+    foreign.close();
+    E.SetModified(false);
+    Prompts.AnswerFile(foreign.fileName()).AnswerMessage(TModalResult::mrOk).AnswerFile(QString());
+    E.DoCommand(dcImportVector);
+    E.DoCommand(dcImportVector);
+    EXPECT_EQ(E.Figures().size(), 2u);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+} // namespace
+} // namespace kredix::test
