@@ -2,6 +2,7 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "document/dialogs/TLMOpenDialog.h"
 #include "editor/lumera/TLumeraGui.h"
 #include "editor/lumera/TLumeraTexts.h"
 
@@ -22,7 +23,11 @@ constexpr int kStatusFontSize = 8;
 
 } // namespace
 
-TLumera::TLumera(QWidget* parent) : TLMDrawing(parent), FPopupMenu(new QMenu(this))
+TLumera::TLumera(QWidget* parent)
+    : TLMDrawing(parent)
+    , FOpenDrawingDialog(new TLMOpenDialog(this))
+    , FDrawingSaveDialog(new TLMSaveDialog(this))
+    , FPopupMenu(new QMenu(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     BuildStatusPanels();

@@ -37,6 +37,8 @@ class QMenu;
 namespace kredix {
 
 class TFigureClass;
+class TLMOpenDialog;
+class TLMSaveDialog;
 class TLumeraGui;
 
 // Whether the built-in context menu is built.
@@ -163,7 +165,7 @@ public:
     void SaveDrawing();
     void SaveDrawingAs();
     void ExitProgram();
-    // Adds the figures of a drawing file to the drawing as one selected group.
+    // Adds the figures of a DXF file, a metafile or a drawing file to the drawing.
     void ImportVector();
     // The folder new drawings are saved in and opened from: "rysunki" beside the program.
     static QString DrawingsFolder();
@@ -254,6 +256,7 @@ private:
     bool SaveBeforeDiscarding();
     QString AskDrawingName();
     void PrepareSaveDialog();
+    void ImportDrawingFile(const QString& fileName);
     void SetFileNameAndNotify(const QString& fileName);
     bool WriteDrawingFile(const QString& fileName);
     bool ReadDrawingFile(const QString& fileName);
@@ -264,8 +267,9 @@ private:
     TPopStyle FPopStyle = TPopStyle::psStandart;
     QString FFileName;
     TCommandParameters FCommand;
-    // The drawing save dialog keeps the folder and options it was last given.
-    TFileDialogRequest FSaveDialog;
+    // The drawing dialogs keep the folder and the name they were last left with.
+    TLMOpenDialog* FOpenDrawingDialog;
+    TLMSaveDialog* FDrawingSaveDialog;
 
     QWidget* FStatusBox = nullptr;
     QLabel* FXPosPanel = nullptr;

@@ -48,9 +48,6 @@ inline const QString kSaveBeforeClear =
 inline const QString kSaveBeforeOpen = QStringLiteral("Czy chcesz zapisać zmiany przed wczytaniem rysunku?");
 inline const QString kSaveBeforeExit = QStringLiteral("Czy chcesz zapisać zmiany przed zakończeniem pracy?");
 inline const QString kPrintDone = QStringLiteral("Wydruk zakończony.");
-inline const QString kOpenDrawingTitle = QStringLiteral("Otwórz rysunek");
-inline const QString kSaveDrawingTitle = QStringLiteral("Zapisz rysunek Kredix");
-inline const QString kDrawingFilter = QStringLiteral("Rysunki Kredix|*.lmd");
 inline const QString kPictureFilter = QStringLiteral(
     "Pliki Windows Metafile (*.wmf)|*.WMF|Pliki bitmapowe (*.bmp)|*.BMP|Pliki JPEG (*.jpg)|*.JPG|Pliki PNG "
     "(*.png)|*.PNG|Pliki GIF (*.gif)|*.GIF");

@@ -5,6 +5,7 @@
 #include "editor/lumera/TLumera.h"
 
 #include "editor/dialogs/BlockLibraryFile.h"
+#include "editor/lumera/PluginVerbNumber.h"
 #include "editor/lumera/TLumeraCommands.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
@@ -157,6 +158,7 @@ void TLumera::RunCommand(int code)
     case dcInvertSelection: InvertSelection(); break;
     case dcZoomAreaTool: SetTool(TToolKind::tkZoom, QString()); break;
     case dcBlockFileTool: SetTool(TToolKind::tkInsertBlockFile, p.File); break;
+    case dcRunMacroFile: doc.RunMacroFile(p.File); break;
     case dcHDimTool: SetTool(TToolKind::tkFigure, kHDimLine); break;
     case dcVDimTool: SetTool(TToolKind::tkFigure, kVDimLine); break;
     case dcADimTool: SetTool(TToolKind::tkFigure, kADimLine); break;
@@ -187,6 +189,10 @@ void TLumera::RunCommand(int code)
         break;
     case dcBackGround: SetBackGround(p.Color); break;
     case dcPageColor: SetPageColor(p.Color); break;
+    case dcPluginVerb:
+        if (const auto verb = DecodePluginVerb(p.Number))
+            doc.ExecutePluginVerb(verb->Plugin, verb->Verb);
+        break;
     case dcGridStep: AskGridStep(); break;
     case dcMapScale: AskMapScale(); break;
     default: break;

@@ -5,6 +5,7 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "document/dialogs/TLMOpenDialog.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/records/TDrawingFileFormat.h"
 
@@ -55,13 +56,10 @@ void TLumera::OpenDrawing()
 {
     if (!Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
         return;
-    TFileDialogRequest request;
-    request.Caption = texts::kOpenDrawingTitle;
-    request.Filter = texts::kDrawingFilter;
-    request.InitialDir = DrawingsFolder();
-    const QString fileName = Prompts().OpenFile(request);
-    if (fileName.isEmpty())
+    FOpenDrawingDialog->SetInitialDir(DrawingsFolder());
+    if (!FOpenDrawingDialog->Execute())
         return;
+    const QString fileName = FOpenDrawingDialog->GetFileName();
     if (!IsDrawingFile(fileName)) {
         ReadDrawingFile(fileName);
         return;
@@ -112,17 +110,27 @@ void TLumera::ExitProgram()
     TerminateApplication();
 }
 
-// A drawing file's figures join the drawing as one selected group. The drawing's own page
-// values stay; the file's layers replace the drawing's, which keep their figures. Reading clears
-// the modified flag, so the import sets it again: the drawing changed, and changes made before
-// must still be saved.
+// A DXF file lands on a new layer "DXF" as one group, a metafile as a group on the base layer, a
+// drawing file as one selected group; any other file adds nothing.
 void TLumera::ImportVector()
 {
     TFileDialogRequest request;
     request.Filter = texts::kVectorFilter;
     const QString fileName = Prompts().OpenFile(request);
-    if (QFileInfo(fileName).suffix().toLower() != QStringLiteral("lmd"))
-        return;
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QStringLiteral("dxf"))
+        ImportDXF(fileName, false, false);
+    else if (extension == QStringLiteral("wmf") || extension == QStringLiteral("emf"))
+        ImportWMF(0, fileName);
+    else if (extension == QStringLiteral("lmd"))
+        ImportDrawingFile(fileName);
+}
+
+// The drawing's own page values stay; the file's layers replace the drawing's, which keep their
+// figures. Reading clears the modified flag, so the import sets it again: the drawing changed, and
+// changes made before must still be saved.
+void TLumera::ImportDrawingFile(const QString& fileName)
+{
     const bool wasModified = Modified();
     const std::size_t before = Figures().size();
     const bool read = Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);
@@ -162,18 +170,18 @@ bool TLumera::SaveBeforeDiscarding()
     return written;
 }
 
+// The save dialog asks before it replaces a file.
 void TLumera::PrepareSaveDialog()
 {
-    FSaveDialog.OverwritePrompt = true;
-    FSaveDialog.InitialDir = DrawingsFolder();
+    FDrawingSaveDialog->SetInitialDir(DrawingsFolder());
 }
 
 QString TLumera::AskDrawingName()
 {
-    FSaveDialog.Caption = texts::kSaveDrawingTitle;
-    FSaveDialog.Filter = texts::kDrawingFilter;
-    QString fileName = Prompts().SaveFile(FSaveDialog);
-    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+    if (!FDrawingSaveDialog->Execute())
+        return QString();
+    QString fileName = FDrawingSaveDialog->GetFileName();
+    if (QFileInfo(fileName).suffix().isEmpty())
         fileName += texts::kDrawingExtension;
     return fileName;
 }

@@ -7,6 +7,7 @@
 
 #include "editor/dialogs/TLMBlockDlg.h"
 #include "editor/dialogs/TLMLayerDlg.h"
+#include "editor/lumera/PluginVerbNumber.h"
 #include "editor/lumera/TLumeraGui.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TArc.h"
@@ -304,6 +305,48 @@ TEST_F(Commands, CustomCommandAndGuiHooksReachTheirReceivers)
     EXPECT_EQ(gui.Calls, (QStringList{QStringLiteral("gui.dat"), QStringLiteral("blocks"), QStringLiteral("macros"),
                                       QStringLiteral("plugins")}));
     E.SetGUI(nullptr);
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// The plug-in command's number: thousands choose the plug-in, the rest the verb, both from 1 in
+// the number; a number that names no verb (a verb or plug-in below 0) names nothing.
+TEST(PluginVerbNumber, NamesThePluginAndTheVerb)
+{
+    const struct {
+        double Number;
+        std::optional<TPluginVerb> Want;
+    } rows[] = {
+        {1001, TPluginVerb{0, 0}},
+        {2003, TPluginVerb{1, 2}},
+        {1999, TPluginVerb{0, 998}},
+        {2002.6, TPluginVerb{1, 2}},
+        {1000, std::nullopt},
+        {999, std::nullopt},
+        {2000, std::nullopt},
+        {0, std::nullopt},
+        {-5, std::nullopt},
+        {-1001, std::nullopt},
+        {1e300, TPluginVerb{2147482, 646}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DecodePluginVerb(row.Number), row.Want) << row.Number;
+}
+
+TEST_F(Commands, PluginAndMacroCommandsWithNothingToRunChangeNothing)
+{
+    for (double number : {1001.0, 1000.0, 2003.0}) {
+        P().Number = number;
+        E.DoCommand(dcPluginVerb);
+    }
+    P().File = QStringLiteral("/nie/ma/takiego.cmf");
+    E.DoCommand(dcRunMacroFile);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
 }
 
 } // namespace

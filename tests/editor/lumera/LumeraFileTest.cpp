@@ -332,3 +332,31 @@ TEST_F(FileCommands, ImportAddsTheFilesFiguresAsOneGroup)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A DXF file lands on one new layer "DXF" as one group; a metafile as one group on the base layer.
+TEST_F(FileCommands, ImportOfDxfAndMetafiles)
+{
+    Prompts.AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/dxf/ezdxf-r12.dxf"))
+        .AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/metafile/sample.wmf"))
+        .AnswerFile(Path(QStringLiteral("inny.txt")));
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 1u);
+    EXPECT_TRUE(E.Figures()[0]->GetClass().InheritsFrom(u"TFigureGrp"));
+    ASSERT_EQ(Doc().GetLayerCount(), 2);
+    EXPECT_EQ(Doc().GetLayerInfo(1).Name, QStringLiteral("DXF"));
+    EXPECT_EQ(E.Figures()[0]->GetLayer(), Doc().GetLayer(1));
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 2u);
+    EXPECT_TRUE(E.Figures()[1]->GetClass().InheritsFrom(u"TFigureGrp"));
+    EXPECT_EQ(E.Figures()[1]->GetLayer(), Doc().GetLayer(0));
+    EXPECT_TRUE(E.Modified());
+    E.DoCommand(dcImportVector);
+    EXPECT_EQ(E.Figures().size(), 2u);
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+} // namespace
+} // namespace kredix::test
