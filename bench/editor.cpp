@@ -16,15 +16,19 @@ using namespace kredix;
 
 namespace {
 
-// Short lines spread over the page in rows of 400, the same on every run.
+// Horizontal lines spread over the page in rows, the same on every run: 10,000 lines 3 mm long in
+// rows of 100, or 100,000 lines 0.6 mm long in rows of 400.
 void FillDrawing(TLumera& editor, int count)
 {
+    const int perRow = count <= 10000 ? 100 : 400;
+    const double step = 400.0 / perRow;
+    const double length = step * 0.75;
     TDrawingDocument& doc = editor.Document();
     for (int i = 0; i < count; ++i) {
-        const double x = 10 + (i % 400) * 1.0;
-        const double y = 10 + (i / 400) * (270.0 / (count / 400 + 1));
-        doc.AddFigure(TLine::Create(doc.GetLayer(0), &doc, 1, {x, y}, {x + 0.6, y + 0.4},
-                                    {1, TPenStyle::psSolid, clBlack}, TRowStyle::rsNone));
+        const double x = 10 + (i % perRow) * step;
+        const double y = 10 + (i / perRow) * (270.0 / (count / perRow + 1));
+        doc.AddFigure(TLine::Create(doc.GetLayer(0), &doc, 1, {x, y}, {x + length, y}, {1, TPenStyle::psSolid, clBlack},
+                                    TRowStyle::rsNone));
     }
 }
 
@@ -58,19 +62,24 @@ struct TBenchEditor {
     void Move(TDoublePoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
     void Release(TDoublePoint p) { Send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
 
-    // Selects everything, presses on the first figure and moves once: the drag is running.
-    void StartDrag()
+    // Selects everything, presses on the middle of the first line (away from its handles) and
+    // moves once: the drag of the selection is running.
+    bool StartDrag()
     {
         Editor.SelectAll(0);
-        Press({10.3, 10.2});
-        Move({12, 12});
+        const TFigure& first = *Editor.Figures().front();
+        const TDoublePoint middle{(first.GetPoint(1).X + first.GetPoint(2).X) / 2, first.GetPoint(1).Y};
+        Press(middle);
+        Move({middle.X + 0.5, middle.Y + 2});
+        return Editor.MouseState().DragMode == TDragMode::dmMove;
     }
 };
 
 void BM_DragMoveOf10kSelectedFigures(benchmark::State& state)
 {
     TBenchEditor bench(10000);
-    bench.StartDrag();
+    if (!bench.StartDrag())
+        state.SkipWithError("no drag of the selection");
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -85,10 +94,13 @@ void BM_DropOf10kSelectedFigures(benchmark::State& state)
     TBenchEditor bench(10000);
     for (auto _ : state) {
         state.PauseTiming();
-        bench.StartDrag();
-        bench.Move({30, 30});
+        if (!bench.StartDrag()) {
+            state.SkipWithError("no drag of the selection");
+            break;
+        }
+        bench.Move({20, 14});
         state.ResumeTiming();
-        bench.Release({30, 30});
+        bench.Release({20, 14});
     }
 }
 BENCHMARK(BM_DropOf10kSelectedFigures)->Unit(benchmark::kMillisecond);
