@@ -13,10 +13,9 @@ namespace kredix {
 
 void TLumera::PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)
 {
-    if (button == Qt::RightButton) {
-        ResetMouseState();
+    ResetMouseState();
+    if (button == Qt::RightButton)
         return;
-    }
     if (!AddsToSelection(shift))
         DeSelectAll(0);
     QString fileName = ToolName();
@@ -28,7 +27,6 @@ void TLumera::PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers sh
     }
     if (!fileName.isEmpty())
         InsertBlock(fileName, x, y);
-    FClickCount = 0;
 }
 
 bool TLumera::IsBlockBox(const QObject* source)

@@ -317,16 +317,22 @@ void TLumera::PullWithFigureTool(Qt::MouseButton button, Qt::KeyboardModifiers s
 }
 
 // The class makes the real figure (a tool figure applies its operation to the selection and
-// makes none); a new figure goes on top of the drawing as one undo step.
+// makes none); a new figure goes on top of the drawing as one undo step. The creation has ended
+// before the class is asked, so a class that fails (a picture that cannot be read) leaves the
+// editor idle.
 void TLumera::FinishCreation(Qt::KeyboardModifiers shift)
 {
+    FGhost.Hide();
+    const std::unique_ptr<TFigure> temp = std::move(FGhost.Slot());
+    const TFigureClass* figureClass = FMouse.CreateClass;
+    EndCreation();
     TDrawingDocument& document = Document();
     TLayer* layer = document.GetLayer(ActiveLayer());
     if (!layer)
         layer = document.GetLayer(0);
     {
         TUndoCommand command(document);
-        std::unique_ptr<TFigure> made = FMouse.CreateClass->FinishCreate(&document, layer, *FGhost.Figure());
+        std::unique_ptr<TFigure> made = figureClass->FinishCreate(&document, layer, *temp);
         if (made) {
             const TFigurePtr figure(std::move(made));
             document.AddFigure(figure);
@@ -340,7 +346,6 @@ void TLumera::FinishCreation(Qt::KeyboardModifiers shift)
                 document.OnObjectInserted();
         }
     }
-    EndCreation();
     Refresh();
 }
 

@@ -20,6 +20,7 @@
 #include "model/geometry/Geometry.h"
 #include "platform/canvas/TImageCanvas.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -448,6 +449,35 @@ const TToolCase kToolCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, UseEveryTool, ::testing::ValuesIn(kToolCases));
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A class that fails while it makes the figure (a picture that cannot be read) leaves the editor
+// idle: the next click starts a new figure.
+TEST_F(DrawingTools, FailedCreationLeavesTheEditorIdle)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.path() + QStringLiteral("/zly.bmp"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("BM not really");
+    broken.close();
+    TScriptedPromptService prompts;
+    prompts.AnswerFile(broken.fileName());
+    TPromptServiceScope scope(prompts);
+    E.SetTool(TToolKind::tkFigure, QStringLiteral("TBMPObject"));
+    Move(A);
+    EXPECT_ANY_THROW(E.SurfacePull(&E, Qt::LeftButton, {}, A.X, A.Y));
+    EXPECT_EQ(E.ClickCount(), 0);
+    EXPECT_EQ(E.TempFigure().Figure(), nullptr);
+    EXPECT_TRUE(E.Figures().empty());
+    E.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
+    ClickThrough(kDrawCases[0]);
+    EXPECT_EQ(E.Figures().size(), 1u);
+}
 
 } // namespace
 } // namespace kredix::test
