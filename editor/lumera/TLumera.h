@@ -23,7 +23,6 @@
 #include "document/drawing/TLMDrawing.h"
 #include "editor/lumera/TEditorGhost.h"
 #include "model/figures/TMenuItem.h"
-#include "platform/system/TPromptService.h"
 
 #include <QCursor>
 #include <QPointer>

@@ -8,6 +8,7 @@
 #include "document/dialogs/TLMOpenDialog.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/records/TDrawingFileFormat.h"
+#include "platform/system/TPromptService.h"
 
 #include <QCoreApplication>
 #include <QFile>
