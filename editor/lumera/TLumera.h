@@ -164,6 +164,12 @@ public:
     void SaveDrawing();
     void SaveDrawingAs();
     void ExitProgram();
+    // Prints the page on the program's printer after the print dialog, then says so.
+    void PrintDrawing();
+    using TLMDrawing::PrintDrawing;
+    // Writes the page, or the selection's area, as a picture in the format the dialog's filter
+    // entry chose.
+    void ExportPicture();
     // Adds the figures of a DXF file, a metafile or a drawing file to the drawing.
     void ImportVector();
     // The folder new drawings are saved in and opened from: "rysunki" beside the program.
@@ -238,13 +244,14 @@ private:
     TMenuItem BuildContextMenu();
     void FillQMenu(const TMenuItem& root);
     void RunStandardMenuItem(int tag);
-    void LockSelection(std::uint8_t locked);
+    void LockSelection(bool locked);
 
     // Numbered commands (TLumera_Commands.cpp).
     void RunCommand(int code);
     void AskGridStep();
     void AskMapScale();
     void AskBlockName();
+    void SetFontCharset(int index);
 
     // Keys (TLumera_Keys.cpp).
     static bool IsKeyCommand(const QKeyEvent& event);

@@ -4,11 +4,13 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "document/print/TPrinterTarget.h"
 #include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/lumera/PluginVerbNumber.h"
 #include "editor/lumera/TLumeraCommands.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
+#include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 
 #include <optional>
@@ -41,6 +43,17 @@ const QString kMirror = QStringLiteral("TMirror");
 const QString kArrayPol = QStringLiteral("TArrayPol");
 const QString kArrayRect = QStringLiteral("TArrayRect");
 
+// The Windows character sets by the index of the text toolbar's list: ANSI, default, symbol,
+// Shift-JIS, GB2312, Hangeul, Chinese Big5, OEM, Johab, Hebrew, Arabic, Greek, Turkish, Thai,
+// East European, Russian, Mac, Baltic.
+constexpr int kCharsets[] = {0, 1, 2, 128, 134, 129, 136, 255, 130, 177, 178, 161, 162, 222, 238, 204, 77, 186};
+
+// Text attribute kinds of the text commands.
+constexpr std::uint8_t kFontNameKind = 7;
+constexpr std::uint8_t kCharsetKind = 9;
+constexpr std::uint8_t kFontColorKind = 10;
+constexpr std::uint8_t kBoldKind = 12;
+
 // The value as a member of an enumeration whose members run from 0 to last; nothing outside.
 template <class E>
 std::optional<E> EnumValue(int value, E last)
@@ -71,6 +84,10 @@ void TLumera::RunCommand(int code)
     case dcSave: SaveDrawing(); break;
     case dcSaveAs: SaveDrawingAs(); break;
     case dcExit: ExitProgram(); break;
+    case dcPrint: PrintDrawing(); break;
+    case dcPrintPreview: PrintPreview(); break;
+    case dcPrinterSetup: Prompts().PrinterSetupDialog(DrawingPrinter()); break;
+    case dcExportPicture: ExportPicture(); break;
     case dcImportVector: ImportVector(); break;
     case dcSelectTool: SetTool(TToolKind::tkSelect, QString()); break;
     case dcLineTool: SetTool(TToolKind::tkFigure, kLine); break;
@@ -88,6 +105,12 @@ void TLumera::RunCommand(int code)
     case dcPaste: PasteFromClipBoard(ActiveLayer()); break;
     case dcDelete: doc.RemoveSelection(); break;
     case dcClear: doc.Clear(0); break;
+    case dcFontBold:
+    case dcFontItalic:
+    case dcFontUnderline:
+    case dcFontStrikeOut:
+        doc.ModifyTextAndFont(static_cast<std::uint8_t>(kBoldKind + code - dcFontBold), QString(), 0, 0, p.Toggle);
+        break;
     case dcMoveTool: SetTool(TToolKind::tkOperation, kMove); break;
     case dcDuplicateTool: SetTool(TToolKind::tkOperation, kDuplicate); break;
     case dcRotateTool: SetTool(TToolKind::tkOperation, kRotate); break;
@@ -100,9 +123,28 @@ void TLumera::RunCommand(int code)
     case dcToBack: doc.OrderSelection(0); break;
     case dcOneForward: doc.OrderSelection(3); break;
     case dcOneBack: doc.OrderSelection(2); break;
+    case dcInvertArcs: doc.InvertArcsOfSelection(); break;
     case dcArcOpen: doc.ArrangeArcStyleOfSelection(TArcKind::akArc); break;
     case dcArcPie: doc.ArrangeArcStyleOfSelection(TArcKind::akPie); break;
     case dcArcChord: doc.ArrangeArcStyleOfSelection(TArcKind::akChord); break;
+    case dcFlipHorizontally: doc.FlipImagesOfSelection(1); break;
+    case dcFlipVertically: doc.FlipImagesOfSelection(0); break;
+    case dcTransparent: doc.SetTransparentOfSelection(p.Toggle); break;
+    case dcClipBitmap:
+        if (p.Toggle)
+            doc.ClipSelBitmapToSelFigure();
+        else
+            doc.UnClipSelBitmaps();
+        break;
+    case dcBoundLines:
+        if (p.Toggle)
+            doc.BoundSelectedLines();
+        else
+            doc.UnBoundLine();
+        break;
+    case dcLinesToPolyline: doc.MakeSelectedLinesPolyline(); break;
+    case dcToPolyline: doc.ConvertToPolyline(); break;
+    case dcToBezier: doc.ConvertToBezier(); break;
     case dcClosePolyline: doc.SetDefaultPLineClosed(true); break;
     case dcOpenPolyline: doc.SetDefaultPLineClosed(false); break;
     case dcBitmapTool: SetTool(TToolKind::tkFigure, kBitmap); break;
@@ -134,6 +176,7 @@ void TLumera::RunCommand(int code)
     case dcRichTextTool: SetTool(TToolKind::tkFigure, kRichText); break;
     case dcOleObjectTool: SetTool(TToolKind::tkFigure, kOleObject); break;
     case dcMathGraphTool: SetTool(TToolKind::tkFigure, kMathGraph); break;
+    case dcTextColor: doc.ModifyTextAndFont(kFontColorKind, QString(), p.Color, 0, 1); break;
     case dcPenColor: doc.SetDefaultPenColor(p.Color); break;
     case dcBrushColor: doc.SetDefaultBrushColor(p.Color); break;
     case dcPenStyle:
@@ -149,6 +192,7 @@ void TLumera::RunCommand(int code)
             doc.SetDefaultRowStyle(*style);
         break;
     case dcPenWidth: doc.SetDefaultPenWidth(p.Index + 1); break;
+    case dcFontName: doc.ModifyTextAndFont(kFontNameKind, p.Text, 0, 0, 1); break;
     case dcArcStyle:
         if (const auto style = EnumValue(p.Index, TArcKind::akChord))
             doc.SetDefaultArcStyle(*style);
@@ -162,6 +206,7 @@ void TLumera::RunCommand(int code)
     case dcHDimTool: SetTool(TToolKind::tkFigure, kHDimLine); break;
     case dcVDimTool: SetTool(TToolKind::tkFigure, kVDimLine); break;
     case dcADimTool: SetTool(TToolKind::tkFigure, kADimLine); break;
+    case dcFontCharset: SetFontCharset(p.Index); break;
     case dcTextHeight: doc.SetDefaultTextHeight(RoundHalfEven(p.Number)); break;
     case dcToggleGrids: SetGrids(!Grids()); break;
     case dcToggleRulers: SetRulerVisible(!RulerVisible()); break;
@@ -197,6 +242,13 @@ void TLumera::RunCommand(int code)
     case dcMapScale: AskMapScale(); break;
     default: break;
     }
+}
+
+// An index past the table names no character set and changes nothing.
+void TLumera::SetFontCharset(int index)
+{
+    if (index >= 0 && index < static_cast<int>(std::size(kCharsets)))
+        Document().ModifyTextAndFont(kCharsetKind, QString(), kCharsets[index], 0, 1);
 }
 
 // A grid step or a drawing scale must be above 0: the grid and the scale divide by them.

@@ -6,6 +6,7 @@
 #include "editor/lumera/TLumera.h"
 
 #include "document/dialogs/TLMOpenDialog.h"
+#include "document/print/TPrinterTarget.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TPromptService.h"
@@ -109,6 +110,39 @@ void TLumera::ExitProgram()
             return;
     }
     TerminateApplication();
+}
+
+void TLumera::PrintDrawing()
+{
+    if (!Prompts().PrintDialog(DrawingPrinter()))
+        return;
+    TLMDrawing::PrintDrawing(FFileName);
+    Prompts().ShowMessage(texts::kPrintDone);
+}
+
+// The chosen filter entry decides the format; a name whose extension is not the format's gets
+// the format's extension. With a selection only the selection's area is written.
+void TLumera::ExportPicture()
+{
+    int format = 1;
+    TFileDialogRequest request;
+    request.Filter = texts::kPictureFilter;
+    request.ChosenFilter = &format;
+    QString fileName = Prompts().SaveFile(request);
+    if (fileName.isEmpty())
+        return;
+    format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
+    const QString& extension = texts::kPictureExtensions[format - 1];
+    if (QStringLiteral(".") + QFileInfo(fileName).suffix().toLower() != extension)
+        fileName += extension;
+    const bool selection = HasSelection();
+    switch (format) {
+    case 1: selection ? ExportSelectionAsWmf(fileName) : ExportAsWmf(fileName); break;
+    case 2: selection ? SaveSelectionAsBitmap(fileName) : SaveAsBitmap(fileName); break;
+    case 3: selection ? SaveSelectionAsJpeg(fileName) : SaveAsJpeg(fileName); break;
+    case 4: selection ? SaveSelectionAsPng(fileName) : SaveAsPng(fileName); break;
+    default: selection ? SaveSelectionAsGif(fileName) : SaveAsGif(fileName); break;
+    }
 }
 
 // A DXF file lands on a new layer "DXF" as one group, a metafile as a group on the base layer, a

@@ -135,8 +135,9 @@ void TLumera::RunStandardMenuItem(int tag)
         if (!Selection().empty())
             Selection().back()->SelectForRotation();
         break;
-    case kTagLock: LockSelection(1); break;
-    case kTagUnlock: LockSelection(0); break;
+    case kTagLock: LockSelection(true); break;
+    case kTagUnlock: LockSelection(false); break;
+    case kTagLinesToPolyline: doc.MakeSelectedLinesPolyline(); break;
     default:
         if (tag >= kFirstFigureTag && !Selection().empty()) {
             const TFigurePtr figure = Selection().front();
@@ -148,13 +149,10 @@ void TLumera::RunStandardMenuItem(int tag)
 }
 
 // Locks or unlocks moving and editing of every selected figure.
-void TLumera::LockSelection(std::uint8_t locked)
+void TLumera::LockSelection(bool locked)
 {
-    for (const TFigurePtr& figure : Figures())
-        if (figure->GetSelected()) {
-            figure->SetMoveLocked(locked);
-            figure->SetEditLocked(locked);
-        }
+    Document().SetSelectionMoveLock(locked);
+    Document().SetSelectionEditLock(locked);
 }
 
 } // namespace kredix
