@@ -54,11 +54,19 @@ void TEditorWindow::BuildFileAndEditMenus()
     AddCommand(file, texts::kSave, dcSave, QKeySequence(Qt::CTRL | Qt::Key_S));
     AddCommand(file, texts::kSaveAs, dcSaveAs, QKeySequence(Qt::CTRL | Qt::Key_J));
     file->addSeparator();
+    AddCommand(file, texts::kPrinterSetup, dcPrinterSetup, {});
+    AddCommand(file, texts::kPrintPreview, dcPrintPreview, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
+    AddCommand(file, texts::kPrint, dcPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AddCommand(file, texts::kExportPicture, dcExportPicture, QKeySequence(Qt::CTRL | Qt::Key_E));
+    file->addSeparator();
     AddCommand(file, texts::kExit, dcExit, QKeySequence(Qt::CTRL | Qt::Key_K));
 
     QMenu* edit = menuBar()->addMenu(texts::kEditMenu);
     AddCommand(edit, texts::kUndo, dcUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
     AddCommand(edit, texts::kRedo, dcRedo, QKeySequence(Qt::CTRL | Qt::Key_R));
+    AddCommand(edit, texts::kCopy, dcCopy, QKeySequence(Qt::CTRL | Qt::Key_C));
+    AddCommand(edit, texts::kCut, dcCut, QKeySequence(Qt::CTRL | Qt::Key_X));
+    AddCommand(edit, texts::kPaste, dcPaste, QKeySequence(Qt::CTRL | Qt::Key_V));
     AddCommand(edit, texts::kSelectAll, dcSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A));
     AddCommand(edit, texts::kDeselectAll, dcDeSelectAll, {});
     AddCommand(edit, texts::kInvertSelection, dcInvertSelection, {});
