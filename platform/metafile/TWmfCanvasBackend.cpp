@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace kredix {
@@ -14,6 +16,30 @@ namespace {
 
 // Largest intermediate image made when a turned image is written.
 constexpr qint64 kMaxTurnedPixels = qint64(1) << 24;
+// Pixels a turned image may have whatever the size of its source.
+constexpr qint64 kMinTurnedPixels = qint64(1) << 16;
+// Widest and tallest turned image: the file's coordinates have 16 bits.
+constexpr double kMaxTurnedSide = 1 << 15;
+
+// The factor (at most 1) by which the turned image is made smaller than its box on the device
+// (target): it is never wider or taller than kMaxTurnedSide, never has more than kMaxTurnedPixels,
+// nor (above kMinTurnedPixels) more than four times the pixels of its source, since the file
+// stretches it to its box anyway.
+double TurnedFit(const QRectF& target, const QImage& image)
+{
+    const double sourcePixels = 4.0 * image.width() * image.height();
+    const double budget = std::min(double(kMaxTurnedPixels), std::max(double(kMinTurnedPixels), sourcePixels));
+    const double area = target.width() * target.height();
+    const double byArea = area > budget ? std::sqrt(budget / area) : 1.0;
+    const double longest = std::max(target.width(), target.height());
+    return std::min(byArea, longest > kMaxTurnedSide ? kMaxTurnedSide / longest : 1.0);
+}
+
+// The last pixel before point on each axis (one less), held within the int range.
+QPoint PixelBefore(QPoint point)
+{
+    return QPoint(std::max(point.x(), INT_MIN + 1) - 1, std::max(point.y(), INT_MIN + 1) - 1);
+}
 
 QList<QPoint> RoundFigure(const QPolygonF& polygon)
 {
@@ -320,10 +346,7 @@ void TWmfCanvasBackend::DrawCutImage(const TRect& box, const QImage& image)
 void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
 {
     const QRectF target = FWorld.mapRect(QRectF(box.Left, box.Top, box.Width(), box.Height()).normalized());
-    double fit = 1;
-    const double area = target.width() * target.height();
-    if (area > double(kMaxTurnedPixels))
-        fit = std::sqrt(double(kMaxTurnedPixels) / area);
+    const double fit = TurnedFit(target, image);
     const QTransform linear(FWorld.m11(), FWorld.m12(), FWorld.m21(), FWorld.m22(), 0, 0);
     const QTransform toTarget =
         QTransform::fromScale(fit * box.Width() / image.width(), fit * box.Height() / image.height()) * linear;
@@ -335,7 +358,7 @@ void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, turned);
     painter.end();
-    const QRect dest(RoundHalfEven(target.topLeft()), RoundHalfEven(target.bottomRight()) - QPoint(1, 1));
+    const QRect dest(RoundHalfEven(target.topLeft()), PixelBefore(RoundHalfEven(target.bottomRight())));
     FWriter.StretchDIBits(dest, flat);
 }
 
