@@ -16,7 +16,7 @@
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/geometry/Geometry.h"
-#include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TNumberFormat.h"
 #include "platform/system/TRounding.h"
 
 #include <QLabel>
@@ -41,9 +41,7 @@ bool IsRotationHandle(const TModPoint& handle)
 // A number as the status panels show it: fixed point, two decimals, the process separator.
 QString PanelNumber(double value)
 {
-    QString text = QString::number(value, 'f', 2);
-    text.replace(QLatin1Char('.'), DecimalSeparator());
-    return text;
+    return FormatFixed(value, 2);
 }
 
 QString WholeDegrees(double radians)

@@ -19,6 +19,7 @@
 #include "model/figures/graph/TMathGraph.h"
 #include "model/geometry/Geometry.h"
 #include "platform/canvas/TImageCanvas.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <QFile>
 #include <QLabel>
@@ -275,6 +276,10 @@ TEST_F(DrawingTools, StatusPanelsFollowTheCursor)
     EXPECT_EQ(E.XPosPanel()->text(), QStringLiteral(" x: 2.00"));
     EXPECT_EQ(E.LengthPanel()->text(), QStringLiteral(" L: 27.16"));
     EXPECT_EQ(E.InfoPanel()->text(), QStringLiteral(" <: 22°"));
+    SetDecimalSeparator(QLatin1Char(','));
+    Move({50.75, 40});
+    EXPECT_EQ(E.XPosPanel()->text(), QStringLiteral(" x: 2,00"));
+    SetDecimalSeparator(QLatin1Char('.'));
 
     // With the origin at the top a segment towards the top of the screen is still 90 degrees.
     E.SetRulerSystem(TRulerSystem::rsMetric);
