@@ -1,6 +1,6 @@
 // Kdraw: the drawing editor.
 
-#include "app/TDrawingDemo.h"
+#include "app/window/TEditorWindow.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "macro/StartMacroLanguage.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
-    kdraw::TDrawingDemo window;
+    kdraw::TEditorWindow window;
     window.resize(1024, 768);
     window.show();
     return app.exec();
