@@ -3,10 +3,10 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
-#include "app/mainwin/TMacroScriptComponent.h"
 #include "app/mainwin/TaboutForm.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
+#include "macro/StartMacroLanguage.h"
 #include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TSingleInstance.h"
@@ -22,11 +22,11 @@ int main(int argc, char** argv)
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::StartFormulaUnit();
+    kredix::StartMacroLanguage();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);
-    kdraw::TMacroScriptComponent::Install();
     kdraw::TForm1Options options;
     options.ProgramFolder = QCoreApplication::applicationDirPath();
     options.Arguments = QCoreApplication::arguments().mid(1);

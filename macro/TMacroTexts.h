@@ -110,6 +110,12 @@ inline constexpr std::string_view FileNotFound = "File %1 not found";
 inline constexpr std::string_view InvalidClassTypecast = "Invalid class typecast";
 inline constexpr std::string_view ScriptBusy = "Script is already running";
 
+// Host routines and drawing commands: "%s" is the routine's name.
+inline constexpr std::string_view NoScriptDrawing = "%s: there is no drawing to act on";
+inline constexpr std::string_view ArgumentOutOfRange = "%s: argument out of range";
+inline constexpr std::string_view WrongObjectClass = "%s: object of the wrong class";
+inline constexpr std::string_view NotAvailable = "%s: not available";
+
 } // namespace MacroText
 
 // Latin-1/ASCII texts above as a QString.

@@ -11,6 +11,8 @@ rules=(
   "platform|none|no"
   "model|platform|no"
   "document|platform model|yes"
+  "macro/forms|platform model document macro|yes"
+  "macro/plugin|platform model document macro|yes"
   "macro|platform model document|no"
   "editor|platform model document macro|yes"
   "app|platform model document macro editor|yes"

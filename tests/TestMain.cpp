@@ -6,7 +6,8 @@
 // prompts without installing its own scripted service fails instead of blocking on a dialog.
 //
 // Programs that test the model or what is built on it are built with
-// KREDIX_TEST_MAIN_STARTS_MODEL and start the model's units as the program does.
+// KREDIX_TEST_MAIN_STARTS_MODEL and start the model's units as the program does; the macro
+// tests also start the macro language (KREDIX_TEST_MAIN_STARTS_MACRO).
 
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -14,6 +15,9 @@
 
 #ifdef KREDIX_TEST_MAIN_STARTS_MODEL
 #include "model/formula/FormulaRandom.h"
+#endif
+#ifdef KREDIX_TEST_MAIN_STARTS_MACRO
+#include "macro/StartMacroLanguage.h"
 #endif
 
 #include <cstdio>
@@ -52,6 +56,9 @@ int main(int argc, char** argv)
     kredix::SetDecimalSeparator(QLatin1Char('.'));
 #ifdef KREDIX_TEST_MAIN_STARTS_MODEL
     kredix::StartFormulaUnit();
+#endif
+#ifdef KREDIX_TEST_MAIN_STARTS_MACRO
+    kredix::StartMacroLanguage();
 #endif
     kredix::TScriptedPromptService noPrompts;
     kredix::SetPromptService(&noPrompts);

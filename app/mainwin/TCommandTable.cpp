@@ -268,10 +268,10 @@ const TCommandBinding kCommands[] = {
     // Palety.
     Call("MakroDialogButton", nullptr, "Makra", "Toolbar978", "MakroDialogButton", "Paleta makr", nullptr,
          &TForm1::MakroDialogButtonClick, 0, G::bgToggle),
-    Call("ToolbarButton9719", nullptr, "Bloki", "Toolbar978", "ToolbarButton9719", "Paleta bloków", nullptr, nullptr, 0,
-         G::bgNone, N::bnEditor),
-    Call("ToolbarButton9721", nullptr, "Warstwy", "Toolbar978", "ToolbarButton9721", "Paleta warstw", nullptr, nullptr,
-         0, G::bgNone, N::bnEditor),
+    Call("ToolbarButton9719", nullptr, "Bloki", "Toolbar978", "ToolbarButton9719", "Paleta bloków", nullptr,
+         &TForm1::BlockPaletteClick),
+    Call("ToolbarButton9721", nullptr, "Warstwy", "Toolbar978", "ToolbarButton9721", "Paleta warstw", nullptr,
+         &TForm1::LayerPaletteClick),
     // Strona.
     Call("Kolorstrony1", kStrona, "Kolor strony", nullptr, nullptr, nullptr, nullptr, &TForm1::PageColorClick),
     Call("Kolorsiatki1", kStrona, "Kolor siatki", nullptr, nullptr, nullptr, nullptr, &TForm1::GridColorClick),

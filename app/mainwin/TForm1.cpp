@@ -3,7 +3,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
 #include "app/mainwin/TaboutForm.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -11,12 +11,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QTimer>
 #include <QToolBar>
 
 namespace kdraw {
 
-using kredix::TLMDrawing;
+using kredix::TLumera;
 
 TForm1::TForm1(TForm1Options options)
     : FOptions(std::move(options))
@@ -26,7 +27,7 @@ TForm1::TForm1(TForm1Options options)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(texts::kApplicationTitle);
     ShowModal = [](QDialog& dialog) { dialog.exec(); };
-    FLumera = FOptions.MakeCanvas ? FOptions.MakeCanvas(this) : new TLMDrawing(this);
+    FLumera = FOptions.MakeCanvas ? FOptions.MakeCanvas(this) : new TLumera(this);
     FLumera->setObjectName(QStringLiteral("Lumera1"));
     setCentralWidget(FLumera);
     SetDesignValues();
@@ -42,6 +43,7 @@ TForm1::TForm1(TForm1Options options)
     BuildActions();
     BuildTransformBar();
     BuildTextToolbar();
+    BuildLineStyleBoxes();
     BuildPalette();
     BuildPenSwatches();
     BuildMacroPane();
@@ -169,7 +171,7 @@ void TForm1::OpenCommandLineDrawing()
         return;
     FLumera->Document().LoadFromFile(*path);
     FLumera->SetModified(false);
-    FFileName = *path;
+    FLumera->SetFileName(*path);
 }
 
 bool TForm1::FormClose()
@@ -202,13 +204,18 @@ void TForm1::AddRecentFile(const QString& path)
 
 void TForm1::UpdateTitle()
 {
-    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FFileName);
+    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FLumera->FileName());
 }
 
 void TForm1::PrintMessage(const QString& text)
 {
     FInfo = text;
     FLumera->PrintMessage(text);
+}
+
+QString TForm1::PrintJobTitle() const
+{
+    return FLumera->CommandParameters().File;
 }
 
 void TForm1::ShowScale()
@@ -221,6 +228,16 @@ void TForm1::ShowScale()
 bool TForm1::Modified() const
 {
     return FLumera->Modified();
+}
+
+QString TForm1::FileName() const
+{
+    return FLumera->FileName();
+}
+
+void TForm1::SetFileName(const QString& fileName)
+{
+    FLumera->SetFileName(fileName);
 }
 
 bool TForm1::HasFigures() const
@@ -263,22 +280,22 @@ void TForm1::SetActiveLayer(int index)
     FLumera->SetActiveLayer(index);
 }
 
-void TForm1::HideLayerDialog() {}
+void TForm1::HideLayerDialog()
+{
+    FLumera->SetLayerDialogVisible(false);
+}
 
 void TForm1::FitPage()
 {
-    if (FOptions.CanvasRunsCommands)
-        FLumera->DoCommand(74);
-    else
-        FLumera->FitToWindow();
+    FLumera->DoCommand(74);
 }
 
 bool TForm1::IsAvailable(TBindNeeds needs) const
 {
     switch (needs) {
-    case TBindNeeds::bnNothing: return true;
-    case TBindNeeds::bnEditor: return FOptions.CanvasRunsCommands;
-    case TBindNeeds::bnFile: return true;
+    case TBindNeeds::bnNothing:
+    case TBindNeeds::bnEditor:
+    case TBindNeeds::bnFile:
     case TBindNeeds::bnPictures: return true;
     case TBindNeeds::bnImport:
     case TBindNeeds::bnTextTools:

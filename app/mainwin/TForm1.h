@@ -42,7 +42,8 @@ class QsciScintilla;
 
 namespace kredix {
 class TFigure;
-class TLMDrawing;
+class TLumera;
+class TStyleCombo;
 } // namespace kredix
 
 namespace kdraw {
@@ -55,10 +56,8 @@ struct TForm1Options {
     QString ProgramFolder;
     // The command-line arguments after the program name.
     QStringList Arguments;
-    // Makes the drawing component; the plain drawing when empty.
-    std::function<kredix::TLMDrawing*(QWidget* parent)> MakeCanvas;
-    // True when the component runs the editor's numbered commands and dialogs.
-    bool CanvasRunsCommands = false;
+    // Makes the editor component; a plain one when empty.
+    std::function<kredix::TLumera*(QWidget* parent)> MakeCanvas;
 };
 
 class TForm1 : public QMainWindow, private TFileFlowHost {
@@ -68,7 +67,7 @@ public:
     ~TForm1() override;
 
     // --- Parts of the window -------------------------------------------------------------------
-    kredix::TLMDrawing* Lumera1() const { return FLumera; }
+    kredix::TLumera* Lumera1() const { return FLumera; }
     const TKdrawSettings& Settings() const { return FSettings; }
     TAutoSave& AutoSave() const { return *FAutoSave; }
     QAction* Action(const QString& name) const { return FActions.value(name); }
@@ -102,7 +101,8 @@ public:
     void UpdateTitle() override;
     // Shows the text in the editor's info panel.
     void PrintMessage(const QString& text);
-    QString InfoText() const { return FInfo; }
+    // The last text the window showed there.
+    const QString& InfoText() const { return FInfo; }
 
     // --- Handlers bound by the command table (the argument is the row's Arg) ------------------------
     void DoCommandClick(int code);
@@ -151,6 +151,10 @@ public:
     // A verb item of "Dodatki": the verb of the plug-in library.
     void PluginClick(int library, int verb);
     void InsertPictureClick(int);
+    void BlockPaletteClick(int);
+    void LayerPaletteClick(int);
+    // A line-style box changed: the default (or the selection's) style it shows.
+    void StyleComboChange(kredix::TStyleCombo* box);
     void PrintPreviewClick(int);
     void TiledPrintClick(int);
     void TransparentClick(int transparent);
@@ -205,8 +209,8 @@ private:
     // TFileFlowHost.
     bool Modified() const override;
     bool HasFigures() const override;
-    QString FileName() const override { return FFileName; }
-    void SetFileName(const QString& fileName) override { FFileName = fileName; }
+    QString FileName() const override;
+    void SetFileName(const QString& fileName) override;
     bool SaveToFile(const QString& fileName) override;
     bool ReplaceWithFile(const QString& fileName) override;
     bool NewDrawing() override;
@@ -228,6 +232,7 @@ private:
     QMenu* MenuAt(const QString& path);
     void BuildTransformBar();
     void BuildTextToolbar();
+    void BuildLineStyleBoxes();
     void SubscribeTextToolbar();
     void BuildPalette();
     void BuildPenSwatches();
@@ -248,16 +253,15 @@ private:
     const kredix::TFigure* LastSelected() const;
     QString MacroFolder() const;
     // The title of a tiled print job: the editor's command file field.
-    QString PrintJobTitle() const { return QString(); }
+    QString PrintJobTitle() const;
 
     TForm1Options FOptions;
     TKdrawSettings FSettings;
     TFileFlows FFlows{*this, FSettings};
     TExportSettings FExportSettings;
     TExportCommands FExportCommands;
-    kredix::TLMDrawing* FLumera = nullptr;
+    kredix::TLumera* FLumera = nullptr;
     TAutoSave* FAutoSave = nullptr;
-    QString FFileName;
     QString FTitlePrefix;
     QString FInfo;
     bool FActivateDone = false;
@@ -274,6 +278,8 @@ private:
     QFontComboBox* FFontBox = nullptr;
     QComboBox* FColorBox = nullptr;
     QDoubleSpinBox* FTextSize = nullptr;
+    // The four line-style boxes: pen style, pen width, brush style, line ends.
+    kredix::TStyleCombo* FStyleBoxes[4] = {};
     // True while the text toolbar shows the canvas's state: its changes then go nowhere.
     bool FShowingCanvasState = false;
     QList<QAction*> FTransformBarButtons;

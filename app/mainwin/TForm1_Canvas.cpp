@@ -5,7 +5,7 @@
 #include "app/mainwin/HoverText.h"
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/ui/TErrorBox.h"
 
 #include <QAction>
@@ -22,6 +22,7 @@ void TForm1::BindCanvasEvents()
     };
     FLumera->OnSurfaceDragStart = [this](QObject*, kredix::TDragObject*&) { PrintMessage(texts::kDragStarted); };
     FLumera->Document().OnSelectionChange = [this] { Lumera1SelectionChange(); };
+    FLumera->OnFileNameChange = [this](QObject*) { UpdateTitle(); };
     FLumera->OnSurfaceDragOver = [](QObject*, QObject* source, double, double, kredix::TDragState, bool& accept) {
         accept = qobject_cast<QListWidget*>(source) != nullptr;
     };
@@ -59,16 +60,9 @@ void TForm1::Lumera1SurfaceDragDrop(QObject* source, double x, double y)
     const auto* list = qobject_cast<QListWidget*>(source);
     if (!list || !list->currentItem())
         return;
-    kredix::TDrawingDocument& drawing = FLumera->Document();
-    const QString path = drawing.BlockDirectory() + list->currentItem()->text() + QStringLiteral(".lmb");
-    drawing.DeSelectAll(FLumera->ActiveLayer());
-    const kredix::TFigure* inserted = drawing.InsertBlockwithFileName(FLumera->ActiveLayer(), path, x, y);
-    if (!inserted)
-        return;
-    for (const kredix::TFigurePtr& figure : drawing.Figures()) {
-        if (figure.get() == inserted)
-            drawing.RecordInsertUndo(figure);
-    }
+    FLumera->DeSelectAll(FLumera->ActiveLayer());
+    FLumera->InsertBlock(FLumera->Document().BlockDirectory() + list->currentItem()->text() + QStringLiteral(".lmb"), x,
+                         y);
 }
 
 } // namespace kdraw

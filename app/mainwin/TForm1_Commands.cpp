@@ -6,7 +6,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -221,6 +221,18 @@ void TForm1::MakeBlockClick(int)
     FLumera->Document().MakeSelectionBlock(name);
 }
 
+void TForm1::BlockPaletteClick(int)
+{
+    FLumera->SetBlockDialogPos(300, 300);
+    FLumera->ShowBlockDialog();
+}
+
+void TForm1::LayerPaletteClick(int)
+{
+    FLumera->SetLayerDialogPos(200, 200);
+    FLumera->ShowLayerDialog();
+}
+
 void TForm1::PrintPreviewClick(int)
 {
     FLumera->PrintPreview();
@@ -264,13 +276,15 @@ void TForm1::SavePltClick(int)
 void TForm1::SaveEssiClick(int)
 {
     TDrawingExportDocument document(FLumera->Document());
-    FExportCommands.SaveEssi(document, {FFileName, FLumera->RulerSystem() == kredix::TRulerSystem::rsWhitworth});
+    FExportCommands.SaveEssi(document,
+                             {FLumera->FileName(), FLumera->RulerSystem() == kredix::TRulerSystem::rsWhitworth});
 }
 
 void TForm1::SaveDxfClick(int)
 {
     TDrawingExportDocument document(FLumera->Document());
-    FExportCommands.SaveDxf(document, {FFileName, FLumera->RulerSystem() == kredix::TRulerSystem::rsWhitworth});
+    FExportCommands.SaveDxf(document,
+                            {FLumera->FileName(), FLumera->RulerSystem() == kredix::TRulerSystem::rsWhitworth});
 }
 
 void TForm1::HandOffClick(int)

@@ -4,7 +4,7 @@
 #include "app/mainwin/MacroText.h"
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 

@@ -4,7 +4,7 @@
 #include "app/mainwin/PageCommands.h"
 #include "app/mainwin/TColorSwatch.h"
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -117,18 +117,6 @@ void TForm1::BuildPenSwatches()
         swatch->OnMouseDown = [this, tag](Qt::MouseButton) { kredix::GuardedCall([&] { PenSwatchClick(tag); }); };
         bar->addWidget(swatch);
     }
-}
-
-// The brush and pen styles of the line toolbar's boxes; until those boxes are there, the
-// styles the drawing gives new figures.
-kredix::TBrushStyle TForm1::BrushBoxStyle() const
-{
-    return FLumera->Document().GetDefaults().BrushStyle;
-}
-
-kredix::TPenStyle TForm1::PenBoxStyle() const
-{
-    return FLumera->Document().GetDefaults().PenStyle;
 }
 
 void TForm1::Shape1MouseDown(Qt::MouseButton button, TColor color)

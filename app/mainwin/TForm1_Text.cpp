@@ -4,7 +4,7 @@
 
 #include "app/mainwin/TForm1.h"
 #include "document/drawing/TDrawingStateIds.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "platform/system/TRounding.h"
 #include "platform/ui/TErrorBox.h"
 

@@ -282,6 +282,9 @@ public:
     // The page on overlapping sheets of the tile size (millimetres), rows from the top, columns
     // from the left. Refuses tiles of 2 mm or less and plans of too many sheets (Exception).
     void PrintByTiling(TPrintTarget& target, const QString& title, double tileWidth, double tileHeight);
+    // The default of a style for new figures (SetStyleValue kinds 0 to 5, values within their
+    // styles), told to its broadcaster, whatever is selected.
+    void StoreDefaultStyle(int kind, int value);
 
     // --- Selection geometry (the selected figures as a whole) ------------------------------------------
     // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
@@ -433,7 +436,9 @@ public:
     void GetPluginNames(QStringList* list) const;
     void GetPluginVerbs(int index, QString& verbs) const;
     // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
-    // verb, refreshes and sets Modified; an index outside the list does nothing.
+    // verb, refreshes and sets Modified; an index outside the list does nothing. When one of the
+    // verb's calls failed (TPluginVerbState.h) its error is shown instead, without the repaint and
+    // the modified mark.
     void ExecutePluginVerb(int index, int verb);
 
     // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------

@@ -6,19 +6,30 @@
 #include "platform/system/TTextCodec.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 namespace kredix {
 
 namespace {
 
+// The lines of a text broken by CR LF, LF or CR. A text that ends with a line break has no empty
+// line after it.
 QStringList SplitLines(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineBreak);
-    // A text that ends with a line break has no empty line after it.
-    if (lines.size() > 1 && lines.back().isEmpty())
-        lines.removeLast();
+    QStringList lines;
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(QString(data + start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size || lines.isEmpty())
+        lines.append(QString(data + start, size - start));
     return lines;
 }
 

@@ -2,8 +2,10 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
 #include "document/plugins/TPluginHost.h"
+#include "platform/system/TPromptService.h"
 
 namespace kredix {
 
@@ -33,10 +35,16 @@ void TDrawingDocument::ExecutePluginVerb(int index, int verb)
     if (!FPlugins || !FPlugins->IsPluginIndex(index))
         return;
     SetActiveDrawing(this);
+    BeginPluginVerb();
     {
         // Whatever the verb changes is one undo step.
         TUndoCommand command(*this);
         FPlugins->DoVerb(index, verb);
+    }
+    // The first error of the verb's calls is shown in place of the repaint and the modified mark.
+    if (const std::optional<QString> error = EndPluginVerb()) {
+        Prompts().ShowError(*error);
+        return;
     }
     Refresh();
     SetModified(true);

@@ -109,6 +109,44 @@ void TDrawingDocument::SetDefaultRowStyle(TRowStyle style)
     SetDefaultStyle(&TFigureDefaults::RowStyle, style, 5, stored, kRowStyleEngineId, stored);
 }
 
+void TDrawingDocument::StoreDefaultStyle(int kind, int value)
+{
+    const auto tell = [this](int engineId, int state) {
+        if (FView)
+            if (TEventEngine* engine = FView->FindStateEngine(engineId))
+                engine->SetAll(state, engine->Text(), engine->Value());
+    };
+    switch (kind) {
+    case 0:
+        FDefaults.PenColor = value;
+        tell(kPenColorEngineId, value);
+        break;
+    case 1:
+        FDefaults.PenWidth = value;
+        tell(kPenWidthEngineId, std::max(value - 1, 0));
+        break;
+    case 2:
+        FDefaults.BrushColor = value;
+        tell(kBrushColorEngineId, value);
+        break;
+    case 3:
+        FDefaults.PenStyle = static_cast<TPenStyle>(value);
+        tell(kPenStyleEngineId, value);
+        break;
+    case 4:
+        FDefaults.BrushStyle = static_cast<TBrushStyle>(value);
+        tell(kBrushStyleEngineId, value);
+        break;
+    case 5:
+        FDefaults.RowStyle = static_cast<TRowStyle>(value);
+        tell(kRowStyleEngineId, value);
+        break;
+    default: return;
+    }
+    SetModified(true);
+    StateChanged();
+}
+
 // Selected texts take the height with the text editing operations; the default always does.
 void TDrawingDocument::SetDefaultTextHeight(double height)
 {

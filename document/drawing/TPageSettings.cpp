@@ -42,16 +42,23 @@ void ApplyOrient(TPageSettings& settings, TPageOrient orient)
         std::swap(settings.WorkWidth, settings.WorkHeight);
 }
 
+// The colour a stored number names, clamped to 32 bits; the old colour for a value that is no number.
+TColor ColorOf(double value, TColor old)
+{
+    if (std::isnan(value))
+        return old;
+    return static_cast<TColor>(static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0)));
+}
+
 } // namespace
 
 void SetPageField(TPageSettings& s, TPageField field, double value)
 {
-    const auto color = static_cast<TColor>(static_cast<std::int32_t>(std::clamp(value, -2147483648.0, 2147483647.0)));
     switch (field) {
-    case TPageField::BackGround: s.BackGround = color; break;
-    case TPageField::GridColor: s.GridColor = color; break;
-    case TPageField::GuideColor: s.GuideColor = color; break;
-    case TPageField::PageColor: s.PageColor = color; break;
+    case TPageField::BackGround: s.BackGround = ColorOf(value, s.BackGround); break;
+    case TPageField::GridColor: s.GridColor = ColorOf(value, s.GridColor); break;
+    case TPageField::GuideColor: s.GuideColor = ColorOf(value, s.GuideColor); break;
+    case TPageField::PageColor: s.PageColor = ColorOf(value, s.PageColor); break;
     case TPageField::GridStep: s.GridStep = TLMDrawBox::SaneGridStep(value).value_or(s.GridStep); break;
     case TPageField::WorkWidth: s.WorkWidth = TLMDrawBox::SanePageSize(value).value_or(s.WorkWidth); break;
     case TPageField::WorkHeight: s.WorkHeight = TLMDrawBox::SanePageSize(value).value_or(s.WorkHeight); break;

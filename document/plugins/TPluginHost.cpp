@@ -2,7 +2,6 @@
 
 #include "document/plugins/PluginTexts.h"
 #include "platform/system/TPromptService.h"
-#include "platform/system/TTextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +80,8 @@ void TPluginHost::GetPluginVerbs(int index, QString& verbs) const
     if (!plugin.GetVerbs)
         return;
     const char* text = plugin.GetVerbs();
-    verbs = text ? FromCp1250(QByteArrayView(text, static_cast<qsizetype>(strnlen(text, kMaxVerbsLength)))) : QString();
+    verbs = text ? QString::fromUtf8(QByteArrayView(text, static_cast<qsizetype>(strnlen(text, kMaxVerbsLength))))
+                 : QString();
 }
 
 bool TPluginHost::DoVerb(int index, int verb) const

@@ -67,7 +67,7 @@ public:
 
     // Lexer.
     const TToken& GetToken();
-    TToken PeekToken();
+    const TToken& PeekToken();
     // The count of bytes read so far.
     std::size_t Position() const { return FPos; }
     [[noreturn]] void Error(TCompilerMessage id, std::string_view arg = {});

@@ -75,7 +75,7 @@ const TToken& TLMCompiler::GetToken()
     return FToken;
 }
 
-TToken TLMCompiler::PeekToken()
+const TToken& TLMCompiler::PeekToken()
 {
     if (FYield)
         FYield();

@@ -20,16 +20,21 @@ namespace {
 
 TScriptFormTest gFormTest = DefaultScriptFormTest;
 
-// Lets window events run while a long text compiles, at most every 50 ms.
+// Lets window events run while a long text compiles, at most every 50 ms; the clock is read
+// every 256th token only, since reading it costs more than reading a token.
 TLMCompiler::TYield MakeYield()
 {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    return [timer] {
-        if (timer->elapsed() < 50)
+    struct TYieldState {
+        QElapsedTimer Timer;
+        unsigned Tokens = 0;
+    };
+    auto state = std::make_shared<TYieldState>();
+    state->Timer.start();
+    return [state] {
+        if ((++state->Tokens & 255u) != 0 || state->Timer.elapsed() < 50)
             return;
         QCoreApplication::processEvents();
-        timer->restart();
+        state->Timer.restart();
     };
 }
 

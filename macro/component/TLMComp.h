@@ -70,6 +70,7 @@ public:
 
     // The parent class named by the last class declaration of the compiled script.
     const QString& LastClassType() const { return FLastClassType; }
+    void SetLastClassType(const QString& name) { FLastClassType = name; }
     TLMRuner* Runner() const { return FRunner.get(); }
 
 private:

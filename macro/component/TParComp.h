@@ -80,6 +80,7 @@ public:
     void SetOptions(TParOptions options) { FOptions = options; }
 
     bool ScriptChanged() const { return FScriptChanged; }
+    void SetScriptChanged(bool value) { FScriptChanged = value; }
 
     // After the component was read from a form file: loads the script from Path when poautoload.
     virtual void Loaded();

@@ -10,10 +10,39 @@
 #include <QObject>
 
 #include <iterator>
+#include <new>
 
 namespace kredix {
 
 namespace {
+
+// The argument values of one host call, made in place on the stack: count empty values, freed
+// when the call ends, however it ends.
+class THostArguments {
+public:
+    explicit THostArguments(std::size_t count) : FCount(count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            new (&FStorage[i * sizeof(TValue)]) TValue();
+    }
+    ~THostArguments()
+    {
+        for (std::size_t i = 0; i < FCount; ++i)
+            (*this)[i].~TValue();
+    }
+    THostArguments(const THostArguments&) = delete;
+    THostArguments& operator=(const THostArguments&) = delete;
+
+    TValue& operator[](std::size_t index)
+    {
+        return *std::launder(reinterpret_cast<TValue*>(&FStorage[index * sizeof(TValue)]));
+    }
+    TScriptArgs Span() { return TScriptArgs(&(*this)[0], FCount); }
+
+private:
+    alignas(TValue) unsigned char FStorage[sizeof(TValue) * (TScriptRegistry::MaxHostParams + 1)];
+    std::size_t FCount;
+};
 
 [[gnu::always_inline]] inline bool BothIntegers(const TValue& a, const TValue& b)
 {
@@ -564,12 +593,14 @@ void TBinProg::CallHost(const TInstr& in)
     if (FSelf != 0 && (self = FindScriptObject(FSelf)) == nullptr)
         Fail(fInvalidObject);
     const std::int32_t n = routine.ParamCount;
-    std::array<TValue, TScriptRegistry::MaxHostParams + 1> args;
+    const std::size_t count = n > 0 ? std::size_t(n) : std::size_t(TScriptRegistry::MaxHostParams + 1);
+    // Only the values passed are made (a call of a routine with parameters passes n of them).
+    THostArguments args(count);
     const std::int32_t* registers = FArguments.data() + in.C;
     for (std::int32_t i = 0; i < n; ++i)
         args[std::size_t(i)] = FRegisters[std::size_t(registers[i])];
     TValue result;
-    routine.Handler(self, TScriptArgs(args.data(), n > 0 ? std::size_t(n) : args.size()), result);
+    routine.Handler(self, args.Span(), result);
     FRegisters[std::size_t(in.A)] = std::move(result);
     for (std::int32_t i = 0; i < n; ++i)
         if (routine.Kinds[std::size_t(i)] == TParamKind::pkVar)

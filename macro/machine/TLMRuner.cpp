@@ -68,7 +68,9 @@ void TLMRuner::Compile()
     FLastParent = compiler.LastParentClass();
     if (FKeepSymbols)
         FSymbols = compiler.Symbols();
-    auto program = std::make_unique<TBinProg>(QByteArrayView(stream));
+    // The machine loads the compiled program as the compiler holds it; the stream is what the
+    // compiler wrote of it, kept as the compiled form.
+    auto program = std::make_unique<TBinProg>(compiler.Program());
     program->SetRoutineFrames(compiler.Frames());
     program->SetBoundObjects(FObjects.Handles());
     FCompiled = std::move(stream);

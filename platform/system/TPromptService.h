@@ -113,6 +113,9 @@ struct TFileDialogRequest {
     // program shows instead of the standard one with these settings; it returns the chosen paths,
     // empty when cancelled. Services that answer from a script never run it.
     std::function<QStringList()> CustomDialog;
+    // When set, receives the entry of Filter (counted from 1) that was chosen when a file was
+    // chosen; it is left as it is when the dialog is cancelled.
+    int* ChosenFilter = nullptr;
 };
 
 // The answer of a number or text query: Value is meaningful only when Accepted.

@@ -84,11 +84,12 @@ TScriptedPromptService& TScriptedPromptService::CancelQuery(TPromptKind kind)
     return Push(a);
 }
 
-TScriptedPromptService& TScriptedPromptService::AnswerFile(const QString& path)
+TScriptedPromptService& TScriptedPromptService::AnswerFile(const QString& path, int filter)
 {
     TAnswer a(TPromptKind::pkOpenFile);
     if (!path.isEmpty())
         a.Texts = QStringList{path};
+    a.Filter = filter;
     return Push(a);
 }
 
@@ -166,9 +167,22 @@ TQueryAnswer<QString> TScriptedPromptService::QueryText(const QString& caption, 
     return a.Accepted ? TQueryAnswer<QString>{true, a.Texts.value(0)} : TQueryAnswer<QString>{};
 }
 
+namespace {
+
+// The chosen file, with the filter entry reported where the answer names one.
+QString ChosenFile(const QStringList& texts, int filter, const TFileDialogRequest& request)
+{
+    if (!texts.isEmpty() && filter > 0 && request.ChosenFilter)
+        *request.ChosenFilter = filter;
+    return texts.value(0);
+}
+
+} // namespace
+
 QString TScriptedPromptService::OpenFile(const TFileDialogRequest& request)
 {
-    return Take(FileRecord(TPromptKind::pkOpenFile, request)).Texts.value(0);
+    const TAnswer a = Take(FileRecord(TPromptKind::pkOpenFile, request));
+    return ChosenFile(a.Texts, a.Filter, request);
 }
 
 QStringList TScriptedPromptService::OpenFiles(const TFileDialogRequest& request)
@@ -178,7 +192,8 @@ QStringList TScriptedPromptService::OpenFiles(const TFileDialogRequest& request)
 
 QString TScriptedPromptService::SaveFile(const TFileDialogRequest& request)
 {
-    return Take(FileRecord(TPromptKind::pkSaveFile, request)).Texts.value(0);
+    const TAnswer a = Take(FileRecord(TPromptKind::pkSaveFile, request));
+    return ChosenFile(a.Texts, a.Filter, request);
 }
 
 bool TScriptedPromptService::PrintDialog(QPrinter&)

@@ -55,7 +55,8 @@ public:
     TScriptedPromptService& AnswerInteger(int value);
     TScriptedPromptService& AnswerText(const QString& value);
     TScriptedPromptService& CancelQuery(TPromptKind kind);
-    TScriptedPromptService& AnswerFile(const QString& path);       // open or save; empty: cancelled
+    // Open or save; empty: cancelled. A filter above 0 is the entry reported as chosen.
+    TScriptedPromptService& AnswerFile(const QString& path, int filter = 0);
     TScriptedPromptService& AnswerFiles(const QStringList& paths); // several; empty: cancelled
     TScriptedPromptService& AnswerPrint(bool accepted);            // print or printer set-up
 
@@ -83,6 +84,7 @@ private:
         double Float = 0;
         int Integer = 0;
         QStringList Texts;
+        int Filter = 0;
     };
 
     TScriptedPromptService& Push(TAnswer answer);

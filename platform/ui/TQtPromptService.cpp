@@ -84,7 +84,11 @@ QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::Accept
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
     PrepareFileDialog(dialog, request);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (request.ChosenFilter)
+        *request.ChosenFilter = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+    return dialog.selectedFiles();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "app/mainwin/MainWindowTexts.h"
-#include "app/mainwin/TMacroScriptComponent.h"
 #include "document/drawing/TScriptComponent.h"
+#include "macro/StartMacroLanguage.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -139,12 +139,8 @@ namespace {
 // that does not compile shows the compiler's error and leaves the drawing unmarked.
 class MakrolinPaneTest : public ::testing::Test {
 protected:
-    void SetUp() override { TMacroScriptComponent::Install(); }
-    void TearDown() override
-    {
-        kredix::SetScriptComponentFactory({});
-        EXPECT_TRUE(FPrompts.AllAnswered());
-    }
+    void SetUp() override { kredix::StartMacroLanguage(); }
+    void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()); }
 
     kredix::TScriptedPromptService FPrompts;
     kredix::TPromptServiceScope FScope{FPrompts};

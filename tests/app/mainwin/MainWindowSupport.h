@@ -1,9 +1,10 @@
 #pragma once
-// Test support for the main window: a drawing component that records the editor commands and
-// tools it is given, and a window made on a temporary program folder around it.
+// Test support for the main window: an editor component that records the editor commands and
+// tools it is given instead of running the commands, and a window made on a temporary program
+// folder around it (or around a plain editor component).
 
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TLumera.h"
 #include "model/figures/basic/TLine.h"
 
 #include <QDialog>
@@ -14,14 +15,14 @@
 
 namespace kdraw::test {
 
-class TSpyCanvas : public kredix::TLMDrawing {
+class TSpyCanvas : public kredix::TLumera {
 public:
-    using TLMDrawing::TLMDrawing;
+    using TLumera::TLumera;
 
     void DoCommand(int code) override { Codes.push_back(code); }
     void SetTool(kredix::TToolKind kind, const QString& name) override
     {
-        TLMDrawing::SetTool(kind, name);
+        TLumera::SetTool(kind, name);
         Tools.push_back(name);
     }
 
@@ -43,14 +44,16 @@ public:
 // modally are kept instead.
 class TMainWindowFixture {
 public:
-    explicit TMainWindowFixture(bool runsCommands = true, QStringList arguments = {})
+    // spy: the editor records its commands instead of running them.
+    explicit TMainWindowFixture(bool spy = true, QStringList arguments = {})
     {
         TForm1Options options;
         options.ProgramFolder = Folder.path();
         options.Arguments = std::move(arguments);
-        options.CanvasRunsCommands = runsCommands;
-        options.MakeCanvas = [this](QWidget* parent) { return Canvas = new TSpyCanvas(parent); };
+        if (spy)
+            options.MakeCanvas = [this](QWidget* parent) { return Canvas = new TSpyCanvas(parent); };
         Window = std::make_unique<TForm1>(std::move(options));
+        Editor = Window->Lumera1();
         Window->ShowModal = [this](QDialog& dialog) {
             Shown.push_back(&dialog);
             dialog.show();
@@ -59,6 +62,7 @@ public:
 
     QTemporaryDir Folder;
     TSpyCanvas* Canvas = nullptr;
+    kredix::TLumera* Editor = nullptr;
     std::unique_ptr<TForm1> Window;
     std::vector<QDialog*> Shown;
 };

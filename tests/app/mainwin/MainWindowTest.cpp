@@ -255,17 +255,17 @@ TEST_F(MainWindowTest, ToolsAreOneGroupWhereAllMayBeUp)
     EXPECT_FALSE(f.Window->Action("ToolbarButton973")->isChecked());
 }
 
-TEST_F(MainWindowTest, WithoutTheEditorItsCommandsAreDisabled)
+TEST_F(MainWindowTest, RowsWhoseTargetIsNotBuiltAreDisabled)
 {
-    TMainWindowFixture f(false);
+    TMainWindowFixture f;
     for (const TCommandBinding& row : CommandTable()) {
-        const bool expected = (row.Kind != TBindKind::bkCall || row.Call)
-                              && (row.Needs == TBindNeeds::bnNothing || row.Needs == TBindNeeds::bnFile
-                                  || row.Needs == TBindNeeds::bnPictures);
+        const bool expected = (row.Kind != TBindKind::bkCall || row.Call) && row.Needs != TBindNeeds::bnImport
+                              && row.Needs != TBindNeeds::bnTextTools && row.Needs != TBindNeeds::bnPolygons
+                              && row.Group != TBindGroup::bgTransforms;
         EXPECT_EQ(f.Window->Action(row.Name)->isEnabled(), expected) << row.Name;
     }
-    EXPECT_TRUE(f.Window->Action("Prostokt1")->isEnabled());
-    EXPECT_TRUE(f.Window->Action("ZapiszPLT1")->isEnabled());
+    EXPECT_FALSE(f.Window->Action("Import1")->isEnabled());
+    EXPECT_FALSE(f.Window->Action("MoveButton")->isEnabled()) << "the transform tools wait for a selection";
 }
 
 TEST_F(MainWindowTest, ZoomCommandsShowTheScale)

@@ -331,6 +331,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TPageValueCase{"HugeGrid", 220, 1e12, kMaxGridStepMM}),
     [](const ::testing::TestParamInfo<TPageValueCase>& info) { return info.param.Name; });
 
+TEST_F(DrawingFileTest, AWidthThatIsNoNumberLeavesTheColoursAlone)
+{
+    const TPageSettings before = FDrawing.GetPageSettings();
+    QByteArray document(1, static_cast<char>(221));
+    document.append(8, '\0');
+    qToLittleEndian(std::numeric_limits<std::uint64_t>::max(), document.data() + 1);
+    ASSERT_TRUE(FDrawing.ReadDocumentSection(document));
+    const TPageSettings after = FDrawing.GetPageSettings();
+    EXPECT_EQ(after.WorkWidth, before.WorkWidth);
+    EXPECT_EQ((std::tuple{after.BackGround, after.GridColor, after.GuideColor, after.PageColor}),
+              (std::tuple{before.BackGround, before.GridColor, before.GuideColor, before.PageColor}));
+}
+
 TEST_F(DrawingFileTest, OlderNegativeSizesAreRefusedToo)
 {
     QByteArray document("\x19\xF6\xFF\xFF\xFF", 5); // tag 25 = -10 tenths

@@ -78,10 +78,10 @@ TEST(RoutineCall, VariableParametersWriteBackAlsoInRecursion)
     TScript s(
         "var total, nodes, a: Integer;\n"
         "procedure Count(var t: Integer; n: Integer); begin if n > 0 then begin t := t + 1; Count(t, n - 1) end; end;\n"
-        "procedure Tree(var r: Integer; n: Integer); var left, right: Integer;\n"
-        "begin left := 0; right := 0;\n"
-        "  if n > 0 then begin Tree(left, n - 1); Tree(right, n - 1) end;\n"
-        "  r := left + right + 1 end;\n"
+        "procedure Tree(var r: Integer; n: Integer); var lo, hi: Integer;\n"
+        "begin lo := 0; hi := 0;\n"
+        "  if n > 0 then begin Tree(lo, n - 1); Tree(hi, n - 1) end;\n"
+        "  r := lo + hi + 1 end;\n"
         "procedure Inc2(var v: Integer); begin v := v + 2 end;\n"
         "begin Count(total, 25); Tree(nodes, 6); Inc2(a); Inc2(a) end.");
     EXPECT_EQ(s.Int("total"), 25);

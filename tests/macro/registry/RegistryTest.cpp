@@ -8,6 +8,7 @@
 #include "macro/registry/TDynaVars.h"
 #include "macro/registry/TInternalVar.h"
 #include "macro/registry/TScriptRegistry.h"
+#include "macro/units/HostUnits.h"
 #include "platform/system/Exception.h"
 
 #include <gtest/gtest.h>
@@ -272,23 +273,13 @@ TEST(Helpers, BindNotifyEventSetsOnlyNotifyEventProperties)
 
 TEST(Helpers, EchoSendsCommentsToPrintAndErrorsToPrintError)
 {
-    static std::vector<std::string> printed;
-    static constexpr std::uint8_t one[] = {0};
-    static const bool registered = [] {
-        for (const char* name : {"Print", "PrintError"})
-            RegisterScriptProc(
-                name,
-                [name](QObject*, TScriptArgs args, TValue&) {
-                    printed.push_back(std::string(name) + ":" + std::string(args[0].Element(1).TextView()));
-                },
-                one);
-        return true;
-    }();
-    (void)registered;
-    printed.clear();
+    std::vector<std::string> printed;
+    SetScriptOutputTargets([&](std::string_view text) { printed.push_back("Print:" + std::string(text)); },
+                           [&](std::string_view text) { printed.push_back("PrintError:" + std::string(text)); });
     TLMCompiler compiler("-- hello\nbegin x end.", nullptr);
     compiler.SetEcho(true);
     EXPECT_THROW(compiler.Compile(), ECompilerError);
+    SetScriptOutputTargets(nullptr, nullptr);
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0], "Print: hello");
     EXPECT_EQ(printed[1].substr(0, 16), "PrintError:Synta");

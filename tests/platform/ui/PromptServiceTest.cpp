@@ -3,8 +3,10 @@
 #include "platform/ui/TQtPromptService.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -50,6 +52,23 @@ TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryRequest)
     EXPECT_EQ(r[4].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
     EXPECT_EQ(r[4].InitialDir, QStringLiteral("/d"));
     EXPECT_EQ(r[5].Kind, TPromptKind::pkSaveFile);
+}
+
+// A file dialog reports the filter entry that was chosen only when a file was chosen.
+TEST(ScriptedPrompts, ChosenFilterIsReportedWithTheFile)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerFile(QStringLiteral("/tmp/a.jpg"), 3).AnswerFile(QString(), 2).AnswerFile(QStringLiteral("/tmp/b"));
+    int chosen = 0;
+    TFileDialogRequest request;
+    request.ChosenFilter = &chosen;
+    EXPECT_EQ(prompts.SaveFile(request), QStringLiteral("/tmp/a.jpg"));
+    EXPECT_EQ(chosen, 3);
+    EXPECT_TRUE(prompts.SaveFile(request).isEmpty());
+    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(prompts.OpenFile(request), QStringLiteral("/tmp/b"));
+    EXPECT_EQ(chosen, 3);
+    EXPECT_TRUE(prompts.AllAnswered());
 }
 
 TEST(ScriptedPrompts, CaptionsFollowTheKindUnlessGiven)
@@ -155,6 +174,27 @@ TShownBox RunRealBox(TMsgDlgType kind, TMsgDlgButtons buttons, const QString& pr
     TQtPromptService qt;
     shown.Result = qt.Message({kind, QString(), QStringLiteral("Czy na pewno?"), buttons});
     return shown;
+}
+
+TEST(QtPrompts, FileDialogReportsTheChosenFilter)
+{
+    TQtPromptService service;
+    QTemporaryDir dir;
+    TFileDialogRequest request;
+    request.Filter = QStringLiteral("Pliki A (*.a)|*.A|Pliki B (*.b)|*.B");
+    request.InitialDir = dir.path();
+    int chosen = 0;
+    request.ChosenFilter = &chosen;
+    const QString file = dir.path() + QStringLiteral("/plik.b");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(dialog->nameFilters().at(1));
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(service.SaveFile(request), file);
+    EXPECT_EQ(chosen, 2);
 }
 
 TEST(QtPrompts, MessageBoxShowsPolishCaptionAndButtons)

@@ -1,0 +1,243 @@
+// TLumera: the file commands. Before a command discards a drawing that holds figures it asks
+// whether to save (Yes, No, Cancel); Yes saves under FileName or asks for a name, and a cancelled
+// name cancels the command. A name without an extension gets ".lmd". Every change of FileName
+// made here is reported through OnFileNameChange.
+
+#include "editor/lumera/TLumera.h"
+
+#include "document/dialogs/TLMOpenDialog.h"
+#include "document/print/TPrinterTarget.h"
+#include "editor/lumera/TLumeraTexts.h"
+#include "model/records/TDrawingFileFormat.h"
+#include "platform/system/TPromptService.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kredix {
+
+namespace {
+
+// True when the file begins with the drawing file's magic.
+bool IsDrawingFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(static_cast<qint64>(kDrawingFileMagic.size()));
+    return head.size() == static_cast<qsizetype>(kDrawingFileMagic.size())
+           && std::equal(kDrawingFileMagic.begin(), kDrawingFileMagic.end(),
+                         reinterpret_cast<const std::uint8_t*>(head.constData()));
+}
+
+} // namespace
+
+QString TLumera::DrawingsFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + texts::kDrawingsFolder + QLatin1Char('/');
+}
+
+void TLumera::NewDrawing()
+{
+    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeClear))
+        return;
+    Document().ClearUndo();
+    Clear(0);
+    Document().DeleteAllUserLayers();
+    SetFileNameAndNotify(QString());
+    SetModified(false);
+}
+
+// The file is checked before anything is cleared: a file that is not a drawing leaves the drawing,
+// its name and its modified flag as they were (the reader reports it). A drawing that cannot be
+// read to its end leaves an unnamed drawing, so that no later save overwrites another file.
+void TLumera::OpenDrawing()
+{
+    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
+        return;
+    FOpenDrawingDialog->SetInitialDir(DrawingsFolder());
+    if (!FOpenDrawingDialog->Execute())
+        return;
+    const QString fileName = FOpenDrawingDialog->GetFileName();
+    if (!IsDrawingFile(fileName)) {
+        ReadDrawingFile(fileName);
+        return;
+    }
+    Document().ClearUndo();
+    Clear(0);
+    SetFileNameAndNotify(QString());
+    if (!ReadDrawingFile(fileName))
+        return;
+    SetFileNameAndNotify(fileName);
+    SetModified(false);
+}
+
+void TLumera::SaveDrawing()
+{
+    if (!FFileName.isEmpty()) {
+        WriteDrawingFile(FFileName);
+        return;
+    }
+    PrepareSaveDialog();
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return;
+    SetFileNameAndNotify(fileName);
+    WriteDrawingFile(fileName);
+}
+
+void TLumera::SaveDrawingAs()
+{
+    PrepareSaveDialog();
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return;
+    FFileName = fileName;
+    WriteDrawingFile(fileName);
+    SetFileNameAndNotify(fileName);
+}
+
+// Yes saves first; a save that does not happen (the name was cancelled) cancels the exit.
+void TLumera::ExitProgram()
+{
+    if (Modified()) {
+        const TModalResult answer =
+            Prompts().MessageDlg(texts::kSaveBeforeExit, TMsgDlgType::mtConfirmation, mbYesNoCancel);
+        if (answer == TModalResult::mrCancel || (answer == TModalResult::mrYes && !SaveBeforeDiscarding()))
+            return;
+    }
+    TerminateApplication();
+}
+
+void TLumera::PrintDrawing()
+{
+    if (!Prompts().PrintDialog(DrawingPrinter()))
+        return;
+    TLMDrawing::PrintDrawing(FFileName);
+    Prompts().ShowMessage(texts::kPrintDone);
+}
+
+// The chosen filter entry decides the format; a name whose extension is not the format's gets
+// the format's extension. With a selection only the selection's area is written.
+void TLumera::ExportPicture()
+{
+    int format = 1;
+    TFileDialogRequest request;
+    request.Filter = texts::kPictureFilter;
+    request.ChosenFilter = &format;
+    QString fileName = Prompts().SaveFile(request);
+    if (fileName.isEmpty())
+        return;
+    format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
+    const QString& extension = texts::kPictureExtensions[format - 1];
+    if (QStringLiteral(".") + QFileInfo(fileName).suffix().toLower() != extension)
+        fileName += extension;
+    const bool selection = HasSelection();
+    switch (format) {
+    case 1: selection ? ExportSelectionAsWmf(fileName) : ExportAsWmf(fileName); break;
+    case 2: selection ? SaveSelectionAsBitmap(fileName) : SaveAsBitmap(fileName); break;
+    case 3: selection ? SaveSelectionAsJpeg(fileName) : SaveAsJpeg(fileName); break;
+    case 4: selection ? SaveSelectionAsPng(fileName) : SaveAsPng(fileName); break;
+    default: selection ? SaveSelectionAsGif(fileName) : SaveAsGif(fileName); break;
+    }
+}
+
+// A DXF file lands on a new layer "DXF" as one group, a metafile as a group on the base layer, a
+// drawing file as one selected group; any other file adds nothing.
+void TLumera::ImportVector()
+{
+    TFileDialogRequest request;
+    request.Filter = texts::kVectorFilter;
+    const QString fileName = Prompts().OpenFile(request);
+    const QString extension = QFileInfo(fileName).suffix().toLower();
+    if (extension == QStringLiteral("dxf"))
+        ImportDXF(fileName, false, false);
+    else if (extension == QStringLiteral("wmf") || extension == QStringLiteral("emf"))
+        ImportWMF(0, fileName);
+    else if (extension == QStringLiteral("lmd"))
+        ImportDrawingFile(fileName);
+}
+
+// The drawing's own page values stay; the file's layers replace the drawing's, which keep their
+// figures. Reading clears the modified flag, so the import sets it again: the drawing changed, and
+// changes made before must still be saved.
+void TLumera::ImportDrawingFile(const QString& fileName)
+{
+    const bool wasModified = Modified();
+    const std::size_t before = Figures().size();
+    const bool read = Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);
+    if (Figures().size() > before) {
+        if (HasSelection())
+            DeSelectAll(0);
+        for (std::size_t i = before; i < Figures().size(); ++i)
+            Figures()[i]->Select();
+        Document().GroupSelection();
+    }
+    SetModified(wasModified || read || Figures().size() > before);
+    Refresh();
+}
+
+// The save question: true when the command may go on.
+bool TLumera::AskToSave(const QString& question)
+{
+    switch (Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYesNoCancel)) {
+    case TModalResult::mrYes: return SaveBeforeDiscarding();
+    case TModalResult::mrNo: return true;
+    default: return false;
+    }
+}
+
+// Saves under FileName, or under a name the save dialog asks for (as it was last left); false
+// when the name was cancelled or the drawing was not written.
+bool TLumera::SaveBeforeDiscarding()
+{
+    if (!FFileName.isEmpty())
+        return WriteDrawingFile(FFileName);
+    const QString fileName = AskDrawingName();
+    if (fileName.isEmpty())
+        return false;
+    FFileName = fileName;
+    const bool written = WriteDrawingFile(fileName);
+    SetFileNameAndNotify(fileName);
+    return written;
+}
+
+// The save dialog asks before it replaces a file.
+void TLumera::PrepareSaveDialog()
+{
+    FDrawingSaveDialog->SetInitialDir(DrawingsFolder());
+}
+
+QString TLumera::AskDrawingName()
+{
+    if (!FDrawingSaveDialog->Execute())
+        return QString();
+    QString fileName = FDrawingSaveDialog->GetFileName();
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += texts::kDrawingExtension;
+    return fileName;
+}
+
+void TLumera::SetFileNameAndNotify(const QString& fileName)
+{
+    FFileName = fileName;
+    if (OnFileNameChange)
+        OnFileNameChange(this);
+}
+
+// The drawing written whole, Modified cleared; false (and said so) when it could not be.
+bool TLumera::WriteDrawingFile(const QString& fileName)
+{
+    return Document().SaveToFile(fileName);
+}
+
+// False when the file was no drawing or was not read to its end (the reader said so).
+bool TLumera::ReadDrawingFile(const QString& fileName)
+{
+    return Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmOpen);
+}
+
+} // namespace kredix

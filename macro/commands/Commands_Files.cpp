@@ -1,0 +1,80 @@
+// Files, blocks, printing and the clipboard. "Clear" deletes the figures of the active layer,
+// or every figure when the active layer is the base layer.
+
+#include "document/print/TPrinterTarget.h"
+#include "macro/commands/CommandSupport.h"
+#include "macro/commands/DrawingCommandHandlers.h"
+
+#include <QFileInfo>
+
+namespace kredix::DrawingCommands {
+
+void CopyToClipBoard(const TCommandCall& call, TValue&)
+{
+    call.Drawing().CopyToClipBoard();
+}
+
+void CutToClipBoard(const TCommandCall& call, TValue&)
+{
+    call.Drawing().CutToClipBoard();
+}
+
+void PasteFromClipBoard(const TCommandCall& call, TValue&)
+{
+    TDrawingDocument& drawing = call.Drawing();
+    drawing.PasteFromClipBoard(drawing.ActiveLayer());
+}
+
+void Clear(const TCommandCall& call, TValue&)
+{
+    TDrawingDocument& drawing = call.Drawing();
+    drawing.Clear(drawing.ActiveLayer());
+}
+
+void SaveToFile(const TCommandCall& call, TValue&)
+{
+    const QString fileName = call.Text(0);
+    call.Drawing().SaveToFile(fileName);
+}
+
+// The file's layers replace the drawing's and its figures come after the drawing's own.
+void LoadFromFile(const TCommandCall& call, TValue&)
+{
+    const QString fileName = call.Text(0);
+    call.Drawing().LoadFromFile(fileName);
+}
+
+void MakeSelectionBlock(const TCommandCall& call, TValue&)
+{
+    const QString fileName = call.Text(0);
+    call.Drawing().MakeSelectionBlock(fileName);
+}
+
+// The file as named or, when there is none, in the block folder; nothing when neither exists.
+void InsertBlock(const TCommandCall& call, TValue&)
+{
+    const QString fileName = call.Text(0);
+    const double x = call.Number(1), y = call.Number(2);
+    TDrawingDocument& drawing = call.Drawing();
+    const QString inFolder = drawing.BlockDirectory() + fileName;
+    const QString found = QFileInfo::exists(fileName) ? fileName : QFileInfo::exists(inFolder) ? inFolder : QString();
+    if (!found.isEmpty())
+        drawing.InsertBlockwithFileName(drawing.ActiveLayer(), found, x, y);
+}
+
+void ExportAsWmf(const TCommandCall& call, TValue&)
+{
+    const QString fileName = call.Text(0);
+    call.Drawing().ExportAsWmf(fileName);
+}
+
+// On the program's printer, with the job title "Wydruk".
+void PrintDrawing(const TCommandCall& call, TValue&)
+{
+    const QString title = QStringLiteral("Wydruk");
+    TDrawingDocument& drawing = call.Drawing();
+    TPrinterTarget target(DrawingPrinter());
+    drawing.PrintDrawing(target, title);
+}
+
+} // namespace kredix::DrawingCommands

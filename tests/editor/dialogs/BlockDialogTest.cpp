@@ -1,0 +1,287 @@
+// The block library dialog driven on the offscreen platform over a block folder of its own: the
+// libraries and their sorted names, names that would leave the folder refused, new libraries,
+// adding blocks (copied in from elsewhere, never over a file), removing a block, the preview
+// scaled and centred (also for a block without width or height), and a name dragged from the
+// list onto the drawing.
+
+#include "tests/model/figures/FigureTestSupport.h"
+
+#include "document/TDragController.h"
+#include "editor/dialogs/BlockLibraryFile.h"
+#include "editor/dialogs/TBlockForm.h"
+#include "editor/dialogs/TLMBlockDlg.h"
+#include "editor/lumera/TLumera.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "platform/system/TTextCodec.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kredix {
+namespace {
+
+using test::TTestFigureClass;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class BlockDialog : public ::testing::Test {
+protected:
+    BlockDialog()
+    {
+        Folder = Dir.path() + QLatin1Char('/');
+        Editor.SetBlockDirectory(Folder);
+    }
+    ~BlockDialog() override
+    {
+        Form().hide();
+        Dialog().SetCadControl(nullptr);
+    }
+
+    static TLMBlockDlg& Dialog() { return TLMBlockDlg::Shared(); }
+    static TBlockForm& Form() { return *Dialog().Form(); }
+    static QStringList Libraries()
+    {
+        QStringList names;
+        for (int i = 0; i < Form().ComboBox1()->count(); ++i)
+            names << Form().ComboBox1()->itemText(i);
+        return names;
+    }
+    static QStringList Names()
+    {
+        QStringList names;
+        for (int i = 0; i < Form().BlockLBox()->count(); ++i)
+            names << Form().BlockLBox()->item(i)->text();
+        return names;
+    }
+    // A block file: the record of a box-shaped figure of the class named "TBlock".
+    void WriteBlock(const QString& path, TDoublePoint p1, TDoublePoint p3)
+    {
+        auto block = BlockClass.Make(nullptr, nullptr, p1, TDoublePoint{p3.X, p1.Y}, p3, TDoublePoint{p1.X, p3.Y});
+        QByteArray record;
+        TRecordWriter writer(record);
+        block->SaveToStream(writer);
+        WriteAll(path, record);
+    }
+    void SelectLibrary(const QString& name)
+    {
+        Form().ComboBox1()->setCurrentIndex(Form().ComboBox1()->findText(name));
+        Form().ComboBox1Click();
+    }
+
+    QTemporaryDir Dir;
+    QString Folder;
+    TLumera Editor;
+    TTestFigureClass BlockClass{QStringLiteral("TBlock"), TShapeKind::skBox};
+    test::TRegisteredClasses Registered{&BlockClass};
+};
+
+TEST_F(BlockDialog, LibrariesAndTheirNamesAreListedSorted)
+{
+    WriteAll(Folder + QStringLiteral("beta.lml"), "b\r\nA\r\n");
+    WriteAll(Folder + QStringLiteral("Alfa.LML"), "x\r\n");
+    WriteAll(Folder + QStringLiteral("notes.txt"), "y\r\n");
+    Editor.ShowBlockDialog();
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Bloki"));
+    EXPECT_EQ(Libraries(), (QStringList{QStringLiteral("Alfa"), QStringLiteral("beta")}));
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("x")});
+    SelectLibrary(QStringLiteral("beta"));
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("A"), QStringLiteral("b")}));
+    EXPECT_EQ(Form().BlockLBox()->currentRow(), 0);
+}
+
+TEST_F(BlockDialog, NamesThatLeaveTheFolderAreNotRead)
+{
+    WriteAll(Folder + QStringLiteral("lib.lml"),
+             "../evil\r\nsub/x\r\n\r\n..\r\nok\r\nwin\\dir\r\n" + ToCp1250(QStringLiteral("żuraw")) + "\n");
+    Editor.ShowBlockDialog();
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("ok"), QStringLiteral("żuraw")}));
+}
+
+TEST_F(BlockDialog, NewLibraryIsAnEmptyFileUnderAPlainUnusedName)
+{
+    WriteAll(Folder + QStringLiteral("stara.lml"), "a\r\n");
+    Editor.ShowBlockDialog();
+    TScriptedPromptService prompts;
+    prompts.AnswerText(QStringLiteral("nowa"))
+        .AnswerText(QStringLiteral("nowa"))
+        .AnswerMessage(TModalResult::mrOk)
+        .AnswerText(QStringLiteral("Nowa"))
+        .AnswerText(QStringLiteral("../poza"))
+        .AnswerText(QStringLiteral("a/b"))
+        .AnswerText(QString())
+        .CancelQuery(TPromptKind::pkText);
+    TPromptServiceScope scope(prompts);
+    Form().NewLibrary1Click();
+    ASSERT_TRUE(QFile::exists(Folder + QStringLiteral("nowa.lml")));
+    EXPECT_TRUE(ReadAll(Folder + QStringLiteral("nowa.lml")).isEmpty());
+    EXPECT_EQ(Form().ComboBox1()->currentText(), QStringLiteral("nowa"));
+    EXPECT_TRUE(Names().isEmpty());
+    Form().NewLibrary1Click(); // the same name again
+    EXPECT_EQ(prompts.Requests()[2].Text, QStringLiteral("Biblioteka nowa już istnieje."));
+    EXPECT_EQ(prompts.Requests()[2].MessageKind, TMsgDlgType::mtError);
+    Form().NewLibrary1Click(); // letter case makes another name
+    for (int i = 0; i < 4; ++i)
+        Form().NewLibrary1Click();
+    EXPECT_TRUE(prompts.AllAnswered());
+    EXPECT_EQ(Libraries(), (QStringList{QStringLiteral("nowa"), QStringLiteral("Nowa"), QStringLiteral("stara")}));
+    EXPECT_FALSE(QFile::exists(Dir.path() + QStringLiteral("/../poza.lml")));
+    EXPECT_EQ(QDir(Folder).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    EXPECT_EQ(prompts.Requests()[0].Caption, QStringLiteral("Utwórz nową bibliotekę"));
+    EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Wprowadź nazwę nowej biblioteki:"));
+}
+
+TEST_F(BlockDialog, AddedBlocksAreCopiedInWithoutOverwritingAndTheListIsSavedSorted)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QLatin1Char('/');
+    WriteAll(Folder + QStringLiteral("lib.lml"), "b\r\na\r\n");
+    WriteAll(outside + QStringLiteral("żuraw.lmb"), "outside");
+    WriteAll(outside + QStringLiteral("b.lmb"), "outside b");
+    WriteAll(Folder + QStringLiteral("b.lmb"), "inside b");
+    WriteAll(Folder + QStringLiteral("c.lmb"), "inside c");
+    Editor.ShowBlockDialog();
+    TScriptedPromptService prompts;
+    prompts.AnswerFiles(
+        {outside + QStringLiteral("żuraw.lmb"), outside + QStringLiteral("b.lmb"), Folder + QStringLiteral("c.lmb")});
+    TPromptServiceScope scope(prompts);
+    Form().AddBlocksToLibrary1Click();
+    EXPECT_EQ(prompts.Requests()[0].Filter, QStringLiteral("Bloki Kredix|*.lmb"));
+    EXPECT_EQ(prompts.Requests()[0].InitialDir, Folder);
+    EXPECT_EQ(Names(),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("żuraw")}));
+    EXPECT_EQ(ReadAll(Folder + QStringLiteral("lib.lml")),
+              "a\r\nb\r\nc\r\n" + ToCp1250(QStringLiteral("żuraw")) + "\r\n");
+    EXPECT_EQ(ReadAll(Folder + QStringLiteral("żuraw.lmb")), "outside");
+    EXPECT_EQ(ReadAll(Folder + QStringLiteral("b.lmb")), "inside b");
+    EXPECT_EQ(ReadAll(Folder + QStringLiteral("c.lmb")), "inside c");
+}
+
+TEST_F(BlockDialog, RemovingABlockKeepsItsFile)
+{
+    WriteAll(Folder + QStringLiteral("lib.lml"), "a\r\nb\r\n");
+    WriteBlock(Folder + QStringLiteral("a.lmb"), {0, 0}, {10, 10});
+    Editor.ShowBlockDialog();
+    Form().RemoveFromLibrary1Click();
+    EXPECT_EQ(Names(), QStringList{QStringLiteral("b")});
+    EXPECT_EQ(ReadAll(Folder + QStringLiteral("lib.lml")), "b\r\n");
+    EXPECT_TRUE(QFile::exists(Folder + QStringLiteral("a.lmb")));
+    Form().RemoveFromLibrary1Click();
+    EXPECT_TRUE(Names().isEmpty());
+    EXPECT_EQ(Form().PreviewFigure(), nullptr);
+}
+
+struct TPreviewCase {
+    TDoublePoint P1;
+    TDoublePoint P3;
+    TDoubleRect Shown; // (MinX, MinY, MaxX, MaxY) in the box
+};
+
+TEST_F(BlockDialog, PreviewIsScaledToFitAndCentred)
+{
+    const TPreviewCase cases[] = {
+        {{10, 20}, {220, 70}, {0.5, 40.5, 105.5, 65.5}}, // 210 x 50: half size
+        {{0, 0}, {50, 210}, {40.5, 0.5, 65.5, 105.5}},   // 50 x 210
+        {{10, 20}, {220, 20}, {0.5, 53, 105.5, 53}},     // no height: the width decides
+        {{30, 10}, {30, 80}, {53, 0.5, 53, 105.5}},      // no width: the height decides
+        {{30, 30}, {30, 30}, {53, 53, 53, 53}},          // a point: not scaled
+    };
+    QStringList lines;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        lines << QStringLiteral("b%1").arg(i);
+        WriteBlock(Folder + lines.back() + QStringLiteral(".lmb"), cases[i].P1, cases[i].P3);
+    }
+    WriteAll(Folder + QStringLiteral("lib.lml"), lines.join(QStringLiteral("\r\n")).toLatin1());
+    Editor.ShowBlockDialog();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Form().BlockLBox()->setCurrentRow(static_cast<int>(i));
+        Form().BlockLBoxClick();
+        ASSERT_NE(Form().PreviewFigure(), nullptr) << i;
+        const TDoubleRect shown = Form().PreviewFigure()->GetBoundsRect();
+        EXPECT_DOUBLE_EQ(shown.Left, cases[i].Shown.Left) << i;
+        EXPECT_DOUBLE_EQ(shown.Top, cases[i].Shown.Top) << i;
+        EXPECT_DOUBLE_EQ(shown.Right, cases[i].Shown.Right) << i;
+        EXPECT_DOUBLE_EQ(shown.Bottom, cases[i].Shown.Bottom) << i;
+        EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + lines[static_cast<int>(i)] + QStringLiteral(".lmb"));
+    }
+    // The name already previewed is not read again.
+    const TFigure* shown = Form().PreviewFigure();
+    Form().BlockLBoxClick();
+    EXPECT_EQ(Form().PreviewFigure(), shown);
+}
+
+TEST_F(BlockDialog, FilesThatAreNoBlocksShowNoPreview)
+{
+    WriteAll(Folder + QStringLiteral("lib.lml"), "brak\r\nobcy\r\nucięty\r\n");
+    WriteAll(Folder + QStringLiteral("obcy.lmb"), "TLine\0junk");
+    WriteAll(Folder + ToCp1250(QStringLiteral("ucięty.lmb")), "TBlock");
+    Editor.ShowBlockDialog();
+    for (int row = 0; row < 3; ++row) {
+        Form().BlockLBox()->setCurrentRow(row);
+        Form().BlockLBoxClick();
+        EXPECT_EQ(Form().PreviewFigure(), nullptr) << row;
+    }
+}
+
+// The list is the source of the drag; the host of the drawing takes the drop on the surface.
+TEST_F(BlockDialog, NameDraggedFromTheListIsDroppedOnTheDrawing)
+{
+    WriteAll(Folder + QStringLiteral("lib.lml"), "okno\r\n");
+    Editor.resize(700, 500);
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Editor.ShowBlockDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    QListWidget* list = Form().BlockLBox();
+    QObject* droppedFrom = nullptr;
+    TDoublePoint droppedAt;
+    Editor.OnSurfaceDragOver = [&](QObject*, QObject* source, double, double, TDragState, bool& accept) {
+        accept = source == list;
+    };
+    Editor.OnSurfaceDragDrop = [&](QObject*, QObject* source, double x, double y) {
+        droppedFrom = source;
+        droppedAt = {x, y};
+    };
+    const QPoint item = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, item);
+    QMouseEvent away(QEvent::MouseMove, QPointF(item + QPoint(30, 0)),
+                     QPointF(list->viewport()->mapToGlobal(item + QPoint(30, 0))), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(list->viewport(), &away);
+    ASSERT_TRUE(TDragController::Instance().Dragging());
+    EXPECT_EQ(TDragController::Instance().Source(), list);
+    double x = 40;
+    double y = 30;
+    Editor.WorldToScreen(x, y);
+    const QPoint target = Editor.Surface()->mapToGlobal(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    QMouseEvent over(QEvent::MouseMove, QPointF(Editor.Surface()->mapFromGlobal(target)), QPointF(target), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(Editor.Surface(), &over);
+    QMouseEvent drop(QEvent::MouseButtonRelease, QPointF(Editor.Surface()->mapFromGlobal(target)), QPointF(target),
+                     Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(Editor.Surface(), &drop);
+    EXPECT_FALSE(TDragController::Instance().Dragging());
+    EXPECT_EQ(droppedFrom, list);
+    EXPECT_DOUBLE_EQ(droppedAt.X, 40);
+    EXPECT_DOUBLE_EQ(droppedAt.Y, 30);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("okno"));
+}
+
+} // namespace
+} // namespace kredix

@@ -1,0 +1,186 @@
+// The layer dialog driven through its form on the offscreen platform: the grid and the active
+// layer's label follow the drawing; the menu creates, deletes (after the question), merges, grays
+// and hides layers; the cells choose the active layer and switch visibility and graying.
+
+#include "editor/dialogs/TLMLayerDlg.h"
+#include "editor/dialogs/TLayerD.h"
+#include "editor/lumera/TLumera.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kredix {
+namespace {
+
+class LayerDialog : public ::testing::Test {
+protected:
+    LayerDialog()
+    {
+        Editor.resize(600, 400);
+        Editor.ShowLayerDialog();
+        QApplication::processEvents();
+    }
+    ~LayerDialog() override
+    {
+        Dialog().Hide();
+        Dialog().SetCadControl(nullptr);
+    }
+
+    static TLMLayerDlg& Dialog() { return TLMLayerDlg::Shared(); }
+    static TLayerD& Form() { return *Dialog().Form(); }
+    TDrawingDocument& Doc() { return Editor.Document(); }
+
+    // The grid as rows of its three texts.
+    static QStringList Rows()
+    {
+        QStringList rows;
+        QTableWidget* grid = Form().Grid();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 3; ++column)
+                cells << (grid->item(row, column) ? grid->item(row, column)->text() : QStringLiteral("?"));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    // A click on a cell of the grid, as the user makes it.
+    static void ClickCell(int row, int column)
+    {
+        QTableWidget* grid = Form().Grid();
+        const QRect cell = grid->visualItemRect(grid->item(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    static void Choose(int kind) { Form().MenuItem(kind)->trigger(); }
+
+    TLumera Editor;
+};
+
+TEST_F(LayerDialog, ShowsTheDrawingsLayers)
+{
+    EXPECT_TRUE(Dialog().GetVisible());
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("Warstwy"));
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral(" Warstwa bazowa| V|")});
+    EXPECT_EQ(Form().ActiveLabel()->text(), QStringLiteral("Warstwa bazowa"));
+    QStringList captions;
+    for (QAction* action : Form().pMenu()->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(captions.join(QLatin1Char('/')), QStringLiteral("Nowa warstwa/Usuń warstwę/-/Złącz warstwy widoczne/"
+                                                              "Połącz wszystkie warstwy/-/Warstwy nieaktywne "
+                                                              "wyszarzone/Schowaj warstwy nieaktywne/Pokaż wszystkie "
+                                                              "warstwy"));
+}
+
+TEST_F(LayerDialog, NewLayersComeFromTheQuestionAndAnEmptyNameIsAName)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerText(QStringLiteral("Osie")).CancelQuery(TPromptKind::pkText).AnswerText(QString());
+    TPromptServiceScope scope(prompts);
+    for (int i = 0; i < 3; ++i)
+        Choose(TLayerD::kNewLayer);
+    EXPECT_TRUE(prompts.AllAnswered());
+    EXPECT_EQ(prompts.Requests()[0].Caption, QStringLiteral("Nowa warstwa"));
+    EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Podaj nazwę nowej warstwy:"));
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" Osie| V|"),
+                                   QStringLiteral(" | V|")}));
+}
+
+TEST_F(LayerDialog, CellsChooseTheActiveLayerAndSwitchVisibilityAndGraying)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    Doc().NewLayer(QStringLiteral("B"));
+    Dialog().RefreshGrid();
+    ClickCell(2, 0);
+    EXPECT_EQ(Doc().ActiveLayer(), 2);
+    EXPECT_EQ(Form().ActiveLabel()->text(), QStringLiteral("B"));
+
+    ClickCell(1, 2); // gray A
+    EXPECT_EQ(Rows()[1], QStringLiteral(" A| V| F"));
+    ClickCell(1, 1); // a grayed layer's V hides it
+    EXPECT_EQ(Rows()[1], QStringLiteral(" A||"));
+    ClickCell(1, 2); // the F of a hidden layer changes nothing
+    EXPECT_EQ(Rows()[1], QStringLiteral(" A||"));
+    EXPECT_TRUE(Doc().GetLayer(1)->IsHidden());
+    ClickCell(1, 1); // shown again, not grayed
+    EXPECT_EQ(Rows()[1], QStringLiteral(" A| V|"));
+
+    // Indexes past the layers do nothing.
+    for (int kind : {TLayerD::kSetActive, TLayerD::kToggleVisible, TLayerD::kToggleGrayed})
+        Dialog().LayerCommand(kind, QString(), 7);
+    EXPECT_EQ(Doc().ActiveLayer(), 2);
+    EXPECT_EQ(Rows().size(), 3);
+}
+
+TEST_F(LayerDialog, GrayHideShowAndMergeInactiveLayers)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    Doc().NewLayer(QStringLiteral("B"));
+    Doc().SetActiveLayer(1);
+    Dialog().RefreshGrid();
+    Choose(TLayerD::kHideInactive);
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral(" Warstwa bazowa||"), QStringLiteral(" A| V|"), QStringLiteral(" B||")}));
+    Choose(TLayerD::kShowAll);
+    Choose(TLayerD::kGrayInactive);
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V| F"), QStringLiteral(" A| V|"),
+                                   QStringLiteral(" B| V| F")}));
+    Choose(TLayerD::kShowAll);
+    EXPECT_EQ(Rows(),
+              (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" A| V|"), QStringLiteral(" B| V|")}));
+    Doc().HideLayer(2);
+    Choose(TLayerD::kMergeVisible);
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" B||")}));
+    Choose(TLayerD::kMergeAll);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral(" Warstwa bazowa| V|")});
+    EXPECT_EQ(Form().ActiveLabel()->text(), QStringLiteral("Warstwa bazowa"));
+}
+
+TEST_F(LayerDialog, DeletingAsksFirstAndRefreshesAfterEitherAnswer)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    Doc().SetActiveLayer(1);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrNo).AnswerMessage(TModalResult::mrYes);
+    TPromptServiceScope scope(prompts);
+    Choose(TLayerD::kDeleteLayer);
+    EXPECT_EQ(Rows().size(), 2); // refreshed from the drawing, which still has both
+    EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Usunąć wybraną warstwę wraz z jej zawartością?"));
+    EXPECT_TRUE(prompts.Requests()[0].Buttons == mbYesNo);
+    Choose(TLayerD::kDeleteLayer);
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral(" Warstwa bazowa| V|")});
+    EXPECT_EQ(Doc().ActiveLayer(), 0);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// Without an editor the form's commands go nowhere; an editor that goes away leaves none.
+TEST_F(LayerDialog, CommandsNeedAnEditor)
+{
+    {
+        TLumera other;
+        Dialog().SetCadControl(&other);
+    }
+    EXPECT_EQ(Dialog().CadControl(), nullptr);
+    Choose(TLayerD::kMergeAll);
+    Dialog().RefreshGrid();
+    Dialog().LayerCommand(TLayerD::kNewLayer, QStringLiteral("X"), 0);
+    EXPECT_EQ(Doc().GetLayerCount(), 1);
+}
+
+TEST_F(LayerDialog, RefreshFollowsTheDrawingOnlyWhileShown)
+{
+    Dialog().Hide();
+    Doc().NewLayer(QStringLiteral("A"));
+    Dialog().Refresh();
+    EXPECT_EQ(Rows().size(), 1);
+    EXPECT_TRUE(Editor.SetLayerDialogVisible(true));
+    EXPECT_EQ(Rows().size(), 2);
+    Editor.SetLayerDialogPos(40, 50);
+    EXPECT_EQ(Form().pos(), QPoint(40, 50));
+}
+
+} // namespace
+} // namespace kredix

@@ -1,0 +1,362 @@
+// The file commands through the scripted prompt service: New, Open, Save, Save as and Exit with
+// every answer of the save question, cancelled dialogs, a name without extension, a file that is
+// no drawing, a drawing cut short and a save that fails; a drawing made with the mouse comes back
+// from its file figure for figure.
+
+#include "tests/editor/lumera/EditorTestSupport.h"
+
+#include "model/figures/basic/FigureSupport.h"
+#include "model/figures/basic/TLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace kredix::test {
+namespace {
+
+const QString kSaveQuestionNew =
+    QStringLiteral("Czy chcesz zapisać zmiany przed\r\nskasowaniem całej zawartości rysunku?");
+const QString kSaveQuestionOpen = QStringLiteral("Czy chcesz zapisać zmiany przed wczytaniem rysunku?");
+const QString kSaveQuestionExit = QStringLiteral("Czy chcesz zapisać zmiany przed zakończeniem pracy?");
+
+class FileCommands : public ShownEditor {
+protected:
+    FileCommands()
+    {
+        E.OnFileNameChange = [this](QObject* sender) {
+            EXPECT_EQ(sender, &E);
+            ++NameChanges;
+        };
+    }
+
+    QString Path(const QString& name) const { return Dir.path() + QLatin1Char('/') + name; }
+    void AddLine(double y)
+    {
+        Doc().AddFigure(TLine::Create(Doc().GetLayer(0), &Doc(), 1, {20, y}, {50, y}, TFigurePen{}, TRowStyle::rsNone));
+        E.SetModified(true);
+    }
+    std::vector<QByteArray> Records()
+    {
+        std::vector<QByteArray> records;
+        for (const TFigurePtr& figure : E.Figures())
+            records.push_back(RecordOf(*figure));
+        return records;
+    }
+    // A drawing file holding one line, written by a drawing of its own.
+    QString WriteDrawing(const QString& name, double y)
+    {
+        TLumera other;
+        other.Document().AddFigure(TLine::Create(other.Document().GetLayer(0), &other.Document(), 1, {20, y}, {50, y},
+                                                 TFigurePen{}, TRowStyle::rsNone));
+        EXPECT_TRUE(other.SaveToFile(Path(name)));
+        return Path(name);
+    }
+
+    QTemporaryDir Dir;
+    TScriptedPromptService Prompts;
+    TPromptServiceScope Scope{Prompts};
+    int NameChanges = 0;
+};
+
+TEST_F(FileCommands, NewOnAnEmptyDrawingAsksNothing)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    E.SetModified(true);
+    E.DoCommand(dcNew);
+    EXPECT_TRUE(Prompts.Requests().empty());
+    EXPECT_EQ(Doc().GetLayerCount(), 1);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(NameChanges, 1);
+}
+
+TEST_F(FileCommands, NewAsksToSaveAndEachAnswerDoesItsPart)
+{
+    AddLine(20);
+    Doc().NewLayer(QStringLiteral("A"));
+    E.SetFileName(Path(QStringLiteral("stary.lmd")));
+
+    Prompts.AnswerMessage(TModalResult::mrCancel);
+    E.DoCommand(dcNew);
+    EXPECT_EQ(E.Figures().size(), 1u);
+    ASSERT_EQ(Prompts.Requests().size(), 1u);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionNew);
+    EXPECT_TRUE(Prompts.Requests()[0].Buttons == mbYesNoCancel);
+
+    Prompts.AnswerMessage(TModalResult::mrYes);
+    E.DoCommand(dcNew);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("stary.lmd"))));
+    EXPECT_TRUE(E.Figures().empty());
+    EXPECT_EQ(Doc().GetLayerCount(), 1);
+    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+
+    AddLine(30);
+    Prompts.AnswerMessage(TModalResult::mrNo);
+    E.DoCommand(dcNew);
+    EXPECT_TRUE(E.Figures().empty());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// Yes on an unnamed drawing asks for a name; cancelling it cancels the command.
+TEST_F(FileCommands, YesOnAnUnnamedDrawingAsksForTheName)
+{
+    AddLine(20);
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerFile(QString());
+    E.DoCommand(dcNew);
+    EXPECT_EQ(E.Figures().size(), 1u);
+    EXPECT_TRUE(E.Modified());
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerFile(Path(QStringLiteral("plan")));
+    E.DoCommand(dcNew);
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("plan.lmd"))));
+    EXPECT_TRUE(E.Figures().empty());
+    const TPromptRecord& dialog = Prompts.Requests()[1];
+    EXPECT_EQ(dialog.Kind, TPromptKind::pkSaveFile);
+    EXPECT_EQ(dialog.Caption, QStringLiteral("Zapisz rysunek Kredix"));
+    EXPECT_EQ(dialog.Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+TEST_F(FileCommands, SaveAddsTheExtensionOnlyWhereThereIsNone)
+{
+    AddLine(20);
+    Prompts.AnswerFile(Path(QStringLiteral("plan")));
+    E.DoCommand(dcSave);
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("plan.lmd")));
+    EXPECT_TRUE(QFile::exists(E.FileName()));
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(NameChanges, 1);
+    EXPECT_EQ(Prompts.Requests()[0].InitialDir, TLumera::DrawingsFolder());
+    EXPECT_TRUE(Prompts.Requests()[0].FileName.isEmpty());
+
+    // Saving again writes under the name without asking.
+    AddLine(30);
+    E.DoCommand(dcSave);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(Prompts.Requests().size(), 1u);
+
+    Prompts.AnswerFile(Path(QStringLiteral("plan.txt")));
+    E.DoCommand(dcSaveAs);
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("plan.txt")));
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("plan.txt"))));
+    EXPECT_EQ(NameChanges, 2);
+
+    Prompts.AnswerFile(QString());
+    AddLine(40);
+    E.DoCommand(dcSaveAs);
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("plan.txt")));
+    EXPECT_TRUE(E.Modified());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+TEST_F(FileCommands, DrawingComesBackFromItsFile)
+{
+    E.SetTool(TToolKind::tkFigure, QStringLiteral("TLine"));
+    for (TDoublePoint p : {TDoublePoint{20, 30}, TDoublePoint{60, 45}}) {
+        Move(p);
+        Click(p);
+    }
+    E.SetTool(TToolKind::tkFigure, QStringLiteral("TCircle"));
+    for (TDoublePoint p : {TDoublePoint{100, 80}, TDoublePoint{120, 80}}) {
+        Move(p);
+        Click(p);
+    }
+    Doc().NewLayer(QStringLiteral("Druga"));
+    const std::vector<QByteArray> drawn = Records();
+    Prompts.AnswerFile(Path(QStringLiteral("rysunek")))
+        .AnswerMessage(TModalResult::mrNo)
+        .AnswerFile(Path(QStringLiteral("rysunek.lmd")));
+    E.DoCommand(dcSaveAs);
+    E.DoCommand(dcOpen);
+    EXPECT_EQ(Records(), drawn);
+    EXPECT_EQ(Doc().GetLayerCount(), 2);
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("rysunek.lmd")));
+    EXPECT_FALSE(E.Modified());
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+    EXPECT_EQ(Prompts.Requests()[1].Text, kSaveQuestionOpen);
+    EXPECT_EQ(Prompts.Requests()[2].Caption, QStringLiteral("Otwórz rysunek"));
+    EXPECT_EQ(Prompts.Requests()[2].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
+    EXPECT_EQ(Prompts.Requests()[2].InitialDir, TLumera::DrawingsFolder());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A cancelled open dialog keeps the drawing and its unsaved changes as they were.
+TEST_F(FileCommands, CancelledOpenKeepsTheDrawingModified)
+{
+    AddLine(20);
+    Prompts.AnswerMessage(TModalResult::mrNo).AnswerFile(QString());
+    E.DoCommand(dcOpen);
+    EXPECT_EQ(E.Figures().size(), 1u);
+    EXPECT_TRUE(E.Modified());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A file that is no drawing leaves everything as it was; the reader says so.
+TEST_F(FileCommands, OpeningAFileThatIsNoDrawingChangesNothing)
+{
+    const QString own = WriteDrawing(QStringLiteral("wlasny.lmd"), 20);
+    QFile foreign(Path(QStringLiteral("obcy.lmd")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("not a drawing at all");
+    foreign.close();
+    Prompts.AnswerFile(own);
+    E.DoCommand(dcOpen);
+    AddLine(40);
+    const std::vector<QByteArray> before = Records();
+    Prompts.AnswerMessage(TModalResult::mrNo).AnswerFile(foreign.fileName()).AnswerMessage(TModalResult::mrOk);
+    E.DoCommand(dcOpen);
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(E.FileName(), own);
+    EXPECT_TRUE(E.Modified());
+    EXPECT_EQ(Prompts.Requests().back().Text, QStringLiteral("Niewłaściwy format danych!"));
+
+    // A later save writes the drawing's own file; the foreign one stays.
+    E.DoCommand(dcSave);
+    QFile check(foreign.fileName());
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("not a drawing at all"));
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A drawing cut short loads what it holds and leaves the drawing unnamed and modified, so that no
+// save writes over another file without asking.
+TEST_F(FileCommands, DrawingCutShortLeavesAnUnnamedDrawing)
+{
+    const QString whole = WriteDrawing(QStringLiteral("caly.lmd"), 20);
+    QFile source(whole);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QFile cut(Path(QStringLiteral("uciety.lmd")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() - 7));
+    cut.close();
+    E.SetFileName(whole);
+    Prompts.AnswerFile(cut.fileName()).AnswerMessage(TModalResult::mrOk);
+    E.DoCommand(dcOpen);
+    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_TRUE(E.Modified());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+TEST_F(FileCommands, ExitAsksOnlyForAModifiedDrawingAndEachAnswerDoesItsPart)
+{
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 1);
+    EXPECT_TRUE(Prompts.Requests().empty());
+
+    AddLine(20);
+    Prompts.AnswerMessage(TModalResult::mrCancel);
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 1);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionExit);
+
+    Prompts.AnswerMessage(TModalResult::mrNo);
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 2);
+    EXPECT_TRUE(E.Modified());
+
+    // Yes, then Cancel in the save dialog: nothing is saved and the program goes on.
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerFile(QString());
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 2);
+    EXPECT_TRUE(E.Modified());
+
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerFile(Path(QStringLiteral("koniec")));
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 3);
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("koniec.lmd")));
+    EXPECT_TRUE(QFile::exists(E.FileName()));
+    EXPECT_FALSE(E.Modified());
+
+    // Saved: exit asks nothing.
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 4);
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A save that fails leaves the drawing modified and stops the command that wanted it saved.
+TEST_F(FileCommands, FailedSaveKeepsTheChangesAndStopsTheCommand)
+{
+    AddLine(20);
+    const QString nowhere = Path(QStringLiteral("brak/plan.lmd"));
+    E.SetFileName(nowhere);
+    Prompts.AnswerMessage(TModalResult::mrOk);
+    E.DoCommand(dcSave);
+    EXPECT_TRUE(E.Modified());
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 0);
+    Prompts.AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
+    E.DoCommand(dcNew);
+    EXPECT_EQ(E.Figures().size(), 1u);
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A drawing file's figures join the drawing as one selected group; the drawing stays modified.
+TEST_F(FileCommands, ImportAddsTheFilesFiguresAsOneGroup)
+{
+    const QString file = WriteDrawing(QStringLiteral("czesc.lmd"), 70);
+    AddLine(20);
+    E.SetModified(false);
+    Prompts.AnswerFile(file);
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 2u);
+    EXPECT_FALSE(E.Figures()[0]->GetSelected());
+    EXPECT_TRUE(E.Figures()[1]->GetClass().InheritsFrom(u"TFigureGrp"));
+    EXPECT_TRUE(E.Figures()[1]->GetSelected());
+    EXPECT_TRUE(E.Modified());
+    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_EQ(Prompts.Requests()[0].Filter,
+              QStringLiteral("Pliki wektorowe (*.dxf,*.wmf,*.emf,*.lmd)|*.DXF;*.WMF;*.EMF;*.LMD"));
+
+    // A file that is no drawing adds nothing and keeps the flag; a cancelled dialog does nothing.
+    QFile foreign(Path(QStringLiteral("obcy.LMD")));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write("junk");
+    foreign.close();
+    E.SetModified(false);
+    Prompts.AnswerFile(foreign.fileName()).AnswerMessage(TModalResult::mrOk).AnswerFile(QString());
+    E.DoCommand(dcImportVector);
+    E.DoCommand(dcImportVector);
+    EXPECT_EQ(E.Figures().size(), 2u);
+    EXPECT_FALSE(E.Modified());
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A DXF file lands on one new layer "DXF" as one group; a metafile as one group on the base layer.
+TEST_F(FileCommands, ImportOfDxfAndMetafiles)
+{
+    Prompts.AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/dxf/ezdxf-r12.dxf"))
+        .AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/metafile/sample.wmf"))
+        .AnswerFile(Path(QStringLiteral("inny.txt")));
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 1u);
+    EXPECT_TRUE(E.Figures()[0]->GetClass().InheritsFrom(u"TFigureGrp"));
+    ASSERT_EQ(Doc().GetLayerCount(), 2);
+    EXPECT_EQ(Doc().GetLayerInfo(1).Name, QStringLiteral("DXF"));
+    EXPECT_EQ(E.Figures()[0]->GetLayer(), Doc().GetLayer(1));
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 2u);
+    EXPECT_TRUE(E.Figures()[1]->GetClass().InheritsFrom(u"TFigureGrp"));
+    EXPECT_EQ(E.Figures()[1]->GetLayer(), Doc().GetLayer(0));
+    EXPECT_TRUE(E.Modified());
+    E.DoCommand(dcImportVector);
+    EXPECT_EQ(E.Figures().size(), 2u);
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+} // namespace
+} // namespace kredix::test

@@ -1,0 +1,325 @@
+// Run-time forms driven offscreen: loading a form file with its script, events running script
+// methods with the form as Sender, close actions, key replacement, instances of one form, and the
+// failures that leave no form behind.
+
+#include "macro/ECompilerError.h"
+#include "macro/component/TLMComp.h"
+#include "macro/forms/FormTexts.h"
+#include "macro/forms/TEventList.h"
+#include "macro/forms/TForm.h"
+#include "macro/forms/TMethodPlaceholders.h"
+#include "macro/forms/TScriptForms.h"
+#include "macro/machine/TBinProg.h"
+#include "macro/machine/TLMRuner.h"
+#include "macro/registry/AnsiText.h"
+#include "macro/registry/ScriptHelpers.h"
+#include "macro/registry/TDynaVars.h"
+#include "macro/registry/TInternalVar.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "tests/macro/forms/FormStreamBytes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kredix;
+using namespace kredix::forms;
+using kredix::test::TFormBytes;
+
+namespace {
+
+QString FixturePath(const char* name)
+{
+    return QStringLiteral(KREDIX_FIXTURES_DIR "/forms/") + QLatin1String(name);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFixture(const char* name)
+{
+    QFile file(FixturePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Deleted forms go once the deferred deletions run.
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int LiveForms()
+{
+    FlushDeletes();
+    int n = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        n += qobject_cast<TForm*>(widget) != nullptr;
+    return n;
+}
+
+// The form's own script component: the last one it owns.
+TLMComp* ScriptOf(TForm& form)
+{
+    const auto comps = form.findChildren<TLMComp*>(Qt::FindDirectChildrenOnly);
+    return comps.isEmpty() ? nullptr : comps.back();
+}
+
+// A global variable of the form's compiled script.
+TValue Global(TForm& form, const char* name)
+{
+    TLMRuner* runner = ScriptOf(form)->Runner();
+    const TIdentListItem* item = runner->Symbols().FindId(AnsiUpper(name));
+    return item == nullptr ? TValue() : runner->Program()->Registers()[std::size_t(item->Number)];
+}
+
+int GlobalInt(TForm& form, const char* name)
+{
+    const TValue v = Global(form, name);
+    return v.Kind() == TValueKind::vkInteger ? v.IntValue() : 0;
+}
+
+class ScriptForms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartScriptForms(); }
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm*>(widget))
+                delete widget;
+        FlushDeletes();
+    }
+    QString Copy(const char* name)
+    {
+        const QString path = FDir.filePath(QLatin1String(name));
+        WriteFile(path, ReadFixture(name));
+        return path;
+    }
+    QString Write(const char* name, const QByteArray& bytes)
+    {
+        const QString path = FDir.filePath(QLatin1String(name));
+        WriteFile(path, bytes);
+        return path;
+    }
+    QString LoadError(const QString& path)
+    {
+        try {
+            RunFormFile(path);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+TEST_F(ScriptForms, AClickRunsItsMethodWithTheFormAsSenderAndGlobalsPersist)
+{
+    const QPointer<TForm> form = RunFormFile(FixturePath("form1.frm"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Okno skryptu"));
+    EXPECT_TRUE(form->isVisible());
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(GlobalInt(*form, "Clicks"), 2);
+    EXPECT_EQ(VariantToObject(Global(*form, "LastSender")), form.data());
+    // Only methods run: the main block never did.
+    EXPECT_EQ(Global(*form, "Started").Kind(), TValueKind::vkEmpty);
+}
+
+TEST_F(ScriptForms, CloseActionNoneKeepsTheFormAndFreeDeletesIt)
+{
+    const QPointer<TForm> form = RunFormFile(FixturePath("form1.frm"));
+    form->close();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(GlobalInt(*form, "Closes"), 1);
+    form->close();
+    FlushDeletes();
+    EXPECT_FALSE(form);
+}
+
+TEST_F(ScriptForms, AFormWhoseFileBindsNoOnCloseIsFreedWhenItCloses)
+{
+    const QPointer<TForm> form = RunFormFile(Copy("form2.frm"));
+    ASSERT_TRUE(form);
+    form->close();
+    FlushDeletes();
+    EXPECT_FALSE(form);
+}
+
+TEST_F(ScriptForms, AKeyIsReplacedOrSwallowed)
+{
+    const QPointer<TForm> form = RunFormFile(FixturePath("form1.frm"));
+    // Escape is swallowed by the handler: the dialog does not close.
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    // "q" becomes Escape: the dialog's own key handling rejects it.
+    QTest::keyClick(form, Qt::Key_Q);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(ScriptForms, EventsOfOtherTypesStayUnassignedAndPlaceholdersNeverBecomeProviders)
+{
+    const std::int32_t providers = DynaVars().Count();
+    const QPointer<TForm> form = RunFormFile(FixturePath("form1.frm"));
+    EXPECT_FALSE(form->OnMouseDown);
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Global(*form, "MouseDowns").Kind(), TValueKind::vkEmpty);
+    // LMComp2's VarNameTOID named a method: nothing was registered for it.
+    EXPECT_EQ(DynaVars().Count(), providers);
+    EXPECT_EQ(MethodPlaceholderCount(), 1);
+}
+
+TEST_F(ScriptForms, AScriptComponentLinkedToAnEventRunsItsScriptWithTheSender)
+{
+    const QPointer<TForm> form = RunFormFile(FixturePath("form1.frm"));
+    InternalVars().SetResult(TValue());
+    QTest::mouseDClick(form, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(InternalVars().Result().IntValue(), 42);
+}
+
+TEST_F(ScriptForms, ASecondInstanceIsNumberedAndUsesTheFirstsClass)
+{
+    const QPointer<TForm> first = RunFormFile(FixturePath("form1.frm"));
+    const QPointer<TForm> second = RunFormFile(FixturePath("form1.frm"));
+    EXPECT_EQ(second->objectName(), QStringLiteral("Form1_1"));
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(GlobalInt(*second, "Clicks"), 1);
+    EXPECT_EQ(GlobalInt(*first, "Clicks"), 0);
+}
+
+TEST_F(ScriptForms, AMissingProcedureIsReportedOnceAndDoesNothing)
+{
+    Copy("form2.pas");
+    const QPointer<TForm> form = RunFormFile(Copy("form2.frm"));
+    QTest::mouseClick(form, Qt::LeftButton);
+    EXPECT_EQ(GlobalInt(*form, "Clicks"), 1);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    form->OnDblClick(form);
+    form->OnDblClick(form);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, texts::kProcedureNotFound.arg(QStringLiteral("TFORM2.FORM1MISSING")));
+}
+
+TEST_F(ScriptForms, WithoutAScriptEventsStayUnassigned)
+{
+    const QPointer<TForm> form = RunFormFile(Copy("form2.frm"));
+    EXPECT_FALSE(form->OnClick);
+    EXPECT_TRUE(bool(form->OnClose));
+}
+
+TEST_F(ScriptForms, ACompileErrorShowsNoForm)
+{
+    const QString path = Copy("form1.frm");
+    Write("form1.pas", "begin x := ; end.");
+    EXPECT_THROW(RunFormFile(path), ECompilerError);
+    EXPECT_EQ(LiveForms(), 0);
+}
+
+TEST_F(ScriptForms, AClassTheReaderLacksStopsTheLoadAndLeavesNoForm)
+{
+    EXPECT_EQ(LoadError(FixturePath("form3.frm")), texts::kClassNotFound.arg(QStringLiteral("TButton")));
+    EXPECT_EQ(LiveForms(), 0);
+}
+
+TEST_F(ScriptForms, AMissingOrDamagedFileLeavesNoForm)
+{
+    const QString missing = FDir.filePath(QStringLiteral("none.frm"));
+    EXPECT_EQ(LoadError(missing), texts::kCannotOpenFile.arg(missing));
+    EXPECT_EQ(LoadError(Write("bad.frm", ReadFixture("form1.frm").first(40))), texts::kInvalidStreamFormat);
+    EXPECT_EQ(LiveForms(), 0);
+}
+
+TEST_F(ScriptForms, ModalFormsReturnTheirModalResult)
+{
+    QTimer::singleShot(0, [] {
+        if (auto* form = qobject_cast<TForm*>(QApplication::activeModalWidget()))
+            form->SetModalResult(1);
+    });
+    EXPECT_EQ(RunFormFileModal(Copy("form2.frm")), 1);
+    QTimer::singleShot(0, [] {
+        if (QWidget* form = QApplication::activeModalWidget())
+            form->close();
+    });
+    EXPECT_EQ(RunFormFileModal(Copy("form2.frm")), TForm::mrCancel);
+    EXPECT_EQ(LiveForms(), 0);
+}
+
+namespace {
+
+// A form whose drag handlers hand back what its script leaves: Sender (a form, not a drag
+// object) as the drag object, and a refusal of every drag.
+QByteArray DragForm()
+{
+    TFormBytes b;
+    b.Header("TDRAG").Object("TDrag", "Drag");
+    b.Prop("OnStartDrag").Ident("DragStart").Prop("OnDragOver").Ident("DragOver").End().End();
+    return b.Data();
+}
+
+const char* kDragScript = R"(type
+  TDrag = class(TForm)
+    procedure DragStart(Sender: TObject; var DragObject: TObject);
+    procedure DragOver(Sender, Source: TObject; X, Y, State: Integer; var Accept: Boolean);
+  end;
+var Mode: Integer;
+procedure TDrag.DragStart(Sender: TObject; var DragObject: TObject);
+begin
+  if Mode = 0 then DragObject := Sender;
+  if Mode = 1 then DragObject := 12345;
+end;
+procedure TDrag.DragOver(Sender, Source: TObject; X, Y, State: Integer; var Accept: Boolean);
+begin
+  Accept := False;
+end;
+begin end.)";
+
+} // namespace
+
+TEST_F(ScriptForms, ADragObjectOfAnotherClassOrANumberBecomesNil)
+{
+    Write("drag.pas", kDragScript);
+    const QPointer<TForm> form = RunFormFile(Write("drag.frm", DragForm()));
+    TDragObject carried;
+    for (int mode : {0, 1}) {
+        ScriptOf(*form)->Runner()->Program()->Registers()[std::size_t(
+            ScriptOf(*form)->Runner()->Symbols().FindId("MODE")->Number)] = TValue::Integer(mode);
+        QObject* dragObject = &carried;
+        form->OnStartDrag.Method(form, dragObject);
+        EXPECT_EQ(dragObject, nullptr) << "mode " << mode;
+    }
+    ScriptOf(*form)->Runner()->Program()->Registers()[std::size_t(
+        ScriptOf(*form)->Runner()->Symbols().FindId("MODE")->Number)] = TValue::Integer(2);
+    QObject* kept = &carried;
+    form->OnStartDrag.Method(form, kept);
+    EXPECT_EQ(kept, &carried);
+    bool accept = true;
+    form->OnDragOver.Method(form, &carried, 1, 2, 0, accept);
+    EXPECT_FALSE(accept);
+}
+
+TEST(EventList, NamesAreFoundWithoutRegardToCaseAndRegisteredOnce)
+{
+    StartScriptForms();
+    const TEventListItem* item = FindEventType("tnotifyevent");
+    ASSERT_NE(item, nullptr);
+    const TEventThunk thunk = item->Thunk;
+    RegisterEventType("TNotifyEvent", nullptr);
+    EXPECT_EQ(FindEventType("TNOTIFYEVENT")->Thunk, thunk);
+    EXPECT_EQ(FindEventType("TMouseEvent"), nullptr);
+}

@@ -1,0 +1,182 @@
+// A C plug-in built from the public header alone, loaded by the drawing's plug-in host: its
+// "Init" finds every exported function, and its verbs drive the drawing through them.
+
+#include "document/drawing/TLMDrawing.h"
+#include "document/drawing/TScriptComponent.h"
+#include "macro/plugin/kredix_plugin.h"
+#include "model/figures/TFigure.h"
+#include "platform/system/TScriptedPromptService.h"
+#include "tests/macro/plugin/PluginTestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using namespace kredix;
+
+namespace {
+
+const QString kPluginFolder = QStringLiteral(KREDIX_EXPORT_PLUGIN_DIR);
+const QString kNoVerbFolder = QStringLiteral(KREDIX_EXPORT_PLUGIN_DIR "/noverb");
+
+// The plug-in as the host loaded it, for reading what its verbs left.
+class TPluginResults {
+public:
+    TPluginResults()
+    {
+        const QByteArray path = QDir(kPluginFolder).filePath(QStringLiteral("export_plugin.lme")).toLocal8Bit();
+        FLibrary = dlopen(path.constData(), RTLD_NOW);
+        FResult = reinterpret_cast<double (*)(int32_t)>(dlsym(FLibrary, "TestResult"));
+        FResolved = reinterpret_cast<int32_t (*)()>(dlsym(FLibrary, "TestResolved"));
+        FSetPicture = reinterpret_cast<void (*)(const char*)>(dlsym(FLibrary, "TestSetPicture"));
+    }
+    ~TPluginResults() { dlclose(FLibrary); }
+    TPluginResults(const TPluginResults&) = delete;
+    TPluginResults& operator=(const TPluginResults&) = delete;
+
+    double Result(int i) const { return FResult(i); }
+    LmFigure Handle(int i) const { return LmFigure(FResult(i)); }
+    int32_t Resolved() const { return FResolved(); }
+    void SetPicture(const char* path) const { FSetPicture(path); }
+
+private:
+    void* FLibrary = nullptr;
+    double (*FResult)(int32_t) = nullptr;
+    int32_t (*FResolved)() = nullptr;
+    void (*FSetPicture)(const char*) = nullptr;
+};
+
+class PluginVerbs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FDrawing.SetPluginDirectory(kPluginFolder);
+        FDrawing.LoadPlugins();
+        QStringList names;
+        FDrawing.GetPluginNames(&names);
+        ASSERT_EQ(names, QStringList{QStringLiteral("export_plugin")});
+        FPlugin.SetPicture(KREDIX_FIXTURES_DIR "/figures/dimensions.png");
+    }
+    void TearDown() override { ForgetDrawingTargets(&FDrawing); }
+
+    void Verb(int verb) { FDrawing.ExecutePluginVerb(0, verb); }
+    QString ClassOf(LmFigure handle) const
+    {
+        const TFigure* figure = TFigure::FromHandle(THandle(handle));
+        return figure ? figure->ClassName() : QString();
+    }
+
+    test::TMacroLayer FMacros;
+    TDrawingDocument FDrawing;
+    TPluginResults FPlugin;
+};
+
+} // namespace
+
+TEST_F(PluginVerbs, InitFindsEveryExportedFunction)
+{
+    EXPECT_EQ(FPlugin.Resolved(), LM_EXPORT_COUNT);
+    QString verbs;
+    FDrawing.GetPluginVerbs(0, verbs);
+    EXPECT_EQ(verbs.split(QLatin1Char('\n'), Qt::SkipEmptyParts).at(2), QStringLiteral("Strumień"));
+}
+
+TEST_F(PluginVerbs, FactoriesMakeEachKindOfFigure)
+{
+    Verb(0);
+    const QStringList expected{"TLine",   "TVertex", "TPolyline",  "TPolyline", "TEllipse",
+                               "TCircle", "TArc",    "TRectangle", "TText",     "TBMPObject"};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(ClassOf(FPlugin.Handle(i)), expected[i]) << "result " << i;
+    EXPECT_EQ(TFigure::FromHandle(THandle(FPlugin.Handle(2)))->GetPointCount(), 3);
+    EXPECT_EQ(FPlugin.Handle(10), LM_NO_FIGURE);
+    EXPECT_EQ(FPlugin.Handle(11), LM_NO_FIGURE);
+    EXPECT_EQ(FDrawing.Figures().size(), std::size_t(expected.size()));
+    EXPECT_TRUE(TFigure::FromHandle(THandle(FPlugin.Handle(7)))->GetSelected());
+    EXPECT_FALSE(TFigure::FromHandle(THandle(FPlugin.Handle(0)))->GetSelected());
+    EXPECT_TRUE(FDrawing.Modified());
+}
+
+TEST_F(PluginVerbs, SelectionQueriesAndTransforms)
+{
+    Verb(0);
+    Verb(1);
+    EXPECT_EQ(FPlugin.Result(20), 10);
+    EXPECT_EQ(FPlugin.Result(21), 3);
+    EXPECT_EQ(FPlugin.Result(22), -7); // past the room it was given, nothing was written
+    EXPECT_EQ(FPlugin.Result(23), 1);
+    EXPECT_EQ(FPlugin.Result(24), 0);
+    EXPECT_DOUBLE_EQ(FPlugin.Result(27) - FPlugin.Result(25), 10.0);
+    EXPECT_DOUBLE_EQ(FPlugin.Result(28) - FPlugin.Result(26), 10.0);
+    EXPECT_EQ(FPlugin.Result(29), 1);
+    EXPECT_DOUBLE_EQ(FPlugin.Result(30), 2 * FPlugin.Result(27));
+    EXPECT_EQ(FPlugin.Result(31), 0);
+}
+
+TEST_F(PluginVerbs, TheDrawingGoesThroughAStreamAndBack)
+{
+    Verb(0);
+    Verb(2);
+    EXPECT_EQ(FPlugin.Result(40), 10);
+    EXPECT_EQ(FPlugin.Result(41), 0);
+    EXPECT_EQ(FPlugin.Result(42), 10);
+    EXPECT_EQ(FDrawing.Figures().size(), 10u);
+}
+
+TEST_F(PluginVerbs, AMacroRunsOnTheDrawing)
+{
+    Verb(3);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.Figures()[0]->ClassName(), QStringLiteral("TVertex"));
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint1().X, 7.0);
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint1().Y, 8.0);
+    EXPECT_TRUE(FDrawing.Modified());
+}
+
+TEST_F(PluginVerbs, HandlesOfNoFigureOfTheDrawingChangeNothing)
+{
+    Verb(5);
+    EXPECT_GT(FPlugin.Handle(55), 0);
+    EXPECT_EQ(FPlugin.Handle(56), 0);
+    EXPECT_EQ(FPlugin.Handle(57), 0);
+    EXPECT_TRUE(FDrawing.Figures().empty());
+}
+
+TEST(PluginVerbErrors, AMacroErrorIsShownAfterTheVerbWithoutRepaintOrModifiedMark)
+{
+    test::TMacroLayer macros;
+    TLMDrawing view;
+    view.SetRepaintEnabled(true);
+    TDrawingDocument& drawing = view.Document();
+    drawing.SetPluginDirectory(kPluginFolder);
+    drawing.LoadPlugins();
+    int paints = 0;
+    view.OnSurfacePaint = [&] { ++paints; };
+    drawing.SetModified(false);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    drawing.ExecutePluginVerb(0, 4);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);
+    EXPECT_TRUE(prompts.Requests()[0].Text.startsWith(QStringLiteral("Syntax error")));
+    // The call after the error did nothing.
+    EXPECT_TRUE(drawing.Figures().empty());
+    EXPECT_EQ(paints, 0);
+    EXPECT_FALSE(drawing.Modified());
+}
+
+TEST(PluginVerbErrors, ALibraryWithoutDoVerbChangesNothing)
+{
+    TDrawingDocument drawing;
+    drawing.SetPluginDirectory(kNoVerbFolder);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    drawing.LoadPlugins();
+    drawing.ExecutePluginVerb(0, 0);
+    EXPECT_FALSE(drawing.Modified());
+    EXPECT_TRUE(drawing.Figures().empty());
+}
