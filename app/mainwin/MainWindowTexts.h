@@ -20,12 +20,9 @@ inline const QString kDxfFormCaption = QStringLiteral("Odczyt pliku DXF");
 inline const QString kIniFile = QStringLiteral("Kredix.ini");
 inline const QString kFolderList = QStringLiteral("kredix.cfg");
 inline const QString kAutoSaveFile = QStringLiteral("autosave.tmp");
-inline const QString kDrawingExtension = QStringLiteral(".lmd");
 
 // Questions and messages of the file commands.
-inline const QString kSaveBeforeExit = QStringLiteral("Czy chcesz zapisać zmiany przed zakończeniem pracy?");
 inline const QString kSaveBeforeRecent = QStringLiteral("Czy chcesz zapisać ten rysunek przed wczytaniem innego?");
-inline const QString kSaveBeforeOpen = QStringLiteral("Czy chcesz zapisać zmiany przed wczytaniem rysunku?");
 inline const QString kStartAgain = QStringLiteral("Czy chcesz rysować od początku?");
 inline const QString kDeleteEverything = QStringLiteral("Czy na pewno chcesz usunąć wszystkie elementy rysunku?");
 inline const QString kBadDataFormat = QStringLiteral("Niewłaściwy format danych!");
@@ -78,8 +75,6 @@ inline const QString kHelpForwardHint = QStringLiteral("Następny tekst");
 inline const QString kCustomPageCaption = QStringLiteral("Strona użytkownika");
 inline const QString kPageWidthPrompt = QStringLiteral("Podaj szerokość strony [mm]:");
 inline const QString kPageHeightPrompt = QStringLiteral("Podaj wysokość strony [mm]:");
-inline const QString kMapScaleCaption = QStringLiteral("Skala rysunku");
-inline const QString kMapScalePrompt = QStringLiteral("Wprowadź nową wartość skali (1/x):");
 inline const QString kGridStepCaption = QStringLiteral("Odstęp siatki");
 inline const QString kGridStepPrompt = QStringLiteral("Wprowadź nową wartość siatki rysunku:");
 

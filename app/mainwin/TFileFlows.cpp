@@ -2,6 +2,7 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TKdrawSettings.h"
+#include "editor/lumera/TLumeraTexts.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TPromptService.h"
 
@@ -29,7 +30,7 @@ bool TFileFlows::IsDrawingFile(const QString& fileName)
 
 QString TFileFlows::WithDrawingExtension(const QString& fileName)
 {
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + texts::kDrawingExtension : fileName;
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + kredix::texts::kDrawingExtension : fileName;
 }
 
 QString TFileFlows::DrawingsFolder() const
@@ -67,7 +68,7 @@ bool TFileFlows::CanClose()
 {
     if (!FHost.Modified())
         return true;
-    return OfferSave(texts::kSaveBeforeExit);
+    return OfferSave(kredix::texts::kSaveBeforeExit);
 }
 
 void TFileFlows::New()
@@ -85,7 +86,7 @@ void TFileFlows::Open()
 {
     if (FHost.Modified()) {
         const TModalResult answer =
-            Prompts().MessageDlg(texts::kSaveBeforeOpen, TMsgDlgType::mtConfirmation, kredix::mbYesNoCancel);
+            Prompts().MessageDlg(kredix::texts::kSaveBeforeOpen, TMsgDlgType::mtConfirmation, kredix::mbYesNoCancel);
         if (answer == TModalResult::mrCancel || (answer == TModalResult::mrYes && !SaveCurrent()))
             return;
     }

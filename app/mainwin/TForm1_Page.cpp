@@ -5,6 +5,7 @@
 #include "app/mainwin/TColorSwatch.h"
 #include "app/mainwin/TForm1.h"
 #include "editor/lumera/TLumera.h"
+#include "editor/lumera/TLumeraTexts.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -222,8 +223,8 @@ void TForm1::MapScale100Click(int)
 // A scale of 0 or less would make every dimension meaningless: it is refused.
 void TForm1::MapScaleOtherClick(int)
 {
-    const auto answer =
-        Prompts().QueryInteger(texts::kMapScaleCaption, texts::kMapScalePrompt, FLumera->Document().GetMapScale());
+    const auto answer = Prompts().QueryInteger(kredix::texts::kMapScaleCaption, kredix::texts::kMapScalePrompt,
+                                               FLumera->Document().GetMapScale());
     if (answer.Accepted && answer.Value > 0)
         FLumera->Document().SetMapScale(answer.Value);
     FLumera->Refresh();

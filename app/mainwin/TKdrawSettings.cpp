@@ -1,6 +1,7 @@
 #include "app/mainwin/TKdrawSettings.h"
 
 #include "app/mainwin/MainWindowTexts.h"
+#include "editor/lumera/TLumeraTexts.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TTextCodec.h"
 
@@ -130,7 +131,7 @@ std::optional<QString> TKdrawSettings::CommandLineDrawing(const QStringList& arg
     if (arguments.isEmpty())
         return std::nullopt;
     const QString& path = arguments.first();
-    if (!path.contains(QLatin1Char('/')) || !path.endsWith(texts::kDrawingExtension))
+    if (!path.contains(QLatin1Char('/')) || !path.endsWith(kredix::texts::kDrawingExtension))
         return std::nullopt;
     if (!QFileInfo(path).isFile())
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TFileFlows.h"
 #include "app/mainwin/TKdrawSettings.h"
+#include "editor/lumera/TLumeraTexts.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -121,7 +122,7 @@ TEST_F(FileFlowsTest, CloseWithNoClosesWithoutSaving)
 {
     FPrompts.AnswerMessage(TModalResult::mrNo);
     EXPECT_TRUE(FFlows.CanClose());
-    EXPECT_EQ(FPrompts.Requests()[0].Text, texts::kSaveBeforeExit);
+    EXPECT_EQ(FPrompts.Requests()[0].Text, kredix::texts::kSaveBeforeExit);
     EXPECT_EQ(FPrompts.Requests()[0].Buttons, kredix::mbYesNo);
     EXPECT_TRUE(FHost.FSaved.isEmpty());
 }
@@ -172,7 +173,7 @@ TEST_F(FileFlowsTest, OpenAsksBeforeDiscardingChangesAndCancelStopsIt)
 {
     FPrompts.AnswerMessage(TModalResult::mrCancel);
     FFlows.Open();
-    EXPECT_EQ(FPrompts.Requests()[0].Text, texts::kSaveBeforeOpen);
+    EXPECT_EQ(FPrompts.Requests()[0].Text, kredix::texts::kSaveBeforeOpen);
     EXPECT_EQ(FPrompts.Requests()[0].Buttons, kredix::mbYesNoCancel);
     EXPECT_TRUE(FHost.FLoaded.isEmpty());
     EXPECT_EQ(FHost.FUndoCleared, 0);
