@@ -7,6 +7,7 @@
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "macro/StartMacroLanguage.h"
+#include "macro/forms/TScriptForms.h"
 #include "model/formula/FormulaRandom.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TSingleInstance.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     app.LoadPolishTranslations();
     kredix::SetDecimalSeparatorFromSystemLocale();
     kredix::StartFormulaUnit();
+    kredix::forms::StartScriptForms();
     kredix::StartMacroLanguage();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);

@@ -1,5 +1,7 @@
 #include "macro/forms/TScriptForms.h"
 
+#include "macro/units/TRunFormHook.h"
+
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/forms/TComponentStream.h"
@@ -75,6 +77,12 @@ void StartScriptForms()
 {
     RegisterStandardEventTypes();
     SetScriptFormTest([](const QObject* owner) { return qobject_cast<const TForm*>(owner) != nullptr; });
+    SetRunFormHook([](const QString& fileName, bool modal) {
+        if (modal)
+            return RunFormFileModal(fileName);
+        RunFormFile(fileName);
+        return 0;
+    });
 }
 
 // The class table holds no form class, so whatever class the script's form derives from, the

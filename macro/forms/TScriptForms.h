@@ -26,8 +26,9 @@ namespace kredix::forms {
 
 class TForm;
 
-// Registers the standard event types and makes run-time forms the owners whose components a
-// script component may name. Called once at start, before the first form loads.
+// Registers the standard event types, makes run-time forms the owners whose components a script
+// component may name, and lets "RunForm" and "RunFormModal" open forms. Called once at start,
+// before the first form loads.
 void StartScriptForms();
 
 // A new, empty form for the file: compiles its ".PAS" script (errors swallowed) to learn the
