@@ -8,6 +8,7 @@
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TDrawingView.h"
 #include "document/drawing/TScriptComponent.h"
+#include "document/plugins/TPluginHost.h"
 #include "model/figures/TFigureGrp.h"
 
 #include <QDir>

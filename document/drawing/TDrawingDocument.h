@@ -37,7 +37,9 @@
 #include "model/figures/TFigureDefaults.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TModPoint.h"
+#include "model/figures/basic/FigureSupport.h"
 #include "model/patterns/TPatternList.h"
+#include "platform/canvas/TArcKind.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -56,6 +58,7 @@ namespace kredix {
 class TDrawingView;
 class TRecordReader;
 class TFigureGrp;
+class TPluginHost;
 class TScriptComponent;
 
 class TDrawingDocument : public TFigureHost {
@@ -200,6 +203,8 @@ public:
     void OrderSelection(int mode);
     // The new group's handle, or 0 when nothing is selected.
     THandle GroupSelection();
+    // The same for the figures for which isMember is true, selected or not.
+    THandle GroupFigures(const std::function<bool(const TFigure&)>& isMember);
     void UnGroupSelection();
     // The selected polylines are closed or opened, the selected arcs take the style, each as one
     // modify step; with none of the class selected the default for new figures changes instead.
@@ -340,9 +345,74 @@ public:
     // The handles of the selection list's figures, in its order.
     std::vector<THandle> GetSelectionHandles() const;
 
-    // --- Macros -----------------------------------------------------------------------------------------
+    // --- Macros (TDrawingDocument_Macros.cpp) -------------------------------------------------------------
     // The component the drawing runs macro text with, made on first use.
     TScriptComponent& ScriptComponent();
+    // Each makes this drawing the target of the macro commands, gives the lines to the script
+    // component, compiles and runs them and sets Modified; nothing is repainted (the macro asks for
+    // it). Compile and run errors are thrown to the caller, Modified then not set. A macro file that
+    // does not exist is skipped; its text is Windows-1250.
+    void RunMacroFile(const QString& fileName);
+    void RunMacro(const QStringList& lines);
+    void RunMacroText(const QString& text);
+
+    // --- Plug-ins (TDrawingDocument_Plugins.cpp) -------------------------------------------------------------
+    // Loads the plug-ins of PluginDirectory (see TPluginHost); nothing when it is empty.
+    void LoadPlugins();
+    void GetPluginNames(QStringList* list) const;
+    void GetPluginVerbs(int index, QString& verbs) const;
+    // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
+    // verb, refreshes and sets Modified; an index outside the list does nothing.
+    void ExecutePluginVerb(int index, int verb);
+
+    // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------
+    // Each makes one real figure with the given values on layer layerIndex (layer 0 for an index
+    // outside the list), puts it on top of the drawing, selects it when select is set, fires
+    // OnObjectInserted, sets Modified and returns the figure's handle. Only Line records an insert
+    // step; only InsertBitmap and InsertWMF refresh, the others leave the repaint to the caller.
+    // Coordinates and sizes are millimetres, angles radians. A value that is not a finite number
+    // makes no figure and gives kNoFigure.
+    static constexpr std::int32_t kNoFigure = -1;
+    std::int32_t Line(int layerIndex, TDoublePoint p1, TDoublePoint p2, const TFigurePen& pen,
+                      std::optional<TRowStyle> rowStyle, bool select);
+    std::int32_t Vertex(int layerIndex, TDoublePoint p, bool select);
+    // kNoFigure, making nothing, for fewer than two points.
+    std::int32_t PolyLine(int layerIndex, const TDoublePointArr& points, const TFigurePen& pen,
+                          std::optional<TRowStyle> rowStyle, const TFigureBrush& brush, bool closed, bool select);
+    // PolyLine closed, without line ends.
+    std::int32_t Polygon(int layerIndex, const TDoublePointArr& points, const TFigurePen& pen,
+                         const TFigureBrush& brush, bool select);
+    std::int32_t Ellipse3P(int layerIndex, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TFigurePen& pen,
+                           const TFigureBrush& brush, bool select);
+    std::int32_t Ellipse(int layerIndex, TDoublePoint centre, double rx, double ry, double angle, const TFigurePen& pen,
+                         const TFigureBrush& brush, bool select);
+    std::int32_t Circle(int layerIndex, TDoublePoint centre, double radius, const TFigurePen& pen,
+                        const TFigureBrush& brush, bool select);
+    std::int32_t Arc(int layerIndex, TDoublePoint centre, double radius, double startAngle, double endAngle,
+                     const TFigurePen& pen, const TFigureBrush& brush, TArcKind arcKind, bool select);
+    // The box with the corners (p1.X, p1.Y), (p2.X, p1.Y), (p2.X, p2.Y), (p1.X, p2.Y).
+    std::int32_t Rectangle(int layerIndex, TDoublePoint p1, TDoublePoint p2, const TFigurePen& pen,
+                           const TFigureBrush& brush, bool select);
+    // A picture loaded from the file (EPictureLoad when it cannot be read), placed at p.
+    std::int32_t InsertBitmap(int layerIndex, TDoublePoint p, const QString& fileName, bool transparent, bool select);
+    // A text whose text angle is angle.
+    std::int32_t TextOut(int layerIndex, TDoublePoint p, double angle, double height, double ratio, const QString& text,
+                         const QString& fontName, int charset, TColor color, bool select);
+    // A metafile box loaded from the file (EPictureLoad when it cannot be read), placed at p.
+    std::int32_t InsertWMF(int layerIndex, TDoublePoint p, const QString& fileName, bool select);
+
+    // The blocks of that name: TBlock figures of the list, and those inside other groups (a block
+    // inside a block is not counted).
+    int CountBlock(const QString& name) const;
+
+    // --- Snapping to figure points (TDrawingDocument_Factories.cpp) -----------------------------------------
+    // Walks the figures bottom first, hidden layers included; a figure whose bounds grown by
+    // kSnapDistance hold the point snaps it to its first point within kSnapDistance on both axes,
+    // else asks OnSnapToFigure. The first figure that snaps wins; true then, with x and y moved.
+    static constexpr double kSnapDistance = 3.0;
+    bool FindNearPoint(double& x, double& y);
+    bool SnapToFigurePoints(const TFigure& figure, double& x, double& y) const;
+    TSnapEvent OnSnapToFigure;
 
     // --- Events -----------------------------------------------------------------------------------------
     TDrawingEvent OnSelectionChange;
@@ -422,6 +492,10 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+    // The layer a factory puts its figure on, and the common end of every factory.
+    TLayer* FactoryLayer(int layerIndex) const;
+    std::int32_t PlaceMadeFigure(const TFigurePtr& figure, bool select);
+    void RunScript(const QStringList& lines);
     // The selected figures in drawing order (without touching the selection list).
     std::vector<TFigurePtr> SelectedFigures() const;
     void SpreadVertically(const std::vector<TFigurePtr>& figures);
@@ -459,6 +533,7 @@ private:
     TDrawingView* FView = nullptr;
     TPageSettings FPage; // without a view
     std::unique_ptr<TScriptComponent> FScript;
+    std::unique_ptr<TPluginHost> FPlugins;
     TFigureDefaults FDefaults;
     int FMapScale = 50;
     bool FAutoSelect = false;

@@ -99,16 +99,21 @@ void TDrawingDocument::OrderSelection(int mode)
     SetModified(true);
 }
 
-// The selected figures become the members of one new group, in drawing order. The group takes
-// the layer of the lowest of them and the place just below the figure that was directly above
-// the topmost of them (on top when that was the last figure).
 THandle TDrawingDocument::GroupSelection()
 {
-    const auto firstSelected =
-        std::find_if(FFigures.rbegin(), FFigures.rend(), [](const TFigurePtr& f) { return f->GetSelected(); });
-    if (firstSelected == FFigures.rend())
+    return GroupFigures([](const TFigure& figure) { return figure.GetSelected(); });
+}
+
+// The members become one new group, in drawing order. The group takes the layer of the lowest
+// of them and the place just below the figure that was directly above the topmost of them (on
+// top when that was the last figure); it is selected.
+THandle TDrawingDocument::GroupFigures(const std::function<bool(const TFigure&)>& isMember)
+{
+    const auto topmost =
+        std::find_if(FFigures.rbegin(), FFigures.rend(), [&](const TFigurePtr& f) { return isMember(*f); });
+    if (topmost == FFigures.rend())
         return 0;
-    const TFigurePtr above = firstSelected == FFigures.rbegin() ? nullptr : *std::prev(firstSelected);
+    const TFigurePtr above = topmost == FFigures.rbegin() ? nullptr : *std::prev(topmost);
     std::shared_ptr<TFigureGrp> group(
         static_cast<TFigureGrp*>(TFigureGrp::Class().Create(FLayers.front().get(), 1, this).release()));
     TGroupUndo step;
@@ -116,7 +121,7 @@ THandle TDrawingDocument::GroupSelection()
     bool lowest = true;
     for (std::size_t i = 0; i < FFigures.size(); ++i) {
         const TFigurePtr& figure = FFigures[i];
-        if (!figure->GetSelected())
+        if (!isMember(*figure))
             continue;
         figure->Deselect();
         step.Members.Add(figure, static_cast<int>(i));

@@ -351,8 +351,13 @@ void TDrawingDocument::ArrayRectSelection(int columns, int rows, double dx, doub
 // the copies always divide the full circle evenly.
 void TDrawingDocument::ArrayPolarSelection(TDoublePoint centre, double radians)
 {
-    if (radians == 0.0 || std::isnan(radians))
+    if (radians == 0.0)
         return;
+    // An angle that is no finite number comes only from a macro or a plug-in.
+    if (!std::isfinite(radians)) {
+        Prompts().MessageDlg(texts::kArrayAngleRefused, TMsgDlgType::mtWarning, mbOKOnly);
+        return;
+    }
     std::vector<TFigurePtr> figures;
     CollectSelectedFigures(&figures);
     if (figures.empty()) {

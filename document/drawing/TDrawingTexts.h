@@ -14,6 +14,8 @@ inline const QString kCannotSave = QStringLiteral("Nie można zapisać pliku %1.
 inline const QString kCannotOpen = QStringLiteral("Nie można otworzyć pliku %1.\n%2");
 // An array asked for more copies than the drawing makes at once; %1 is the number made.
 inline const QString kArrayCut = QStringLiteral("Liczba kopii ograniczona do %1.");
+// A polar array was asked for with an angle that is no finite number.
+inline const QString kArrayAngleRefused = QStringLiteral("Kąt szyku kołowego nie jest liczbą.");
 // What the stand-in script component says when a macro is run before the macro language is
 // installed.
 inline const QString kMacrosUnavailable = QStringLiteral("Macro language not available");

@@ -49,5 +49,7 @@ struct TSelectionCounts {
 using TDrawingEvent = std::function<void()>;
 using TFigureEvent = std::function<void(TFigure& figure)>;
 using TMoveEvent = std::function<void(TFigure& figure, double dx, double dy)>;
+// Asked to snap the point (x, y) to the figure; true when it moved the point.
+using TSnapEvent = std::function<bool(TFigure& figure, double& x, double& y)>;
 
 } // namespace kredix

@@ -35,6 +35,10 @@ public:
     virtual void ClearGuides() = 0;
     // True when the rulers are in inches (the circle dimension labels its value in feet then).
     virtual bool RulersInInches() const { return false; }
+    // Whether Refresh repaints. Batch changes (imports) turn it off for their length and give it
+    // back its value after.
+    virtual bool RepaintEnabled() const { return true; }
+    virtual void SetRepaintEnabled(bool) {}
 };
 
 } // namespace kredix

@@ -2,6 +2,8 @@
 
 #include "document/drawing/TDrawingStateIds.h"
 #include "document/drawing/TEngineBinding.h"
+#include "document/import/TDxfImport.h"
+#include "document/import/TMetafileImport.h"
 #include "platform/canvas/TImageCanvas.h"
 
 namespace kredix {
@@ -182,7 +184,20 @@ void TLMDrawing::SetMacroDirectory(const QString& path)
 void TLMDrawing::SetPluginDirectory(const QString& path)
 {
     FDocument->SetPluginDirectory(path);
+    FDocument->LoadPlugins();
     PluginDirectoryChanged();
+}
+
+// --- Imports ---------------------------------------------------------------------------------------
+
+void TLMDrawing::ImportDXF(const QString& fileName, bool separateLayers, bool importPoints)
+{
+    kredix::ImportDXF(*FDocument, fileName, separateLayers, importPoints);
+}
+
+std::int32_t TLMDrawing::ImportWMF(int layerIndex, const QString& fileName)
+{
+    return kredix::ImportWMF(*FDocument, layerIndex, fileName);
 }
 
 // --- Overrides -------------------------------------------------------------------------------------

@@ -48,6 +48,8 @@ public:
     void AddGuide(const TGuideLine& guide) override;
     void ClearGuides() override;
     bool RulersInInches() const override { return RulerSystem() == TRulerSystem::rsWhitworth; }
+    bool RepaintEnabled() const override { return TLMDrawBox::RepaintEnabled(); }
+    void SetRepaintEnabled(bool value) override { TLMDrawBox::SetRepaintEnabled(value); }
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
@@ -67,6 +69,8 @@ public:
     void SetTool(TToolKind kind, const QString& name) override;
     bool Modified() const override;
     void SetModified(bool value) override;
+    // Snapping to figure points: the document's.
+    bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
     // --- The document's operations ----------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
@@ -115,6 +119,10 @@ public:
     void Undo() { FDocument->Undo(); }
     void Redo() { FDocument->Redo(); }
     void ClearUndo() { FDocument->ClearUndo(); }
+
+    // --- Imports (see document/import) ---------------------------------------------------------------
+    void ImportDXF(const QString& fileName, bool separateLayers, bool importPoints);
+    std::int32_t ImportWMF(int layerIndex, const QString& fileName);
 
     TDrawingEvent OnSurfacePaint;
 

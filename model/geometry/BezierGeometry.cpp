@@ -101,11 +101,48 @@ bool BezierPathHit(const TDoublePointArr& points, TDoublePoint q)
     return false;
 }
 
+namespace {
+
+double CubicAt(double v0, double v1, double v2, double v3, double t)
+{
+    const double u = 1.0 - t;
+    return u * u * u * v0 + 3.0 * u * u * t * v1 + 3.0 * u * t * t * v2 + t * t * t * v3;
+}
+
+// Widens [low, high] by the cubic's values where its derivative vanishes inside (0, 1): with the
+// end values already in, that makes the interval the curve's exact extent on this axis.
+void WidenByTurningValues(double v0, double v1, double v2, double v3, double& low, double& high)
+{
+    const double a = -v0 + 3.0 * v1 - 3.0 * v2 + v3;
+    const double b = 2.0 * (v0 - 2.0 * v1 + v2);
+    const double c = v1 - v0;
+    const auto take = [&](double t) {
+        if (t > 0.0 && t < 1.0) {
+            const double v = CubicAt(v0, v1, v2, v3, t);
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    };
+    if (std::abs(a) < 1e-12) {
+        if (std::abs(b) > 1e-12)
+            take(-c / b);
+        return;
+    }
+    const double discriminant = b * b - 4.0 * a * c;
+    if (discriminant < 0.0)
+        return;
+    const double root = std::sqrt(discriminant);
+    take((-b + root) / (2.0 * a));
+    take((-b - root) / (2.0 * a));
+}
+
+} // namespace
+
 TDoubleRect BezierPieceBounds(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3)
 {
-    TDoubleRect box{p0.X, p0.Y, p0.X, p0.Y};
-    for (int i = 0; i <= kBezierSamples; ++i)
-        Widen(box, BezierPoint(p0, p1, p2, p3, kBezierSamples, i));
+    TDoubleRect box{std::min(p0.X, p3.X), std::min(p0.Y, p3.Y), std::max(p0.X, p3.X), std::max(p0.Y, p3.Y)};
+    WidenByTurningValues(p0.X, p1.X, p2.X, p3.X, box.Left, box.Right);
+    WidenByTurningValues(p0.Y, p1.Y, p2.Y, p3.Y, box.Top, box.Bottom);
     return box;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Cubic Bezier pieces, PolyBezier paths, circles and arcs: sampling, hit tests, bounds and
-// flattening at a step length. Every cubic is sampled at a fixed kBezierSamples + 1 points
-// (t = 0, 1/kBezierSamples, ..., 1); nothing adapts to curvature. Arcs go through their Bezier
+// flattening at a step length. Hit tests and flattening sample every cubic at a fixed
+// kBezierSamples + 1 points (t = 0, 1/kBezierSamples, ..., 1); nothing adapts to curvature.
+// Bounds come from the curve's turning points, so they cost no sampling. Arcs go through their Bezier
 // outline. A PolyBezier array holds 3n + 1 points; piece k uses points 3k..3k+3. Pieces are only
 // taken where all four points exist, so a malformed count never reads past the array.
 
@@ -10,7 +11,7 @@
 
 namespace kredix {
 
-// Sample intervals per cubic piece for hit tests, bounds and flattening.
+// Sample intervals per cubic piece for hit tests and flattening.
 constexpr int kBezierSamples = 500;
 // A sample this close to a point on both axes hits the curve (millimetres).
 constexpr double kCurveHitTolerance = 0.3;
@@ -25,8 +26,8 @@ bool BezierPieceHit(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePo
 // False for fewer than 4 points; stops at the first piece hit.
 bool BezierPathHit(const TDoublePointArr& points, TDoublePoint q);
 
-// Sampled boxes: the piece's from p0 on; the path's from its first point on (an empty path gives
-// an empty box at the origin).
+// Exact boxes, from the curve's turning points: the piece's, and the path's from its first point
+// on (an empty path gives an empty box at the origin).
 TDoubleRect BezierPieceBounds(TDoublePoint p0, TDoublePoint p1, TDoublePoint p2, TDoublePoint p3);
 TDoubleRect BezierPathBounds(const TDoublePointArr& points);
 

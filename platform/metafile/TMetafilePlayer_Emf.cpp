@@ -87,21 +87,6 @@ TRect RectL(const TMetafileRecordView& r, std::uint64_t offset)
     return {r.I32(offset), r.I32(offset + 4), r.I32(offset + 8), r.I32(offset + 12)};
 }
 
-// The points of a poly record: count at PolyCount, then 32-bit or 16-bit x, y pairs.
-std::vector<QPoint> ReadPoints(const TMetafileRecordView& r, std::uint64_t countOffset, bool wide)
-{
-    const std::uint64_t count = r.U32(countOffset);
-    const std::uint64_t size = wide ? 8 : 4;
-    const std::uint64_t first = countOffset + 4;
-    std::vector<QPoint> points;
-    if (!r.Fits(first, count, size))
-        return points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (std::uint64_t i = 0; i < count; ++i)
-        points.push_back(wide ? r.PointL(first + i * size) : r.Point16(first + i * size));
-    return points;
-}
-
 bool IsWide(std::uint32_t type)
 {
     return type < U_EMR_POLYBEZIER16 || type > U_EMR_POLYPOLYGON16;
@@ -169,15 +154,15 @@ bool TMetafilePlayer::PlayEnhanced(std::uint32_t type, const TMetafileRecordView
     case U_EMR_MOVETOEX: MoveTo(r.PointL(8)); break;
     case U_EMR_LINETO: LineTo(r.PointL(8)); break;
     case U_EMR_POLYLINE:
-    case U_EMR_POLYLINE16: DrawPolyline(ReadPoints(r, PolyCount, IsWide(type))); break;
+    case U_EMR_POLYLINE16: DrawPolyline(r.CountedPoints(PolyCount, IsWide(type))); break;
     case U_EMR_POLYGON:
-    case U_EMR_POLYGON16: DrawPolygon(ReadPoints(r, PolyCount, IsWide(type))); break;
+    case U_EMR_POLYGON16: DrawPolygon(r.CountedPoints(PolyCount, IsWide(type))); break;
     case U_EMR_POLYBEZIER:
-    case U_EMR_POLYBEZIER16: DrawPolyBezier(ReadPoints(r, PolyCount, IsWide(type))); break;
+    case U_EMR_POLYBEZIER16: DrawPolyBezier(r.CountedPoints(PolyCount, IsWide(type))); break;
     case U_EMR_POLYBEZIERTO:
-    case U_EMR_POLYBEZIERTO16: DrawPolyBezierTo(ReadPoints(r, PolyCount, IsWide(type))); break;
+    case U_EMR_POLYBEZIERTO16: DrawPolyBezierTo(r.CountedPoints(PolyCount, IsWide(type))); break;
     case U_EMR_POLYLINETO:
-    case U_EMR_POLYLINETO16: DrawPolylineTo(ReadPoints(r, PolyCount, IsWide(type))); break;
+    case U_EMR_POLYLINETO16: DrawPolylineTo(r.CountedPoints(PolyCount, IsWide(type))); break;
     case U_EMR_POLYPOLYLINE:
     case U_EMR_POLYPOLYLINE16: PlayEnhancedPolyPoly(r, IsWide(type), false); break;
     case U_EMR_POLYPOLYGON:
@@ -267,14 +252,9 @@ void TMetafilePlayer::PlayEnhancedPolyPoly(const TMetafileRecordView& r, bool wi
     const std::uint64_t pointCount = r.U32(PolyPolyFigures + 4);
     if (!r.Fits(PolyPolyCounts, figureCount, 4))
         return;
-    const std::uint64_t pointsAt = PolyPolyCounts + 4 * figureCount;
-    const std::uint64_t size = wide ? 8 : 4;
-    if (!r.Fits(pointsAt, pointCount, size))
+    const std::vector<QPoint> points = r.Points(PolyPolyCounts + 4 * figureCount, pointCount, wide);
+    if (points.size() != pointCount)
         return;
-    std::vector<QPoint> points;
-    points.reserve(static_cast<std::size_t>(pointCount));
-    for (std::uint64_t i = 0; i < pointCount; ++i)
-        points.push_back(wide ? r.PointL(pointsAt + i * size) : r.Point16(pointsAt + i * size));
     DrawPolyPolygon(SplitFigures(points, ReadCounts(r, PolyPolyCounts, figureCount)), closed);
 }
 

@@ -16,6 +16,18 @@ bool TMetafileRecordView::Fits(std::uint64_t offset, std::uint64_t count, std::u
     return count <= (size - offset) / elementSize;
 }
 
+std::vector<QPoint> TMetafileRecordView::Points(std::uint64_t offset, std::uint64_t count, bool wide) const
+{
+    const std::uint64_t size = wide ? 8 : 4;
+    std::vector<QPoint> points;
+    if (!Fits(offset, count, size))
+        return points;
+    points.reserve(static_cast<std::size_t>(count));
+    for (std::uint64_t i = 0; i < count; ++i)
+        points.push_back(wide ? PointL(offset + i * size) : Point16(offset + i * size));
+    return points;
+}
+
 std::uint8_t TMetafileRecordView::U8(std::uint64_t offset) const
 {
     return Fits(offset, 1, 1) ? static_cast<std::uint8_t>(FBytes[static_cast<qsizetype>(offset)]) : 0;

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace kredix {
 
@@ -33,6 +34,15 @@ public:
     QPoint PointL(std::uint64_t offset) const { return QPoint(I32(offset), I32(offset + 4)); }
     QPoint Point16(std::uint64_t offset) const { return QPoint(I16(offset), I16(offset + 2)); }
     QPoint Point16YX(std::uint64_t offset) const { return QPoint(I16(offset + 2), I16(offset)); }
+
+    // count points of 32-bit (wide) or 16-bit x, y pairs from offset; empty when they do not all
+    // lie inside the record.
+    std::vector<QPoint> Points(std::uint64_t offset, std::uint64_t count, bool wide) const;
+    // The points of an enhanced poly record: a 32-bit count at countOffset, then the points.
+    std::vector<QPoint> CountedPoints(std::uint64_t countOffset, bool wide) const
+    {
+        return Points(countOffset + 4, U32(countOffset), wide);
+    }
 
     // length bytes from offset; empty when they do not all lie inside the record.
     QByteArrayView Bytes(std::uint64_t offset, std::uint64_t length) const;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class QPrinter;
@@ -108,6 +109,10 @@ struct TFileDialogRequest {
     QString FileName;
     QString DefaultExt;
     bool OverwritePrompt = false;
+    // A dialog of the caller's own (the drawing dialogs with their preview) that the running
+    // program shows instead of the standard one with these settings; it returns the chosen paths,
+    // empty when cancelled. Services that answer from a script never run it.
+    std::function<QStringList()> CustomDialog;
 };
 
 // The answer of a number or text query: Value is meaningful only when Accepted.

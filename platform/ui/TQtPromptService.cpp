@@ -78,6 +78,8 @@ void PrepareFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
 QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::AcceptMode mode,
                           QFileDialog::FileMode fileMode)
 {
+    if (request.CustomDialog)
+        return request.CustomDialog();
     QFileDialog dialog(DialogParent());
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);

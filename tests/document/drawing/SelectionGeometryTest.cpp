@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace kredix {
 namespace {
@@ -293,6 +294,24 @@ TEST_F(SelectionGeometryTest, HugeArraysAreCutDownAndTheUserIsTold)
     ASSERT_EQ(prompts.Requests().size(), 2u);
     EXPECT_EQ(prompts.Requests()[0].Text, texts::kArrayCut.arg(rectCopies));
     EXPECT_EQ(prompts.Requests()[1].Text, texts::kArrayCut.arg(polarCopies));
+}
+
+// Angles from a macro or a plug-in that are no finite number make no array and are told.
+TEST_F(SelectionGeometryTest, PolarArrayOfAnAngleThatIsNoNumberIsRefusedWithAMessage)
+{
+    AddBox(0, 0, 1, 1);
+    SelectAll();
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    for (double angle : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity()})
+        FDrawing.ArrayPolarSelection({0, 0}, angle);
+    EXPECT_TRUE(prompts.AllAnswered());
+    for (const TPromptRecord& request : prompts.Requests())
+        EXPECT_EQ(request.Text, texts::kArrayAngleRefused);
+    EXPECT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.UndoList().Count(), 0);
 }
 
 TEST_F(SelectionGeometryTest, ALineEndBindsToTheLowestFigureHit)

@@ -111,6 +111,34 @@ TEST(BezierGeometry, SamplingHitsAndBounds)
     EXPECT_EQ(box.Right, 10.0);
 }
 
+TEST(BezierGeometry, BoundsReachTheCurvesExtremesBetweenSamples)
+{
+    // The y extreme of this piece lies at t = 1/3, which no sample of the fixed grid hits exactly;
+    // an S-shaped piece turns on both sides of its chord. Each box is checked against dense samples.
+    struct TCase {
+        TDoublePoint P0, P1, P2, P3;
+    };
+    const TCase cases[] = {
+        {{0, 0}, {0, 20}, {10, 0}, {10, -5}},
+        {{0, 0}, {10, 30}, {20, -30}, {30, 0}},
+        {{5, 5}, {5, 5}, {5, 5}, {5, 5}},
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}},
+    };
+    for (const TCase& c : cases) {
+        const TDoubleRect box = BezierPieceBounds(c.P0, c.P1, c.P2, c.P3);
+        TDoubleRect dense{c.P0.X, c.P0.Y, c.P0.X, c.P0.Y};
+        for (int i = 0; i <= 100000; ++i) {
+            const TDoublePoint p = BezierPoint(c.P0, c.P1, c.P2, c.P3, 100000, i);
+            dense = {std::min(dense.Left, p.X), std::min(dense.Top, p.Y), std::max(dense.Right, p.X),
+                     std::max(dense.Bottom, p.Y)};
+        }
+        EXPECT_NEAR(box.Left, dense.Left, 1e-6);
+        EXPECT_NEAR(box.Top, dense.Top, 1e-6);
+        EXPECT_NEAR(box.Right, dense.Right, 1e-6);
+        EXPECT_NEAR(box.Bottom, dense.Bottom, 1e-6);
+    }
+}
+
 TEST(BezierGeometry, PathsUseWholePiecesOnly)
 {
     // Five points: one whole piece and a stray point that must not start a second piece.

@@ -1,0 +1,238 @@
+#include "document/import/TDxfImport.h"
+
+#include "document/drawing/TDrawingDocument.h"
+#include "document/dxf/DXF_Reader.h"
+#include "document/dxf/DxfTexts.h"
+#include "document/import/PolylineSegments.h"
+#include "document/import/TImportGuards.h"
+#include "model/figures/basic/TPolyline.h"
+#include "platform/system/Exception.h"
+#include "platform/system/TPromptService.h"
+
+#include <cmath>
+#include <exception>
+#include <numbers>
+
+namespace kredix {
+
+namespace {
+
+// Elliptic arcs are cut into Bezier pieces of at most this angle of their parameter; a piece of
+// an eighth of a turn strays from the ellipse by under 5e-6 of its larger axis.
+constexpr double kMaxPieceAngle = std::numbers::pi / 4.0;
+
+const TFigureBrush kClearBrush{TBrushStyle::bsClear, clBlack};
+
+TDoublePoint Flat(const Point3D& p)
+{
+    return {p.x, p.y};
+}
+
+Point3D Derivative(const TDxfArcShape& arc, double t)
+{
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    return {-arc.U.x * s + arc.V.x * c, -arc.U.y * s + arc.V.y * c, 0.0};
+}
+
+bool HasExtent(const TDxfArcShape& arc)
+{
+    return std::hypot(arc.U.x, arc.U.y) > 0.0 || std::hypot(arc.V.x, arc.V.y) > 0.0;
+}
+
+} // namespace
+
+Matrix4 DxfPageMatrix(const Point3D& extMin, const Point3D& extMax, const TPageFrame& page)
+{
+    const Point3D offset{(extMin.x + extMax.x) / 2.0 - page.WorkWidth / 2.0,
+                         (extMin.y + extMax.y) / 2.0 - page.WorkHeight / 2.0, 0.0};
+    Matrix4 m = TranslationMatrix({-offset.x, -offset.y, 0.0});
+    if (page.VerticalZero == 1)
+        m = MultiplyMatrix(m,
+                           MultiplyMatrix(ScaleMatrix({1.0, -1.0, 1.0}), TranslationMatrix({0, page.WorkHeight, 0})));
+    if (page.HorizontalZero == 1)
+        m = MultiplyMatrix(m, MultiplyMatrix(ScaleMatrix({-1.0, 1.0, 1.0}), TranslationMatrix({page.WorkWidth, 0, 0})));
+    return m;
+}
+
+// --- The sink ----------------------------------------------------------------------------------------
+
+TDxfFigureSink::TDxfFigureSink(TDrawingDocument& drawing, const Matrix4& page, bool importPoints)
+    : FDrawing(drawing), FPage(page), FImportPoints(importPoints)
+{}
+
+TDoublePoint TDxfFigureSink::Place(const Point3D& p) const
+{
+    return Flat(TransformPoint3D(FPage, p));
+}
+
+TFigurePen TDxfFigureSink::PenOf(const DXF_Entity& source)
+{
+    return {1, TPenStyle::psSolid, source.Colour()};
+}
+
+void TDxfFigureSink::AddPoint(const DXF_Entity& source, const Point3D& position)
+{
+    if (!FImportPoints)
+        return;
+    const std::int32_t handle = FDrawing.Vertex(FLayer, Place(position), false);
+    if (TFigure* vertex = TFigure::FromHandle(static_cast<THandle>(handle)))
+        vertex->SetPenColor(source.Colour());
+}
+
+void TDxfFigureSink::AddLine(const DXF_Entity& source, const Point3D& start, const Point3D& end)
+{
+    FDrawing.Line(FLayer, Place(start), Place(end), PenOf(source), TRowStyle::rsNone, false);
+}
+
+void TDxfFigureSink::AddArc(const DXF_Entity& source, const TDxfArcShape& arc)
+{
+    const TDxfArcShape placed = arc.Transformed(FPage);
+    if (!HasExtent(placed))
+        return;
+    if (placed.IsCircular()) {
+        const TDoublePoint centre = Flat(placed.Centre);
+        if (placed.IsFull())
+            FDrawing.Circle(FLayer, centre, placed.Radius(), PenOf(source), kClearBrush, false);
+        else
+            FDrawing.Arc(FLayer, centre, placed.Radius(), placed.StartAngle(), placed.EndAngle(), PenOf(source),
+                         kClearBrush, TArcKind::akArc, false);
+        return;
+    }
+    TPath path;
+    path.Points.push_back(Flat(placed.PointAt(placed.Start)));
+    AppendEllipticArc(placed, path);
+    const bool full = placed.IsFull();
+    if (!full)
+        path.Points.push_back(Flat(placed.PointAt(placed.End)));
+    MakePolyline(source, path, full);
+}
+
+void TDxfFigureSink::AddPath(const DXF_Entity& source, const TDxfPathShape& shape)
+{
+    const std::size_t n = shape.Points.size();
+    const std::size_t segments = shape.Closed ? n : (n > 0 ? n - 1 : 0);
+    TPath path;
+    for (std::size_t i = 0; i < n; ++i) {
+        path.Points.push_back(Place(shape.Points[i]));
+        if (i >= segments)
+            continue;
+        if (i < shape.Arcs.size() && shape.Arcs[i])
+            AppendArc(shape.Arcs[i]->Transformed(FPage), path);
+        else
+            path.Segments.push_back({});
+    }
+    MakePolyline(source, path, shape.Closed);
+}
+
+void TDxfFigureSink::AppendArc(const TDxfArcShape& placed, TPath& path) const
+{
+    if (placed.IsCircular())
+        path.Segments.push_back(
+            {TSegment::TKind::skArc, Flat(placed.Centre), Flat(placed.Centre), placed.IsMirrored()});
+    else
+        AppendEllipticArc(placed, path);
+}
+
+// Piece k runs from t(k) to t(k + 1); its control points lie along the tangents at its ends.
+void TDxfFigureSink::AppendEllipticArc(const TDxfArcShape& placed, TPath& path) const
+{
+    const double sweep = placed.End - placed.Start;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / kMaxPieceAngle - 1e-9)));
+    const double step = sweep / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4.0);
+    for (int i = 0; i < pieces; ++i) {
+        const double t0 = placed.Start + i * step;
+        const double t1 = t0 + step;
+        if (i > 0)
+            path.Points.push_back(Flat(placed.PointAt(t0)));
+        const Point3D p0 = placed.PointAt(t0);
+        const Point3D p1 = placed.PointAt(t1);
+        const Point3D d0 = Derivative(placed, t0);
+        const Point3D d1 = Derivative(placed, t1);
+        path.Segments.push_back(
+            {TSegment::TKind::skBezier, {p0.x + k * d0.x, p0.y + k * d0.y}, {p1.x - k * d1.x, p1.y - k * d1.y}, false});
+    }
+}
+
+void TDxfFigureSink::MakePolyline(const DXF_Entity& source, const TPath& path, bool closed)
+{
+    const std::int32_t handle =
+        FDrawing.PolyLine(FLayer, path.Points, PenOf(source), TRowStyle::rsNone, kClearBrush, closed, false);
+    auto* polyline = dynamic_cast<TPolyline*>(TFigure::FromHandle(static_cast<THandle>(handle)));
+    if (!polyline)
+        return;
+    for (std::size_t i = 0; i < path.Segments.size(); ++i) {
+        const TSegment& segment = path.Segments[i];
+        const int v = static_cast<int>(i) + 1;
+        if (segment.Kind == TSegment::TKind::skBezier)
+            SetBezierSegment(*polyline, v, segment.Ctrl1, segment.Ctrl2);
+        else if (segment.Kind == TSegment::TKind::skArc)
+            SetArcSegment(*polyline, v, segment.Ctrl1, segment.Inverted);
+    }
+}
+
+// At the alignment point, turned as the baseline runs on the page, in the entity's colour.
+void TDxfFigureSink::AddText(const DXF_Entity& source, const TDxfTextShape& text)
+{
+    const Point3D baseline = TransformVector3D(FPage, {std::cos(text.Angle), std::sin(text.Angle), 0.0});
+    FDrawing.TextOut(FLayer, Place(text.Alignment), std::atan2(baseline.y, baseline.x), text.Height, 0.0, text.Text,
+                     kDxfFontName, 0, source.Colour(), false);
+}
+
+// --- The import --------------------------------------------------------------------------------------
+
+namespace {
+
+void ConvertLayers(TDrawingDocument& drawing, const DXF_Reader& reader, bool separateLayers, bool importPoints)
+{
+    TDxfFigureSink sink(drawing, DxfPageMatrix(reader.GetExtMin(), reader.GetExtMax(), drawing.GetPageFrame()),
+                        importPoints);
+    const int common = separateLayers ? 0 : drawing.NewLayer(kDxfLayerName);
+    sink.SetLayer(common);
+    for (const auto& layer : reader.Layers()) {
+        if (separateLayers)
+            sink.SetLayer(drawing.NewLayer(layer->Name()));
+        layer->AddShapes(sink);
+    }
+    if (!separateLayers) {
+        drawing.DeSelectAll(0);
+        const TLayer* layer = drawing.GetLayer(common);
+        drawing.GroupFigures([layer](const TFigure& figure) { return figure.GetLayer() == layer; });
+    }
+}
+
+void ShowConversionFault(const QString& text)
+{
+    Prompts().MessageBox(text, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
+}
+
+} // namespace
+
+void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints)
+{
+    DXF_Reader reader(std::move(bytes));
+    reader.ReadFile();
+    {
+        TRepaintHold hold(drawing);
+        TImportUndo undo(drawing);
+        try {
+            ConvertLayers(drawing, reader, separateLayers, importPoints);
+        } catch (const Exception& fault) {
+            ShowConversionFault(fault.Message());
+        } catch (const std::exception& fault) {
+            ShowConversionFault(QString::fromLocal8Bit(fault.what()));
+        }
+        undo.Commit();
+        if (drawing.OnObjectInserted)
+            drawing.OnObjectInserted();
+    }
+    drawing.Refresh();
+}
+
+void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints)
+{
+    ImportDXFData(drawing, DXF_Reader::ReadBytes(fileName), separateLayers, importPoints);
+}
+
+} // namespace kredix

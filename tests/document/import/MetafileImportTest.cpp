@@ -1,0 +1,401 @@
+// The metafile import: enhanced metafiles made record by record with libUEMF's record makers, the
+// figures each record gives, the pen and brush objects (more than thirty, and an index used again
+// after a delete), the vertical direction by mapping mode, the grouping as one undo step, and the
+// EMF and WMF fixtures.
+
+#include "document/drawing/TDrawingDocument.h"
+#include "document/import/TMetafileImport.h"
+#include "model/figures/TFigureGrp.h"
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TEllipse.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPlSegment.h"
+#include "model/figures/basic/TPolyline.h"
+#include "model/figures/content/TText.h"
+#include "platform/metafile/MetafileRecordParts.h"
+#include "platform/system/Exception.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <numbers>
+#include <uemf.h>
+
+namespace kredix {
+namespace {
+
+constexpr double kPageWidth = 297.0;
+constexpr double kPageHeight = 210.0;
+
+U_RECTL Box(int left, int top, int right, int bottom)
+{
+    return rectl_set(pointl_set(left, top), pointl_set(right, bottom));
+}
+
+// An enhanced metafile put together from record makers: the header, the records, the end record.
+class TEmfBuilder {
+public:
+    TEmfBuilder()
+    {
+        Add(U_EMRHEADER_set(Box(0, 0, 399, 199), Box(0, 0, 9999, 4999), nullptr, 0, nullptr, sizel_set(4000, 4000),
+                            sizel_set(1000, 1000), 0));
+    }
+
+    TEmfBuilder& Add(char* record)
+    {
+        const auto* header = reinterpret_cast<const U_EMR*>(record);
+        FBytes.append(record, header->nSize);
+        ++FCount;
+        std::free(record);
+        return *this;
+    }
+
+    TEmfBuilder& Pen(std::uint32_t index, std::uint32_t style, int width, TColor color)
+    {
+        return Add(U_EMRCREATEPEN_set(index, logpen_set(style, point32_set(width, 0), ToColorRef(color))));
+    }
+    TEmfBuilder& Brush(std::uint32_t index, std::uint32_t style, TColor color)
+    {
+        return Add(U_EMRCREATEBRUSHINDIRECT_set(index, logbrush_set(style, ToColorRef(color), 0)));
+    }
+    TEmfBuilder& Select(std::uint32_t index) { return Add(U_EMRSELECTOBJECT_set(index)); }
+    TEmfBuilder& Font(std::uint32_t index, const QString& face, int height)
+    {
+        uint16_t name[32] = {};
+        std::memcpy(name, face.utf16(), sizeof(uint16_t) * std::min<qsizetype>(face.size(), 31));
+        const U_LOGFONT font = logfont_set(height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, name);
+        return Add(U_EMREXTCREATEFONTINDIRECTW_set(index, reinterpret_cast<const char*>(&font), nullptr));
+    }
+    TEmfBuilder& Text(int x, int y, const QString& text)
+    {
+        std::vector<uint32_t> advances(static_cast<std::size_t>(text.size()), 10);
+        char* emrText = emrtext_set(pointl_set(x, y), text.size(), 2,
+                                    const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text.utf16())), 0,
+                                    Box(0, 0, -1, -1), advances.data());
+        Add(U_EMREXTTEXTOUTW_set(Box(0, 0, -1, -1), U_GM_COMPATIBLE, 1.0f, 1.0f,
+                                 reinterpret_cast<PU_EMRTEXT>(emrText)));
+        std::free(emrText);
+        return *this;
+    }
+    TEmfBuilder& Line(QPoint from, QPoint to)
+    {
+        Add(U_EMRMOVETOEX_set(pointl_set(from.x(), from.y())));
+        return Add(U_EMRLINETO_set(pointl_set(to.x(), to.y())));
+    }
+    template <class Maker>
+    TEmfBuilder& Poly16(Maker maker, const std::vector<QPoint>& points)
+    {
+        std::vector<U_POINT16> p16;
+        for (const QPoint& p : points)
+            p16.push_back(point16_set(static_cast<int16_t>(p.x()), static_cast<int16_t>(p.y())));
+        return Add(maker(Box(0, 0, 0, 0), static_cast<uint32_t>(p16.size()), p16.data()));
+    }
+
+    TMetafile Finish()
+    {
+        EMFTRACK track{};
+        Add(U_EMREOF_set(0, nullptr, &track));
+        PutU32(FBytes, 48, static_cast<std::uint32_t>(FBytes.size()));
+        PutU32(FBytes, 52, FCount);
+        PutU16(FBytes, 56, 100);
+        TMetafile metafile;
+        EXPECT_EQ(metafile.LoadFromBytes(FBytes), TMetafileError::meNone);
+        return metafile;
+    }
+
+private:
+    QByteArray FBytes;
+    std::uint32_t FCount = 0;
+};
+
+class MetafileImportTest : public ::testing::Test {
+protected:
+    void SetUp() override { Drawing.SetPageFrame({0, 0, kPageWidth, kPageHeight}); }
+
+    // Imports and returns the members of the group made.
+    std::vector<TFigurePtr> Import(TEmfBuilder& builder)
+    {
+        const std::int32_t group = ImportMetafile(Drawing, 0, builder.Finish());
+        EXPECT_GT(group, 0);
+        if (group <= 0)
+            return {};
+        const auto* made = dynamic_cast<const TFigureGrp*>(TFigure::FromHandle(static_cast<THandle>(group)));
+        EXPECT_NE(made, nullptr);
+        return made ? made->Children() : std::vector<TFigurePtr>{};
+    }
+
+    TDrawingDocument Drawing;
+};
+
+void ExpectPoint(TDoublePoint actual, TDoublePoint expected)
+{
+    EXPECT_NEAR(actual.X, expected.X, 1e-9);
+    EXPECT_NEAR(actual.Y, expected.Y, 1e-9);
+}
+
+TEST_F(MetafileImportTest, AnEllipseBoxGivesRadiiInMillimetresAtFourPixelsEach)
+{
+    TEmfBuilder emf;
+    emf.Add(U_EMRELLIPSE_set(Box(0, 0, 40, 20)));
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 1u);
+    const auto& ellipse = dynamic_cast<const TEllipse&>(*figures[0]);
+    EXPECT_DOUBLE_EQ(ellipse.GetRadius1(), 5.0);
+    EXPECT_DOUBLE_EQ(ellipse.GetRadius2(), 2.5);
+    ExpectPoint(ellipse.GetPoint(1), {5.0, kPageHeight - 2.5});
+}
+
+TEST_F(MetafileImportTest, AnArcTakesHalfTheBoxWidthAndTheDirectionsToItsEndPoints)
+{
+    TEmfBuilder emf;
+    emf.Add(U_EMRARC_set(Box(0, 0, 40, 40), pointl_set(40, 20), pointl_set(20, 0)));
+    emf.Add(U_EMRPIE_set(Box(0, 0, 40, 40), pointl_set(40, 20), pointl_set(20, 0)));
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 2u);
+    const auto& arc = dynamic_cast<const TArc&>(*figures[0]);
+    EXPECT_DOUBLE_EQ(arc.GetRadius(), 5.0);
+    EXPECT_DOUBLE_EQ(arc.GetStartAngle(), 0.0);
+    EXPECT_DOUBLE_EQ(arc.GetEndAngle(), std::numbers::pi / 2);
+    EXPECT_EQ(arc.GetArcStyle(), 0);
+    EXPECT_EQ(dynamic_cast<const TArc&>(*figures[1]).GetArcStyle(), 1);
+}
+
+TEST_F(MetafileImportTest, FiguresTakeThePenAndBrushSelectedThenAndNoLineBeforeAnyPen)
+{
+    TEmfBuilder emf;
+    emf.Poly16(U_EMRPOLYGON16_set, {{0, 0}, {40, 0}, {40, 40}});
+    emf.Pen(1, U_PS_DASH, 3, clBlue).Brush(2, U_BS_SOLID, clRed).Select(1).Select(2);
+    emf.Poly16(U_EMRPOLYGON16_set, {{0, 0}, {40, 0}, {40, 40}});
+    emf.Poly16(U_EMRPOLYLINE16_set, {{0, 0}, {40, 0}});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_EQ(figures[0]->GetPenStyle(), TPenStyle::psClear);
+    EXPECT_EQ(figures[0]->GetBrushStyle(), TBrushStyle::bsClear);
+    const auto& polygon = dynamic_cast<const TPolyline&>(*figures[1]);
+    EXPECT_TRUE(polygon.IsClosed());
+    EXPECT_EQ(polygon.GetBrushStyle(), TBrushStyle::bsSolid);
+    EXPECT_EQ(polygon.GetBrushColor(), clRed);
+    EXPECT_EQ(polygon.GetPenStyle(), TPenStyle::psDash);
+    EXPECT_EQ(polygon.GetPenWidth(), 3);
+    EXPECT_EQ(polygon.GetPenColor(), clBlue);
+    ExpectPoint(polygon.GetPoint(3), {10.0, kPageHeight - 10.0});
+    EXPECT_FALSE(dynamic_cast<const TPolyline&>(*figures[2]).IsClosed());
+}
+
+// More objects than a fixed table of thirty would hold, and an index made anew after a delete.
+TEST_F(MetafileImportTest, EveryObjectIndexNamesTheObjectLastMadeUnderIt)
+{
+    TEmfBuilder emf;
+    for (std::uint32_t i = 1; i <= 40; ++i)
+        emf.Pen(i, U_PS_SOLID, static_cast<int>(i), static_cast<TColor>(i));
+    emf.Select(35).Line({0, 0}, {4, 4});
+    emf.Add(U_EMRDELETEOBJECT_set(35)).Brush(35, U_BS_SOLID, clLime).Pen(36, U_PS_DOT, 1, clRed);
+    emf.Select(35).Poly16(U_EMRPOLYGON16_set, {{0, 0}, {8, 0}, {8, 8}});
+    emf.Select(0x80000000 | U_BLACK_PEN).Poly16(U_EMRPOLYGON16_set, {{0, 0}, {8, 0}, {8, 8}});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 3u);
+    EXPECT_EQ(figures[0]->GetPenWidth(), 35);
+    EXPECT_EQ(figures[0]->GetPenColor(), 35);
+    EXPECT_EQ(figures[1]->GetPenWidth(), 35);
+    EXPECT_EQ(figures[1]->GetBrushColor(), clLime);
+    EXPECT_EQ(figures[2]->GetPenWidth(), 35);
+}
+
+TEST_F(MetafileImportTest, BezierAnchorsMakeThePolylineAndTheOthersItsControlPoints)
+{
+    TEmfBuilder emf;
+    // Three pieces, the second straight (its control points on its ends), back to the start.
+    emf.Poly16(U_EMRPOLYBEZIER16_set,
+               {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {40, 0}, {80, 0}, {80, 0}, {80, -40}, {0, -40}, {0, 0}});
+    // The 32-bit record: no closing rule; points after the last whole piece are left out.
+    std::vector<U_POINTL> wide{pointl_set(0, 0), pointl_set(4, 4), pointl_set(8, 4), pointl_set(12, 0),
+                               pointl_set(99, 99)};
+    emf.Add(U_EMRPOLYBEZIER_set(Box(0, 0, 0, 0), static_cast<uint32_t>(wide.size()), wide.data()));
+    emf.Add(U_EMRCLOSEFIGURE_set());
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 2u);
+    const auto& closed = dynamic_cast<const TPolyline&>(*figures[0]);
+    EXPECT_TRUE(closed.IsClosed());
+    ASSERT_EQ(closed.GetPointCount(), 3);
+    EXPECT_EQ(closed.GetSegmentKind(1), TPlSegment::kBezier);
+    EXPECT_EQ(closed.GetSegmentKind(2), TPlSegment::kLine);
+    EXPECT_EQ(closed.GetSegmentKind(3), TPlSegment::kBezier);
+    ExpectPoint(closed.Segment(1)->Ctrl1, {0.0, kPageHeight - 10.0});
+    ExpectPoint(closed.Segment(1)->Ctrl2, {10.0, kPageHeight - 10.0});
+    ExpectPoint(closed.Segment(3)->Ctrl1, {20.0, kPageHeight + 10.0});
+    ExpectPoint(closed.Segment(3)->Ctrl2, {0.0, kPageHeight + 10.0});
+    EXPECT_TRUE(closed.IsSymmetric(1));
+    // The close record closes the polyline made last from a Bezier record.
+    const auto& open = dynamic_cast<const TPolyline&>(*figures[1]);
+    EXPECT_EQ(open.GetPointCount(), 2);
+    EXPECT_TRUE(open.IsClosed());
+    ExpectPoint(open.Segment(1)->Ctrl2, {2.0, kPageHeight - 1.0});
+}
+
+TEST_F(MetafileImportTest, PolyPolygonsMakeOneFigurePerList)
+{
+    TEmfBuilder emf;
+    const std::vector<U_POINT16> points{point16_set(0, 0), point16_set(4, 0), point16_set(4, 4), point16_set(8, 8),
+                                        point16_set(12, 8)};
+    const uint32_t counts[] = {3, 2};
+    emf.Add(U_EMRPOLYPOLYGON16_set(Box(0, 0, 0, 0), 2, counts, 5, points.data()));
+    emf.Add(U_EMRPOLYPOLYLINE16_set(Box(0, 0, 0, 0), 2, counts, 5, points.data()));
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 4u);
+    EXPECT_EQ(figures[0]->GetPointCount(), 3);
+    EXPECT_TRUE(dynamic_cast<const TPolyline&>(*figures[1]).IsClosed());
+    EXPECT_FALSE(dynamic_cast<const TPolyline&>(*figures[3]).IsClosed());
+    ExpectPoint(figures[3]->GetPoint(2), {3.0, kPageHeight - 2.0});
+}
+
+TEST_F(MetafileImportTest, TextsTakeTheFontsFaceAndItsHeightAsALength)
+{
+    TEmfBuilder emf;
+    emf.Font(1, QStringLiteral("Liberation Serif"), -20).Select(1).Text(40, 80, QStringLiteral("Żółw"));
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 1u);
+    const auto& text = dynamic_cast<const TText&>(*figures[0]);
+    EXPECT_EQ(text.GetText(), QStringLiteral("Żółw"));
+    EXPECT_EQ(text.GetFont().Name, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(text.GetFont().Charset, 162);
+    EXPECT_DOUBLE_EQ(text.GetHeight(), 5.0);
+    EXPECT_DOUBLE_EQ(text.GetRatio(), 1.0);
+    ExpectPoint(text.GetPoint(1), {10.0, kPageHeight - 20.0});
+}
+
+// The metafile's vertical direction (by mapping mode and, for modes 7 and 8, the sign of the
+// extents) against the page's: a line from (0, 0) to (4, 8) in metafile units.
+struct TDirectionCase {
+    const char* Name;
+    std::uint32_t MapMode;
+    int WindowY;
+    int ViewportY;
+    std::int32_t VerticalZero;
+    bool Flipped;
+};
+
+void PrintTo(const TDirectionCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class MetafileDirection : public MetafileImportTest, public ::testing::WithParamInterface<TDirectionCase> {};
+
+TEST_P(MetafileDirection, TurnsTheMetafileToThePage)
+{
+    const TDirectionCase& c = GetParam();
+    Drawing.SetPageFrame({c.VerticalZero, 0, kPageWidth, kPageHeight});
+    TEmfBuilder emf;
+    emf.Add(U_EMRSETMAPMODE_set(c.MapMode));
+    emf.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(100, c.WindowY)));
+    emf.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, c.ViewportY)));
+    emf.Line({0, 0}, {4, 8});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 1u);
+    ExpectPoint(figures[0]->GetPoint(2), {1.0, c.Flipped ? kPageHeight - 2.0 : 2.0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Metafile, MetafileDirection,
+    ::testing::Values(TDirectionCase{"TextOnBottomPage", U_MM_TEXT, 1, 1, 0, true},
+                      TDirectionCase{"TextOnTopPage", U_MM_TEXT, 1, 1, 1, false},
+                      TDirectionCase{"LowMetricOnBottomPage", U_MM_LOMETRIC, 1, 1, 0, false},
+                      TDirectionCase{"LowMetricOnTopPage", U_MM_LOMETRIC, 1, 1, 1, true},
+                      TDirectionCase{"AnisotropicSameSigns", U_MM_ANISOTROPIC, -5, -3, 0, true},
+                      TDirectionCase{"AnisotropicOppositeSigns", U_MM_ANISOTROPIC, 5, -3, 0, false},
+                      TDirectionCase{"IsotropicOppositeSignsOnTopPage", U_MM_ISOTROPIC, -5, 3, 1, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MetafileImportTest, APageOriginOnTheRightMirrorsX)
+{
+    Drawing.SetPageFrame({1, 1, kPageWidth, kPageHeight});
+    TEmfBuilder emf;
+    emf.Line({0, 0}, {4, 8});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 1u);
+    ExpectPoint(figures[0]->GetPoint(2), {kPageWidth - 1.0, 2.0});
+}
+
+TEST_F(MetafileImportTest, TheImportIsOneSelectedGroupAndOneUndoStep)
+{
+    Drawing.Line(0, {0, 0}, {5, 5}, {}, {}, true);
+    Drawing.ClearUndo();
+    int inserted = 0;
+    Drawing.OnObjectInserted = [&] { ++inserted; };
+    TEmfBuilder emf;
+    emf.Line({0, 0}, {4, 8}).Line({4, 8}, {8, 8}).Add(U_EMRELLIPSE_set(Box(0, 0, 40, 20)));
+    const std::int32_t group = ImportMetafile(Drawing, 7, emf.Finish());
+    ASSERT_EQ(Drawing.Figures().size(), 2u);
+    const TFigurePtr& made = Drawing.Figures().back();
+    EXPECT_EQ(static_cast<std::int32_t>(made->GetHandle()), group);
+    EXPECT_EQ(dynamic_cast<const TFigureGrp&>(*made).Children().size(), 3u);
+    EXPECT_TRUE(made->GetSelected());
+    EXPECT_FALSE(Drawing.Figures().front()->GetSelected());
+    EXPECT_EQ(made->GetLayer(), Drawing.GetLayer(0));
+    EXPECT_EQ(inserted, 4);
+    EXPECT_TRUE(Drawing.HasSelection());
+    EXPECT_EQ(Drawing.UndoList().Count(), 1);
+    EXPECT_TRUE(Drawing.GetRecordUndo());
+    Drawing.Undo();
+    EXPECT_EQ(Drawing.Figures().size(), 1u);
+}
+
+TEST_F(MetafileImportTest, AMetafileWithoutFiguresMakesNoGroupAndNoSelection)
+{
+    TEmfBuilder emf;
+    emf.Pen(1, U_PS_SOLID, 1, clRed).Select(1);
+    EXPECT_EQ(ImportMetafile(Drawing, 0, emf.Finish()), TDrawingDocument::kNoFigure);
+    EXPECT_TRUE(Drawing.Figures().empty());
+    EXPECT_FALSE(Drawing.HasSelection());
+    EXPECT_EQ(Drawing.UndoList().Count(), 0);
+}
+
+// What the fixtures hold (tests/fixtures/metafile/README.md), counted by class.
+std::map<QString, int> ClassCounts(const std::vector<TFigurePtr>& figures)
+{
+    std::map<QString, int> counts;
+    for (const TFigurePtr& figure : figures)
+        ++counts[figure->ClassName()];
+    return counts;
+}
+
+TEST_F(MetafileImportTest, TheEnhancedFixtureGivesItsShapes)
+{
+    const std::int32_t group = ImportWMF(Drawing, 0, test::FixturePath(QStringLiteral("metafile/sample.emf")));
+    ASSERT_GT(group, 0);
+    EXPECT_TRUE(Drawing.Modified());
+    const auto& members = dynamic_cast<const TFigureGrp&>(*Drawing.Figures().back()).Children();
+    EXPECT_EQ(ClassCounts(members), (std::map<QString, int>{{QStringLiteral("TArc"), 1},
+                                                            {QStringLiteral("TEllipse"), 1},
+                                                            {QStringLiteral("TLine"), 1},
+                                                            {QStringLiteral("TPolyline"), 5},
+                                                            {QStringLiteral("TRectangle"), 1}}));
+}
+
+TEST_F(MetafileImportTest, TheWindowsFixtureGivesItsShapesAndText)
+{
+    const std::int32_t group = ImportWMF(Drawing, 0, test::FixturePath(QStringLiteral("metafile/sample.wmf")));
+    ASSERT_GT(group, 0);
+    const auto& members = dynamic_cast<const TFigureGrp&>(*Drawing.Figures().back()).Children();
+    const std::map<QString, int> counts = ClassCounts(members);
+    EXPECT_EQ(counts.at(QStringLiteral("TText")), 1);
+    EXPECT_EQ(counts.at(QStringLiteral("TArc")), 1);
+    for (const TFigurePtr& figure : members) {
+        if (const auto* text = dynamic_cast<const TText*>(figure.get())) {
+            EXPECT_EQ(text->GetText(), QStringLiteral("Łódź"));
+        }
+    }
+}
+
+TEST_F(MetafileImportTest, AFileThatIsNoMetafileRaisesAndChangesNothing)
+{
+    EXPECT_THROW(ImportWMF(Drawing, 0, test::FixturePath(QStringLiteral("dxf/ezdxf-r12.dxf"))), Exception);
+    EXPECT_TRUE(Drawing.Figures().empty());
+    EXPECT_FALSE(Drawing.Modified());
+}
+
+} // namespace
+} // namespace kredix
