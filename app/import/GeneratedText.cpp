@@ -1,7 +1,6 @@
 #include "app/import/GeneratedText.h"
 
 #include "document/drawing/TDrawingDocument.h"
-#include "document/drawing/TScriptComponent.h"
 
 namespace kdraw {
 
@@ -36,15 +35,6 @@ std::vector<TFigurePtr> RecordAdded(TDrawingDocument& drawing, std::size_t befor
     return added;
 }
 
-void Run(TDrawingDocument& drawing, std::string_view text)
-{
-    SetScriptDrawing(&drawing);
-    TScriptComponent& script = drawing.ScriptComponent();
-    script.SetScript(MacroLines(text));
-    script.Compile(QStringLiteral("Self"));
-    script.Run();
-}
-
 } // namespace
 
 std::vector<TFigurePtr> RunGeneratedText(TDrawingDocument& drawing, std::string_view text)
@@ -53,7 +43,7 @@ std::vector<TFigurePtr> RunGeneratedText(TDrawingDocument& drawing, std::string_
     const bool recordUndo = drawing.GetRecordUndo();
     drawing.SetRecordUndo(false);
     try {
-        Run(drawing, text);
+        drawing.RunMacro(MacroLines(text));
     } catch (...) {
         RecordAdded(drawing, before, recordUndo);
         throw;

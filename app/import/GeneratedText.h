@@ -1,8 +1,7 @@
 #pragma once
-// Running the macro text that the imports and the TrueType text generate, on a drawing that
-// becomes the script drawing, as the drawing runs any macro: the text is compiled and run by the
-// drawing's script component with the component as "Self", and the drawing is marked modified.
-// Compile and run errors are thrown to the caller (as for any macro).
+// Running the macro text that the imports and the TrueType text generate, as the drawing runs any
+// macro (TDrawingDocument::RunMacro): the drawing becomes the script drawing, the text is compiled
+// and run, and the drawing is marked modified. Compile and run errors are thrown to the caller.
 //
 // The figures the run adds are recorded as one insert step (whatever the drawing commands record
 // themselves is not recorded), also when the run fails half way, so undo takes away exactly what

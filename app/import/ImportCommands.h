@@ -11,8 +11,8 @@
 // Window thread only.
 
 #include "app/import/TDxfOptionsDialog.h"
-#include "model/state/TUndoAction.h"
 #include "model/geometry/TDoublePoint.h"
+#include "model/state/TUndoAction.h"
 
 #include <QByteArray>
 #include <QString>
