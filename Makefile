@@ -1,10 +1,12 @@
-# Entry points: `make run` starts Kdraw, `make test` builds and runs every test, `make bench`
-# runs the benchmarks. Each installs the Debian packages it needs first (as root).
+# Entry points: `make run` starts Kdraw, `make test` builds and runs every test and a short run
+# of each fuzz target, `make bench` runs the benchmarks, `make fuzz` fuzzes every reader for
+# FUZZ_SECONDS each. Each installs the Debian packages it needs first (as root).
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_GEN = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: run test bench deps release-build test-build frezik format-check
+.PHONY: run test bench deps release-build test-build frezik format-check fuzz fuzz-build fuzz-smoke
 
 deps:
 	@bash scripts/deps.sh
@@ -31,6 +33,20 @@ format-check: deps
 
 test: format-check test-build
 	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@$(MAKE) --no-print-directory fuzz-smoke
+
+# The fuzz targets (tests/fuzz) are a clang build of their own; only the libraries they link are
+# built. The smoke run is CTest: each target a few seconds from its seeds.
+fuzz-build: deps
+	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+		-DCMAKE_CXX_COMPILER=clang++ -DKREDIX_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+
+fuzz-smoke: fuzz-build
+	cd build/fuzz && ctest --output-on-failure -j $(JOBS) --timeout 120
+
+fuzz: fuzz-build
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKREDIX_TESTS=OFF -DKREDIX_BENCH=ON

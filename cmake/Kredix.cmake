@@ -36,6 +36,15 @@ function(kredix_library name)
   endif()
   add_library(${name} STATIC ${sources})
   kredix_rescan_mocs_on_new_files(${name} "${sources}")
+  # The fuzz build is the one most often made from nothing (CI's smoke run): the Qt headers that
+  # nearly every source includes are parsed once per library there.
+  if(KREDIX_FUZZ)
+    target_precompile_headers(${name} PRIVATE <QByteArray> <QString> <QStringList> <QHash> <QImage>
+      <QPainterPath> <QTransform> <vector> <memory> <functional>)
+    if("Qt6::Widgets" IN_LIST ARG_DEPS)
+      target_precompile_headers(${name} PRIVATE <QWidget> <QDialog> <QLabel>)
+    endif()
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   kredix_warnings(${name})

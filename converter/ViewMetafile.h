@@ -6,13 +6,14 @@
 // one two-point polyline record per stroke, in the control's pixel coordinates.
 
 #include "converter/core/ViewerEngine.h"
+#include "platform/metafile/TMetafile.h"
 
 #include <QByteArray>
 
 namespace frezik {
 
-inline constexpr char kEmfMimeType[] = "image/x-emf";
-inline constexpr char kWmfMimeType[] = "image/x-wmf";
+using kredix::kEmfMimeType;
+using kredix::kWmfMimeType;
 
 // dotsPerInch: the control's resolution, which gives the pictures their size in millimetres.
 QByteArray ViewToEmf(const ViewerEngine& engine, TDrawSelection selection, int width, int height, int dotsPerInch);

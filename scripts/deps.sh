@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-image-formats-plugins libgl-dev
   libqscintilla2-qt6-dev
   libpolyclipping-dev libuemf-dev libfreetype-dev libfontconfig-dev libgif-dev libmagick++-dev

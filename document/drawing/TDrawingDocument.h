@@ -32,6 +32,8 @@
 #include "document/drawing/TDrawingTypes.h"
 #include "document/drawing/TPageSettings.h"
 #include "document/drawing/TUndoStack.h"
+#include "document/export/TExportMapping.h"
+#include "document/export/TPictureWriter.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureDefaults.h"
@@ -43,6 +45,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QImage>
 #include <QMimeData>
 #include <QStringList>
 
@@ -58,6 +61,8 @@ namespace kredix {
 class TDrawingView;
 class TRecordReader;
 class TFigureGrp;
+class TMetafile;
+class TPrintTarget;
 class TPluginHost;
 class TScriptComponent;
 
@@ -113,9 +118,6 @@ public:
 
     // --- Painting (onto whatever the engine is bound to) -------------------------------------------
     void DrawFigures();
-    // DrawFigures onto a canvas other than the view's (the thumbnail, exports): the figures' hit
-    // regions belong to the view's pixels, so they are kept as they were and none is built.
-    void DrawFiguresKeepingRegions();
     void DrawSelectedFigures();
     void DrawSelectionPoints();
     void DrawFigureGuides();
@@ -211,6 +213,78 @@ public:
     void CloseSelectedPolylines() { SetSelectedPolylinesClosed(true); }
     void OpenSelectedPolylines() { SetSelectedPolylinesClosed(false); }
     void ArrangeArcStyleOfSelection(TArcKind style);
+    // Need a selection; with no figure of the class selected they change nothing.
+    void InvertArcsOfSelection();
+    void FlipImagesOfSelection(int mode); // 1 mirrors left to right, others flip upside down
+    void SetTransparentOfSelection(bool transparent);
+    void ConvertToBezier();
+    void ConvertToPolyline();
+    // Kinds 6 text, 7 font name, 8 text height, 9 charset, 10 colour, 11 font style set, 12 to 15
+    // bold, italic, underline, strike-out by flag. The selected figures that take the change make
+    // one modify step; when none takes it the component's font does (kinds 6 and 8 change nothing).
+    void ModifyTextAndFont(std::uint8_t kind, const QString& text, double number, std::uint8_t style,
+                           std::uint8_t flag);
+    bool SelectionHasText() const;
+    // Binds both ends of every selected line and polyline to the figures under them.
+    void BoundSelectedLines();
+    // Binds the start and end of a line or polyline; nullptr releases that end.
+    void BoundLineToFigures(TFigure& line, TFigure* startFigure, TFigure* endFigure);
+    // Releases both ends of every selected line and polyline.
+    void UnBoundLine();
+    // Locks of the selected figures; no undo, no repaint, not stored in files.
+    void SetSelectionMoveLock(bool locked);
+    void SetSelectionEditLock(bool locked);
+    // With exactly a picture and a closed figure selected, the figure clips the picture (one clip
+    // step); otherwise "Wybierz bitmapę i zamkniętą figurę!" and false.
+    bool ClipSelBitmapToSelFigure();
+    void UnClipSelBitmaps();
+    // The handle of the new polyline, or 0 when no line is selected.
+    THandle MakeSelectedLinesPolyline();
+
+    // --- Picture export (TDrawingDocument_Export.cpp) -----------------------------------------------------
+    // Whole-page pictures are 4 pixels per millimetre; selection pictures put the selection's
+    // corner nearest the view's top-left at pixel (0, 0). File exports tell the user where the file
+    // went; a picture too large to allocate, or a file that cannot be written, throws Exception.
+    // The engine returns to its resting binding and the figures keep their screen hit regions.
+    const TExportState& ExportState() const { return FExport; }
+    void SavePicture(const QString& fileName, TPictureFormat format);
+    void SaveSelectionPicture(const QString& fileName, TPictureFormat format);
+    void SaveAsBitmap(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveAsJpeg(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveAsPng(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfPng); }
+    void SaveAsGif(const QString& fileName) { SavePicture(fileName, TPictureFormat::pfGif); }
+    void SaveSelectionAsBitmap(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfBitmap); }
+    void SaveSelectionAsJpeg(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfJpeg); }
+    void SaveSelectionAsPng(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfPng); }
+    void SaveSelectionAsGif(const QString& fileName) { SaveSelectionPicture(fileName, TPictureFormat::pfGif); }
+    // A placeable Windows metafile for a name ending in ".wmf", an enhanced metafile otherwise.
+    void ExportAsWmf(const QString& fileName);
+    void ExportSelectionAsWmf(const QString& fileName);
+    // The selection as an enhanced metafile, and as a placeable Windows metafile.
+    TMetafile SelectionToMetafile();
+    TMetafile SelectionToPlaceableMetafile();
+    // Adds the selection as an enhanced and a placeable Windows metafile to clipboard data.
+    void AddSelectionPictures(QMimeData& data);
+    // The whole page at 4 pixels per millimetre on white, and the selection's picture.
+    QImage PageImage();
+    QImage SelectionImage();
+    // The thumbnail that fits into 85 x 100 pixels; null for a page of no size.
+    QImage MakePreviewBitmap();
+    // Draws the page onto the canvas with its top-left corner at (x, y), 4 x scale pixels per
+    // millimetre; DrawToDC the same onto a paint device.
+    void DrawPreview(TCanvas& canvas, int x, int y, double scale);
+    void DrawToDC(QPaintDevice* device, int x, int y, double scale);
+    // The whole-page picture stretched into the rectangle of the device.
+    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom);
+
+    // --- Printing (TDrawingDocument_Print.cpp) ---------------------------------------------------------
+    // The page at true size on one sheet, its top-left corner at the printable area's; transparent
+    // pictures are printed over a backdrop of the figures beneath them. Throws Exception when the
+    // job cannot start.
+    void PrintDrawing(TPrintTarget& target, const QString& title);
+    // The page on overlapping sheets of the tile size (millimetres), rows from the top, columns
+    // from the left. Refuses tiles of 2 mm or less and plans of too many sheets (Exception).
+    void PrintByTiling(TPrintTarget& target, const QString& title, double tileWidth, double tileHeight);
 
     // --- Selection geometry (the selected figures as a whole) ------------------------------------------
     // Align: First 1 top, 2 bottom, 3 vertical centres, 4 spread evenly in X; Second 1 left,
@@ -284,13 +358,13 @@ public:
     QByteArray SelectionClipboardData();
     void CopyToClipBoard();
     void CutToClipBoard();
+    // The own figure data, else a metafile picture (EMF, else WMF) converted into figures on layer 0.
     void PasteFromClipBoard(int layerIndex);
+    void PasteMetafilePicture(const QMimeData& data);
     // Pastes figure data as the clipboard holds it, as one undo step: the figures land where they
     // were, selected, on the layer at layerIndex when valid, else each on its own. Reads only
     // the counted records; a fault shows the message and keeps the figures read before it.
     void PasteFigureData(QByteArrayView data, int layerIndex);
-    // Adds further formats of the copied selection (pictures) beside the figure data.
-    std::function<void(TDrawingDocument& drawing, QMimeData& data)> OnCopyPictures;
 
     // --- Properties ------------------------------------------------------------------------------------
     const TFigureDefaults& GetDefaults() const override { return FDefaults; }
@@ -492,6 +566,23 @@ private:
     void UndoModify(TModifyUndo& step);
 
     void SetSelectedPolylinesClosed(bool closed);
+
+    // Export and printing helpers.
+    TExportMapping ExportMapping() const { return TExportMapping(GetPageFrame(), FExport); }
+    // The page at zoom pixels per millimetre on white; throws when it is too large.
+    QImage RenderPage(double zoom);
+    // The selection's picture with the export state set for it; throws when it is too large.
+    QImage RenderSelection();
+    QByteArray SelectionMetafileBytes(bool placeable);
+    QByteArray PageMetafileBytes(bool placeable);
+    // Draws the figures (or only the selected ones) through a metafile back-end of the size.
+    QByteArray RecordMetafile(QSize size, bool placeable, bool selectedOnly);
+    static void ReportSaved(const QString& fileName);
+    // Draws one figure by the screen's visibility rule onto whatever the engine is bound to.
+    void DrawByLayerRule(TFigure& figure);
+    void PrintFigure(TPrintTarget& target, std::size_t index);
+    void PrintOverBackdrop(TPrintTarget& target, std::size_t index);
+    void PrintTile(TPrintTarget& target);
     // The layer a factory puts its figure on, and the common end of every factory.
     TLayer* FactoryLayer(int layerIndex) const;
     std::int32_t PlaceMadeFigure(const TFigurePtr& figure, bool select);
@@ -546,6 +637,7 @@ private:
     QString FPluginDirectory;
     Qt::KeyboardModifiers FLastShift;
     bool FModified = false;
+    TExportState FExport;
 };
 
 // Opens a user command on the document for the length of a scope: everything it records is one

@@ -1,11 +1,15 @@
 // TDrawingDocument: copy, cut and paste of figures through the system clipboard, in the
-// drawing's own figure format (see ClipboardFormat). Other formats of the copied selection
-// (pictures for other programs) come from OnCopyPictures.
+// drawing's own figure format (see ClipboardFormat), with the selection as an enhanced and a
+// placeable Windows metafile beside it for programs that paste pictures; a metafile picture of
+// another program is pasted as figures.
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/import/TMetafileImport.h"
+#include "model/figures/content/TWMFObject.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/metafile/TMetafile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,8 +57,7 @@ void TDrawingDocument::CopyToClipBoard()
         return;
     auto* data = new QMimeData; // the clipboard takes it
     data->setData(ClipboardFormat(), figures);
-    if (OnCopyPictures)
-        OnCopyPictures(*this, *data);
+    AddSelectionPictures(*data);
     clipboard->setMimeData(data);
 }
 
@@ -65,16 +68,38 @@ void TDrawingDocument::CutToClipBoard()
     SetModified(true);
 }
 
+// The drawing's own figure data first; without it a metafile picture another program placed (an
+// enhanced one, else a placeable or plain Windows one) becomes figures on layer 0, grouped.
 void TDrawingDocument::PasteFromClipBoard(int layerIndex)
 {
     QClipboard* clipboard = SystemClipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasFormat(ClipboardFormat()))
+    if (!data)
         return;
+    if (!data->hasFormat(ClipboardFormat())) {
+        PasteMetafilePicture(*data);
+        return;
+    }
     const QByteArray bytes = data->data(ClipboardFormat());
     if (bytes.isEmpty())
         return;
     PasteFigureData(bytes, layerIndex);
+}
+
+// A picture the platform's reader refuses is not pasted.
+void TDrawingDocument::PasteMetafilePicture(const QMimeData& data)
+{
+    for (const char* type : {kEmfMimeType, kWmfMimeType}) {
+        if (!data.hasFormat(QLatin1String(type)))
+            continue;
+        TMetafile metafile;
+        if (metafile.LoadFromBytes(data.data(QLatin1String(type))) != TMetafileError::meNone)
+            continue;
+        ImportMetafile(*this, 0, EnhancedMetafileOf(metafile));
+        Refresh();
+        SetModified(true);
+        return;
+    }
 }
 
 void TDrawingDocument::PasteFigureData(QByteArrayView data, int layerIndex)

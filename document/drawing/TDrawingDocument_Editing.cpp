@@ -4,8 +4,6 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "model/figures/TFigureGrp.h"
-#include "model/figures/basic/TArc.h"
-#include "model/figures/basic/TPolyline.h"
 
 #include <algorithm>
 #include <utility>
@@ -188,39 +186,6 @@ void TDrawingDocument::UnGroupAt(const std::vector<int>& positions)
         AddUndoAction(std::move(step));
     Refresh();
     SetModified(true);
-}
-
-// --- Per-class operations ------------------------------------------------------------------------
-
-template <class T, class Change>
-bool TDrawingDocument::ModifySelectedOf(Change change)
-{
-    TModifyUndo step;
-    for (const TFigurePtr& figure : FSelection) {
-        T* ofClass = dynamic_cast<T*>(figure.get());
-        if (!ofClass)
-            continue;
-        AddFigureSnapshot(step, figure);
-        change(*ofClass);
-        SetModified(true);
-    }
-    const bool any = !step.Figures.empty();
-    if (FRecordUndo && any)
-        AddUndoAction(std::move(step));
-    Refresh();
-    return any;
-}
-
-void TDrawingDocument::SetSelectedPolylinesClosed(bool closed)
-{
-    if (!ModifySelectedOf<TPolyline>([closed](TPolyline& polyline) { polyline.SetClosed(closed); }))
-        FDefaults.PLineClosed = closed;
-}
-
-void TDrawingDocument::ArrangeArcStyleOfSelection(TArcKind style)
-{
-    if (!ModifySelectedOf<TArc>([style](TArc& arc) { arc.SetArcKind(static_cast<int>(style)); }))
-        FDefaults.ArcStyle = style;
 }
 
 } // namespace kredix

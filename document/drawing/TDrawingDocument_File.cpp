@@ -4,7 +4,6 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
-#include "document/drawing/PageImage.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
@@ -73,7 +72,7 @@ QByteArray PreviewBytes(TDrawingDocument& document)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    MakePreviewBitmap(document).save(&buffer, "BMP");
+    document.MakePreviewBitmap().save(&buffer, "BMP");
     return bytes;
 }
 

@@ -6,9 +6,7 @@
 #include "document/drawing/TDrawingView.h"
 #include "model/figures/TFigureGrp.h"
 
-#include <functional>
 #include <unordered_map>
-#include <utility>
 
 namespace kredix {
 
@@ -78,32 +76,16 @@ void TDrawingDocument::DrawFigures()
         DrawByLayer(*figure, FEngine);
 }
 
-// Each figure of the list, with its group members and clip figures, lends its region for the
-// pass and gets a placeholder, which the drawing primitives take as present.
-void TDrawingDocument::DrawFiguresKeepingRegions()
-{
-    std::vector<std::pair<TFigure*, TRegion>> kept;
-    std::function<void(const TFigurePtr&)> lend = [&](const TFigurePtr& figure) {
-        if (!figure)
-            return;
-        kept.emplace_back(figure.get(), std::exchange(figure->RegionRef(), TRegion::Placeholder()));
-        lend(figure->GetClipFigure());
-        if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get()))
-            for (const TFigurePtr& member : group->Children())
-                lend(member);
-    };
-    for (const TFigurePtr& figure : FFigures)
-        lend(figure);
-    DrawFigures();
-    for (auto& [figure, region] : kept)
-        figure->RegionRef() = std::move(region);
-}
-
 void TDrawingDocument::DrawSelectedFigures()
 {
     for (const TFigurePtr& figure : FFigures)
         if (figure->GetSelected())
             DrawByLayer(*figure, FEngine);
+}
+
+void TDrawingDocument::DrawByLayerRule(TFigure& figure)
+{
+    DrawByLayer(figure, FEngine);
 }
 
 void TDrawingDocument::DrawSelectionPoints()

@@ -7,6 +7,7 @@ namespace kredix::texts {
 
 inline const QString kBaseLayerName = QStringLiteral("Warstwa bazowa");
 inline const QString kInvalidLayerNumber = QStringLiteral("Invalid Layer Number");
+inline const QString kSelectBitmapAndClosedFigure = QStringLiteral("Wybierz bitmapę i zamkniętą figurę!");
 inline const QString kBadDataFormat = QStringLiteral("Niewłaściwy format danych!");
 inline const QString kUngroupedBlock = QStringLiteral("Niezgrupowane figury nie mogą tworzyć bloku");
 // A drawing or block file that could not be written or read; %1 is the file name, %2 the reason.

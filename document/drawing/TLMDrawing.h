@@ -120,6 +120,29 @@ public:
     void Redo() { FDocument->Redo(); }
     void ClearUndo() { FDocument->ClearUndo(); }
 
+    // --- Picture export and printing (TLMDrawing_Print.cpp) -------------------------------------------------
+    void SaveAsBitmap(const QString& fileName) { FDocument->SaveAsBitmap(fileName); }
+    void SaveAsJpeg(const QString& fileName) { FDocument->SaveAsJpeg(fileName); }
+    void SaveAsPng(const QString& fileName) { FDocument->SaveAsPng(fileName); }
+    void SaveAsGif(const QString& fileName) { FDocument->SaveAsGif(fileName); }
+    void ExportAsWmf(const QString& fileName) { FDocument->ExportAsWmf(fileName); }
+    void SaveSelectionAsBitmap(const QString& fileName) { FDocument->SaveSelectionAsBitmap(fileName); }
+    void SaveSelectionAsJpeg(const QString& fileName) { FDocument->SaveSelectionAsJpeg(fileName); }
+    void SaveSelectionAsPng(const QString& fileName) { FDocument->SaveSelectionAsPng(fileName); }
+    void SaveSelectionAsGif(const QString& fileName) { FDocument->SaveSelectionAsGif(fileName); }
+    void ExportSelectionAsWmf(const QString& fileName) { FDocument->ExportSelectionAsWmf(fileName); }
+    QImage MakePreviewBitmap() { return FDocument->MakePreviewBitmap(); }
+    void DrawToDC(QPaintDevice* device, int x, int y, double scale) { FDocument->DrawToDC(device, x, y, scale); }
+    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom)
+    {
+        FDocument->StretchToDC(device, left, top, right, bottom);
+    }
+    // On the program's printer (DrawingPrinter).
+    void PrintDrawing(const QString& title);
+    void PrintByTiling(const QString& title, double tileWidth, double tileHeight);
+    // Shows the print preview of this drawing modally.
+    void PrintPreview();
+
     // --- Imports (see document/import) ---------------------------------------------------------------
     void ImportDXF(const QString& fileName, bool separateLayers, bool importPoints);
     std::int32_t ImportWMF(int layerIndex, const QString& fileName);

@@ -112,6 +112,9 @@ template <class... Ts>
 struct TOverloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14, which builds the fuzz targets).
+template <class... Ts>
+TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 // The steps of one user command, oldest first.
 struct TCommandUndo {

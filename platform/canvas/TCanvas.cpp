@@ -260,6 +260,14 @@ TRegion TCanvas::PathToRegion()
     return TRegion::FromPath(path, FState.PolyFillMode);
 }
 
+TRegion TCanvas::PathToRegion(const QRect& within)
+{
+    QPainterPath path;
+    if (!TakePath(path))
+        return {};
+    return TRegion::FromPath(path, FState.PolyFillMode, within);
+}
+
 void TCanvas::SetWorldTransform(const QTransform& transform)
 {
     FWorld = transform;

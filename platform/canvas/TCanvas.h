@@ -102,6 +102,8 @@ public:
     void FillPath();
     void StrokeAndFillPath();
     TRegion PathToRegion();
+    // The same limited to the device pixels of within, however far the path reaches.
+    TRegion PathToRegion(const QRect& within);
     bool InPath() const { return FInPath; }
 
     const QTransform& WorldTransform() const { return FWorld; }

@@ -1,10 +1,13 @@
 #include "platform/canvas/TPainterCanvasBackend.h"
 
 #include "platform/canvas/TFontMetrics.h"
+#include "platform/system/TRounding.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 namespace kredix {
 
@@ -22,22 +25,30 @@ QList<qreal> DashPattern(TPenStyle style)
     }
 }
 
-// A 1-pixel pen is cosmetic (never scaled) and leaves out the last pixel of a line; a wider one
-// has round ends and joins.
-QPen ToQPen(const TPen& pen, TColor color)
+// The mean scale of a world transform, by which pen widths grow.
+double PenScale(const QTransform& world)
+{
+    return std::sqrt(std::abs(world.determinant()));
+}
+
+// A pen at most 1 pixel wide stays one pixel wide whatever the transform and leaves out the last
+// pixel of a line; a wider one is scaled by the world transform (penScale), never below one
+// pixel, and has round ends and joins. The width is worked out here, in device pixels, so shapes
+// (drawn through the world transform) and paths (drawn in device coordinates) get the same pen.
+QPen ToQPen(const TPen& pen, TColor color, double penScale)
 {
     if (pen.IsClear())
         return QPen(Qt::NoPen);
     QPen q(ToQColor(color));
+    q.setCosmetic(true);
     if (pen.Width <= 1) {
         q.setWidth(1);
-        q.setCosmetic(true);
         q.setCapStyle(Qt::FlatCap);
         q.setJoinStyle(Qt::MiterJoin);
         if (pen.IsDashed())
             q.setDashPattern(DashPattern(pen.Style));
     } else {
-        q.setWidth(pen.Width);
+        q.setWidth(std::max(1, RoundHalfEven(pen.Width * penScale)));
         q.setCapStyle(Qt::RoundCap);
         q.setJoinStyle(Qt::RoundJoin);
     }
@@ -117,8 +128,8 @@ void TPainterCanvasBackend::StrokeShape(const QPainterPath& path, const TCanvasS
     if (state.Pen.IsClear())
         return;
     if (state.Pen.IsDashed() && state.BkMode == TBkMode::bmOpaque)
-        FPainter.strokePath(path, ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor));
-    FPainter.strokePath(path, ToQPen(state.Pen, state.Pen.Color));
+        FPainter.strokePath(path, ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor, 1));
+    FPainter.strokePath(path, ToQPen(state.Pen, state.Pen.Color, FPenScale));
 }
 
 void TPainterCanvasBackend::DrawShape(const QPainterPath& path, const TCanvasState& state, bool fill)
@@ -146,10 +157,10 @@ void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
         return;
     SetRasterMode(state.Pen.Mode);
     if (state.Pen.IsDashed() && state.BkMode == TBkMode::bmOpaque) {
-        FPainter.setPen(ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor));
+        FPainter.setPen(ToQPen(TPen{state.BkColor, 1, TPenStyle::psSolid, state.Pen.Mode}, state.BkColor, 1));
         FPainter.drawLine(state.PenPos, to);
     }
-    FPainter.setPen(ToQPen(state.Pen, state.Pen.Color));
+    FPainter.setPen(ToQPen(state.Pen, state.Pen.Color, FPenScale));
     FPainter.drawLine(state.PenPos, to);
 }
 
@@ -261,6 +272,7 @@ void TPainterCanvasBackend::StrokeAndFillPath(const QPainterPath& devicePath, co
 void TPainterCanvasBackend::SetWorldTransform(const QTransform& transform)
 {
     FPainter.setWorldTransform(transform);
+    FPenScale = PenScale(transform);
 }
 
 void TPainterCanvasBackend::SelectClipRegion(const TRegion& region)

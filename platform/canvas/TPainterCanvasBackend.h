@@ -55,6 +55,8 @@ private:
     TRect FrameBox(const TRect& box, const TPen& pen) const;
 
     QPainter FPainter;
+    // How much the world transform widens pens (its mean scale).
+    double FPenScale = 1;
     bool FRasterOps = false;
     bool FInPath = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// The pen of a canvas: colour, width in device pixels, line style and the raster mode that
-// combines it with what is already drawn. Dashed and dotted styles exist only on pens one pixel
-// wide; a wider pen of such a style draws solid, as the window system does.
+// The pen of a canvas: colour, width in pixels (scaled by the canvas's world transform like the
+// coordinates; a pen at most 1 pixel wide stays one pixel wide), line style and the raster mode
+// that combines it with what is already drawn. Dashed and dotted styles exist only on pens one
+// pixel wide; a wider pen of such a style draws solid, as the window system does.
 
 #include "platform/canvas/TColor.h"
 

@@ -14,6 +14,8 @@ namespace kredix {
 namespace {
 
 constexpr int kLimit = TRegion::kRegionLimit;
+// Qt turns a polygon more than 100,000 pixel rows tall into an empty region.
+static_assert(2 * kLimit <= 100'000);
 
 int ClampCoordinate(int value)
 {
@@ -41,10 +43,9 @@ QPolygonF ClipPass(const QPolygonF& polygon, Inside inside, Cross cross)
     return out;
 }
 
-// The polygon cut to the square of side 2 * kRegionLimit around the origin.
-QPolygonF ClipToLimit(const QPolygonF& polygon)
+// The polygon cut to the rectangle.
+QPolygonF ClipToRect(const QPolygonF& polygon, const QRectF& rect)
 {
-    const double lim = kLimit;
     auto atX = [](double x) {
         return
             [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
@@ -54,13 +55,13 @@ QPolygonF ClipToLimit(const QPolygonF& polygon)
             [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
     };
     QPolygonF p = ClipPass(
-        polygon, [&](QPointF q) { return q.x() >= -lim; }, atX(-lim));
+        polygon, [&](QPointF q) { return q.x() >= rect.left(); }, atX(rect.left()));
     p = ClipPass(
-        p, [&](QPointF q) { return q.x() <= lim; }, atX(lim));
+        p, [&](QPointF q) { return q.x() <= rect.right(); }, atX(rect.right()));
     p = ClipPass(
-        p, [&](QPointF q) { return q.y() >= -lim; }, atY(-lim));
+        p, [&](QPointF q) { return q.y() >= rect.top(); }, atY(rect.top()));
     return ClipPass(
-        p, [&](QPointF q) { return q.y() <= lim; }, atY(lim));
+        p, [&](QPointF q) { return q.y() <= rect.bottom(); }, atY(rect.bottom()));
 }
 
 QPolygon RoundPolygon(const QPolygonF& polygon)
@@ -89,14 +90,18 @@ QPolygonF JoinFigures(const QList<QPolygonF>& figures)
     return joined;
 }
 
-QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode)
+// The square of side 2 * kRegionLimit around the origin, which holds every region.
+const QRect kLimitSquare(-kLimit, -kLimit, 2 * kLimit, 2 * kLimit);
+
+// The pixels of the polygon inside within (which lies in the limit square); the polygon is cut
+// to it before its pixels are found, so the work follows within, not the polygon's extent.
+QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode, const QRect& within = kLimitSquare)
 {
-    if (polygon.size() < 3)
+    if (polygon.size() < 3 || within.isEmpty())
         return {};
-    const QRectF bounds = polygon.boundingRect();
-    const bool inside =
-        bounds.left() >= -kLimit && bounds.top() >= -kLimit && bounds.right() <= kLimit && bounds.bottom() <= kLimit;
-    return QRegion(RoundPolygon(inside ? polygon : ClipToLimit(polygon)), ToFillRule(fillMode));
+    const QRectF area(within);
+    const bool inside = area.contains(polygon.boundingRect());
+    return QRegion(RoundPolygon(inside ? polygon : ClipToRect(polygon, area)), ToFillRule(fillMode));
 }
 
 // The pixels whose centres lie inside the ellipse inscribed in box, one span per row.
@@ -166,6 +171,12 @@ TRegion TRegion::Polygon(std::span<const QPoint> points, TFillMode fillMode)
 TRegion TRegion::FromPath(const QPainterPath& path, TFillMode fillMode)
 {
     return TRegion(TState::Real, PolygonPixels(JoinFigures(path.toSubpathPolygons()), fillMode));
+}
+
+TRegion TRegion::FromPath(const QPainterPath& path, TFillMode fillMode, const QRect& within)
+{
+    return TRegion(TState::Real,
+                   PolygonPixels(JoinFigures(path.toSubpathPolygons()), fillMode, within.intersected(kLimitSquare)));
 }
 
 TRegion TRegion::FromPixels(const QRegion& pixels)

@@ -6,7 +6,8 @@
 //   placeholder - counts as present (so nobody builds a region in its place) but holds no pixels.
 // Every shape covers pixels the window system's way: a pixel belongs to a polygon or ellipse when
 // its centre lies inside, so the right and bottom box edges stay outside. Coordinates are kept
-// within +-kRegionLimit so that no input can make a region allocate without bound.
+// within +-kRegionLimit so that no input can make a region allocate without bound, and so that no
+// polygon reaches the 100,000 pixel rows beyond which Qt turns a polygon into an empty region.
 
 #include "platform/canvas/TCanvasState.h"
 #include "platform/canvas/TRect.h"
@@ -23,7 +24,7 @@ enum class TCombineMode : std::uint8_t { cmAnd = 1, cmOr = 2, cmXor = 3, cmDiff 
 
 class TRegion {
 public:
-    static constexpr int kRegionLimit = 1 << 16;
+    static constexpr int kRegionLimit = 1 << 15;
 
     TRegion() = default;
 
@@ -33,6 +34,9 @@ public:
     static TRegion Polygon(std::span<const QPoint> points, TFillMode fillMode);
     // The pixels inside a path given in device coordinates; open figures count as closed.
     static TRegion FromPath(const QPainterPath& path, TFillMode fillMode);
+    // The same limited to the pixels of within: the path is cut to it before its pixels are
+    // found, so a path far larger than within costs no more than within itself.
+    static TRegion FromPath(const QPainterPath& path, TFillMode fillMode, const QRect& within);
     static TRegion FromPixels(const QRegion& pixels);
 
     bool IsNone() const { return FState == TState::None; }

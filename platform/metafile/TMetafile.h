@@ -15,6 +15,10 @@
 
 namespace kredix {
 
+// The clipboard types under which enhanced and placeable Windows metafiles travel between programs.
+inline constexpr char kEmfMimeType[] = "image/x-emf";
+inline constexpr char kWmfMimeType[] = "image/x-wmf";
+
 enum class TMetafileFormat : std::uint8_t {
     mfNone = 0,      // nothing loaded
     mfEnhanced = 1,  // EMF

@@ -19,11 +19,33 @@ constexpr double kMaxMappingScale = 1e6;
 constexpr double kMaxMappingShift = 1e9;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kDefaultDevicePerMm = 96 / kMillimetresPerInch;
+// A reference device's resolution outside these bounds, or more than kMaxDeviceAspect times
+// finer in one direction than in the other, is no device: the default resolution is used.
+constexpr double kMinDevicePerMm = 0.1;
+constexpr double kMaxDevicePerMm = 10000;
+constexpr double kMaxDeviceAspect = 16;
 
-TRegion WholePlane()
+// The device pixels the metafile's clip regions are kept within: the box on the canvas with a
+// margin of the box's larger side around it, inside the regions' own limit and inside the
+// canvas's own clip, if it has one (nothing is drawn outside that anyway).
+QRect ClipPlane(const TRect& box, const QTransform& world, const TRegion& canvasClip)
 {
-    constexpr int limit = TRegion::kRegionLimit;
-    return TRegion::Rectangle({-limit, -limit, limit, limit});
+    const QRectF onCanvas = world.mapRect(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)));
+    const double margin = std::max(onCanvas.width(), onCanvas.height());
+    const QRectF grown = onCanvas.adjusted(-margin, -margin, margin, margin);
+    const auto bounded = [](double v) {
+        return std::clamp(RoundHalfEven(v), -TRegion::kRegionLimit, TRegion::kRegionLimit);
+    };
+    const QRect plane(QPoint(bounded(grown.left()), bounded(grown.top())),
+                      QPoint(bounded(grown.right()) - 1, bounded(grown.bottom()) - 1));
+    return canvasClip.IsReal() ? plane.intersected(canvasClip.Pixels().boundingRect()) : plane;
+}
+
+bool IsDeviceResolution(double perMmX, double perMmY)
+{
+    const auto inRange = [](double v) { return v >= kMinDevicePerMm && v <= kMaxDevicePerMm; };
+    return inRange(perMmX) && inRange(perMmY) && perMmX <= kMaxDeviceAspect * perMmY
+           && perMmY <= kMaxDeviceAspect * perMmX;
 }
 
 QTransform Translate(QPointF offset)
@@ -58,6 +80,7 @@ TMetafilePlayer::TMetafilePlayer(const TMetafile& metafile, TCanvas& canvas, con
     FSnapshot.InPath = canvas.InPath();
     FAppliedWorld = FSnapshot.World;
     FAppliedClip = FSnapshot.Clip;
+    FClipPlane = ClipPlane(box, FSnapshot.World, FSnapshot.Clip);
 }
 
 void TMetafilePlayer::Run()
@@ -99,7 +122,8 @@ bool TMetafilePlayer::SetUpEnhanced()
     const TMetafileRecordView header(FMetafile.RecordBytes(FMetafile.Records().front()));
     const double deviceX = header.I32(72), deviceY = header.I32(76);
     const double millimetresX = header.I32(80), millimetresY = header.I32(84);
-    const bool known = deviceX > 0 && deviceY > 0 && millimetresX > 0 && millimetresY > 0;
+    const bool known = deviceX > 0 && deviceY > 0 && millimetresX > 0 && millimetresY > 0
+                       && IsDeviceResolution(deviceX / millimetresX, deviceY / millimetresY);
     FDevicePerMmX = known ? deviceX / millimetresX : kDefaultDevicePerMm;
     FDevicePerMmY = known ? deviceY / millimetresY : kDefaultDevicePerMm;
     const QRect frame = FMetafile.FrameHundredthsMm();
@@ -286,11 +310,11 @@ void TMetafilePlayer::ScaleExtent(QSizeF& extent, double xNum, double xDenom, do
         extent = scaled;
 }
 
-// Combines the context's clip with region (canvas device pixels) in the window system's modes;
-// a context without a clip counts as the whole plane.
+// Combines the context's clip with region (canvas device pixels within the clip plane) in the
+// window system's modes; a context without a clip counts as the whole clip plane.
 void TMetafilePlayer::CombineClip(const TRegion& region, std::uint32_t mode)
 {
-    const TRegion base = FDc.Clip.IsNone() ? WholePlane() : FDc.Clip;
+    const TRegion base = FDc.Clip.IsNone() ? TRegion::FromPixels(QRegion(FClipPlane)) : FDc.Clip;
     switch (mode) {
     case U_RGN_AND: FDc.Clip = base.Combined(region, TCombineMode::cmAnd); break;
     case U_RGN_OR: FDc.Clip = base.Combined(region, TCombineMode::cmOr); break;
@@ -308,10 +332,12 @@ void TMetafilePlayer::ClipToRect(const TRect& rect, bool exclude)
     if (!IsDrawable(mapping))
         return;
     const TRect n = rect.Normalized();
-    const QPoint corners[] = {
-        RoundHalfEven(mapping.map(QPointF(n.Left, n.Top))), RoundHalfEven(mapping.map(QPointF(n.Right, n.Top))),
-        RoundHalfEven(mapping.map(QPointF(n.Right, n.Bottom))), RoundHalfEven(mapping.map(QPointF(n.Left, n.Bottom)))};
-    CombineClip(TRegion::Polygon(corners, TFillMode::fmAlternate), exclude ? U_RGN_DIFF : U_RGN_AND);
+    QPainterPath corners;
+    corners.addPolygon(QPolygonF({QPointF(RoundHalfEven(mapping.map(QPointF(n.Left, n.Top)))),
+                                  QPointF(RoundHalfEven(mapping.map(QPointF(n.Right, n.Top)))),
+                                  QPointF(RoundHalfEven(mapping.map(QPointF(n.Right, n.Bottom)))),
+                                  QPointF(RoundHalfEven(mapping.map(QPointF(n.Left, n.Bottom))))}));
+    CombineClip(TRegion::FromPath(corners, TFillMode::fmAlternate, FClipPlane), exclude ? U_RGN_DIFF : U_RGN_AND);
 }
 
 // Mapping

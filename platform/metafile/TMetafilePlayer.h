@@ -4,7 +4,9 @@
 // they are; the mapping (the metafile's world transform, window and viewport, and the frame
 // into the box) becomes the canvas's world transform, composed with the one the canvas already
 // has, so pens, fonts and images stretch with the picture. The metafile's clip regions are
-// intersected with the canvas's clip.
+// intersected with the canvas's clip; they are built only within the box and a margin of its size
+// around it, so under a clip of the metafile nothing is drawn farther out. A reference device of
+// impossible resolution counts as the default screen.
 //
 // The player keeps the metafile's device context itself: its object table (grown as records
 // create objects; selecting or deleting a slot that holds nothing, or one outside the table, is
@@ -175,6 +177,9 @@ private:
     // Reference device pixels per millimetre of an EMF, for the fixed mapping modes.
     double FDevicePerMmX = 0;
     double FDevicePerMmY = 0;
+    // The device pixels the metafile's clip regions are kept within (see ClipPlane): a clip
+    // region never costs more than this area, however far its records reach.
+    QRect FClipPlane;
     QTransform FAppliedWorld;
     TRegion FAppliedClip;
     bool FClipChanged = false;

@@ -23,6 +23,23 @@ QPointF TurnByFont(QPointF v, int angleTenths)
     return QPointF(v.x() * c + v.y() * s, -v.x() * s + v.y() * c);
 }
 
+// Text is drawn only where the mapping stretches one direction at most this many times more than
+// the other: far beyond, glyphs would be a fraction of a pixel across and thousands of pixels
+// long, which the font rasteriser cannot draw safely and which shows nothing legible anyway.
+constexpr double kMaxTextStretch = 64;
+
+// True when the mapping keeps glyphs drawable: not singular and not stretched beyond
+// kMaxTextStretch (the ratio of its largest to its smallest scale).
+bool IsTextMapping(const QTransform& mapping)
+{
+    const double a = mapping.m11(), b = mapping.m12(), c = mapping.m21(), d = mapping.m22();
+    const double determinant = std::abs(a * d - b * c);
+    const double squares = a * a + b * b + c * c + d * d;
+    const double spread = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
+    const double largestSquared = (squares + spread) / 2;
+    return determinant > 0 && largestSquared <= kMaxTextStretch * determinant;
+}
+
 // A point moved by an offset, held within the int range.
 QPoint Moved(QPoint point, QPointF offset)
 {
@@ -216,12 +233,13 @@ void TMetafilePlayer::FillBox(const TRect& box, const TBrush& brush)
 // Text at the reference point placed by the text alignment (left, centre or right of the
 // reference; top, baseline or bottom of the cell), turned with the font. A mapping that turns an
 // axis round would mirror the glyphs: the text is then drawn mirrored about the reference point
-// in logical units, so that it comes out upright.
+// in logical units, so that it comes out upright. A mapping that stretches one direction far more
+// than the other draws no text (see IsTextMapping).
 void TMetafilePlayer::DrawText(QPoint reference, const QString& text, std::uint32_t options, const TRect* opaqueBox)
 {
     if (opaqueBox && (options & U_ETO_OPAQUE))
         FillBox(*opaqueBox, {FDc.BkColor, TBrushStyle::bsSolid});
-    if (text.isEmpty() || !Prepare())
+    if (text.isEmpty() || !Prepare() || !IsTextMapping(FAppliedWorld))
         return;
     const bool updatePosition = (FDc.TextAlign & U_TA_UPDATECP) != 0;
     const QPoint ref = updatePosition ? FDc.Position : reference;

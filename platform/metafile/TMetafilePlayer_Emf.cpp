@@ -18,7 +18,6 @@ constexpr std::uint32_t ModifySet = 4;
 
 // Offsets of the fields read below, from the start of the record.
 constexpr std::uint64_t PolyCount = 24;
-constexpr std::uint64_t PolyPoints = 28;
 constexpr std::uint64_t PolyPolyFigures = 24;
 constexpr std::uint64_t PolyPolyCounts = 32;
 constexpr std::uint64_t TextReference = 36;
@@ -321,14 +320,15 @@ void TMetafilePlayer::PlayEnhancedClipRegion(const TMetafileRecordView& r)
         path.addPolygon(toCanvas.map(QPolygonF(QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)))));
         path.closeSubpath();
     }
-    CombineClip(count == 0 ? TRegion::FromPixels(QRegion()) : TRegion::FromPath(path, TFillMode::fmWinding), mode);
+    CombineClip(count == 0 ? TRegion::FromPixels(QRegion()) : TRegion::FromPath(path, TFillMode::fmWinding, FClipPlane),
+                mode);
 }
 
 void TMetafilePlayer::PlayEnhancedClipPath(const TMetafileRecordView& r)
 {
     if (!Prepare())
         return;
-    const TRegion region = FCanvas.PathToRegion();
+    const TRegion region = FCanvas.PathToRegion(FClipPlane);
     if (region.IsPresent())
         CombineClip(region, r.U32(8));
 }

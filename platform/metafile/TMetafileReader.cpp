@@ -153,6 +153,14 @@ bool ExtTextOutFits(const TMetafileRecordView& params)
     return 8 + (hasRect ? 8 : 0) + length <= params.Size();
 }
 
+// Some writers count the placeable header in the size of the metafile after it. Such a size
+// runs past the end of the file by at most that header; the file is whole when its records still
+// end with the end record at the end of the file, which the walk checks.
+bool CountsPlaceableHeader(std::uint32_t start, std::uint64_t fileBytes, std::uint64_t available)
+{
+    return start == PlaceableSize && fileBytes > available && fileBytes - available <= PlaceableSize;
+}
+
 } // namespace
 
 TMetafileError TMetafileReader::Read(TMetafile& target)
@@ -282,13 +290,16 @@ TMetafileError TMetafileReader::ReadWindows(std::uint32_t start)
     const std::uint64_t fileBytes = 2ULL * FFile.U32(start + 6);
     if (fileBytes < WmfHeaderSize + 2 * WmfMinRecordWords)
         return TMetafileError::meBadHeader;
-    if (fileBytes > size - start)
+    const bool sizeCountsPlaceable = CountsPlaceableHeader(start, fileBytes, size - start);
+    if (fileBytes > size - start && !sizeCountsPlaceable)
         return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfWindows;
     FResult.FObjectCount = FFile.U16(start + 10);
-    const auto limit = static_cast<std::uint32_t>(start + fileBytes);
-    if (const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, limit, FFile.U32(start + 12));
-        error != TMetafileError::meNone)
+    const auto limit = sizeCountsPlaceable ? size : static_cast<std::uint32_t>(start + fileBytes);
+    const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, limit, FFile.U32(start + 12));
+    if (sizeCountsPlaceable && (error == TMetafileError::meNoEndRecord || error == TMetafileError::meBadRecordSize))
+        return TMetafileError::meTruncated;
+    if (error != TMetafileError::meNone)
         return error;
     FResult.FUnitsPerInch = DefaultUnitsPerInch;
     SetWindowsBoundsFromRecords();

@@ -1,10 +1,13 @@
 #include "platform/metafile/TWmfCanvasBackend.h"
 
 #include "platform/canvas/TCanvasGeometry.h"
+#include "platform/canvas/TCoordinateCut.h"
 #include "platform/system/TRounding.h"
 
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace kredix {
@@ -13,6 +16,30 @@ namespace {
 
 // Largest intermediate image made when a turned image is written.
 constexpr qint64 kMaxTurnedPixels = qint64(1) << 24;
+// Pixels a turned image may have whatever the size of its source.
+constexpr qint64 kMinTurnedPixels = qint64(1) << 16;
+// Widest and tallest turned image: the file's coordinates have 16 bits.
+constexpr double kMaxTurnedSide = 1 << 15;
+
+// The factor (at most 1) by which the turned image is made smaller than its box on the device
+// (target): it is never wider or taller than kMaxTurnedSide, never has more than kMaxTurnedPixels,
+// nor (above kMinTurnedPixels) more than four times the pixels of its source, since the file
+// stretches it to its box anyway.
+double TurnedFit(const QRectF& target, const QImage& image)
+{
+    const double sourcePixels = 4.0 * image.width() * image.height();
+    const double budget = std::min(double(kMaxTurnedPixels), std::max(double(kMinTurnedPixels), sourcePixels));
+    const double area = target.width() * target.height();
+    const double byArea = area > budget ? std::sqrt(budget / area) : 1.0;
+    const double longest = std::max(target.width(), target.height());
+    return std::min(byArea, longest > kMaxTurnedSide ? kMaxTurnedSide / longest : 1.0);
+}
+
+// The last pixel before point on each axis (one less), held within the int range.
+QPoint PixelBefore(QPoint point)
+{
+    return QPoint(std::max(point.x(), INT_MIN + 1) - 1, std::max(point.y(), INT_MIN + 1) - 1);
+}
 
 QList<QPoint> RoundFigure(const QPolygonF& polygon)
 {
@@ -43,6 +70,35 @@ QList<QPoint> OpenPolygon(QList<QPoint> figure)
     if (figure.size() > 2 && figure.front() == figure.back())
         figure.pop_back();
     return figure;
+}
+
+QPolygonF ToPolygonF(const QList<QPoint>& points)
+{
+    QPolygonF polygon;
+    polygon.reserve(points.size());
+    for (const QPoint& p : points)
+        polygon.push_back(QPointF(p));
+    return polygon;
+}
+
+bool InRange(const QList<QPoint>& points)
+{
+    return std::all_of(points.begin(), points.end(), [](QPoint p) { return kInt16Range.Contains(QPointF(p)); });
+}
+
+bool InRange(const TRect& box)
+{
+    return InRange(QList<QPoint>{QPoint(box.Left, box.Top), QPoint(box.Right, box.Bottom)});
+}
+
+// A polygon within the file's coordinates: as it is, or cut to them (nothing when it lies
+// wholly outside).
+QList<QPoint> PolygonInRange(const QList<QPoint>& polygon)
+{
+    if (InRange(polygon))
+        return polygon;
+    QList<QPoint> cut = OpenPolygon(RoundFigure(CutPolygon(ToPolygonF(polygon), kInt16Range)));
+    return cut.size() >= 3 ? cut : QList<QPoint>{};
 }
 
 // A length scaled by the transform's scale, never reaching 0 unless it was 0.
@@ -130,10 +186,31 @@ void TWmfCanvasBackend::WriteFigures(const QList<QList<QPoint>>& figures, bool c
 {
     for (const QList<QPoint>& figure : figures) {
         if (closed)
-            FWriter.Polygon(OpenPolygon(figure));
+            WritePolygon(OpenPolygon(figure));
         else
-            FWriter.Polyline(figure);
+            WritePolyline(figure);
     }
+}
+
+// Coordinates beyond the file's 16 bits are cut along the lines they lie on, never clamped.
+void TWmfCanvasBackend::WritePolyline(const QList<QPoint>& points)
+{
+    if (InRange(points)) {
+        FWriter.Polyline(points);
+        return;
+    }
+    for (const QPolygonF& part : CutPolyline(ToPolygonF(points), kInt16Range)) {
+        const QList<QPoint> rounded = RoundFigure(part);
+        if (rounded.size() >= 2)
+            FWriter.Polyline(rounded);
+    }
+}
+
+void TWmfCanvasBackend::WritePolygon(const QList<QPoint>& points)
+{
+    const QList<QPoint> kept = PolygonInRange(points);
+    if (!kept.isEmpty())
+        FWriter.Polygon(kept);
 }
 
 // The file keeps its own current position; it is brought to the canvas's only when a line needs it.
@@ -143,8 +220,11 @@ void TWmfCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 {
     if (!Prepare(state))
         return;
-    FContext.MoveTo(Map(state.PenPos));
-    const QPoint end = Map(to);
+    QLineF line(Map(state.PenPos), Map(to));
+    if (!CutSegment(line, kInt16Range))
+        return;
+    FContext.MoveTo(RoundHalfEven(line.p1()));
+    const QPoint end = RoundHalfEven(line.p2());
     FWriter.LineTo(end);
     FContext.Moved(end);
 }
@@ -152,13 +232,13 @@ void TWmfCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 void TWmfCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)
 {
     if (Prepare(state))
-        FWriter.Polyline(Map(points));
+        WritePolyline(Map(points));
 }
 
 void TWmfCanvasBackend::Polygon(std::span<const QPoint> points, const TCanvasState& state)
 {
     if (Prepare(state))
-        FWriter.Polygon(Map(points));
+        WritePolygon(Map(points));
 }
 
 void TWmfCanvasBackend::PolyBezier(std::span<const QPoint> points, const TCanvasState& state)
@@ -177,7 +257,7 @@ void TWmfCanvasBackend::Rectangle(const TRect& box, const TCanvasState& state)
 {
     if (!Prepare(state))
         return;
-    if (KeepsAxes()) {
+    if (KeepsAxes() && InRange(MapBox(box))) {
         const TRect mapped = MapBox(box);
         FWriter.Rectangle(mapped.Left, mapped.Top, mapped.Right, mapped.Bottom);
         return;
@@ -191,7 +271,7 @@ void TWmfCanvasBackend::Ellipse(const TRect& box, const TCanvasState& state)
 {
     if (!Prepare(state))
         return;
-    if (KeepsAxes()) {
+    if (KeepsAxes() && InRange(MapBox(box))) {
         const TRect mapped = MapBox(box);
         FWriter.Ellipse(mapped.Left, mapped.Top, mapped.Right, mapped.Bottom);
         return;
@@ -203,7 +283,7 @@ void TWmfCanvasBackend::ArcShape(TArcKind kind, const TRect& box, QPoint start, 
 {
     if (!Prepare(state))
         return;
-    if (!KeepsAxes()) {
+    if (!KeepsAxes() || !InRange(MapBox(box)) || !InRange(Map(std::array{start, end}))) {
         WriteFigures(MapOutline(ArcOutline(box, start, end, kind)), kind != TArcKind::akArc);
         return;
     }
@@ -220,8 +300,9 @@ void TWmfCanvasBackend::ArcShape(TArcKind kind, const TRect& box, QPoint start, 
 
 void TWmfCanvasBackend::TextOut(QPoint at, const QString& text, const TCanvasState& state)
 {
-    if (Prepare(state))
-        FWriter.TextOut(Map(at), text);
+    const QPoint anchor = Map(at);
+    if (Prepare(state) && kInt16Range.Contains(QPointF(anchor)))
+        FWriter.TextOut(anchor, text);
 }
 
 void TWmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const TCanvasState&)
@@ -233,7 +314,31 @@ void TWmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const
         return;
     }
     const TRect b = MapBox(box);
-    FWriter.StretchDIBits(QRect(b.Left, b.Top, b.Width(), b.Height()), image);
+    if (InRange(b))
+        FWriter.StretchDIBits(QRect(b.Left, b.Top, b.Width(), b.Height()), image);
+    else
+        DrawCutImage(b, image);
+}
+
+// The part of the image whose box lies within the file's coordinates, taken from the image in
+// proportion; a mirrored box is mirrored in the image first.
+void TWmfCanvasBackend::DrawCutImage(const TRect& box, const QImage& image)
+{
+    const bool mirrorX = box.Right < box.Left, mirrorY = box.Bottom < box.Top;
+    const QImage source = mirrorX || mirrorY ? image.mirrored(mirrorX, mirrorY) : image;
+    const double minX = std::min(box.Left, box.Right), maxX = std::max(box.Left, box.Right);
+    const double minY = std::min(box.Top, box.Bottom), maxY = std::max(box.Top, box.Bottom);
+    const double left = std::max(minX, kInt16Range.Min), right = std::min(maxX, kInt16Range.Max + 1);
+    const double top = std::max(minY, kInt16Range.Min), bottom = std::min(maxY, kInt16Range.Max + 1);
+    if (source.isNull() || left >= right || top >= bottom)
+        return;
+    const double sx = source.width() / (maxX - minX), sy = source.height() / (maxY - minY);
+    const QRect part(
+        RoundHalfEven(QPointF((left - minX) * sx, (top - minY) * sy)),
+        QSize(std::max(1, RoundHalfEven((right - left) * sx)), std::max(1, RoundHalfEven((bottom - top) * sy))));
+    const QImage cut = source.copy(part.intersected(source.rect()));
+    if (!cut.isNull())
+        FWriter.StretchDIBits(QRect(int(left), int(top), int(right - left), int(bottom - top)), cut);
 }
 
 // The file cannot turn an image: it gets the image turned here, on white, in the bounding box
@@ -241,10 +346,7 @@ void TWmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const
 void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
 {
     const QRectF target = FWorld.mapRect(QRectF(box.Left, box.Top, box.Width(), box.Height()).normalized());
-    double fit = 1;
-    const double area = target.width() * target.height();
-    if (area > double(kMaxTurnedPixels))
-        fit = std::sqrt(double(kMaxTurnedPixels) / area);
+    const double fit = TurnedFit(target, image);
     const QTransform linear(FWorld.m11(), FWorld.m12(), FWorld.m21(), FWorld.m22(), 0, 0);
     const QTransform toTarget =
         QTransform::fromScale(fit * box.Width() / image.width(), fit * box.Height() / image.height()) * linear;
@@ -256,7 +358,7 @@ void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, turned);
     painter.end();
-    const QRect dest(RoundHalfEven(target.topLeft()), RoundHalfEven(target.bottomRight()) - QPoint(1, 1));
+    const QRect dest(RoundHalfEven(target.topLeft()), PixelBefore(RoundHalfEven(target.bottomRight())));
     FWriter.StretchDIBits(dest, flat);
 }
 
@@ -274,12 +376,15 @@ void TWmfCanvasBackend::WriteDevicePath(const QPainterPath& devicePath, const TC
         return;
     }
     if (figures.size() == 1) {
-        FWriter.Polygon(OpenPolygon(figures.front()));
+        WritePolygon(OpenPolygon(figures.front()));
         return;
     }
     QList<QList<QPoint>> polygons;
-    for (const QList<QPoint>& figure : figures)
-        polygons.push_back(OpenPolygon(figure));
+    for (const QList<QPoint>& figure : figures) {
+        QList<QPoint> kept = PolygonInRange(OpenPolygon(figure));
+        if (!kept.isEmpty())
+            polygons.push_back(std::move(kept));
+    }
     if (!polygons.isEmpty())
         FWriter.PolyPolygon(polygons);
 }
@@ -308,7 +413,8 @@ void TWmfCanvasBackend::SelectClipRegion(const TRegion& region)
         return;
     FContext.SaveContext();
     const TRect bounds = region.Bounds();
-    FWriter.IntersectClipRect(bounds.Left, bounds.Top, bounds.Right, bounds.Bottom);
+    const auto inRange = [](int v) { return int(std::clamp<double>(v, kInt16Range.Min, kInt16Range.Max)); };
+    FWriter.IntersectClipRect(inRange(bounds.Left), inRange(bounds.Top), inRange(bounds.Right), inRange(bounds.Bottom));
 }
 
 } // namespace kredix

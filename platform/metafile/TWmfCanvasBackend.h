@@ -4,7 +4,10 @@
 // the world transform and are rounded (boxes stay boxes while the transform keeps axes parallel;
 // otherwise their outlines are written as polygons), pen widths and fonts are scaled and turned
 // with it, Bezier curves are flattened into polylines, and a stroked or filled path is written
-// from the device outline the canvas passes, as polylines or (poly-)polygons. A clip region
+// from the device outline the canvas passes, as polylines or (poly-)polygons. Coordinates beyond
+// the file's 16 bits are cut along the lines they lie on (TCoordinateCut.h), never clamped: a
+// line keeps its direction, an outline its inside, an image the part that fits; a text whose
+// anchor lies beyond them is left out. A clip region
 // becomes its bounding box inside a saved context. Before each primitive the file's device
 // context is brought to the canvas state through TMetafileStateWriter, so objects are created
 // only when the state changes and never leak. Owns its writer; Finish ends the picture and
@@ -68,6 +71,9 @@ private:
     // A logical outline through the world transform, flattened, one rounded polygon per figure.
     QList<QList<QPoint>> MapOutline(const QPainterPath& logical) const;
     void WriteFigures(const QList<QList<QPoint>>& figures, bool closed);
+    void WritePolyline(const QList<QPoint>& points);
+    void WritePolygon(const QList<QPoint>& points);
+    void DrawCutImage(const TRect& box, const QImage& image);
     void WriteDevicePath(const QPainterPath& devicePath, const TCanvasState& state, bool stroke, bool fill);
     void DrawRotatedImage(const TRect& box, const QImage& image);
 

@@ -216,6 +216,17 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Control characters other than the tab and the object replacement character carry nothing a
+// reader shows; kept in the text they would not survive writing.
+QString PrintableText(const QString& text)
+{
+    QString kept = text;
+    kept.removeIf([](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c == QChar::ObjectReplacementCharacter;
+    });
+    return kept;
+}
+
 int HexValue(char c)
 {
     if (IsDigit(c))
@@ -560,7 +571,7 @@ void TRtfParser::AppendText(const QString& text)
             FlushRun();
         if (FRun.isEmpty())
             FRunProps = State().Char;
-        FRun += text;
+        FRun += PrintableText(text);
         break;
     case TDest::FontTable: FFontName += text; break;
     case TDest::ColorTable:

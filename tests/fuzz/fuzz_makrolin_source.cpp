@@ -1,5 +1,7 @@
 // Fuzz entry point of the Makrolin source reader: arbitrary bytes compiled as a macro text. Every
 // input must either compile or raise the compiler's error; nothing is run (a text may loop).
+// links: kredix_macro
+// seeds: makrolin
 
 #include "macro/ECompilerError.h"
 #include "macro/compiler/TLMCompiler.h"

@@ -58,6 +58,11 @@ public:
     TClipMode GetClipMode() const { return FClipMode; }
     void SetClipMode(TClipMode mode) { FClipMode = mode; }
     const TRegion& GetClipRegion() const { return FClipRegion; }
+    // Puts back a clip region kept from an earlier draw (a drawing pass onto another canvas
+    // leaves the regions of that canvas behind).
+    void SetClipRegion(const TRegion& region) { FClipRegion = region; }
+    // The picture turned to a rotated box as last drawn; null when the box is not rotated.
+    const QImage& GetCachedPicture() const { return FCache.Image; }
     std::shared_ptr<TFigure> GetClipFigure() const override { return FClipFigure; }
     // Holds the figure as the clip figure (letting a previous one go); nullptr detaches it, and
     // the picture draws unclipped.

@@ -176,3 +176,36 @@ TEST(Region, HugeCoordinatesAreCutToTheLimitWithoutLosingTheInside)
     moved.Offset(std::numeric_limits<int>::max(), 0);
     EXPECT_LE(moved.Bounds().Right, TRegion::kRegionLimit + 1);
 }
+
+// A path limited to an area gives the pixels of the whole path inside that area, whatever part of
+// the path lies outside it. (The edges here cross the areas' sides at whole pixels, where cutting
+// the path moves no edge.)
+TEST(Region, PathLimitedToAnAreaKeepsItsPixelsThere)
+{
+    struct Case {
+        const char* name;
+        QPolygonF polygon;
+        QRect within;
+    };
+    constexpr double far = 2000;
+    constexpr double beyond = 2.0 * TRegion::kRegionLimit;
+    const Case cases[] = {
+        {"diamond far larger than the area", QPolygonF({{0, -far}, {far, 0}, {0, far}, {-far, 0}}),
+         QRect(-5, -5, 20, 12)},
+        {"diamond crossing the area", QPolygonF({{0, -40}, {40, 0}, {0, 40}, {-40, 0}}), QRect(-10, -20, 30, 25)},
+        {"bow tie crossing the area", QPolygonF({{-30, -30}, {30, 30}, {30, -30}, {-30, 30}}), QRect(-20, -10, 35, 20)},
+        {"shape beside the area", QPolygonF({{100, 100}, {200, 100}, {150, 200}}), QRect(0, 0, 50, 50)},
+        {"area reaching past the limit", QPolygonF({{-beyond, -4}, {beyond, -4}, {beyond - 8, 4}, {-beyond, 4}}),
+         QRect(TRegion::kRegionLimit - 40, -10, 100, 20)},
+    };
+    for (const Case& c : cases) {
+        QPainterPath path;
+        path.addPolygon(c.polygon);
+        for (const TFillMode mode : {TFillMode::fmAlternate, TFillMode::fmWinding}) {
+            const TRegion limited = TRegion::FromPath(path, mode, c.within);
+            const QRegion expected = TRegion::FromPath(path, mode).Pixels().intersected(c.within);
+            EXPECT_TRUE(limited.IsReal()) << c.name;
+            EXPECT_EQ(limited.Pixels(), expected) << c.name;
+        }
+    }
+}

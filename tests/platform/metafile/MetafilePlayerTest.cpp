@@ -9,6 +9,8 @@
 #include "platform/metafile/TMetafilePlayer.h"
 #include "platform/metafile/TWmfCanvasBackend.h"
 #include "platform/metafile/WmfFunctions.h"
+#include "platform/system/TRounding.h"
+#include "tests/TestSupport.h"
 #include "tests/platform/metafile/MetafileTestSupport.h"
 
 #include <QImage>
@@ -194,6 +196,56 @@ TEST(MetafilePlayer, PicturesLightThePixelsOfTheirBox)
     }
 }
 
+namespace {
+
+// Share of the pixels whose colour differs from the reference's by more than the tolerance in
+// some channel; images of different sizes differ everywhere.
+double DifferingShare(const QImage& played, const QImage& reference, int tolerance)
+{
+    if (played.size() != reference.size())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < played.height(); ++y) {
+        for (int x = 0; x < played.width(); ++x) {
+            const QColor a = played.pixelColor(x, y), b = reference.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) > tolerance || std::abs(a.green() - b.green()) > tolerance
+                || std::abs(a.blue() - b.blue()) > tolerance)
+                ++differing;
+        }
+    }
+    return double(differing) / (qint64(played.width()) * played.height());
+}
+
+// The box that shows the metafile's frame at the resolution of an image made at 96 pixels per
+// inch.
+TRect FrameAt96PixelsPerInch(const TMetafile& m)
+{
+    constexpr double pixelsPerHundredthMm = 96 / 2540.0;
+    const QRect frame = m.FrameHundredthsMm();
+    return {0, 0, RoundHalfEven((frame.width() + 1) * pixelsPerHundredthMm),
+            RoundHalfEven((frame.height() + 1) * pixelsPerHundredthMm)};
+}
+
+} // namespace
+
+// strokes.svg exported by another program as EMF (paths with geometric pens) and as a placeable
+// WMF (shapes, and a header size that counts the placeable header), both with strokes of 0.5 and
+// 1 mm: played at the scale of that program's own PNG rendering, they show the same picture.
+TEST(MetafilePlayer, ThirdPartyExportsPlayLikeTheirProgramsRendering)
+{
+    const QImage reference =
+        QImage(test::FixturePath(QStringLiteral("metafile/strokes.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(reference.isNull());
+    for (const char* name : {"metafile/strokes.emf", "metafile/strokes.wmf"}) {
+        TMetafile m;
+        ASSERT_EQ(m.LoadFromFile(test::FixturePath(QString::fromLatin1(name))), TMetafileError::meNone) << name;
+        const QImage played = PlayOnImage(m, reference.size(), FrameAt96PixelsPerInch(m));
+        // The other program smooths its edges and ends its strokes square, which leaves about 4 %
+        // of the pixels apart; strokes twice as wide as they should be leave 12 % apart.
+        EXPECT_LE(DifferingShare(played, reference, 48), 0.06) << name;
+    }
+}
+
 TEST(MetafilePlayer, PlayingLeavesTheStoredBytesUnchanged)
 {
     // Text with an opaque box is played as it is stored: the box is filled with the background
@@ -333,6 +385,18 @@ QByteArray LyingDib(int width, int height, int bitCount, int bitsBytes)
 {
     return EmfWith({DibRecord(DibHeader(width, height, bitCount), QByteArray(bitsBytes, '\x55'), TXywh{0, 0, 50, 50},
                               TXywh{0, 0, 4, 4})});
+}
+
+// The file a metafile back-end writes when the metafile is played into it.
+template <class TBackend, class TResolution>
+QByteArray PlayedInto(const TMetafile& m, TResolution resolution)
+{
+    TBackend backend(QRect(0, 0, 100, 100), resolution);
+    {
+        TCanvas canvas(&backend);
+        TMetafilePlayer::Play(m, canvas, {0, 0, 100, 100});
+    }
+    return backend.Finish();
 }
 
 // Each file passes the reader's checks, so the player meets the record.
@@ -501,6 +565,30 @@ const HostileCase HostileCases[] = {
                          WmfRecord(wmf::kRectangle, {10, 10, 0, 0}), WmfRecord(wmf::kRestoreDc, {-32768})},
                         0);
      }},
+    {"wmf window stretched a thousand to one under text",
+     [] {
+         QByteArray face(32, '\0');
+         face.replace(0, 11, "DejaVu Sans");
+         return WmfWith({WmfRecord(wmf::kSetWindowExt, {1000, 1}),
+                         WmfRecord(wmf::kCreateFontIndirect, {-20, 0, 0, 0, 400, 0, 0, 0, 0}, face),
+                         WmfRecord(wmf::kSelectObject, {0}), WmfRecord(wmf::kTextOut, {4, 0x4241, 0x4443, 0, 0}),
+                         WmfRecord(wmf::kTextOut, {2, 0x4241, 1, 300})},
+                        1);
+     }},
+    // Found by fuzzing: absurd reference-device sizes made text crash the font rasteriser, and a
+    // clip path far off the canvas took most of a minute to become a region.
+    {"text under an absurd reference device",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/text-absurd-reference-device.emf")); }},
+    {"text under an absurd reference device, another",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/text-absurd-reference-device-2.emf")); }},
+    {"clip path far off the canvas",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/clip-path-far-off-canvas.emf")); }},
+    // Found by fuzzing the player into the WMF writer, which turns images itself: a turned image
+    // whose box ends at the int limit overflowed, and one in a box 1.7e9 pixels long took seconds.
+    {"turned image at the int limit",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-at-int-limit.emf")); }},
+    {"turned image in a very long box",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-very-long-box.emf")); }},
     {"wmf font name without end",
      [] {
          QByteArray face(32, 'A');
@@ -531,6 +619,8 @@ TEST(MetafilePlayer, HostileRecordsPlayWithoutHarm)
         TPainterCanvasBackend painter(&image);
         TCanvas painted(&painter);
         TMetafilePlayer::Play(m, painted, {100, 0, 0, 100});
+        EXPECT_EQ(TMetafile().LoadFromBytes(PlayedInto<TEmfCanvasBackend>(m, 4.0)), TMetafileError::meNone) << c.name;
+        EXPECT_EQ(TMetafile().LoadFromBytes(PlayedInto<TWmfCanvasBackend>(m, 96)), TMetafileError::meNone) << c.name;
     }
 }
 

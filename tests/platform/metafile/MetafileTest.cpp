@@ -4,9 +4,9 @@
 #include "platform/metafile/TWmfWriter.h"
 #include "platform/system/TTextCodec.h"
 #include "tests/TestSupport.h"
+#include "tests/platform/metafile/MetafileSamples.h"
 #include "tests/platform/metafile/MetafileTestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <uemf.h>
 #include <uwmf.h>
@@ -18,60 +18,6 @@ namespace {
 
 constexpr std::uint32_t WmfSelectObject = 0x012D;
 constexpr std::uint32_t WmfPolygon = 0x0324;
-
-// A picture using every kind of record the import and the player rely on, without text (text
-// advances depend on the installed fonts).
-QByteArray SampleEmf()
-{
-    TEmfWriter w(QRect(QPoint(0, 0), QPoint(399, 199)), 4.0);
-    const int pen = w.CreatePen(0, 2, clRed);
-    const int brush = w.CreateBrush(0, clBlue);
-    w.SelectObject(pen);
-    w.SelectObject(brush);
-    w.MoveTo({10, 10});
-    w.LineTo({50, 60});
-    w.Polyline({{1, 2}, {3, 4}, {5, 6}});
-    w.Polygon({{0, 0}, {40, 0}, {40, 20}});
-    w.PolyPolygon({{{0, 0}, {10, 0}, {10, 10}}, {{20, 20}, {30, 20}, {30, 30}, {20, 30}}});
-    w.PolyBezier({{0, 0}, {10, 20}, {30, 20}, {40, 0}});
-    w.Rectangle(5, 5, 50, 40);
-    w.Ellipse(0, 0, 40, 20);
-    w.Arc(0, 0, 40, 40, {40, 20}, {0, 20});
-    w.BeginPath();
-    w.MoveTo({0, 0});
-    w.PolyBezierTo({{10, 20}, {30, 20}, {40, 0}});
-    w.CloseFigure();
-    w.EndPath();
-    w.StrokeAndFillPath();
-    w.SaveDC();
-    w.IntersectClipRect(0, 0, 100, 100);
-    w.SetWorldTransform(QTransform(0, 1, -1, 0, 10, 20));
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    w.StretchDIBits(QRect(10, 10, 20, 20), image);
-    w.RestoreDC();
-    w.DeleteObject(pen);
-    return w.Finish();
-}
-
-QByteArray SampleWmf()
-{
-    TWmfWriter w(QRect(QPoint(0, 0), QPoint(399, 199)), 102);
-    const int pen = w.CreatePen(0, 2, clRed);
-    const int brush = w.CreateBrush(0, clBlue);
-    w.SelectObject(pen);
-    w.SelectObject(brush);
-    w.MoveTo({10, 10});
-    w.LineTo({50, 60});
-    w.Polyline({{1, 2}, {3, 4}, {5, 6}});
-    w.Polygon({{0, 0}, {40, 0}, {40, 20}});
-    w.PolyPolygon({{{0, 0}, {10, 0}, {10, 10}}, {{20, 20}, {30, 20}, {30, 30}}});
-    w.Rectangle(5, 5, 50, 40);
-    w.Pie(0, 0, 40, 40, {40, 20}, {0, 20});
-    w.TextOut({5, 5}, QStringLiteral("Łódź"));
-    w.DeleteObject(pen);
-    return w.Finish();
-}
 
 std::vector<std::uint32_t> Types(const TMetafile& m)
 {
@@ -195,17 +141,6 @@ TEST(Metafile, FixturesReadAndMatchTheWriters)
     EXPECT_EQ(m.Format(), TMetafileFormat::mfPlaceable);
     EXPECT_EQ(m.Records().size(), 16u);
     EXPECT_EQ(m.LoadFromFile(QStringLiteral("/nonexistent/x.emf")), TMetafileError::meCannotRead);
-}
-
-// Writes the fixtures; run with --gtest_also_run_disabled_tests after a deliberate writer change.
-TEST(Metafile, DISABLED_WriteFixtures)
-{
-    QFile emf(test::FixturePath(QStringLiteral("metafile/sample.emf")));
-    ASSERT_TRUE(emf.open(QIODevice::WriteOnly));
-    emf.write(SampleEmf());
-    QFile wmf(test::FixturePath(QStringLiteral("metafile/sample.wmf")));
-    ASSERT_TRUE(wmf.open(QIODevice::WriteOnly));
-    wmf.write(SampleWmf());
 }
 
 struct FaultCase {
@@ -369,6 +304,20 @@ const FaultCase FaultCases[] = {
          return b;
      },
      TMetafileError::meUnknownRecord},
+    {"wmf size counting the placeable header, end record cut",
+     [] {
+         QByteArray b = SampleWmf();
+         Put32(b, 22 + 6, b.size() / 2);
+         return b.chopped(2);
+     },
+     TMetafileError::meTruncated},
+    {"wmf size past the end by more than the placeable header",
+     [] {
+         QByteArray b = SampleWmf();
+         Put32(b, 22 + 6, (b.size() - 22) / 2 + 12);
+         return b;
+     },
+     TMetafileError::meTruncated},
     {"wmf size lies",
      [] {
          QByteArray b = SampleWmf();
@@ -389,6 +338,23 @@ TEST(Metafile, FaultyFilesAreRejectedAndLeaveTheValueAsItWas)
         EXPECT_EQ(m.Bytes(), before) << c.name;
         EXPECT_EQ(m.Format(), TMetafileFormat::mfPlaceable) << c.name;
     }
+}
+
+// Some writers count the placeable header in the size of the metafile behind it; the records
+// still end with the end record at the end of the file, so nothing is missing.
+TEST(Metafile, PlaceableSizeCountingItsHeaderIsAccepted)
+{
+    QByteArray counted = SampleWmf();
+    Put32(counted, 22 + 6, counted.size() / 2);
+    TMetafile m;
+    ASSERT_EQ(m.LoadFromBytes(counted), TMetafileError::meNone);
+    TMetafile plain;
+    ASSERT_EQ(plain.LoadFromBytes(SampleWmf()), TMetafileError::meNone);
+    EXPECT_EQ(Types(m), Types(plain));
+    EXPECT_EQ(m.Bounds(), plain.Bounds());
+    ASSERT_EQ(m.LoadFromFile(test::FixturePath(QStringLiteral("metafile/strokes.wmf"))), TMetafileError::meNone);
+    EXPECT_EQ(m.Format(), TMetafileFormat::mfPlaceable);
+    EXPECT_EQ(m.Records().back().Type, 0u);
 }
 
 TEST(Metafile, EveryTruncationIsRejected)

@@ -203,6 +203,26 @@ TEST(Rtf, MalformedInputFailsCleanly)
     }
 }
 
+// Found by fuzzing: control characters in the text (raw, escaped or as \uN) were kept in the
+// document, which the writer leaves out, so a written document read back with other text.
+TEST(Rtf, ControlCharactersAreLeftOutSoWrittenTextReadsBack)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray("{\\rtf1 Ostat\x1eni}"), QStringLiteral("Ostatni")},
+        {QByteArray("{\\rtf1 a\\'1eb\\'07c}"), QStringLiteral("abc")},
+        {QByteArray("{\\rtf1 a\\u30?b\\u65532?c}"), QStringLiteral("abc")},
+        {QByteArray("{\\rtf1 a\tb}"), QStringLiteral("a\tb")},
+    };
+    for (const auto& [rtf, expected] : cases) {
+        QTextDocument document;
+        EXPECT_TRUE(TRtfReader::Read(rtf, document)) << rtf.toStdString();
+        EXPECT_EQ(document.toPlainText(), expected) << rtf.toStdString();
+        QTextDocument again;
+        EXPECT_TRUE(TRtfReader::Read(TRtfWriter::Write(document), again)) << rtf.toStdString();
+        EXPECT_EQ(again.toPlainText(), expected) << rtf.toStdString();
+    }
+}
+
 TEST(Rtf, BestEffortKeepsTheTextBeforeTheFault)
 {
     QTextDocument document;

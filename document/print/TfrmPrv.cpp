@@ -1,0 +1,163 @@
+#include "document/print/TfrmPrv.h"
+
+#include "document/drawing/TLMDrawing.h"
+#include "document/export/TExportTexts.h"
+#include "document/print/TPrinterTarget.h"
+#include "platform/canvas/TImageCanvas.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace kredix {
+
+// The paint box: it paints through the form.
+class TPreviewBox : public QWidget {
+public:
+    TPreviewBox(TfrmPrv& form, QWidget* parent) : QWidget(parent), FForm(form) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        FForm.pboxPaint(painter);
+    }
+
+private:
+    TfrmPrv& FForm;
+};
+
+namespace {
+
+constexpr QColor kShadowColour{0x80, 0x80, 0x80};
+constexpr QColor kMarginColour{0xC0, 0xC0, 0xC0};
+constexpr int kShadowOffset = 4;
+
+QPushButton* MakeButton(const QString& caption, QRect geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    button->setFont(QFont(QStringLiteral("SansSerif")));
+    return button;
+}
+
+} // namespace
+
+TPrinterInfo ReadPrinterInfo(const QPrinter& printer)
+{
+    const int dpi = printer.resolution();
+    const QPageLayout layout = printer.pageLayout();
+    const QRect paper = layout.fullRectPixels(dpi);
+    const QRect printable = layout.paintRectPixels(dpi);
+    return {printer.printerName(), paper.width(), paper.height(), dpi, dpi, printable.left(), printable.top()};
+}
+
+TfrmPrv::TfrmPrv(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(texts::kPreviewCaption);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(493, 586);
+    prnLabel = new QLabel(this);
+    prnLabel->move(8, 8);
+    prnLabel->setFont(QFont(QStringLiteral("SansSerif")));
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setGeometry(8, 24, 473, 513);
+    pbox = new TPreviewBox(*this, ScrollBox1);
+    pbox->resize(ScrollBox1->viewport()->size());
+    ScrollBox1->setWidget(pbox);
+    Drukuj = MakeButton(texts::kPreviewPrint, QRect(408, 552, 75, 25), this);
+    BitBtn1 = MakeButton(texts::kPreviewClose, QRect(328, 552, 75, 25), this);
+    BitBtn2 = MakeButton(texts::kPreviewSetup, QRect(192, 552, 131, 25), this);
+    setTabOrder(Drukuj, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    connect(BitBtn2, &QPushButton::clicked, this, &TfrmPrv::BitBtn2Click);
+    connect(Drukuj, &QPushButton::clicked, this, &TfrmPrv::DrukujClick);
+    FormCreate();
+}
+
+TfrmPrv::~TfrmPrv() = default;
+
+void TfrmPrv::FormCreate()
+{
+    FBitmap = QImage(pbox->size(), QImage::Format_RGB32);
+}
+
+void TfrmPrv::ReadPrinterInfo()
+{
+    FPrinter = kredix::ReadPrinterInfo(DrawingPrinter());
+    prnLabel->setText(texts::kPreviewPrinter + FPrinter.Name);
+    prnLabel->adjustSize();
+}
+
+TPreviewLayout TfrmPrv::Layout() const
+{
+    return PreviewLayout(pbox->size(), FPrinter, kBaseZoom);
+}
+
+void TfrmPrv::DrawPage(QPainter& painter)
+{
+    const QRect sheet = Layout().Sheet;
+    if (sheet.isEmpty())
+        return;
+    painter.setPen(kShadowColour);
+    painter.setBrush(kShadowColour);
+    painter.drawRect(sheet.translated(kShadowOffset, kShadowOffset));
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet);
+}
+
+void TfrmPrv::DrawMargins(QPainter& painter)
+{
+    const TPreviewLayout layout = Layout();
+    const QRect sheet = layout.Sheet;
+    if (sheet.isEmpty())
+        return;
+    const int px = sheet.left(), py = sheet.top(), pw = sheet.width(), ph = sheet.height();
+    painter.setPen(kMarginColour);
+    painter.drawLine(px + layout.MarginX, py, px + layout.MarginX, py + ph);
+    painter.drawLine(px + pw - layout.MarginX, py, px + pw - layout.MarginX, py + ph);
+    painter.drawLine(px, py + layout.MarginY, px + pw, py + layout.MarginY);
+    painter.drawLine(px, py + ph - layout.MarginY, px + pw, py + ph - layout.MarginY);
+}
+
+// The page is drawn where printing puts it: at the printable area's corner.
+void TfrmPrv::pboxPaint(QPainter& painter)
+{
+    DrawPage(painter);
+    const TPreviewLayout layout = Layout();
+    if (!FDrawing || layout.Sheet.isEmpty() || FBitmap.isNull())
+        return;
+    FBitmap.fill(Qt::white);
+    {
+        TImageCanvas paint(FBitmap);
+        FDrawing->Document().DrawPreview(paint.Canvas, layout.Sheet.left() + layout.MarginX,
+                                         layout.Sheet.top() + layout.MarginY, layout.Scale);
+    }
+    painter.setClipRect(layout.Printable());
+    painter.drawImage(0, 0, FBitmap);
+    painter.setClipping(false);
+    DrawMargins(painter);
+}
+
+void TfrmPrv::BitBtn2Click()
+{
+    if (FDrawing)
+        FDrawing->DoCommand(8);
+    ReadPrinterInfo();
+    pbox->update();
+}
+
+void TfrmPrv::DrukujClick()
+{
+    if (FDrawing)
+        FDrawing->DoCommand(6);
+    close();
+}
+
+} // namespace kredix

@@ -1,0 +1,120 @@
+// The print preview: the sheet's place, margins and scale as a pure function of the box and the
+// printer, and the form showing the page on the sheet of the program's printer, with its buttons
+// giving the editor's printer set-up and print commands.
+
+#include "tests/document/export/ExportTestSupport.h"
+
+#include "document/drawing/TLMDrawing.h"
+#include "document/export/TExportTexts.h"
+#include "document/print/TPrinterTarget.h"
+#include "document/print/TfrmPrv.h"
+
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kredix {
+namespace {
+
+struct TPreviewRow {
+    QSize Box;
+    TPrinterInfo Printer;
+    QRect Sheet;
+    int MarginX, MarginY;
+    double PixelsPerMm;
+};
+
+class PreviewLayoutTable : public ::testing::TestWithParam<TPreviewRow> {};
+
+TEST_P(PreviewLayoutTable, TheSheetIsScaledIntoTheBoxAndCentred)
+{
+    const TPreviewRow row = GetParam();
+    const TPreviewLayout layout = PreviewLayout(row.Box, row.Printer, 4.0);
+    EXPECT_EQ(layout.Sheet, row.Sheet);
+    EXPECT_EQ(layout.MarginX, row.MarginX);
+    EXPECT_EQ(layout.MarginY, row.MarginY);
+    EXPECT_DOUBLE_EQ(layout.PixelsPerMm, row.PixelsPerMm);
+    EXPECT_DOUBLE_EQ(layout.Scale, row.PixelsPerMm / 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, PreviewLayoutTable,
+    ::testing::Values(
+        // 10 pixels per millimetre, offsets of 1 and 2 mm: the sheet fills the box less 10 pixels.
+        TPreviewRow{{110, 210}, {QString(), 100, 200, 254, 254, 10, 20}, {5, 5, 100, 200}, 10, 20, 10.0},
+        // Offsets of 0 still give margins of 3 pixels; the wider side decides the scale.
+        TPreviewRow{{210, 210}, {QString(), 400, 200, 254, 254, 0, 0}, {5, 55, 200, 100}, 3, 3, 5.0},
+        // No paper: no sheet.
+        TPreviewRow{{210, 210}, {QString(), 0, 200, 254, 254, 0, 0}, {}, 3, 3, 0.0}));
+
+class TCommandDrawing : public TLMDrawing {
+public:
+    void DoCommand(int command) override { Commands.push_back(command); }
+    std::vector<int> Commands;
+};
+
+// The program's printer prints into a PDF on A4 without margins while the test runs.
+class PreviewForm : public ::testing::Test {
+protected:
+    PreviewForm()
+    {
+        QPrinter& printer = DrawingPrinter();
+        FOldFormat = printer.outputFormat();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(FDir.filePath(QStringLiteral("preview.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        FDrawing.SetVerticalZero(TVertZero::vzTop);
+        FDrawing.SetWorkWidth(210);
+        FDrawing.SetWorkHeight(297);
+        FDrawing.Document().AddFigure(test::Box(FDrawing.Document(), {50, 100}, {150, 200}, clBlack));
+        FForm.SetDrawing(&FDrawing);
+        FForm.ReadPrinterInfo();
+    }
+    ~PreviewForm() override { DrawingPrinter().setOutputFormat(FOldFormat); }
+
+    QTemporaryDir FDir;
+    QPrinter::OutputFormat FOldFormat;
+    TCommandDrawing FDrawing;
+    TfrmPrv FForm;
+};
+
+TEST_F(PreviewForm, ShowsThePageOnTheSheetWithShadowAndMargins)
+{
+    EXPECT_EQ(FForm.windowTitle(), texts::kPreviewCaption);
+    EXPECT_EQ(FForm.size(), QSize(493, 586));
+    EXPECT_TRUE(FForm.prnLabel->text().startsWith(texts::kPreviewPrinter));
+    EXPECT_EQ(FForm.PrinterInfo().PhysicalOffsetX, 0);
+    const TPreviewLayout layout = FForm.Layout();
+    ASSERT_FALSE(layout.Sheet.isEmpty());
+    EXPECT_EQ(layout.MarginX, 3);
+    const QImage shown = FForm.pbox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect sheet = layout.Sheet;
+    EXPECT_EQ(shown.pixel(sheet.right() + 3, sheet.bottom() + 3), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(shown.pixel(sheet.left() + 3, sheet.center().y()), qRgb(0xC0, 0xC0, 0xC0));
+    const double mm = layout.PixelsPerMm;
+    const QPoint inBox(sheet.left() + 3 + int(100 * mm), sheet.top() + 3 + int(150 * mm));
+    EXPECT_EQ(shown.pixel(inBox), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(sheet.left() + 3 + int(20 * mm), sheet.top() + 3 + int(20 * mm)), qRgb(255, 255, 255));
+    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+}
+
+TEST_F(PreviewForm, ButtonsGiveTheEditorsSetupAndPrintCommands)
+{
+    EXPECT_EQ(FForm.BitBtn2->text(), texts::kPreviewSetup);
+    EXPECT_EQ(FForm.BitBtn1->text(), texts::kPreviewClose);
+    EXPECT_EQ(FForm.Drukuj->text(), texts::kPreviewPrint);
+    FForm.show();
+    QTest::mouseClick(FForm.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(FDrawing.Commands, std::vector<int>{8});
+    EXPECT_TRUE(FForm.isVisible());
+    QTest::mouseClick(FForm.Drukuj, Qt::LeftButton);
+    EXPECT_EQ(FDrawing.Commands, (std::vector<int>{8, 6}));
+    EXPECT_FALSE(FForm.isVisible());
+}
+
+} // namespace
+} // namespace kredix
