@@ -28,9 +28,11 @@ std::string_view TextOf(const QByteArray& bytes)
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
+// Lines ended by LF; a break at the very end starts no line.
 int LineCount(const QByteArray& bytes)
 {
-    return int(std::min<qsizetype>(bytes.count('\n') + 1, INT_MAX));
+    const qsizetype lines = bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+    return int(std::min<qsizetype>(lines, INT_MAX));
 }
 
 int AskPlotterUnits()

@@ -230,8 +230,8 @@ TEST_F(ImportCommandsTest, TheCommandAsksForTheFileAndShowsItsProgress)
     EXPECT_EQ(FDrawing.Figures().size(), 1u);
     EXPECT_FALSE(progress.isVisible());
     EXPECT_EQ(progress.windowTitle(), texts::kCreatingFigures);
-    EXPECT_EQ(progress.Maximum(), 4);
-    EXPECT_EQ(progress.Position(), 4);
+    EXPECT_EQ(progress.Maximum(), 3);
+    EXPECT_EQ(progress.Position(), 3);
 }
 
 } // namespace
