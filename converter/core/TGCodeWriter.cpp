@@ -1,6 +1,6 @@
 #include "converter/core/TGCodeWriter.h"
 
-#include "converter/core/NumberText.h"
+#include "platform/system/FixedNotation.h"
 #include "platform/system/TRounding.h"
 
 #include <QString>
@@ -48,8 +48,8 @@ void TGCodeWriter::BeginLine()
 
 bool TGCodeWriter::Number(double value, int decimals, int precision)
 {
-    return AppendFixed(FText, value, decimals, precision, FSeparator)
-           || AppendFixed(FText, value, decimals, kLargestPrecision - decimals, FSeparator);
+    return kredix::AppendFixed(FText, value, decimals, precision, FSeparator)
+           || kredix::AppendFixed(FText, value, decimals, kLargestPrecision - decimals, FSeparator);
 }
 
 void TGCodeWriter::EndLine()

@@ -52,6 +52,7 @@
 #include <functional>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +146,8 @@ public:
     bool SelectByPoint(int layerFilter, bool toggle, double x, double y);
     bool SelectWithInArea(int layerFilter, const TDoubleRect& rect, bool keep);
     void SelectFigure(TFigure& figure);
+    // Selects those of the figures that are in the drawing, with one repaint (none without any).
+    void SelectFigures(std::span<const TFigurePtr> figures);
     void SelectAll(int layerFilter);
     void DeSelectAll(int layerFilter);
     void InvertSelection();

@@ -3,6 +3,7 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kredix {
 
@@ -98,6 +99,26 @@ void TDrawingDocument::SelectFigure(TFigure& figure)
     if (IndexOfFigure(&figure) < 0)
         return;
     figure.Select();
+    FHasSelection = true;
+    StateChanged();
+    RefreshSurface();
+    NotifySelectionChange();
+}
+
+void TDrawingDocument::SelectFigures(std::span<const TFigurePtr> figures)
+{
+    std::unordered_set<const TFigure*> wanted;
+    for (const TFigurePtr& figure : figures)
+        wanted.insert(figure.get());
+    bool any = false;
+    for (const TFigurePtr& figure : FFigures) {
+        if (!wanted.contains(figure.get()))
+            continue;
+        figure->Select();
+        any = true;
+    }
+    if (!any)
+        return;
     FHasSelection = true;
     StateChanged();
     RefreshSurface();

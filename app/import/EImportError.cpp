@@ -1,0 +1,48 @@
+#include "app/import/EImportError.h"
+
+#include "app/import/ImportTexts.h"
+#include "platform/system/TTextCodec.h"
+
+namespace kdraw {
+
+namespace {
+
+// Enough of a value to recognise it in the message, without its line breaks or the rest of a
+// long line.
+constexpr qsizetype kQuotedLength = 40;
+
+QString Quoted(QByteArrayView value)
+{
+    QString text = kredix::FromCp1250(value.first(std::min(value.size(), kQuotedLength)));
+    for (QChar& ch : text)
+        if (ch.unicode() < 0x20)
+            ch = QLatin1Char(' ');
+    return value.size() > kQuotedLength ? text + QStringLiteral("...") : text;
+}
+
+} // namespace
+
+EImportError::EImportError(const QString& message) : Exception(message) {}
+
+EImportError::EImportError(int line, const QString& fault)
+    : Exception(texts::kFaultAtLine.arg(line).arg(fault)), FLine(line)
+{}
+
+EImportError EImportError::NotAFloat(int line, QByteArrayView value)
+{
+    return EImportError(line, texts::kNotAFloat.arg(Quoted(value)));
+}
+
+EImportError EImportError::NotAnInteger(int line, QByteArrayView value)
+{
+    return EImportError(line, texts::kNotAnInteger.arg(Quoted(value)));
+}
+
+EImportError EImportError::EndsEarly(int lastLine)
+{
+    EImportError error(texts::kFileEndsEarly.arg(lastLine));
+    error.FLine = lastLine;
+    return error;
+}
+
+} // namespace kdraw

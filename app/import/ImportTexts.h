@@ -1,0 +1,38 @@
+#pragma once
+// The texts of the plotter and DXF import, defined once: the Polish captions and messages, and
+// the two conversion messages in the English the number boxes and the macro errors use.
+
+#include <QString>
+
+namespace kdraw::texts {
+
+// The open dialog; the patterns come in both letter cases, as names on Linux keep them.
+inline const QString kImportFilter = QStringLiteral("Pliki HPGL (*.plt) i DXF (*.dxf)|*.plt;*.dxf;*.PLT;*.DXF");
+inline const QString kPltUnitsCaption = QStringLiteral("Wczytywanie pliku PLT");
+inline const QString kPltUnitsPrompt = QStringLiteral("Wprowadź wartość jednostek ploterowych:");
+
+// Captions of the progress window.
+inline const QString kReadingVectors = QStringLiteral("Wczytywanie wektorów...");
+inline const QString kCreatingFigures = QStringLiteral("Tworzenie obiektów");
+
+// The DXF options dialog.
+inline const QString kDxfFormCaption = QStringLiteral("Odczyt pliku DXF");
+inline const QString kDxfUnitsGroup = QStringLiteral("Wymiary rysunku zapisane w systemie:");
+inline const QString kDxfMetric = QStringLiteral("Metryczny");
+inline const QString kDxfInches = QStringLiteral("Calowy");
+inline const QString kDxfScale = QStringLiteral("Skalowanie rysunku:");
+inline const QString kDxfPercent = QStringLiteral("%");
+inline const QString kExecute = QStringLiteral("Wykonaj");
+
+// Faults of the files read.
+inline const QString kDxfUnreadable = QStringLiteral("Plik niemożliwy do odczytu");
+inline const QString kNotAFloat = QStringLiteral("'%1' is not a valid floating point value");
+inline const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
+inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zakresem rysunku");
+// A fault with the number of the line (counted from 1) where it was found.
+inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
+inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");
+inline const QString kCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
+inline const QString kFileTooLarge = QStringLiteral("Plik %1 jest za duży do wczytania.");
+
+} // namespace kdraw::texts

@@ -1,0 +1,71 @@
+#include "app/import/TDXFform.h"
+
+#include "app/import/ImportTexts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kdraw {
+
+namespace {
+
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 1000;
+constexpr int kScaleStep = 10;
+constexpr int kDefaultScale = 100;
+
+} // namespace
+
+TDXFform::TDXFform(QWidget* parent)
+    : QDialog(parent)
+    , FMetryczny(new QRadioButton(texts::kDxfMetric))
+    , FCalowy(new QRadioButton(texts::kDxfInches))
+    , FSkala(new QSpinBox)
+    , FButton1(new QPushButton(texts::kExecute))
+{
+    setObjectName(QStringLiteral("DXFform"));
+    setWindowTitle(texts::kDxfFormCaption);
+    FMetryczny->setObjectName(QStringLiteral("Metryczny"));
+    FCalowy->setObjectName(QStringLiteral("Calowy"));
+    FSkala->setObjectName(QStringLiteral("Skala"));
+    FButton1->setObjectName(QStringLiteral("Button1"));
+    FMetryczny->setChecked(true);
+    FSkala->setRange(kMinScale, kMaxScale);
+    FSkala->setSingleStep(kScaleStep);
+    FSkala->setValue(kDefaultScale);
+    FButton1->setDefault(true);
+
+    auto* units = new QGroupBox(texts::kDxfUnitsGroup);
+    auto* unitsLayout = new QVBoxLayout(units);
+    unitsLayout->addWidget(FMetryczny);
+    unitsLayout->addWidget(FCalowy);
+    auto* scale = new QHBoxLayout;
+    scale->addWidget(new QLabel(texts::kDxfScale));
+    scale->addWidget(FSkala);
+    scale->addWidget(new QLabel(texts::kDxfPercent));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(units);
+    layout->addLayout(scale);
+    layout->addWidget(FButton1);
+    connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TDxfImportOptions TDXFform::Execute(std::optional<bool> headerMetric)
+{
+    if (headerMetric)
+        (*headerMetric ? FMetryczny : FCalowy)->setChecked(true);
+    exec();
+    return Options();
+}
+
+TDxfImportOptions TDXFform::Options() const
+{
+    return {FMetryczny->isChecked(), FSkala->value()};
+}
+
+} // namespace kdraw

@@ -1,0 +1,39 @@
+#pragma once
+// TDXFform: "Odczyt pliku DXF", the DXF import's options: the units the drawing was written in
+// ("Metryczny" or "Calowy") and the scale in percent (1 to 1000, step 10). "Wykonaj" closes it;
+// there is no cancel, so closing it any way goes on with the values shown. The main window makes
+// one for the program's life, so the choices stay from one import to the next.
+
+#include "app/import/TDxfOptionsDialog.h"
+
+#include <QDialog>
+
+class QRadioButton;
+class QSpinBox;
+class QPushButton;
+
+namespace kdraw {
+
+class TDXFform : public QDialog, public TDxfOptionsDialog {
+    Q_OBJECT
+public:
+    explicit TDXFform(QWidget* parent = nullptr);
+
+    TDxfImportOptions Execute(std::optional<bool> headerMetric) override;
+
+    // The options the controls show.
+    TDxfImportOptions Options() const;
+
+    QRadioButton* Metryczny() const { return FMetryczny; }
+    QRadioButton* Calowy() const { return FCalowy; }
+    QSpinBox* Skala() const { return FSkala; }
+    QPushButton* Button1() const { return FButton1; }
+
+private:
+    QRadioButton* FMetryczny;
+    QRadioButton* FCalowy;
+    QSpinBox* FSkala;
+    QPushButton* FButton1;
+};
+
+} // namespace kdraw

@@ -1,0 +1,238 @@
+// The import command on a drawing: files of both kinds read, translated, run and placed with the
+// lower-left corner of what they drew on the transform point; the figures already in the drawing
+// neither moved nor recoloured; one undo step; faults that draw nothing; the questions asked and
+// the progress window.
+
+#include "tests/app/import/ImportTestSupport.h"
+#include "tests/app/import/TStatementRunner.h"
+
+#include "app/import/EImportError.h"
+#include "app/import/ImportCommands.h"
+#include "app/import/ImportTexts.h"
+#include "app/import/PltToMacro.h"
+#include "app/import/TProgressForm.h"
+#include "model/figures/basic/TArc.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace kdraw::test {
+namespace {
+
+using namespace kredix;
+
+class TFakeDxfDialog : public TDxfOptionsDialog {
+public:
+    TDxfImportOptions Execute(std::optional<bool> headerMetric) override
+    {
+        Asked.push_back(headerMetric);
+        return Answer;
+    }
+    TDxfImportOptions Answer{true, 100};
+    std::vector<std::optional<bool>> Asked;
+};
+
+class ImportCommandsTest : public ::testing::Test {
+protected:
+    ImportCommandsTest() : FScope(FPrompts) {}
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = FFolder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QString Fixture(const QString& fixture, const QString& name)
+    {
+        return WriteFile(name, kredix::test::ReadFixture(QStringLiteral("import/") + fixture));
+    }
+    // A selected purple line of the user's, already in the drawing.
+    TFigurePtr UserLine()
+    {
+        FDrawing.Line(0, {100, 100}, {120, 100}, TFigurePen{1, TPenStyle::psSolid, clPurple}, std::nullopt, true);
+        return FDrawing.Figures().back();
+    }
+    static TDoubleRect BoundsOf(const std::vector<TFigurePtr>& figures)
+    {
+        TDoubleRect box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const TFigurePtr& figure : figures) {
+            const TDoubleRect b = figure->GetBoundsRect();
+            box = {std::min(box.Left, b.Left), std::min(box.Top, b.Top), std::max(box.Right, b.Right),
+                   std::max(box.Bottom, b.Bottom)};
+        }
+        return box;
+    }
+
+    TInstallStatementRunner FRunner;
+    TScriptedPromptService FPrompts;
+    TPromptServiceScope FScope;
+    QTemporaryDir FFolder;
+    TDrawingDocument FDrawing;
+    TFakeDxfDialog FDxfDialog;
+};
+
+// hp2xx's seven squares, each in its pen's colour, their lower-left corner on the point.
+TEST_F(ImportCommandsTest, PlotterFileDrawsAtTheTransformPointAsOneUndoStep)
+{
+    const TFigurePtr user = UserLine();
+    const QString path = Fixture(QStringLiteral("colors.hp"), QStringLiteral("colors.PLT"));
+    FPrompts.AnswerInteger(1016);
+    const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {10, 20}, FDxfDialog);
+    ASSERT_TRUE(FPrompts.AllAnswered());
+    EXPECT_EQ(FPrompts.Requests()[0].Caption, texts::kPltUnitsCaption);
+    EXPECT_EQ(FPrompts.Requests()[0].Text, texts::kPltUnitsPrompt);
+
+    ASSERT_EQ(drawn.size(), 7u);
+    ASSERT_EQ(FDrawing.Figures().size(), 8u);
+    const TColor pens[] = {clBlack, clBlue, clRed, clGreen, clYellow, clMaroon, clGray};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i], FDrawing.Figures()[i + 1]);
+        EXPECT_EQ(drawn[i]->GetPenColor(), pens[i]) << i;
+        EXPECT_EQ(drawn[i]->GetPointCount(), 5);
+        EXPECT_TRUE(drawn[i]->GetSelected());
+        // Square i spans (i + 1) * 5 mm about the common centre.
+        const TDoubleRect box = drawn[i]->GetBoundsRect();
+        EXPECT_NEAR(box.Right - box.Left, (i + 1) * 5.0, 1e-9);
+    }
+    const TDoubleRect box = BoundsOf(drawn);
+    EXPECT_NEAR(box.Left, 10.0, 1e-9);
+    EXPECT_NEAR(box.Top, 20.0, 1e-9);
+    EXPECT_NEAR(box.Right, 45.0, 1e-9);
+    // The user's line neither moved nor took a colour, and is no longer selected.
+    EXPECT_EQ(user->GetPoint(1), (TDoublePoint{100, 100}));
+    EXPECT_EQ(user->GetPenColor(), clPurple);
+    EXPECT_FALSE(user->GetSelected());
+    EXPECT_TRUE(FDrawing.Modified());
+
+    FDrawing.Undo();
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.Figures()[0], user);
+    FDrawing.Redo();
+    ASSERT_EQ(FDrawing.Figures().size(), 8u);
+    EXPECT_NEAR(BoundsOf(drawn).Left, 10.0, 1e-9);
+}
+
+TEST_F(ImportCommandsTest, TheUnitsAnsweredScaleThePlotterFileAndACancelKeeps1016)
+{
+    const QString path = WriteFile(QStringLiteral("a.plt"), "SP1;PU0,0;PD1016,0;");
+    FPrompts.AnswerInteger(508).CancelQuery(TPromptKind::pkInteger);
+    ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+    ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+    ASSERT_EQ(FDrawing.Figures().size(), 2u);
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint(2), (TDoublePoint{50.8, 0}));
+    EXPECT_EQ(FDrawing.Figures()[1]->GetPoint(2), (TDoublePoint{25.4, 0}));
+}
+
+// A colour statement after an arc would recolour the arc, and the user's selection, if either
+// stayed selected: every figure keeps the colour its entity gave.
+TEST_F(ImportCommandsTest, DxfColoursGoToTheirOwnEntitiesOnly)
+{
+    const TFigurePtr user = UserLine();
+    const std::string dxf = "  0\nSECTION\n  2\nENTITIES\n"
+                            "  0\nARC\n 62\n20\n 40\n5\n 50\n0\n 51\n90\n"
+                            "  0\nCIRCLE\n 62\n114\n 40\n3\n"
+                            "  0\nLINE\n 62\n150\n 11\n10\n"
+                            "  0\nLWPOLYLINE\n 62\n2\n 10\n0\n 20\n0\n 10\n1\n 20\n1\n"
+                            "  0\nENDSEC\n  0\nEOF\n";
+    const QString path = WriteFile(QStringLiteral("b.dxf"), QByteArray::fromStdString(dxf));
+    FDrawing.SetAutoSelect(true);
+    const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_NE(dynamic_cast<TArc*>(drawn[0].get()), nullptr);
+    EXPECT_EQ(drawn[0]->GetPenColor(), clRed);
+    EXPECT_EQ(drawn[1]->GetPenColor(), clGreen);
+    EXPECT_EQ(drawn[2]->GetPenColor(), clBlue);
+    EXPECT_EQ(drawn[3]->GetPenColor(), clYellow);
+    EXPECT_EQ(user->GetPenColor(), clPurple);
+    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<bool>>{std::nullopt}));
+}
+
+TEST_F(ImportCommandsTest, TheDxfDialogGetsTheHeadersUnitsAndItsAnswerScales)
+{
+    const QString path = WriteFile(QStringLiteral("c.DXF"), "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n0\n"
+                                                            "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                                                            "  0\nLINE\n 11\n2\n  0\nENDSEC\n");
+    FDxfDialog.Answer = {false, 50};
+    const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<bool>>{false}));
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NEAR(drawn[0]->GetPoint(2).X, 25.4, 1e-9);
+}
+
+TEST_F(ImportCommandsTest, NothingDrawnMovesNothing)
+{
+    const TFigurePtr user = UserLine();
+    const int steps = FDrawing.UndoList().Count();
+    const QString path = WriteFile(QStringLiteral("d.plt"), "IN;SP1;PU10,10;SP0;");
+    FPrompts.AnswerInteger(1016);
+    EXPECT_TRUE(ImportDrawingFile(FDrawing, path, {50, 50}, FDxfDialog).empty());
+    EXPECT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(user->GetPoint(1), (TDoublePoint{100, 100}));
+    EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+}
+
+TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)
+{
+    UserLine();
+    const int steps = FDrawing.UndoList().Count();
+    const QString path = WriteFile(QStringLiteral("e.plt"), "SP1;PU0,0;PD10,10;\nPD1);deleteall;(,0;");
+    FPrompts.AnswerInteger(1016);
+    try {
+        ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+        FAIL() << "no fault";
+    } catch (const EImportError& error) {
+        EXPECT_EQ(error.Line(), 2);
+    }
+    EXPECT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+    EXPECT_THROW(ImportDrawingFile(FDrawing, FFolder.filePath(QStringLiteral("gone.dxf")), {0, 0}, FDxfDialog),
+                 EImportError);
+}
+
+// The run fails half way: what it drew can be undone as one step.
+TEST_F(ImportCommandsTest, ARunThatFailsLeavesOneStepToUndo)
+{
+    EXPECT_THROW(PlaceImportedText(
+                     FDrawing,
+                     Golden({"setpointarray(0,0.000,0.000);", "setpointarray(1,1.000,0.000);", "polyline;", "fail;"}),
+                     {0, 0}),
+                 Exception);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
+}
+
+TEST_F(ImportCommandsTest, FilesOfOtherKindsAreNotRead)
+{
+    EXPECT_EQ(ImportKindOf(QStringLiteral("/a/b.Plt")), TImportKind::ikPlt);
+    EXPECT_EQ(ImportKindOf(QStringLiteral("b.dxf")), TImportKind::ikDxf);
+    EXPECT_EQ(ImportKindOf(QStringLiteral("colors.hp")), TImportKind::ikNone);
+    EXPECT_EQ(ImportKindOf(QStringLiteral("plt")), TImportKind::ikNone);
+    EXPECT_TRUE(ImportDrawingFile(FDrawing, FFolder.filePath(QStringLiteral("x.hp")), {0, 0}, FDxfDialog).empty());
+}
+
+TEST_F(ImportCommandsTest, TheCommandAsksForTheFileAndShowsItsProgress)
+{
+    FPrompts.AnswerFile(QString());
+    ImportDrawing(FDrawing, {0, 0}, FDxfDialog);
+    EXPECT_EQ(FPrompts.Requests()[0].Filter, texts::kImportFilter);
+    EXPECT_TRUE(FDrawing.Figures().empty());
+
+    TProgressForm progress;
+    const QString path = WriteFile(QStringLiteral("f.plt"), "SP1;\nPU0,0;\nPD40,0;\n");
+    FPrompts.AnswerFile(path).AnswerInteger(1016);
+    ImportDrawing(FDrawing, {0, 0}, FDxfDialog, &progress);
+    EXPECT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(progress.windowTitle(), texts::kCreatingFigures);
+    EXPECT_EQ(progress.Maximum(), 3);
+    EXPECT_EQ(progress.Position(), 3);
+}
+
+} // namespace
+} // namespace kdraw::test

@@ -1,0 +1,250 @@
+// The translations of files other programs wrote, against what those programs read from them.
+// HPGL from pstoedit (text drawn as outlines), from Inkscape's HPGL export and two of hp2xx's
+// packaged test files: the segments the translation draws against the segments hp2xx -t -n -m dxf
+// reads, within 0.001 mm once the lower-left corners of both are aligned. DXF written by ezdxf:
+// every entity the translation draws against what ezdxf reads. README.md in the fixtures' folder
+// says how each file was made.
+
+#include "tests/app/import/ImportTestSupport.h"
+
+#include "app/import/DxfToMacro.h"
+#include "app/import/PltToMacro.h"
+#include "document/dxf/TDxfGroupReader.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace kdraw::test {
+namespace {
+
+constexpr double kTolerance = 0.001;
+
+struct TSegment {
+    TDoublePoint A;
+    TDoublePoint B;
+};
+
+bool Same(TDoublePoint a, TDoublePoint b, double tolerance)
+{
+    return std::abs(a.X - b.X) <= tolerance && std::abs(a.Y - b.Y) <= tolerance;
+}
+
+bool SameSegment(const TSegment& s, const TSegment& t, double tolerance)
+{
+    return (Same(s.A, t.A, tolerance) && Same(s.B, t.B, tolerance))
+           || (Same(s.A, t.B, tolerance) && Same(s.B, t.A, tolerance));
+}
+
+// Without dots (hp2xx draws the pen put down in place as a segment of 0.0002 mm; the translation
+// draws nothing there) and without repeats; moved so that the least X and Y are 0.
+std::vector<TSegment> Normalised(std::vector<TSegment> segments)
+{
+    std::erase_if(segments, [](const TSegment& s) { return Same(s.A, s.B, kTolerance); });
+    double minX = INFINITY, minY = INFINITY;
+    for (const TSegment& s : segments) {
+        minX = std::min({minX, s.A.X, s.B.X});
+        minY = std::min({minY, s.A.Y, s.B.Y});
+    }
+    std::vector<TSegment> unique;
+    for (TSegment s : segments) {
+        s.A = {s.A.X - minX, s.A.Y - minY};
+        s.B = {s.B.X - minX, s.B.Y - minY};
+        if (std::none_of(unique.begin(), unique.end(), [&](const TSegment& u) { return SameSegment(u, s, 1e-9); }))
+            unique.push_back(s);
+    }
+    return unique;
+}
+
+std::vector<TSegment> SegmentsOf(const std::string& text)
+{
+    std::vector<TSegment> segments;
+    for (const TTextShape& shape : ShapesOf(text)) {
+        const TDoublePointArr& p = shape.Points;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            segments.push_back({p[i - 1], p[i]});
+        if (shape.Kind == "polygon")
+            segments.push_back({p.back(), p.front()});
+    }
+    return segments;
+}
+
+// The LINE entities of the DXF file hp2xx writes for the HPGL file.
+std::vector<TSegment> Hp2xxSegments(const QString& hpgl)
+{
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath(QStringLiteral("hp2xx.dxf"));
+    QProcess hp2xx;
+    hp2xx.setProcessChannelMode(QProcess::MergedChannels);
+    hp2xx.start(QStringLiteral("hp2xx"), {QStringLiteral("-t"), QStringLiteral("-n"), QStringLiteral("-m"),
+                                          QStringLiteral("dxf"), QStringLiteral("-f"), dxf, hpgl});
+    if (!hp2xx.waitForFinished(60000) || hp2xx.exitCode() != 0) {
+        ADD_FAILURE() << "hp2xx: " << hp2xx.readAll().toStdString();
+        return {};
+    }
+    QFile file(dxf);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    kredix::TDxfGroupReader reader(bytes);
+    std::vector<TSegment> segments;
+    TSegment* line = nullptr;
+    for (int code = reader.NextGroupCode(); code != kredix::TDxfGroupReader::kNoGroup; code = reader.NextGroupCode()) {
+        const double value = kredix::TDxfGroupReader::ParseDouble(reader.Value()).value_or(0.0);
+        if (code == 0) {
+            line = reader.ValueIs("LINE") ? &segments.emplace_back() : nullptr;
+        } else if (line) {
+            if (code == 10)
+                line->A.X = value;
+            else if (code == 20)
+                line->A.Y = value;
+            else if (code == 11)
+                line->B.X = value;
+            else if (code == 21)
+                line->B.Y = value;
+        }
+    }
+    return segments;
+}
+
+class HpglThirdPartyTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HpglThirdPartyTest, DrawsTheSegmentsHp2xxReads)
+{
+    const QString path = kredix::test::FixturePath(QStringLiteral("import/") + QString::fromLatin1(GetParam()));
+    const QByteArray bytes = kredix::test::ReadFixture(QStringLiteral("import/") + QString::fromLatin1(GetParam()));
+    ASSERT_FALSE(bytes.isEmpty());
+    const std::string text = PltToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), 1016);
+    ExpectOnlyGeneratedStatements(text);
+    const std::vector<TSegment> ours = Normalised(SegmentsOf(text));
+    const std::vector<TSegment> theirs = Normalised(Hp2xxSegments(path));
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(ours.size(), theirs.size());
+    std::vector<bool> matched(theirs.size(), false);
+    int missing = 0;
+    for (const TSegment& s : ours) {
+        std::size_t i = 0;
+        while (i < theirs.size() && (matched[i] || !SameSegment(s, theirs[i], kTolerance)))
+            ++i;
+        if (i == theirs.size()) {
+            if (++missing <= 5)
+                ADD_FAILURE() << "drawn but not read by hp2xx: (" << s.A.X << ", " << s.A.Y << ") - (" << s.B.X << ", "
+                              << s.B.Y << ")";
+            continue;
+        }
+        matched[i] = true;
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(std::count(matched.begin(), matched.end(), false), 0) << "read by hp2xx but not drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, HpglThirdPartyTest,
+                         ::testing::Values("pstoedit-text.plt", "inkscape-shapes.plt", "colors.hp", "acad.hp"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+// --- DXF written by ezdxf ---------------------------------------------------------------------------
+
+const std::map<int, std::string> kColourNames = {
+    {2, "$0000ffff"}, {20, "clred"},      {30, "$000080f4"},  {114, "clgreen"},
+    {150, "clblue"},  {184, "$00710D34"}, {230, "$00722FEE"},
+};
+
+std::string ColourName(int number)
+{
+    const auto found = kColourNames.find(number);
+    return found == kColourNames.end() ? "clBlack" : found->second;
+}
+
+// ezdxf's reading as shapes: LINE, ARC and CIRCLE set their colour, polylines only their own.
+std::vector<TTextShape> EzdxfShapes(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(KREDIX_FIXTURES_DIR "/../app/import/read_import_dxf.py"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        ADD_FAILURE() << "read_import_dxf.py: " << python.readAllStandardError().toStdString();
+        return {};
+    }
+    std::vector<TTextShape> shapes;
+    std::string colour = "clBlack";
+    for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() < 2)
+            continue;
+        const std::string kind = words[0].toStdString();
+        const bool ownColour = words[1] != "-";
+        if (kind != "POLYLINE" || ownColour)
+            colour = ownColour ? ColourName(words[1].toInt()) : "clBlack";
+        std::vector<double> n;
+        for (qsizetype i = kind == "POLYLINE" ? 3 : 2; i < words.size(); ++i)
+            n.push_back(words[i].toDouble());
+        TTextShape shape;
+        shape.Colour = colour;
+        if (kind == "LINE") {
+            shape.Kind = "line";
+            shape.Points = {{n[0], n[1]}, {n[2], n[3]}};
+        } else if (kind == "ARC" || kind == "CIRCLE") {
+            shape.Kind = kind == "ARC" ? "arc" : "circle";
+            shape.Points = {{n[0], n[1]}};
+            shape.Radius = n[2];
+            if (kind == "ARC") {
+                shape.StartDegrees = n[3];
+                shape.EndDegrees = n[4];
+            }
+        } else {
+            shape.Kind = words[2] == "1" ? "polygon" : "polyline";
+            for (std::size_t i = 0; i + 1 < n.size(); i += 2)
+                shape.Points.push_back({n[i], n[i + 1]});
+        }
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+class DxfThirdPartyTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DxfThirdPartyTest, DrawsWhatEzdxfReads)
+{
+    const QString name = QStringLiteral("import/") + QString::fromLatin1(GetParam());
+    const QByteArray bytes = kredix::test::ReadFixture(name);
+    ASSERT_FALSE(bytes.isEmpty());
+    const std::string_view file(bytes.constData(), std::size_t(bytes.size()));
+    const std::optional<bool> metric = DxfHeaderMetric(file);
+    const std::string text = DxfToMacro(file, {true, 100});
+    ExpectOnlyGeneratedStatements(text);
+    const std::vector<TTextShape> ours = ShapesOf(text);
+    const std::vector<TTextShape> theirs = EzdxfShapes(kredix::test::FixturePath(name));
+    ASSERT_FALSE(theirs.empty());
+    ASSERT_EQ(ours.size(), theirs.size());
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "shape " << i << " " << theirs[i].Kind);
+        EXPECT_EQ(ours[i].Kind, theirs[i].Kind);
+        EXPECT_EQ(ours[i].Colour, theirs[i].Colour);
+        ASSERT_EQ(ours[i].Points.size(), theirs[i].Points.size());
+        for (std::size_t k = 0; k < ours[i].Points.size(); ++k)
+            EXPECT_TRUE(Same(ours[i].Points[k], theirs[i].Points[k], kTolerance)) << "point " << k;
+        EXPECT_NEAR(ours[i].Radius, theirs[i].Radius, kTolerance);
+        EXPECT_NEAR(ours[i].StartDegrees, theirs[i].StartDegrees, kTolerance);
+        EXPECT_NEAR(ours[i].EndDegrees, theirs[i].EndDegrees, kTolerance);
+    }
+    if (std::string_view(GetParam()) == "ezdxf-r2000.dxf")
+        EXPECT_EQ(metric, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DxfThirdPartyTest, ::testing::Values("ezdxf-r12.dxf", "ezdxf-r2000.dxf"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace kdraw::test
