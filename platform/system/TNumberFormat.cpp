@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace kredix {
 
@@ -30,6 +31,18 @@ QString WithSeparator(const char* first, const char* last)
     while (digits < text.size() - 1 && text.at(digits) == QLatin1Char('0'))
         ++digits;
     return text.left(e) + (negative ? QStringLiteral("E-") : QStringLiteral("E")) + text.mid(digits);
+}
+
+// A number text with "." whose fraction loses its trailing zeros, and the "." when none is left.
+QString WithoutTrailingZeros(QString text)
+{
+    if (!text.contains(QLatin1Char('.')))
+        return text;
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 QString NonFinite(double value)
@@ -58,6 +71,36 @@ QString FormatGeneral(double value)
     char buffer[kBufferSize];
     const auto result = std::to_chars(buffer, buffer + kBufferSize, value, std::chars_format::general, kGeneralDigits);
     return WithSeparator(buffer, result.ptr);
+}
+
+QString FormatGeneralDigits(double value, int precision, int exponentDigits)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    precision = std::clamp(precision, 1, kGeneralDigits);
+    char buffer[kBufferSize];
+    // d.dddde+XX: the value rounded to the precision, and its decimal exponent.
+    const auto sci = std::to_chars(buffer, buffer + kBufferSize, value, std::chars_format::scientific, precision - 1);
+    const std::string_view text(buffer, sci.ptr - buffer);
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    QString result;
+    if (exponent >= -4 && exponent < precision) {
+        const auto fixed = std::to_chars(buffer, buffer + kBufferSize, value, std::chars_format::fixed,
+                                         std::max(0, precision - 1 - exponent));
+        result = QString::fromLatin1(buffer, fixed.ptr - buffer);
+        if (result.contains(QLatin1Char('.')))
+            result = WithoutTrailingZeros(result);
+        return result.replace(QLatin1Char('.'), DecimalSeparator());
+    }
+    result = WithoutTrailingZeros(QString::fromLatin1(text.data(), qsizetype(e)));
+    result.replace(QLatin1Char('.'), DecimalSeparator());
+    const QString digits = QString::number(exponent < 0 ? -exponent : exponent)
+                               .rightJustified(std::clamp(exponentDigits, 0, 4), QLatin1Char('0'));
+    return result + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E")) + digits;
 }
 
 } // namespace kredix

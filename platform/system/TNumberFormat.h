@@ -14,5 +14,10 @@ QString FormatFixed(double value, int decimals);
 // no separator for whole numbers; an exponent ("1E20") only where the plain form would need more
 // than 15 digits.
 QString FormatGeneral(double value);
+// value rounded to `precision` significant digits (1 to 15), trailing zeros and a bare separator
+// dropped. Fixed notation while the rounded value lies in [0.0001, 10^precision), scientific
+// otherwise, its exponent without a plus sign and with at least `exponentDigits` digits
+// (precision 5, 2 digits: 123456.7 -> "1.2346E05", 0.00001234 -> "1.234E-05").
+QString FormatGeneralDigits(double value, int precision, int exponentDigits);
 
 } // namespace kredix

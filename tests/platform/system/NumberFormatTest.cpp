@@ -41,5 +41,32 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberFormatTest,
                                            TFormatRow{std::numeric_limits<double>::infinity(), 1, "INF"},
                                            TFormatRow{std::numeric_limits<double>::quiet_NaN(), -1, "NAN"}));
 
+// Five significant digits as descriptions of figures show them: fixed inside [0.0001, 100000),
+// scientific with a two-digit exponent outside, no trailing zeros.
+struct TDigitsRow {
+    double Value;
+    const char* Text;
+};
+
+class GeneralDigitsTable : public ::testing::TestWithParam<TDigitsRow> {
+protected:
+    void SetUp() override { SetDecimalSeparator(QLatin1Char(',')); }
+    void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
+};
+
+TEST_P(GeneralDigitsTable, RoundsToFiveDigits)
+{
+    EXPECT_EQ(FormatGeneralDigits(GetParam().Value, 5, 2), QString::fromLatin1(GetParam().Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GeneralDigitsTable,
+                         ::testing::Values(TDigitsRow{12.5, "12,5"}, TDigitsRow{40.0, "40"}, TDigitsRow{0.0, "0"},
+                                           TDigitsRow{-7.25, "-7,25"}, TDigitsRow{1.0 / 3.0, "0,33333"},
+                                           TDigitsRow{12345.6, "12346"}, TDigitsRow{99999.6, "1E05"},
+                                           TDigitsRow{123456.7, "1,2346E05"}, TDigitsRow{0.0001, "0,0001"},
+                                           TDigitsRow{0.00001234, "1,234E-05"}, TDigitsRow{-2.5e-9, "-2,5E-09"},
+                                           TDigitsRow{1e120, "1E120"},
+                                           TDigitsRow{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+
 } // namespace
 } // namespace kredix

@@ -1,0 +1,67 @@
+#include "app/mainwin/MacroText.h"
+
+#include "app/export/ExportTexts.h"
+#include "app/mainwin/MainWindowTexts.h"
+#include "platform/system/Exception.h"
+#include "platform/system/TTextCodec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kdraw {
+
+namespace {
+
+[[noreturn]] void FileError(const QString& message, const QString& fileName, const QString& reason)
+{
+    throw kredix::Exception(message.arg(fileName, reason));
+}
+
+} // namespace
+
+QStringList ReadMacroFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        FileError(texts::kReadFailed, fileName, file.errorString());
+    if (file.size() > kMaxMacroFileSize)
+        FileError(texts::kReadFailed, fileName, texts::kFileTooLarge);
+    const QByteArray bytes = file.read(kMaxMacroFileSize);
+    if (bytes.isEmpty())
+        return {};
+    QStringList lines = kredix::FromCp1250(bytes).split(QLatin1Char('\n'));
+    if (bytes.endsWith('\n'))
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+void WriteMacroFile(const QString& fileName, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += kredix::ToCp1250(line);
+        bytes += "\r\n";
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        FileError(texts::kWriteFailed, fileName, file.errorString());
+}
+
+QStringList NewMacroTemplate()
+{
+    return {QStringLiteral("begin"), QString(), QStringLiteral("refresh;"), QStringLiteral("end.")};
+}
+
+QStringList CommandLineProgram(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const QString statement = text.contains(QLatin1Char(';')) ? text : text + QLatin1Char(';');
+    return {QStringLiteral("begin"), statement, QStringLiteral("refresh;"), QStringLiteral("end.")};
+}
+
+} // namespace kdraw

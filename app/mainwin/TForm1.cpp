@@ -1,0 +1,307 @@
+#include "app/mainwin/TForm1.h"
+
+#include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TAutoSave.h"
+#include "app/mainwin/TaboutForm.h"
+#include "editor/lumera/TLumera.h"
+#include "platform/system/TPromptService.h"
+#include "platform/ui/TErrorBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QToolBar>
+
+namespace kdraw {
+
+using kredix::TLumera;
+
+TForm1::TForm1(TForm1Options options)
+    : FOptions(std::move(options))
+    , FSettings(FOptions.ProgramFolder)
+    , FExportCommands(FExportSettings, FSettings.ProgramFolder())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(texts::kApplicationTitle);
+    ShowModal = [](QDialog& dialog) { dialog.exec(); };
+    FLumera = FOptions.MakeCanvas ? FOptions.MakeCanvas(this) : new TLumera(this);
+    FLumera->setObjectName(QStringLiteral("Lumera1"));
+    setCentralWidget(FLumera);
+    SetDesignValues();
+    FAutoSave = new TAutoSave(FSettings.ProgramFile(texts::kAutoSaveFile), this);
+    FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); },
+                          [this] {
+                              QByteArray bytes;
+                              FLumera->Document().SaveToStream(bytes);
+                              return bytes;
+                          }});
+    BuildMenus();
+    BuildToolbars();
+    BuildActions();
+    BuildTransformBar();
+    BuildTextToolbar();
+    BuildLineStyleBoxes();
+    BuildPalette();
+    BuildPenSwatches();
+    BuildMacroPane();
+    BuildCommandLine();
+    BindCanvasEvents();
+    connect(qApp, &QCoreApplication::aboutToQuit, FAutoSave, &TAutoSave::WaitForAutoSave);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // However the program ends, a backup being written finishes before the drawing goes.
+    FAutoSave->WaitForAutoSave();
+}
+
+void TForm1::SetDesignValues()
+{
+    using namespace kredix;
+    TDrawingDocument& drawing = FLumera->Document();
+    FLumera->SetPageLayout(TPageLayout::plA4);
+    FLumera->SetPageOrient(TPageOrient::poLandscape);
+    FLumera->SetScale(50);
+    FLumera->SetRulerVisible(true);
+    FLumera->SetPanelVisible(true);
+    FLumera->SetRulerSystem(TRulerSystem::rsMetric);
+    FLumera->SetVerticalZero(TVertZero::vzBottom);
+    FLumera->SetHorizontalZero(THorzZero::vzLeft);
+    FLumera->SetGuidesVisible(true);
+    FLumera->SetGrids(false);
+    FLumera->SetGridStep(5);
+    FLumera->SetGridColor(clSilver);
+    FLumera->SetGuideColor(clGreen);
+    FLumera->SetBackGround(clWhite);
+    FLumera->SetPageColor(clWhite);
+    FLumera->SetGuideTrace(TGuideTraces::gtNone);
+    FLumera->SetSnapToGrids(false);
+    FLumera->SetSnapToGuides(false);
+    FLumera->SetSnapToNearPoint(false);
+    FLumera->SetScrollBars(true);
+    drawing.SetDefaultPenColor(clBlack);
+    drawing.SetDefaultBrushColor(0x1FFFFFFF);
+    drawing.SetDefaultPenWidth(1);
+    drawing.SetDefaultPenStyle(TPenStyle::psSolid);
+    drawing.SetDefaultBrushStyle(TBrushStyle::bsClear);
+    drawing.SetDefaultRowStyle(TRowStyle::rsNone);
+    drawing.SetDefaultTextHeight(10);
+    drawing.SetDefaultPLineClosed(false);
+    drawing.SetDefaultArcStyle(TArcKind::akArc);
+    drawing.SetMapScale(100);
+    drawing.SetAutoSelect(true);
+    drawing.SetKeyCommands(true);
+    drawing.SetRecordUndo(true);
+    drawing.SetUndoCount(99);
+    drawing.SetSaveWithPreview(true);
+    drawing.Font().Name = QStringLiteral("Courier");
+    drawing.SetModified(false);
+}
+
+void TForm1::FormCreate()
+{
+    FSettings.MakeWorkingFolders();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FActivateDone)
+        QTimer::singleShot(0, this, [this] { kredix::GuardedCall([this] { FormActivate(); }); });
+}
+
+void TForm1::FormActivate()
+{
+    if (FActivateDone)
+        return;
+    ApplyFolders(FSettings.ReadFolderList());
+    ApplyPageSize(FSettings.ReadPageSize());
+    FLumera->SetRepaintEnabled(true);
+    FLumera->setFocus();
+    FLumera->SetScale(FLumera->Scale() - 5);
+    FLumera->Document().SetDefaultBrushColor(0x1FFFFFFF);
+    FLumera->SetModified(false);
+    FActivateDone = true;
+    FitPage();
+    BuildPluginMenu();
+    SubscribeTextToolbar();
+    ListRecentFiles();
+    FLumera->SetVerticalZero(kredix::TVertZero::vzBottom);
+    FLumera->Refresh();
+    FTitlePrefix = texts::kApplicationTitle + texts::kTitleSuffix;
+    setWindowTitle(FTitlePrefix);
+    OpenCommandLineDrawing();
+}
+
+void TForm1::ApplyFolders(const TFolderList& folders)
+{
+    FLumera->SetBlockDirectory(folders.BlockFolder);
+    FLumera->SetPluginDirectory(folders.PluginFolder);
+    FLumera->SetMacroDirectory(folders.MacroFolder);
+    FLumera->Document().SetDefaultPictureFolder(folders.PictureFolder);
+}
+
+void TForm1::ApplyPageSize(const TPageSize& page)
+{
+    HideRulersAbove(page.Width, page.Height);
+    FLumera->SetWorkWidth(page.Width);
+    FLumera->SetWorkHeight(page.Height);
+}
+
+void TForm1::HideRulersAbove(double width, double height)
+{
+    if (width <= TKdrawSettings::kRulerLimit && height <= TKdrawSettings::kRulerLimit)
+        return;
+    FLumera->SetRulerVisible(false);
+    QAction* rulers = Action(QStringLiteral("ToolbarButton9720"));
+    rulers->setChecked(false);
+    rulers->setEnabled(false);
+}
+
+// The drawing named on the command line; the title and the recent list stay as they are and the
+// view stored in the drawing applies.
+void TForm1::OpenCommandLineDrawing()
+{
+    const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
+    if (!path)
+        return;
+    FLumera->Document().LoadFromFile(*path);
+    FLumera->SetModified(false);
+    FLumera->SetFileName(*path);
+}
+
+bool TForm1::FormClose()
+{
+    if (!FFlows.CanClose())
+        return false;
+    FAutoSave->WaitForAutoSave();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    kredix::GuardedCall([&] { close = FormClose(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::SavePageSize()
+{
+    FSettings.SavePageSize(FLumera->WorkWidth(), FLumera->WorkHeight());
+}
+
+void TForm1::AddRecentFile(const QString& path)
+{
+    FSettings.AddRecentFile(path);
+}
+
+void TForm1::UpdateTitle()
+{
+    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FLumera->FileName());
+}
+
+void TForm1::PrintMessage(const QString& text)
+{
+    FInfo = text;
+    FLumera->PrintMessage(text);
+}
+
+QString TForm1::PrintJobTitle() const
+{
+    return FLumera->CommandParameters().File;
+}
+
+void TForm1::ShowScale()
+{
+    PrintMessage(texts::kScaleInfo.arg(FLumera->Scale()));
+}
+
+// --- The drawing as the file commands see it -------------------------------------------------------
+
+bool TForm1::Modified() const
+{
+    return FLumera->Modified();
+}
+
+QString TForm1::FileName() const
+{
+    return FLumera->FileName();
+}
+
+void TForm1::SetFileName(const QString& fileName)
+{
+    FLumera->SetFileName(fileName);
+}
+
+bool TForm1::HasFigures() const
+{
+    return !FLumera->Figures().empty();
+}
+
+bool TForm1::SaveToFile(const QString& fileName)
+{
+    return FLumera->Document().SaveToFile(fileName);
+}
+
+bool TForm1::ReplaceWithFile(const QString& fileName)
+{
+    FLumera->Clear(0);
+    const bool read = FLumera->Document().LoadFromFile(fileName);
+    FLumera->SetModified(false);
+    return read;
+}
+
+bool TForm1::NewDrawing()
+{
+    FLumera->DoCommand(1);
+    return FLumera->Figures().empty();
+}
+
+bool TForm1::SaveDrawing()
+{
+    FLumera->DoCommand(3);
+    return !FLumera->Modified();
+}
+
+void TForm1::ClearUndo()
+{
+    FLumera->ClearUndo();
+}
+
+void TForm1::SetActiveLayer(int index)
+{
+    FLumera->SetActiveLayer(index);
+}
+
+void TForm1::HideLayerDialog()
+{
+    FLumera->SetLayerDialogVisible(false);
+}
+
+void TForm1::FitPage()
+{
+    FLumera->DoCommand(74);
+}
+
+bool TForm1::IsAvailable(TBindNeeds needs) const
+{
+    switch (needs) {
+    case TBindNeeds::bnNothing:
+    case TBindNeeds::bnEditor:
+    case TBindNeeds::bnFile:
+    case TBindNeeds::bnPictures: return true;
+    case TBindNeeds::bnImport:
+    case TBindNeeds::bnTextTools:
+    case TBindNeeds::bnPolygons: return false;
+    }
+    return false;
+}
+
+} // namespace kdraw

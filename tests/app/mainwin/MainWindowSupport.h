@@ -1,0 +1,70 @@
+#pragma once
+// Test support for the main window: an editor component that records the editor commands and
+// tools it is given instead of running the commands, and a window made on a temporary program
+// folder around it (or around a plain editor component).
+
+#include "app/mainwin/TForm1.h"
+#include "editor/lumera/TLumera.h"
+#include "model/figures/basic/TLine.h"
+
+#include <QDialog>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace kdraw::test {
+
+class TSpyCanvas : public kredix::TLumera {
+public:
+    using TLumera::TLumera;
+
+    void DoCommand(int code) override { Codes.push_back(code); }
+    void SetTool(kredix::TToolKind kind, const QString& name) override
+    {
+        TLumera::SetTool(kind, name);
+        Tools.push_back(name);
+    }
+
+    kredix::TFigure& AddLine(kredix::TDoublePoint a, kredix::TDoublePoint b)
+    {
+        auto line =
+            kredix::TLine::Create(Layers()[0].get(), &Document(), 1, a, b,
+                                  kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack}, std::nullopt);
+        kredix::TFigure& figure = *line;
+        Document().AddFigure(std::move(line));
+        return figure;
+    }
+
+    std::vector<int> Codes;
+    QStringList Tools;
+};
+
+// A main window over a spy canvas on its own temporary program folder. Dialogs it would show
+// modally are kept instead.
+class TMainWindowFixture {
+public:
+    // spy: the editor records its commands instead of running them.
+    explicit TMainWindowFixture(bool spy = true, QStringList arguments = {})
+    {
+        TForm1Options options;
+        options.ProgramFolder = Folder.path();
+        options.Arguments = std::move(arguments);
+        if (spy)
+            options.MakeCanvas = [this](QWidget* parent) { return Canvas = new TSpyCanvas(parent); };
+        Window = std::make_unique<TForm1>(std::move(options));
+        Editor = Window->Lumera1();
+        Window->ShowModal = [this](QDialog& dialog) {
+            Shown.push_back(&dialog);
+            dialog.show();
+        };
+    }
+
+    QTemporaryDir Folder;
+    TSpyCanvas* Canvas = nullptr;
+    kredix::TLumera* Editor = nullptr;
+    std::unique_ptr<TForm1> Window;
+    std::vector<QDialog*> Shown;
+};
+
+} // namespace kdraw::test

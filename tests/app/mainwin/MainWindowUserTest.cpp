@@ -1,0 +1,110 @@
+// The main window with the real editor component, used as a user uses it: tools from the menu and
+// the shortcuts, drawing and editing with the mouse, undo by shortcut, the exit command ending the
+// application, and a drawing saved and opened again with the title following its file.
+
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "editor/lumera/TLumera.h"
+#include "platform/system/TRounding.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kdraw {
+namespace {
+
+using kdraw::test::TMainWindowFixture;
+using kredix::TDoublePoint;
+
+class MainWindowUserTest : public ::testing::Test {
+protected:
+    MainWindowUserTest()
+    {
+        F.Window->resize(1200, 900);
+        F.Window->show();
+        F.Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return F.Window->FormActivateDone(); }, 10000));
+        Editor().SetWorkWidth(200);
+        Editor().SetWorkHeight(150);
+        Editor().SetScale(100);
+    }
+    void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString(); }
+
+    kredix::TLumera& Editor() { return *F.Editor; }
+
+    void Mouse(QEvent::Type type, TDoublePoint p, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        double x = p.X;
+        double y = p.Y;
+        Editor().WorldToScreen(x, y);
+        const QPoint pixel(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y));
+        QWidget* surface = Editor().Surface();
+        QMouseEvent event(type, QPointF(pixel), QPointF(surface->mapToGlobal(pixel)), button, held, {});
+        QApplication::sendEvent(surface, &event);
+    }
+    void Click(TDoublePoint p)
+    {
+        Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    kredix::TScriptedPromptService FPrompts;
+    kredix::TPromptServiceScope FScope{FPrompts};
+    TMainWindowFixture F{false};
+};
+
+TEST_F(MainWindowUserTest, UserDrawsHoversSelectsAndUndoes)
+{
+    QTest::keyClick(F.Window.get(), Qt::Key_F3, Qt::ControlModifier);
+    Click({20, 30});
+    Click({60, 30});
+    F.Window->Action("Prostokt1")->trigger();
+    Click({80, 40});
+    Click({120, 70});
+    ASSERT_EQ(Editor().Figures().size(), 2u);
+    EXPECT_EQ(Editor().Figures()[1]->ClassName(), QStringLiteral("TRectangle"));
+    EXPECT_TRUE(Editor().Modified());
+    F.Window->Action("Selektor1")->trigger();
+    Mouse(QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(F.Window->InfoText().startsWith(QStringLiteral("Linia("))) << F.Window->InfoText().toStdString();
+    Click({40, 30});
+    EXPECT_TRUE(Editor().Figures()[0]->GetSelected());
+    EXPECT_TRUE(F.Window->Action("MoveOButton")->isEnabled()) << "the selection enables the transform bar";
+    Editor().setFocus();
+    QTest::keyClick(&Editor(), Qt::Key_Delete);
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    QTest::keyClick(&Editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Editor().Figures().size(), 2u);
+}
+
+TEST_F(MainWindowUserTest, UserSavesStartsAgainAndOpensTheDrawing)
+{
+    F.Window->Action("Okrg1")->trigger();
+    Click({50, 50});
+    Click({70, 50});
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    const QString file = F.Folder.filePath("rysunki/plan.lmd");
+    FPrompts.AnswerFile(F.Folder.filePath("rysunki/plan")).AnswerMessage(kredix::TModalResult::mrOk);
+    F.Window->Action("Zapisz1")->trigger();
+    EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  ") + file);
+    EXPECT_FALSE(Editor().Modified());
+    FPrompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerMessage(kredix::TModalResult::mrNo);
+    F.Window->Action("Nowyrysunek1")->trigger();
+    EXPECT_TRUE(Editor().Figures().empty());
+    EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  "));
+    FPrompts.AnswerFile(file);
+    F.Window->Action("Otwrz1")->trigger();
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    EXPECT_EQ(Editor().Figures()[0]->ClassName(), QStringLiteral("TCircle"));
+    EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  ") + file);
+}
+
+} // namespace
+} // namespace kdraw
