@@ -2,7 +2,7 @@
 // Start-up of the drawing editor to its first painted frame, beside a minimal Qt main window
 // doing the same. Each start is a fresh process (this program run again in a child mode, on the
 // offscreen platform, with its own temporary program and runtime folders): the child makes the
-// window as kdraw's main does (one-copy lock, prompt service, TForm1 on the program folder,
+// window as kdraw's main does (one-copy lock, macro language, prompt service, TForm1 on the program folder,
 // maximized, first activation) and ends at the first paint of the drawing surface; the minimal
 // child shows a QMainWindow with a central widget and ends at that widget's first paint. Both
 // children load the same executable, so the difference is the editor's own start-up work.
@@ -10,8 +10,10 @@
 // each, and their ratio.
 
 #include "app/mainwin/TForm1.h"
-#include "document/drawing/TLMDrawing.h"
 #include "editor/TEditorPromptService.h"
+#include "editor/lumera/TLumera.h"
+#include "macro/StartMacroLanguage.h"
+#include "macro/forms/TScriptForms.h"
 #include "model/formula/FormulaRandom.h"
 #include "platform/system/TSingleInstance.h"
 
@@ -55,6 +57,8 @@ int RunEditorChild()
     if (!instance.IsFirst())
         return 1;
     kredix::StartFormulaUnit();
+    kredix::forms::StartScriptForms();
+    kredix::StartMacroLanguage();
     kredix::TEditorPromptService prompts;
     kredix::SetPromptService(&prompts);
     kdraw::TForm1Options options;

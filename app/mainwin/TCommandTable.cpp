@@ -9,7 +9,6 @@ namespace kdraw {
 namespace {
 
 using K = TBindKind;
-using N = TBindNeeds;
 using G = TBindGroup;
 using TCall = void (TForm1::*)(int);
 
@@ -17,32 +16,30 @@ using TCall = void (TForm1::*)(int);
 constexpr TCommandBinding Code(const char* name, const char* menu, const char* caption, const char* toolbar,
                                const char* button, const char* hint, const char* keys, int code)
 {
-    return {name,      menu, caption, toolbar, button, hint,      keys,
-            K::bkCode, code, nullptr, nullptr, 0,      G::bgNone, N::bnEditor};
+    return {name, menu, caption, toolbar, button, hint, keys, K::bkCode, code, nullptr, nullptr, 0, G::bgNone};
 }
 
 // An editor command that acts only on a selection.
 constexpr TCommandBinding Sel(const char* name, const char* menu, const char* caption, const char* toolbar,
                               const char* button, const char* hint, const char* keys, int code)
 {
-    return {name, menu,    caption, toolbar, button,    hint,       keys, K::bkCodeWithSelection,
-            code, nullptr, nullptr, 0,       G::bgNone, N::bnEditor};
+    return {name, menu,    caption, toolbar, button,   hint, keys, K::bkCodeWithSelection,
+            code, nullptr, nullptr, 0,       G::bgNone};
 }
 
 // A figure tool of the toolbar "Narzędzia".
 constexpr TCommandBinding Tool(const char* name, const char* menu, const char* caption, const char* button,
                                const char* hint, const char* keys, const char* className)
 {
-    return {name,      menu, caption,   "Toolbar972", button, hint,       keys,
-            K::bkTool, 0,    className, nullptr,      0,      G::bgTools, N::bnNothing};
+    return {name, menu, caption, "Toolbar972", button, hint, keys, K::bkTool, 0, className, nullptr, 0, G::bgTools};
 }
 
 // A handler of the window.
 constexpr TCommandBinding Call(const char* name, const char* menu, const char* caption, const char* toolbar,
                                const char* button, const char* hint, const char* keys, TCall call, int arg = 0,
-                               G group = G::bgNone, N needs = N::bnNothing)
+                               G group = G::bgNone)
 {
-    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, 0, nullptr, call, arg, group, needs};
+    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, 0, nullptr, call, arg, group};
 }
 
 constexpr const char* kPliki = "Pliki";
@@ -76,15 +73,15 @@ constexpr int Layout(kredix::TPageLayout layout)
 const TCommandBinding kCommands[] = {
     // Pliki.
     Call("Nowyrysunek1", kPliki, "Nowy", "Toolbar971", "NewButton", "Nowy rysunek", "Ctrl+N", &TForm1::NewClick, 0,
-         G::bgNone, N::bnEditor),
+         G::bgNone),
     Call("Otwrz1", kPliki, "Otwórz", "Toolbar971", "OpenButton", "Otwórz rysunek", "Ctrl+O", &TForm1::OpenClick, 0,
-         G::bgNone, N::bnFile),
+         G::bgNone),
     Call("Wczytajszablon1", kPliki, "Wczytaj szablon", nullptr, nullptr, nullptr, "Ctrl+Alt+S", &TForm1::TemplateClick,
-         0, G::bgNone, N::bnFile),
+         0, G::bgNone),
     Call("Zapisz1", kPliki, "Zapisz", "Toolbar971", "SaveButton", "Zapisz rysunek", "Ctrl+S", &TForm1::SaveClick, 0,
-         G::bgNone, N::bnEditor),
+         G::bgNone),
     Call("Zapiszjako1", kPliki, "Zapisz jako...", nullptr, nullptr, nullptr, "Ctrl+J", &TForm1::SaveAsClick, 0,
-         G::bgNone, N::bnEditor),
+         G::bgNone),
     Call("ZapiszDXF1", kPliki, "Zapisz jako DXF", nullptr, nullptr, nullptr, "Ctrl+Alt+D", &TForm1::SaveDxfClick),
     Call("ZapiszESSI1", kPliki, "Zapisz jako ESSI", nullptr, nullptr, nullptr, "Ctrl+Alt+E", &TForm1::SaveEssiClick),
     Call("ZapiszPLT1", kPliki, "Zapisz jako PLT", nullptr, nullptr, nullptr, "Ctrl+Alt+T", &TForm1::SavePltClick),
@@ -98,9 +95,9 @@ const TCommandBinding kCommands[] = {
     Call("Rysujploterem1", kPliki, "Rysuj ploterem", "Toolbar971", "DMPL", "Rysowanie ploterem", "Ctrl+B",
          &TForm1::PlotClick),
     Call("Utwrzblok1", kPliki, "Utwórz blok", nullptr, nullptr, nullptr, "Ctrl+M", &TForm1::MakeBlockClick, 0,
-         G::bgNone, N::bnFile),
+         G::bgNone),
     Call("Import1", kPliki, "Importuj rysunek", "Toolbar971", "ImportButton", "Importuj rysunek PLT/DXF", "Ctrl+I",
-         nullptr, 0, G::bgNone, N::bnImport),
+         &TForm1::ImportClick),
     Code("Export1", kPliki, "Exportuj rysunek", nullptr, nullptr, nullptr, "Ctrl+E", 9),
     Code("Zakocz1", kPliki, "Zakończ", nullptr, nullptr, nullptr, "Ctrl+K", 5),
     // Edycja.
@@ -114,7 +111,7 @@ const TCommandBinding kCommands[] = {
     Code("Odwrzaznaczenie1", kEdycja, "Odwróc zaznaczenie", nullptr, nullptr, nullptr, nullptr, 114),
     Sel("Usuzaznaczone1", kEdycja, "Usuń zaznaczone", "Toolbar971", "Delete", "Usuń zaznaczone obiekty", "Del", 26),
     Call("Usuwszystko1", kEdycja, "Usuń wszystko", nullptr, nullptr, nullptr, nullptr, &TForm1::DeleteAllClick, 0,
-         G::bgNone, N::bnEditor),
+         G::bgNone),
     Call("Autozapis1", kEdycja, "Autozapis [10 min]", nullptr, nullptr, nullptr, nullptr, &TForm1::Autozapis1Click, 0,
          G::bgToggle),
     // Narzędzia.
@@ -125,51 +122,43 @@ const TCommandBinding kCommands[] = {
     Tool("uk1", kNarzedzia, "Łuk", "ArcButton", "Rysowanie łuków, cięciw i części koła", "Ctrl+F4", "TArc"),
     Tool("Okrg1", kNarzedzia, "Okrąg", "OvalButton", "Rysowanie okręgów", "Ctrl+F5", "TCircle"),
     Call("Elipsa1", kNarzedzia, "Elipsa", "Toolbar972", "EllipseButton", "Rysowanie elips", "Ctrl+F6",
-         &TForm1::EllipseClick, 0, G::bgTools, N::bnEditor),
+         &TForm1::EllipseClick, 0, G::bgTools),
     Tool("Prostokt1", kNarzedzia, "Prostokąt", "RectangleButton", "Rysowanie prostokątów i kwadratów", "Ctrl+F7",
          "TRectangle"),
     Tool("Wielobok1", kNarzedzia, "Wielobok", "PolylineButton", "Rysowanie wieloboków", "Ctrl+F8", "TPolyLine"),
     Tool("Tekst1", kNarzedzia, "Tekst", "TextButton", "Wstawienie linijki napisu", "Ctrl+F9", "TText"),
     Call("Rczne1", kZoom, "Ręczne", "Toolbar974", "ZoomArea", "Zaznacz powiększany obszar", "F2",
-         &TForm1::ZoomAreaClick, 0, G::bgNone, N::bnEditor),
+         &TForm1::ZoomAreaClick, 0, G::bgNone),
     Call("Pokakartk1", kZoom, "Pokaż kartkę", "Toolbar974", "FitToPage", "Pokaż całą kartkę", "F3",
-         &TForm1::ZoomCodeClick, 74, G::bgNone, N::bnEditor),
+         &TForm1::ZoomCodeClick, 74, G::bgNone),
     Call("Pokawszystko1", kZoom, "Pokaż wszystko", nullptr, nullptr, nullptr, "F4", &TForm1::ZoomCodeClick, 74,
-         G::bgNone, N::bnEditor),
+         G::bgNone),
     Call("Obrazek1", kInsert, "Obrazek", "Toolbar972", "InsPicture", "Wstawienie rysunku z pliku", "Shift+F2",
          &TForm1::InsertPictureClick, 0, G::bgTools),
     Call("Blok1", kInsert, "Blok", "Toolbar972", "InsBlock", "Wstawienie bloku rysunkowego", "Shift+F3",
-         &TForm1::InsertBlockClick, 0, G::bgTools, N::bnEditor),
+         &TForm1::InsertBlockClick, 0, G::bgTools),
     Call("Tekstzbloku1", kInsert, "Tekst z bloku liter", "Toolbar972", "BlokText", "Tekst z bloku liter", "Shift+F4",
-         nullptr, 0, G::bgTools, N::bnTextTools),
+         &TForm1::LetterBlockTextClick, 0, G::bgTools),
     Call("LiterzfontuTTF1", kInsert, "Literę z fontu TTF", "Toolbar972", "TTFButton",
-         "Tworzenie napisów wektorowych z fontu TTF", "Shift+F8", nullptr, 0, G::bgTools, N::bnTextTools),
+         "Tworzenie napisów wektorowych z fontu TTF", "Shift+F8", &TForm1::TrueTypeTextClick, 0, G::bgTools),
     Tool("Podktem1", kDims, "Pod kątem", "AdimButton", "Wymiarowanie ukośne", "Shift+F5", "TAdimLine"),
     Tool("Poziome1", kDims, "Poziome", "HdimButton", "Wymiarowanie pionowe", "Shift+F6", "TVdimLine"),
     Tool("Pionowe1", kDims, "Pionowe", "VdimButton", "Wymiarowanie poziome", "Shift+F7", "THdimLine"),
     // Ekran and its zoom menu.
     Call("ZoomInButton", nullptr, "Powiększ", "Toolbar974", "ZoomInButton", "Powiększ...", nullptr,
-         &TForm1::ZoomCodeClick, 82, G::bgNone, N::bnEditor),
+         &TForm1::ZoomCodeClick, 82, G::bgNone),
     Call("ZoomOutButton", nullptr, "Zmniejsz", "Toolbar974", "ZoomOutButton", "Zmniejsz...", nullptr,
-         &TForm1::ZoomCodeClick, 83, G::bgNone, N::bnEditor),
+         &TForm1::ZoomCodeClick, 83, G::bgNone),
     Call("ViewAll", nullptr, "100%", "Toolbar974", "ViewAll", "Pokaż wszystko", nullptr, &TForm1::ZoomCodeClick, 73,
-         G::bgNone, N::bnEditor),
-    Call("N25", kZoomPopup, "25%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 77, G::bgNone,
-         N::bnEditor),
-    Call("N50", kZoomPopup, "50%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 75, G::bgNone,
-         N::bnEditor),
-    Call("N75", kZoomPopup, "75%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 76, G::bgNone,
-         N::bnEditor),
-    Call("N100", kZoomPopup, "100%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 73, G::bgNone,
-         N::bnEditor),
-    Call("N125", kZoomPopup, "125%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 80, G::bgNone,
-         N::bnEditor),
-    Call("N150", kZoomPopup, "150%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 78, G::bgNone,
-         N::bnEditor),
-    Call("N175", kZoomPopup, "175%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 81, G::bgNone,
-         N::bnEditor),
-    Call("N200", kZoomPopup, "200%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 79, G::bgNone,
-         N::bnEditor),
+         G::bgNone),
+    Call("N25", kZoomPopup, "25%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 77, G::bgNone),
+    Call("N50", kZoomPopup, "50%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 75, G::bgNone),
+    Call("N75", kZoomPopup, "75%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 76, G::bgNone),
+    Call("N100", kZoomPopup, "100%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 73, G::bgNone),
+    Call("N125", kZoomPopup, "125%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 80, G::bgNone),
+    Call("N150", kZoomPopup, "150%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 78, G::bgNone),
+    Call("N175", kZoomPopup, "175%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 81, G::bgNone),
+    Call("N200", kZoomPopup, "200%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 79, G::bgNone),
     // Zmiany.
     Code("Grupuj1", kZmiany, "Grupuj", "Toolbar973", "ToolbarButton9714", "Grupuj obiekty", "Ctrl+G", 38),
     Code("Rozgrupuj1", kZmiany, "Rozgrupuj", "Toolbar973", "ToolbarButton9715", "Rozgrupuj grupę obiektów", "Ctrl+U",
@@ -180,7 +169,7 @@ const TCommandBinding kCommands[] = {
     Code("Nadl1", kOrder, "Na dól", "Toolbar973", "ToolbarButton9723", "Przesuń obiekt pod spód", "Ctrl+Alt+B", 43),
     Code("Naspd1", kOrder, "Na spód", "Toolbar973", "ToolbarButton9713", "Przesuń obiekt na sam spód", nullptr, 41),
     Call("TopMost", nullptr, "Na górę listy", "Toolbar973", "TopMost", "Przenieś obiekt na górę listy obiektów",
-         nullptr, &TForm1::TopMostClick, 0, G::bgNone, N::bnEditor),
+         nullptr, &TForm1::TopMostClick, 0, G::bgNone),
     Code("Wyrwnajdogry1", kAlign, "Wyrównaj do góry", "AlignToolBar", "AlignTop", "Wyrównanie w poziomie do góry",
          nullptr, 60),
     Code("Wyrwnajdodolu1", kAlign, "Wyrównaj do dolu", "AlignToolBar", "AlignBottom", "Wyrównanie w poziomie do dołu",
@@ -228,19 +217,28 @@ const TCommandBinding kCommands[] = {
          &TForm1::ConversionOptionClick, 1),
     Call("Przeksztalcaniepunktw1", kOptions, "Przekształcanie punktów na wiercenie", nullptr, nullptr, nullptr, nullptr,
          &TForm1::ConversionOptionClick, 2),
+    // Łączenie: the polygon operations on the selected figures.
+    Call("UnionButton", nullptr, "Suma", "Toolbar9716", "UnionButton", "Suma obiektów (łączenie)", nullptr,
+         &TForm1::PolygonOperationClick, 0),
+    Call("IntersectButton", nullptr, "Część wspólna", "Toolbar9716", "IntersectButton",
+         "Różnica obiektów (część wspólna)", nullptr, &TForm1::PolygonOperationClick, 1),
+    Call("DifferenceButton", nullptr, "Wycinanie", "Toolbar9716", "DifferenceButton", "Wycinanie obiektu drugim ",
+         nullptr, &TForm1::PolygonOperationClick, 2),
+    Call("XORButton", nullptr, "XOR", "Toolbar9716", "XORButton", "XOR obiektów (wszystko razem)", nullptr,
+         &TForm1::PolygonOperationClick, 3),
     // Transformacje: all disabled until figures are selected.
     Call("MoveButton", nullptr, "Przesuń", "Toolbar977", "MoveButton", "Przesuwanie zaznaczonych obiektów", nullptr,
-         &TForm1::TransformToolClick, 32, G::bgTransforms, N::bnEditor),
+         &TForm1::TransformToolClick, 32, G::bgTransforms),
     Call("DuplicateButton", nullptr, "Powiel", "Toolbar977", "DuplicateButton", "Powielanie obiektów", nullptr,
-         &TForm1::TransformToolClick, 33, G::bgTransforms, N::bnEditor),
+         &TForm1::TransformToolClick, 33, G::bgTransforms),
     Call("RotateButton", nullptr, "Obróć", "Toolbar977", "RotateButton", "Obrót obiektów", nullptr,
-         &TForm1::RotateClick, 0, G::bgTransforms, N::bnEditor),
+         &TForm1::RotateClick, 0, G::bgTransforms),
     Call("MirrorButton", nullptr, "Odbij", "Toolbar977", "MirrorButton", "Odbicie lustrzane", nullptr,
-         &TForm1::TransformToolClick, 35, G::bgTransforms, N::bnEditor),
+         &TForm1::TransformToolClick, 35, G::bgTransforms),
     Call("PolyArrayButton", nullptr, "Po okręgu", "Toolbar977", "PolyArrayButton", "Powielanie matrycowe po okręgu",
-         nullptr, &TForm1::TransformToolClick, 36, G::bgTransforms, N::bnEditor),
+         nullptr, &TForm1::TransformToolClick, 36, G::bgTransforms),
     Call("RectangularArrayButton", nullptr, "Matryca", "Toolbar977", "RectangularArrayButton",
-         "Powielanie matrycowe prostokątne", nullptr, &TForm1::TransformToolClick, 37, G::bgTransforms, N::bnEditor),
+         "Powielanie matrycowe prostokątne", nullptr, &TForm1::TransformToolClick, 37, G::bgTransforms),
     // Trasowanie.
     Call("ToolbarButton973", nullptr, "Bez", "Toolbar979", "ToolbarButton973", "Bez linii traserskich", nullptr,
          &TForm1::GuideTraceClick, int(kredix::TGuideTraces::gtNone), G::bgTraces),

@@ -4,7 +4,7 @@
 // window builds its menus, toolbars and shortcuts from it; tests walk it.
 //
 // A row is one command. Its menu item and its toolbar twin share one action, so both show the
-// same state. Rows whose target the program does not have yet are made disabled.
+// same state.
 
 #include <QString>
 
@@ -20,17 +20,6 @@ enum class TBindKind : std::uint8_t {
     bkCodeWithSelection, // the same, only while figures are selected
     bkTool,              // the figure tool of the class ToolClass
     bkCall,              // the window's handler Call with Arg
-};
-
-// What a row needs besides the window itself.
-enum class TBindNeeds : std::uint8_t {
-    bnNothing,
-    bnEditor,    // the editor component's commands and dialogs
-    bnFile,      // the drawing file (open, save, blocks, templates)
-    bnPictures,  // pictures, printing and preview of the drawing
-    bnImport,    // import of HPGL and DXF and plug-ins
-    bnTextTools, // letter-block and TrueType text
-    bnPolygons,  // polygon operations
 };
 
 // Radio groups of toolbar buttons: at most one down, all may be up (tools), or exactly one
@@ -51,7 +40,6 @@ struct TCommandBinding {
     void (TForm1::*Call)(int);
     int Arg;
     TBindGroup Group;
-    TBindNeeds Needs;
 };
 
 // One of the eighteen toolbars.

@@ -1,8 +1,12 @@
 #include "app/mainwin/TForm1.h"
 
+#include "app/import/TDXFform.h"
+#include "app/import/TProgressForm.h"
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
 #include "app/mainwin/TaboutForm.h"
+#include "app/text/TForm2.h"
+#include "app/text/TForm3.h"
 #include "editor/lumera/TLumera.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
@@ -31,6 +35,10 @@ TForm1::TForm1(TForm1Options options)
     FLumera->setObjectName(QStringLiteral("Lumera1"));
     setCentralWidget(FLumera);
     SetDesignValues();
+    FProgressForm = new TProgressForm(this);
+    FDxfForm = new TDXFform(this);
+    FForm2 = new TForm2(this);
+    FForm3 = new TForm3(this);
     FAutoSave = new TAutoSave(FSettings.ProgramFile(texts::kAutoSaveFile), this);
     FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); },
                           [this] {
@@ -288,20 +296,6 @@ void TForm1::HideLayerDialog()
 void TForm1::FitPage()
 {
     FLumera->DoCommand(74);
-}
-
-bool TForm1::IsAvailable(TBindNeeds needs) const
-{
-    switch (needs) {
-    case TBindNeeds::bnNothing:
-    case TBindNeeds::bnEditor:
-    case TBindNeeds::bnFile:
-    case TBindNeeds::bnPictures: return true;
-    case TBindNeeds::bnImport:
-    case TBindNeeds::bnTextTools:
-    case TBindNeeds::bnPolygons: return false;
-    }
-    return false;
 }
 
 } // namespace kdraw

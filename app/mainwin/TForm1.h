@@ -49,6 +49,10 @@ class TStyleCombo;
 namespace kdraw {
 
 class TAutoSave;
+class TDXFform;
+class TForm2;
+class TForm3;
+class TProgressForm;
 class TaboutForm;
 
 struct TForm1Options {
@@ -152,6 +156,12 @@ public:
     void PluginClick(int library, int verb);
     void InsertPictureClick(int);
     void BlockPaletteClick(int);
+    // "Importuj rysunek": a plotter or DXF file drawn at the transform bar's point.
+    void ImportClick(int);
+    void TrueTypeTextClick(int);
+    void LetterBlockTextClick(int);
+    // The union (0), intersection (1), difference (2) or exclusive or (3) of the selection.
+    void PolygonOperationClick(int operation);
     void LayerPaletteClick(int);
     // A line-style box changed: the default (or the selection's) style it shows.
     void StyleComboChange(kredix::TStyleCombo* box);
@@ -176,6 +186,8 @@ public:
     void MoveOButtonClick();
     // Releases every button of "Transformacje".
     void Odkliknij();
+    // Releases every button of "Narzędzia".
+    void ReleaseTools();
 
     // --- Macro pane and command line ------------------------------------------------------------------
     void RunMacroClick();
@@ -228,7 +240,6 @@ private:
     void BuildActions();
     QAction* MakeAction(const TCommandBinding& row);
     void RunBinding(const TCommandBinding& row);
-    bool IsAvailable(TBindNeeds needs) const;
     QMenu* MenuAt(const QString& path);
     void BuildTransformBar();
     void BuildTextToolbar();
@@ -284,6 +295,11 @@ private:
     bool FShowingCanvasState = false;
     QList<QAction*> FTransformBarButtons;
     TaboutForm* FAbout = nullptr;
+    // The dialogs of the import and the text tools, kept with their values for the program's life.
+    TProgressForm* FProgressForm = nullptr;
+    TDXFform* FDxfForm = nullptr;
+    TForm2* FForm2 = nullptr;
+    TForm3* FForm3 = nullptr;
     bool FMacroRunning = false;
 };
 

@@ -112,8 +112,8 @@ QAction* TForm1::MakeAction(const TCommandBinding& row)
             group->addAction(action);
         }
     }
-    const bool bound = row.Kind != TBindKind::bkCall || row.Call;
-    action->setEnabled(bound && IsAvailable(row.Needs));
+    // The tools of "Transformacje" wait for a selection.
+    action->setEnabled(row.Group != TBindGroup::bgTransforms);
     connect(action, &QAction::triggered, this, [this, &row] { kredix::GuardedCall([&] { RunBinding(row); }); });
     FActions.insert(action->objectName(), action);
     return action;
@@ -151,7 +151,7 @@ void TForm1::SetTransformButtonsEnabled(bool enabled)
 {
     for (const char* name :
          {"RotateButton", "PolyArrayButton", "DuplicateButton", "MirrorButton", "RectangularArrayButton", "MoveButton"})
-        Action(QLatin1String(name))->setEnabled(enabled && IsAvailable(TBindNeeds::bnEditor));
+        Action(QLatin1String(name))->setEnabled(enabled);
 }
 
 void TForm1::DoCommandClick(int code)
@@ -357,12 +357,8 @@ void TForm1::EllipseClick(int)
 
 void TForm1::ZoomAreaClick(int)
 {
-    for (TBindGroup kind : {TBindGroup::bgTools, TBindGroup::bgTransforms}) {
-        if (QActionGroup* group = FGroups.value(int(kind))) {
-            for (QAction* action : group->actions())
-                action->setChecked(false);
-        }
-    }
+    ReleaseTools();
+    Odkliknij();
     FLumera->DoCommand(117);
 }
 
@@ -416,10 +412,7 @@ void TForm1::RotateClick(int)
 
 void TForm1::TransformToolClick(int code)
 {
-    if (QActionGroup* group = FGroups.value(int(TBindGroup::bgTools))) {
-        for (QAction* action : group->actions())
-            action->setChecked(false);
-    }
+    ReleaseTools();
     FLumera->DoCommand(code);
 }
 
@@ -475,7 +468,6 @@ void TForm1::ListRecentFiles()
         auto* item = new QAction(path, this);
         item->setObjectName(QStringLiteral("Plik%1").arg(k));
         item->setData(40 + k);
-        item->setEnabled(IsAvailable(TBindNeeds::bnFile));
         connect(item, &QAction::triggered, this, [this, path] { kredix::GuardedCall([&] { RecentFileClick(path); }); });
         files->insertAction(FExitAction, item);
         FRecentItems.append(item);

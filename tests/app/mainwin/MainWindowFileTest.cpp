@@ -8,6 +8,7 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
+#include "macro/StartMacroLanguage.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/content/TText.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +363,56 @@ TEST_F(MainWindowExtrasTest, TiledPrintAsksForTheSheetAndCancelStops)
     f.Window->Action("Drukujwkawa1")->trigger();
     EXPECT_EQ(FPrompts.Requests()[0].Caption, texts::kTiledCaption);
     EXPECT_EQ(FPrompts.Requests()[2].Text, texts::kTileHeightPrompt);
+}
+
+} // namespace
+} // namespace kdraw
+
+namespace kdraw {
+namespace {
+
+// "Importuj rysunek" draws a plotter file with its lower left corner on the transform bar's point;
+// the polygon buttons combine the selection into a new polyline.
+TEST_F(MainWindowExtrasTest, ImportDrawsAtTheTransformBarPoint)
+{
+    kredix::StartMacroLanguage();
+    TMainWindowFixture f(false);
+    f.Window->FormActivate();
+    const QString path = f.Folder.filePath("rysunki/kwadrat.plt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("IN;\nSP1;\nPU0 0;\nPD400 0;\nPD400 400;\nPD0 400;\nPD0 0;\nSP0;\n");
+    file.close();
+    f.Window->RxSpinEdit(4)->setValue(30);
+    f.Window->RxSpinEdit(5)->setValue(40);
+    FPrompts.AnswerFile(path).AnswerInteger(1016);
+    f.Window->Action("Import1")->trigger();
+    ASSERT_FALSE(f.Editor->Figures().empty());
+    kredix::TDoubleRect box = f.Editor->Figures()[0]->GetBoundsRect();
+    for (const kredix::TFigurePtr& figure : f.Editor->Figures()) {
+        const kredix::TDoubleRect r = figure->GetBoundsRect();
+        box = {std::min(box.Left, r.Left), std::min(box.Top, r.Top), std::max(box.Right, r.Right),
+               std::max(box.Bottom, r.Bottom)};
+    }
+    EXPECT_NEAR(box.Left, 30, 1e-6);
+    EXPECT_NEAR(box.Top, 40, 1e-6);
+    EXPECT_NEAR(box.Right - box.Left, 10, 1e-6);
+}
+
+TEST_F(MainWindowExtrasTest, UnionButtonJoinsTheSelectedRectangles)
+{
+    TMainWindowFixture f(false);
+    kredix::TDrawingDocument& drawing = f.Editor->Document();
+    const kredix::TFigurePen pen{1, kredix::TPenStyle::psSolid, kredix::clBlack};
+    drawing.Rectangle(0, {0, 0}, {10, 10}, pen, {}, true);
+    drawing.Rectangle(0, {5, 5}, {15, 15}, pen, {}, true);
+    f.Editor->Refresh();
+    f.Window->Action("UnionButton")->trigger();
+    ASSERT_EQ(f.Editor->Figures().size(), 3u);
+    EXPECT_EQ(f.Editor->Figures()[2]->ClassName(), QStringLiteral("TPolyline"));
+    const kredix::TDoubleRect box = f.Editor->Figures()[2]->GetBoundsRect();
+    EXPECT_NEAR(box.Right - box.Left, 15, 1e-6);
+    EXPECT_NE(f.Window->Toolbar("Toolbar9716")->widgetForAction(f.Window->Action("XORButton")), nullptr);
 }
 
 } // namespace

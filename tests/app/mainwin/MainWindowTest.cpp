@@ -151,9 +151,7 @@ TEST(CommandTable, EveryRowHasOneUniqueNameAndShortcut)
             EXPECT_FALSE(keys.contains(row.Keys)) << row.Keys;
             keys.insert(row.Keys);
         }
-        if (row.Kind == TBindKind::bkCall && !row.Call) {
-            EXPECT_NE(row.Needs, TBindNeeds::bnNothing) << row.Name << ": an unbound row waits for something";
-        }
+        EXPECT_TRUE(row.Kind != TBindKind::bkCall || row.Call) << row.Name << " is bound";
         EXPECT_EQ(row.Toolbar == nullptr, row.Button == nullptr) << row.Name;
     }
     EXPECT_EQ(ToolbarTable().size(), 18u);
@@ -255,17 +253,11 @@ TEST_F(MainWindowTest, ToolsAreOneGroupWhereAllMayBeUp)
     EXPECT_FALSE(f.Window->Action("ToolbarButton973")->isChecked());
 }
 
-TEST_F(MainWindowTest, RowsWhoseTargetIsNotBuiltAreDisabled)
+TEST_F(MainWindowTest, EveryRowIsEnabledButTheToolsThatWaitForASelection)
 {
     TMainWindowFixture f;
-    for (const TCommandBinding& row : CommandTable()) {
-        const bool expected = (row.Kind != TBindKind::bkCall || row.Call) && row.Needs != TBindNeeds::bnImport
-                              && row.Needs != TBindNeeds::bnTextTools && row.Needs != TBindNeeds::bnPolygons
-                              && row.Group != TBindGroup::bgTransforms;
-        EXPECT_EQ(f.Window->Action(row.Name)->isEnabled(), expected) << row.Name;
-    }
-    EXPECT_FALSE(f.Window->Action("Import1")->isEnabled());
-    EXPECT_FALSE(f.Window->Action("MoveButton")->isEnabled()) << "the transform tools wait for a selection";
+    for (const TCommandBinding& row : CommandTable())
+        EXPECT_EQ(f.Window->Action(row.Name)->isEnabled(), row.Group != TBindGroup::bgTransforms) << row.Name;
 }
 
 TEST_F(MainWindowTest, ZoomCommandsShowTheScale)
