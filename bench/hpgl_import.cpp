@@ -1,17 +1,20 @@
 // links: kredix_app kredix_converter_core
 // The import of a plotter file of 100,000 moves in the editor's own dialect (polylines of 20
 // pen-down moves after a pen change and a pen-up move, one command per line), phase by phase:
-// reading the file and translating it into macro text, splitting the text into the script's
-// lines, and running the lines on an empty drawing (compiling them and making the figures) when
-// the macro language is started. Beside it, the converter's reading of the same file: splitting
+// translating the file into macro text, splitting the text into the script's lines, compiling
+// the text alone, and running the lines on an empty drawing as the import does (compiling them
+// again and making the figures). Beside it, the converter's reading of the same file: splitting
 // it into commands and reading the pair of every move. ImportAgainstConverter reports
-// import_per_converter, the translation's time over the converter's (the goal is 3 or less).
+// translate_per_converter, the translation's time over the converter's (the goal is 3 or less),
+// and import_per_converter, the whole import's.
 
 #include "app/import/GeneratedText.h"
 #include "app/import/PltToMacro.h"
 #include "converter/core/HpglSyntax.h"
 #include "converter/core/PltFileText.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "macro/StartMacroLanguage.h"
+#include "macro/machine/TLMRuner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,21 +82,32 @@ void BM_ScriptLines(benchmark::State& state)
 }
 BENCHMARK(BM_ScriptLines)->Unit(benchmark::kMillisecond);
 
+void BM_Compile(benchmark::State& state)
+{
+    kredix::StartMacroLanguage();
+    const std::string text = kdraw::PltToMacro(PltFile(), kdraw::kDefaultPlotterUnits);
+    const QByteArray source(text.data(), qsizetype(text.size()));
+    for (auto _ : state) {
+        kredix::TLMRuner runner(source);
+        runner.SetCompileOnly(true);
+        runner.Run();
+        benchmark::DoNotOptimize(runner.IsCompiled());
+    }
+    SetCounters(state);
+}
+BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond);
+
 // Compiling and running the text, figures made, on a new drawing each time.
 void BM_RunOnDrawing(benchmark::State& state)
 {
+    kredix::StartMacroLanguage();
     const QStringList lines = kdraw::MacroLines(kdraw::PltToMacro(PltFile(), kdraw::kDefaultPlotterUnits));
     std::size_t figures = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto drawing = std::make_unique<kredix::TDrawingDocument>();
         state.ResumeTiming();
-        try {
-            drawing->RunMacro(lines);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
+        drawing->RunMacro(lines);
         figures = drawing->Figures().size();
         state.PauseTiming();
         drawing.reset();
@@ -112,7 +126,7 @@ void BM_ConverterReading(benchmark::State& state)
 }
 BENCHMARK(BM_ConverterReading)->Unit(benchmark::kMillisecond);
 
-// Both in one run, best of several rounds each, and their ratio.
+// Best of several rounds each, in one run, and the ratios to the converter's reading.
 void BM_ImportAgainstConverter(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
@@ -125,16 +139,26 @@ void BM_ImportAgainstConverter(benchmark::State& state)
         }
         return fastest;
     };
-    double import = 0.0, converter = 0.0;
+    const auto translate = [] { benchmark::DoNotOptimize(kdraw::PltToMacro(PltFile(), kdraw::kDefaultPlotterUnits)); };
+    const auto import = [] {
+        kredix::TDrawingDocument drawing;
+        drawing.RunMacro(kdraw::MacroLines(kdraw::PltToMacro(PltFile(), kdraw::kDefaultPlotterUnits)));
+        benchmark::DoNotOptimize(drawing.Figures().size());
+    };
+    const auto converter = [] { benchmark::DoNotOptimize(ConverterReading()); };
+    kredix::StartMacroLanguage();
+    double translateSeconds = 0.0, importSeconds = 0.0, converterSeconds = 0.0;
     for (auto _ : state) {
-        import = best([] { benchmark::DoNotOptimize(kdraw::PltToMacro(PltFile(), kdraw::kDefaultPlotterUnits));
-    });
-    converter = best([] { benchmark::DoNotOptimize(ConverterReading()); });
+        translateSeconds = best(translate);
+        importSeconds = best(import);
+        converterSeconds = best(converter);
+    }
+    state.counters["translate_ms"] = translateSeconds * 1000.0;
+    state.counters["import_ms"] = importSeconds * 1000.0;
+    state.counters["converter_ms"] = converterSeconds * 1000.0;
+    state.counters["translate_per_converter"] = translateSeconds / converterSeconds;
+    state.counters["import_per_converter"] = importSeconds / converterSeconds;
 }
-state.counters["import_ms"] = import * 1000.0;
-state.counters["converter_ms"] = converter * 1000.0;
-state.counters["import_per_converter"] = import / converter;
-} // namespace
 BENCHMARK(BM_ImportAgainstConverter)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

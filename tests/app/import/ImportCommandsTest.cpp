@@ -4,7 +4,8 @@
 // the progress window.
 
 #include "tests/app/import/ImportTestSupport.h"
-#include "tests/app/import/TStatementRunner.h"
+
+#include "document/drawing/TDrawingDocument.h"
 
 #include "app/import/EImportError.h"
 #include "app/import/ImportCommands.h"
@@ -68,7 +69,6 @@ protected:
         return box;
     }
 
-    TInstallStatementRunner FRunner;
     TScriptedPromptService FPrompts;
     TPromptServiceScope FScope;
     QTemporaryDir FFolder;
@@ -152,6 +152,24 @@ TEST_F(ImportCommandsTest, DxfColoursGoToTheirOwnEntitiesOnly)
     EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<bool>>{std::nullopt}));
 }
 
+// Every colour the tables write is a colour the macro language knows.
+TEST_F(ImportCommandsTest, EveryColourOfTheTablesDrawsInItsColour)
+{
+    const std::pair<const char*, TColor> colours[] = {
+        {"clBlack", clBlack},      {"clBlue", clBlue},        {"clRed", clRed},     {"clGreen", clGreen},
+        {"$0000ffff", clYellow},   {"clMaroon", clMaroon},    {"clGray", clGray},   {"clNavy", clNavy},
+        {"clred", clRed},          {"$000080f4", 0x000080f4}, {"clgreen", clGreen}, {"clblue", clBlue},
+        {"$00710D34", 0x00710D34}, {"$00722FEE", 0x00722FEE}};
+    std::string text = "begin\r\n";
+    for (const auto& [name, colour] : colours)
+        text += std::string("setpencolor(") + name + ");\r\nline(0.000,0.000,1.000,1.000);\r\n";
+    text += "refresh;\r\nend.\r\n";
+    const std::vector<TFigurePtr> drawn = PlaceImportedText(FDrawing, text, {0, 0});
+    ASSERT_EQ(drawn.size(), std::size(colours));
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        EXPECT_EQ(drawn[i]->GetPenColor(), colours[i].second) << colours[i].first;
+}
+
 TEST_F(ImportCommandsTest, TheDxfDialogGetsTheHeadersUnitsAndItsAnswerScales)
 {
     const QString path = WriteFile(QStringLiteral("c.DXF"), "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n0\n"
@@ -197,10 +215,10 @@ TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)
 // The run fails half way: what it drew can be undone as one step.
 TEST_F(ImportCommandsTest, ARunThatFailsLeavesOneStepToUndo)
 {
-    EXPECT_THROW(PlaceImportedText(
-                     FDrawing,
-                     Golden({"setpointarray(0,0.000,0.000);", "setpointarray(1,1.000,0.000);", "polyline;", "fail;"}),
-                     {0, 0}),
+    EXPECT_THROW(PlaceImportedText(FDrawing,
+                                   Golden({"setpointarray(0,0.000,0.000);", "setpointarray(1,1.000,0.000);",
+                                           "polyline;", "setpointarray(-1,0.000,0.000);"}),
+                                   {0, 0}),
                  Exception);
     ASSERT_EQ(FDrawing.Figures().size(), 1u);
     FDrawing.Undo();

@@ -8,6 +8,7 @@
 #include "app/import/EImportError.h"
 #include "app/import/ImportTexts.h"
 #include "app/import/PltToMacro.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,16 @@ TEST(PltToMacroTest, UnitsOutsideTheRangeBecome1016)
     EXPECT_EQ(AcceptedPlotterUnits(10000), 10000);
     EXPECT_EQ(AcceptedPlotterUnits(10001), 1016);
     EXPECT_EQ(AcceptedPlotterUnits(-40), 1016);
+}
+
+// The process-wide decimal separator is neither used nor touched.
+TEST(PltToMacroTest, TheProcessDecimalSeparatorPlaysNoPart)
+{
+    kredix::SetDecimalSeparator(QLatin1Char(','));
+    const std::string text = Translate("IN;\nSP1;\nPU400 400;\nPD800 400;\nPD800 800;\nSP0;\n");
+    EXPECT_EQ(kredix::DecimalSeparator(), QLatin1Char(','));
+    kredix::SetDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(text, kEditorSquare);
 }
 
 struct TFaultRow {

@@ -4,7 +4,8 @@
 // as one undo step, and letter blocks from block files made by the drawing itself.
 
 #include "tests/app/import/ImportTestSupport.h"
-#include "tests/app/import/TStatementRunner.h"
+
+#include "document/drawing/TDrawingDocument.h"
 
 #include "app/text/StrokesToMacro.h"
 #include "app/text/TextCommands.h"
@@ -192,7 +193,6 @@ class TextCommandsTest : public ::testing::Test {
 protected:
     TextCommandsTest() : FScope(FPrompts) {}
 
-    TInstallStatementRunner FRunner;
     TScriptedPromptService FPrompts;
     TPromptServiceScope FScope;
     TDrawingDocument FDrawing;
