@@ -337,7 +337,7 @@ const TCommandBinding kCommands[] = {
          nullptr, &TForm1::HelpPageClick, 2),
 };
 
-const TToolbarSpec kToolbars[] = {
+const TToolbarEntry kToolbars[] = {
     {"Toolbar971", "Operacje", Qt::TopToolBarArea, false},
     {"Toolbar974", "Ekran", Qt::TopToolBarArea, false},
     {"Toolbar976", "Napisy", Qt::TopToolBarArea, false},
@@ -367,7 +367,7 @@ std::span<const TCommandBinding> CommandTable()
     return kCommands;
 }
 
-std::span<const TToolbarSpec> ToolbarTable()
+std::span<const TToolbarEntry> ToolbarTable()
 {
     return kToolbars;
 }

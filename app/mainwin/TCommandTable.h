@@ -43,7 +43,7 @@ struct TCommandBinding {
 };
 
 // One of the eighteen toolbars.
-struct TToolbarSpec {
+struct TToolbarEntry {
     const char* Name;
     const char* Caption;
     Qt::ToolBarArea Area;
@@ -51,7 +51,7 @@ struct TToolbarSpec {
 };
 
 std::span<const TCommandBinding> CommandTable();
-std::span<const TToolbarSpec> ToolbarTable();
+std::span<const TToolbarEntry> ToolbarTable();
 // The top-level menus in their order.
 std::span<const char* const> MainMenuTable();
 

@@ -53,12 +53,12 @@ QMenu* TForm1::MenuAt(const QString& path)
 
 void TForm1::BuildToolbars()
 {
-    for (const TToolbarSpec& spec : ToolbarTable()) {
-        auto* bar = new QToolBar(QString::fromUtf8(spec.Caption), this);
-        bar->setObjectName(QString::fromUtf8(spec.Name));
+    for (const TToolbarEntry& entry : ToolbarTable()) {
+        auto* bar = new QToolBar(QString::fromUtf8(entry.Caption), this);
+        bar->setObjectName(QString::fromUtf8(entry.Name));
         bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        addToolBar(spec.Area, bar);
-        if (spec.Floating)
+        addToolBar(entry.Area, bar);
+        if (entry.Floating)
             bar->setAllowedAreas(Qt::TopToolBarArea);
         FToolbars.insert(bar->objectName(), bar);
     }

@@ -35,28 +35,28 @@ constexpr TColor kPalette[] = {
 constexpr TColor kPenSwatches[] = {kredix::clBlack,  kredix::clBlue,   kredix::clRed,  kredix::clGreen,
                                    kredix::clPurple, kredix::clYellow, kredix::clAqua, kredix::clMaroon};
 
-struct TSpinSpec {
+struct TSpinEntry {
     const char* Hint;
     double Min, Max, Step;
     int Decimals;
     double Value;
 };
 
-constexpr TSpinSpec kSpins[] = {{"Obrót o kąt...", -180, 180, 1, 2, 0},
-                                {"Szerokość obiektu", 1, 10000, 0.5, 1, 100},
-                                {"Wysokość obiektu", 1, 10000, 0.5, 1, 100},
-                                {"Przesuń do X=...", -1000, 1000, 1, 1, 10},
-                                {"Przesuń do Y=...", -1000, 1000, 1, 1, 10}};
+constexpr TSpinEntry kSpins[] = {{"Obrót o kąt...", -180, 180, 1, 2, 0},
+                                 {"Szerokość obiektu", 1, 10000, 0.5, 1, 100},
+                                 {"Wysokość obiektu", 1, 10000, 0.5, 1, 100},
+                                 {"Przesuń do X=...", -1000, 1000, 1, 1, 10},
+                                 {"Przesuń do Y=...", -1000, 1000, 1, 1, 10}};
 
-QDoubleSpinBox* MakeSpin(const TSpinSpec& spec, int index, QWidget* parent)
+QDoubleSpinBox* MakeSpin(const TSpinEntry& entry, int index, QWidget* parent)
 {
     auto* spin = new QDoubleSpinBox(parent);
     spin->setObjectName(QStringLiteral("RxSpinEdit%1").arg(index));
-    spin->setToolTip(QString::fromUtf8(spec.Hint));
-    spin->setRange(spec.Min, spec.Max);
-    spin->setSingleStep(spec.Step);
-    spin->setDecimals(spec.Decimals);
-    spin->setValue(spec.Value);
+    spin->setToolTip(QString::fromUtf8(entry.Hint));
+    spin->setRange(entry.Min, entry.Max);
+    spin->setSingleStep(entry.Step);
+    spin->setDecimals(entry.Decimals);
+    spin->setValue(entry.Value);
     if (auto* edit = spin->findChild<QLineEdit*>())
         edit->setMaxLength(6);
     return spin;

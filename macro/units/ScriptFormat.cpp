@@ -70,7 +70,7 @@ QString Scientific(double value, int precision)
     return text.replace(QLatin1Char('.'), DecimalSeparator());
 }
 
-struct TSpec {
+struct TFieldFormat {
     bool Left = false;
     int Width = -1;
     int Precision = -1;
@@ -133,9 +133,9 @@ private:
         return FArgs[std::size_t(FNext++)];
     }
 
-    TSpec ReadSpec()
+    TFieldFormat ReadFieldFormat()
     {
-        TSpec spec;
+        TFieldFormat field;
         int number = Number();
         if (FAt < FFormat.size() && FFormat[FAt] == QLatin1Char(':')) {
             ++FAt;
@@ -143,71 +143,71 @@ private:
             number = -1;
         }
         if (number < 0 && FAt < FFormat.size() && FFormat[FAt] == QLatin1Char('-')) {
-            spec.Left = true;
+            field.Left = true;
             ++FAt;
         }
-        spec.Width = number >= 0 ? number : Number();
+        field.Width = number >= 0 ? number : Number();
         if (FAt < FFormat.size() && FFormat[FAt] == QLatin1Char('.')) {
             ++FAt;
-            spec.Precision = std::max(Number(), 0);
+            field.Precision = std::max(Number(), 0);
         }
         if (FAt >= FFormat.size())
             BadFormat(FFormat);
-        spec.Type = FFormat[FAt++].toLower();
-        return spec;
+        field.Type = FFormat[FAt++].toLower();
+        return field;
     }
 
     QString Item()
     {
-        const TSpec spec = ReadSpec();
-        QString text = Converted(spec, NextArg());
-        if (spec.Width > text.size())
-            text = spec.Left ? text.leftJustified(spec.Width) : text.rightJustified(spec.Width);
+        const TFieldFormat field = ReadFieldFormat();
+        QString text = Converted(field, NextArg());
+        if (field.Width > text.size())
+            text = field.Left ? text.leftJustified(field.Width) : text.rightJustified(field.Width);
         return text;
     }
 
-    QString Converted(const TSpec& spec, const TValue& arg) const
+    QString Converted(const TFieldFormat& field, const TValue& arg) const
     {
-        switch (spec.Type.unicode()) {
+        switch (field.Type.unicode()) {
         case 'd':
         case 'u': {
             if (arg.Kind() != TValueKind::vkInteger && arg.Kind() != TValueKind::vkBoolean)
                 BadFormat(FFormat);
             const qint64 value = ValueOps::ToInteger(arg);
             QString digits = QString::number(value < 0 ? -value : value);
-            if (spec.Precision > digits.size())
-                digits = digits.rightJustified(spec.Precision, QLatin1Char('0'));
+            if (field.Precision > digits.size())
+                digits = digits.rightJustified(field.Precision, QLatin1Char('0'));
             return (value < 0 ? QStringLiteral("-") : QString()) + digits;
         }
         case 'x': {
             if (arg.Kind() != TValueKind::vkInteger)
                 BadFormat(FFormat);
-            return IntToHexText(arg.IntValue(), std::max(spec.Precision, 0));
+            return IntToHexText(arg.IntValue(), std::max(field.Precision, 0));
         }
         case 'e':
         case 'f':
         case 'g':
         case 'n':
-        case 'm': return Real(spec, arg);
+        case 'm': return Real(field, arg);
         case 's': {
             const QString text = TextOf(arg);
-            return spec.Precision >= 0 ? text.left(spec.Precision) : text;
+            return field.Precision >= 0 ? text.left(field.Precision) : text;
         }
         case 'p': return IntToHexText(arg.Kind() == TValueKind::vkObject ? std::int32_t(arg.ObjectHandle()) : 0, 8);
         default: BadFormat(FFormat);
         }
     }
 
-    QString Real(const TSpec& spec, const TValue& arg) const
+    QString Real(const TFieldFormat& field, const TValue& arg) const
     {
         if (!IsNumber(arg))
             BadFormat(FFormat);
         const double value = ValueOps::ToDouble(arg);
-        switch (spec.Type.unicode()) {
-        case 'e': return Scientific(value, spec.Precision < 0 ? 15 : std::max(spec.Precision, 1));
-        case 'f': return FormatFixed(value, spec.Precision < 0 ? 2 : spec.Precision);
-        case 'n': return FixedWithGroups(value, spec.Precision < 0 ? 2 : spec.Precision);
-        case 'm': return FixedWithGroups(value, spec.Precision < 0 ? 2 : spec.Precision) + QStringLiteral(" zł");
+        switch (field.Type.unicode()) {
+        case 'e': return Scientific(value, field.Precision < 0 ? 15 : std::max(field.Precision, 1));
+        case 'f': return FormatFixed(value, field.Precision < 0 ? 2 : field.Precision);
+        case 'n': return FixedWithGroups(value, field.Precision < 0 ? 2 : field.Precision);
+        case 'm': return FixedWithGroups(value, field.Precision < 0 ? 2 : field.Precision) + QStringLiteral(" zł");
         default: return FormatGeneral(value);
         }
     }
