@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPltCase{"DecimalsSignsAndExponents", "PU-60,+20;PD1E2,.2E2;PD-0.01,0.04;",
                  Golden({"setpointarray(0,-1.500,0.500);", "setpointarray(1,2.500,0.500);",
                          "setpointarray(2,0.000,0.001);", "polyline;"})},
+        // More than eight digits before the point: still fixed notation, which the macro language reads.
+        TPltCase{"NineDigitsBeforeThePoint", "PU4064000000,-4064000004;",
+                 Golden({"setpointarray(0,101600000.000,-101600000.100);"})},
         TPltCase{"ThePenNumberIsOneCharacter", "SP12;PU0,0;",
                  Golden({"setpencolor(clBlack);", "setpointarray(0,0.000,0.000);"})},
         TPltCase{"SPWithoutDigitSelectsNothing", "SP;SP PU0,0;", Golden({"setpointarray(0,0.000,0.000);"})},
