@@ -59,20 +59,15 @@ void TADimLine::CopyKindFields(TDimLine& target) const
 void TADimLine::SaveKindTags(TRecordWriter& writer) const
 {
     writer.WriteByteTag(kTagFlat, FFlat ? 1 : 0);
-    writer.WriteByteTag(kTagTextAlign, GetTextAlign());
-    writer.WriteByteTag(kTagEndStyle, GetEndStyle());
-    writer.WriteByteTag(kTagPlacement, GetPlacement());
+    SaveLinearTags(writer, kTagTextAlign);
 }
 
 void TADimLine::ReadKindTag(const TRecordField& field)
 {
-    switch (field.Tag) {
-    case kTagFlat: FFlat = field.AsByte() == 1; break;
-    case kTagTextAlign: SetTextAlign(field.AsByte()); break;
-    case kTagEndStyle: SetEndStyle(field.AsByte()); break;
-    case kTagPlacement: SetPlacement(field.AsByte()); break;
-    default: break;
-    }
+    if (field.Tag == kTagFlat)
+        FFlat = field.AsByte() == 1;
+    else
+        ReadLinearTag(field, kTagTextAlign);
 }
 
 void TADimLine::FillPopupMenu(TMenuItem& menu, int& nextTag)

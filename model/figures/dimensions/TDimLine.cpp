@@ -279,6 +279,26 @@ void TDimLine::AskCaption()
     InputQueryText(texts::DimCaptionTitle, texts::DimCaptionPrompt, FCaption);
 }
 
+void TDimLine::SaveLinearTags(TRecordWriter& writer, std::uint8_t firstTag) const
+{
+    writer.WriteByteTag(firstTag, GetTextAlign());
+    writer.WriteByteTag(firstTag + 1, GetEndStyle());
+    writer.WriteByteTag(firstTag + 2, GetPlacement());
+}
+
+bool TDimLine::ReadLinearTag(const TRecordField& field, std::uint8_t firstTag)
+{
+    if (field.Tag == firstTag)
+        SetTextAlign(field.AsByte());
+    else if (field.Tag == firstTag + 1)
+        SetEndStyle(field.AsByte());
+    else if (field.Tag == firstTag + 2)
+        SetPlacement(field.AsByte());
+    else
+        return false;
+    return true;
+}
+
 bool TDimLine::LinearMenuCommand(int offset)
 {
     if (offset >= 1 && offset <= 4)

@@ -117,6 +117,10 @@ protected:
     // The commands the horizontal, vertical and aligned kinds share (offsets 1 to 10); false for
     // another offset.
     bool LinearMenuCommand(int offset);
+    // The text alignment, end style and placement that the linear kinds store as three byte tags
+    // from firstTag on; ReadLinearTag is false for a tag outside the three.
+    void SaveLinearTags(TRecordWriter& writer, std::uint8_t firstTag) const;
+    bool ReadLinearTag(const TRecordField& field, std::uint8_t firstTag);
     // One entry of a kind's menu table: its offset from MenuBase, caption, the offset of the
     // submenu it goes into (kInMenu: the menu itself) and its check mark.
     struct TMenuEntry {

@@ -66,19 +66,12 @@ void THDimLine::DrawDimension(TLMDrawEngine& engine, const TDimensionStyle& styl
 
 void THDimLine::SaveKindTags(TRecordWriter& writer) const
 {
-    writer.WriteByteTag(kTagTextAlign, GetTextAlign());
-    writer.WriteByteTag(kTagEndStyle, GetEndStyle());
-    writer.WriteByteTag(kTagPlacement, GetPlacement());
+    SaveLinearTags(writer, kTagTextAlign);
 }
 
 void THDimLine::ReadKindTag(const TRecordField& field)
 {
-    switch (field.Tag) {
-    case kTagTextAlign: SetTextAlign(field.AsByte()); break;
-    case kTagEndStyle: SetEndStyle(field.AsByte()); break;
-    case kTagPlacement: SetPlacement(field.AsByte()); break;
-    default: break;
-    }
+    ReadLinearTag(field, kTagTextAlign);
 }
 
 void THDimLine::FillPopupMenu(TMenuItem& menu, int& nextTag)

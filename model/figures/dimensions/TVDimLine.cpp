@@ -55,19 +55,12 @@ void TVDimLine::DrawDimension(TLMDrawEngine& engine, const TDimensionStyle& styl
 
 void TVDimLine::SaveKindTags(TRecordWriter& writer) const
 {
-    writer.WriteByteTag(kTagTextAlign, GetTextAlign());
-    writer.WriteByteTag(kTagEndStyle, GetEndStyle());
-    writer.WriteByteTag(kTagPlacement, GetPlacement());
+    SaveLinearTags(writer, kTagTextAlign);
 }
 
 void TVDimLine::ReadKindTag(const TRecordField& field)
 {
-    switch (field.Tag) {
-    case kTagTextAlign: SetTextAlign(field.AsByte()); break;
-    case kTagEndStyle: SetEndStyle(field.AsByte()); break;
-    case kTagPlacement: SetPlacement(field.AsByte()); break;
-    default: break;
-    }
+    ReadLinearTag(field, kTagTextAlign);
 }
 
 void TVDimLine::FillPopupMenu(TMenuItem& menu, int& nextTag)
