@@ -203,5 +203,51 @@ TEST_F(ClipboardTest, LyingDataStopsThePasteWithTheMessage)
     EXPECT_EQ(prompts.Requests()[1].Text, texts::kBadDataFormat);
 }
 
+// Clipboard data the fuzzer found faults in (tests/fixtures/clipboard): pasted, the figures the
+// data holds soundly land, the bad data message comes once when a record was refused, the drawing
+// saves and reads back, and undo takes the paste back.
+struct TBadClipboardCase {
+    const char* Name;
+    const char* Fixture;
+    std::size_t Pasted;
+    bool Refused;
+};
+
+class BadClipboardDataTest : public ::testing::TestWithParam<TBadClipboardCase> {};
+
+TEST_P(BadClipboardDataTest, PastesWhatItHoldsSoundly)
+{
+    const TBadClipboardCase& c = GetParam();
+    const QByteArray data = test::ReadFixture(QStringLiteral("clipboard/%1").arg(QLatin1String(c.Fixture)));
+    TDrawingDocument drawing;
+    drawing.SetSaveWithPreview(false);
+    TScriptedPromptService prompts;
+    if (c.Refused)
+        prompts.AnswerMessage(TModalResult::mrOk);
+    {
+        TPromptServiceScope scope(prompts);
+        drawing.PasteFigureData(test::ExactRecord(data).View(), -1);
+    }
+    EXPECT_TRUE(prompts.AllAnswered());
+    if (c.Refused) {
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, texts::kBadDataFormat);
+    }
+    ASSERT_EQ(drawing.Figures().size(), c.Pasted);
+    EXPECT_EQ(drawing.HasSelection(), c.Pasted > 0);
+    QByteArray saved;
+    drawing.SaveToStream(saved);
+    TDrawingDocument again;
+    EXPECT_TRUE(again.LoadFromStream(saved));
+    EXPECT_EQ(again.Figures().size(), c.Pasted);
+    drawing.Undo();
+    EXPECT_TRUE(drawing.Figures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzzed, BadClipboardDataTest,
+                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 1, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+});
+
 } // namespace
 } // namespace kredix
