@@ -10,6 +10,8 @@
 #include "model/figures/TBlock.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
+#include "platform/system/TOleObject.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QClipboard>
@@ -136,6 +138,21 @@ TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)
     }
 }
 
+// A block whose member its class refuses (an embedded object whose stored storage runs past its
+// end) raises that error; nothing is inserted and the drawing is not marked.
+TEST_F(BlocksTest, ABlockWithARefusedMemberRaisesAndInsertsNothing)
+{
+    TDrawingDocument target;
+    try {
+        target.InsertBlockwithFileName(0, test::FixturePath(QStringLiteral("blocks/ole-member.lmb")), 0, 0);
+        FAIL() << "a block with a refused member was inserted";
+    } catch (const EOleError& error) {
+        EXPECT_EQ(error.Message(), texts::OleInvalidStreamFormat);
+    }
+    EXPECT_TRUE(target.Figures().empty());
+    EXPECT_FALSE(target.Modified());
+}
+
 // --- Clipboard -------------------------------------------------------------------------------------
 
 class ClipboardTest : public BlocksTest {};
@@ -245,9 +262,10 @@ TEST_P(BadClipboardDataTest, PastesWhatItHoldsSoundly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzed, BadClipboardDataTest,
-                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 1, false}),
+                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 1, false},
+                                           TBadClipboardCase{"EmbeddedObjectOfNoStreamForm", "ole-no-stream-form.bin",
+                                                             2, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
-});
 
 } // namespace
 } // namespace kredix
