@@ -44,6 +44,18 @@ QByteArray MacroText(const QString& emfPath)
         .toUtf8();
 }
 
+// A process that still runs: one that has ended but waits to be reaped (its parent, kdraw, is
+// gone) counts as ended.
+bool IsRunning(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    const qsizetype name = fields.lastIndexOf(')');
+    return name >= 0 && fields.mid(name + 2, 1) != "Z";
+}
+
 } // namespace
 
 TProcessResult RunProgram(const QString& program, const QStringList& arguments, int ms)
@@ -65,10 +77,8 @@ TProcessResult RunProgram(const QString& program, const QStringList& arguments, 
 }
 
 TEndToEndRun::TEndToEndRun()
-    : FProgram(FRoot.filePath(QStringLiteral("program")))
-    , FOutput(FRoot.filePath(QStringLiteral("output")))
-{
-}
+    : FProgram(FRoot.filePath(QStringLiteral("program"))), FOutput(FRoot.filePath(QStringLiteral("output")))
+{}
 
 bool TEndToEndRun::PrepareFolders()
 {
@@ -134,10 +144,12 @@ void TEndToEndRun::EndConverter()
         if (!match.hasMatch())
             continue;
         const pid_t pid = pid_t(match.captured(1).toLongLong());
-        for (int wait = 0; wait < 100 && ::kill(pid, 0) == 0; ++wait)
+        for (int wait = 0; wait < 100 && IsRunning(pid); ++wait)
             QThread::msleep(100);
-        if (::kill(pid, 0) == 0)
+        if (IsRunning(pid)) {
             ::kill(pid, SIGKILL);
+            ConverterKilled = true;
+        }
     }
 }
 

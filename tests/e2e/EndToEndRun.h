@@ -32,6 +32,8 @@ public:
 
     TProcessResult First;
     TProcessResult Second;
+    // The converter the hand-off started had not ended by itself and was killed.
+    bool ConverterKilled = false;
 
 private:
     bool PrepareFolders();

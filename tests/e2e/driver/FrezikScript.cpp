@@ -89,6 +89,9 @@ void RunFrezik(const TDriverPaths& paths)
     QTest::keySequence(window, save->shortcut());
     WaitForDialogs(QStringLiteral("G-code save"));
 
+    // "Koniec" by its keys, once the window has the activation back from the message box.
+    window->activateWindow();
+    Check(QTest::qWaitForWindowActive(window), QStringLiteral("converter window active again"));
     QTimer::singleShot(0, [window] { QTest::keySequence(window, QKeySequence(QStringLiteral("Ctrl+K"))); });
     QFile done(paths.Output + QStringLiteral("/frezik.done"));
     Check(done.open(QIODevice::WriteOnly), QStringLiteral("marker written"));

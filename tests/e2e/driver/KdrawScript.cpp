@@ -244,13 +244,16 @@ void RunKdrawFirst(const TDriverPaths& paths)
     for (const char* swatch : {"Shape2", "Shape5", "Shape8"})
         LogSwatch(QString::fromLatin1(swatch));
 
-    // A line, a circle in the pen colour of one swatch, two rectangles in the brush of another.
+    // A line; then, with nothing selected (a drawn figure stays selected), the pen and brush
+    // colours of two swatches for the circle and the two rectangles drawn next.
     Press(QStringLiteral("LineButton"), QStringLiteral("Linia1"));
     DrawTwoClicks(surface, {100, 100}, {250, 120});
+    Press(QStringLiteral("Select"), QStringLiteral("Selektor1"));
+    Click(surface, {600, 450});
     ClickSwatch(QStringLiteral("Shape5"), Qt::RightButton);
+    ClickSwatch(QStringLiteral("Shape8"), Qt::LeftButton);
     Press(QStringLiteral("OvalButton"), QStringLiteral("Okrg1"));
     DrawTwoClicks(surface, {150, 300}, {200, 300});
-    ClickSwatch(QStringLiteral("Shape8"), Qt::LeftButton);
     Press(QStringLiteral("RectangleButton"), QStringLiteral("Prostokt1"));
     DrawTwoClicks(surface, {300, 200}, {400, 300});
     DrawTwoClicks(surface, {350, 250}, {450, 350});
@@ -321,7 +324,8 @@ void RunKdrawSecond(const TDriverPaths& paths)
     ExpectDialog(QStringLiteral("DXF saved"), AnswerButton(QStringLiteral("OK")));
     Shortcut("Ctrl+Alt+D");
     WaitForDialogs(QStringLiteral("DXF export"));
-    ExpectDialog(QStringLiteral("picture file"), AnswerFile(out + QStringLiteral("eksport.png"), QStringLiteral("Pliki PNG")));
+    ExpectDialog(QStringLiteral("picture file"),
+                 AnswerFile(out + QStringLiteral("eksport.png"), QStringLiteral("Pliki PNG")));
     ExpectDialog(QStringLiteral("picture saved"), AnswerButton(QStringLiteral("OK")));
     Shortcut("Ctrl+E");
     WaitForDialogs(QStringLiteral("PNG export"));
