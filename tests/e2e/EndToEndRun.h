@@ -3,7 +3,9 @@
 // the converter, the working folders, the test plug-in and a macro file; kdraw started twice on
 // the same drawing with the driver library preloaded (the first run draws and quits saving, the
 // second reopens, exports, hands off, runs the macro and the plug-in and lets the autosave fire).
-// Every process is bounded in time and killed when it overruns.
+// Every process is bounded in time and killed when it overruns. The drivers' logs
+// ("driver-kdraw.log", "driver-frezik.log") and every file the runs wrote are in the output
+// folder; with KREDIX_E2E_KEEP set the folders stay after the test and their path is printed.
 
 #include <QByteArray>
 #include <QString>

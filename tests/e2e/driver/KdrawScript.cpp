@@ -236,7 +236,8 @@ void RunKdrawFirst(const TDriverPaths& paths)
     gWindow = WaitForMainWindow(QStringLiteral("Form1"));
     if (!gWindow || !Check(PrepareWindow(gWindow), QStringLiteral("window active")))
         return Fail(QStringLiteral("no main window"));
-    Check(WaitFor(&Activated, 30000), QStringLiteral("window started: ") + gWindow->windowTitle());
+    const bool started = WaitFor(&Activated, 30000);
+    Check(started, QStringLiteral("window started: ") + gWindow->windowTitle());
     QWidget* surface = Surface();
     if (!surface)
         return Fail(QStringLiteral("no drawing surface"));
@@ -303,7 +304,8 @@ void RunKdrawSecond(const TDriverPaths& paths)
     gWindow = WaitForMainWindow(QStringLiteral("Form1"));
     if (!gWindow || !Check(PrepareWindow(gWindow), QStringLiteral("window active")))
         return Fail(QStringLiteral("no main window"));
-    Check(WaitFor(&Activated, 30000), QStringLiteral("window started: ") + gWindow->windowTitle());
+    const bool started = WaitFor(&Activated, 30000);
+    Check(started, QStringLiteral("window started: ") + gWindow->windowTitle());
     const QString out = paths.Output + QLatin1Char('/');
 
     // The reopened drawing saved under another name, for the record-by-record comparison.
