@@ -79,7 +79,13 @@ TProcessResult RunProgram(const QString& program, const QStringList& arguments, 
 
 TEndToEndRun::TEndToEndRun()
     : FProgram(FRoot.filePath(QStringLiteral("program"))), FOutput(FRoot.filePath(QStringLiteral("output")))
-{}
+{
+    // KREDIX_E2E_KEEP keeps the folders (logs, drawings, exports) for a look after a failure.
+    if (qEnvironmentVariableIsSet("KREDIX_E2E_KEEP")) {
+        FRoot.setAutoRemove(false);
+        std::printf("end-to-end folders kept in %s\n", qPrintable(FRoot.path()));
+    }
+}
 
 bool TEndToEndRun::PrepareFolders()
 {

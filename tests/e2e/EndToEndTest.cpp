@@ -106,14 +106,15 @@ TEST_F(EndToEnd, BothProgramsPlayTheirScriptsAndEndCleanly)
         EXPECT_FALSE(line.startsWith(QStringLiteral("FAIL"))) << line.toStdString();
 }
 
-// Every dialog the user met has a title and Polish captions.
+// Every dialog the user met has a title and Polish captions, and so has every context menu opened.
 TEST_F(EndToEnd, EveryDialogHasATitleAndSpeaksPolish)
 {
     static const QRegularExpression english(
-        QStringLiteral("\\[&?(Open|Save|Cancel|Yes|No|Close|Apply)\\]|Look in|File name|Files of type"));
+        QStringLiteral("\\[&?(Open|Save|Cancel|Yes|No|Close|Apply|&?Undo|&?Redo|Cu&?t|&?Copy|&?Paste|Delete|Select "
+                       "All)\\]|Look in|File name|Files of type"));
     int dialogs = 0;
     for (const QString& line : KdrawLog() + FRun->DriverLog(QStringLiteral("frezik"))) {
-        if (!line.startsWith(QStringLiteral("dialog ")))
+        if (!line.startsWith(QStringLiteral("dialog ")) && !line.startsWith(QStringLiteral("menu ")))
             continue;
         ++dialogs;
         const QString texts = line.section(QStringLiteral(": "), 1);

@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +79,28 @@ void WatchDialogs()
         if (target)
             act(target);
     });
+}
+
+// The texts of the menu that opens within half a second of open(), which is then closed, or
+// "none".
+QString OpenedMenuTexts(const std::function<void()>& open)
+{
+    QString texts = QStringLiteral("none");
+    QTimer::singleShot(500, [&texts] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                items << QStringLiteral("[%1]").arg(action->text());
+        }
+        texts = items.join(QStringLiteral(" | "));
+        menu->close();
+    });
+    open();
+    QTest::qWait(600);
+    return texts;
 }
 
 } // namespace
@@ -257,6 +281,17 @@ void StartDialogWatch()
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, &WatchDialogs);
     timer->start(kWatchMilliseconds);
+}
+
+void LogContextMenu(QWidget* widget, const QString& name)
+{
+    const QPoint centre = widget->rect().center();
+    Log(QStringLiteral("menu %1 by the mouse: ").arg(name)
+        + OpenedMenuTexts([&] { Click(widget, centre, Qt::RightButton); }));
+    Log(QStringLiteral("menu %1 by the menu key: ").arg(name) + OpenedMenuTexts([&] {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, centre, widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &key);
+        }));
 }
 
 } // namespace kredix::e2e

@@ -57,6 +57,10 @@ std::function<void(QWidget*)> AnswerFile(const QString& path, const QString& fil
 // A message box or form: the button with this caption.
 std::function<void(QWidget*)> AnswerButton(const QString& caption);
 
+// The context menu of a widget as a right click and as the keyboard's menu key open it: a log line
+// "menu <name> by ...: [item] | [item]" (or "none") each; the menu is closed again.
+void LogContextMenu(QWidget* widget, const QString& name);
+
 // Starts watching for modal dialogs.
 void StartDialogWatch();
 

@@ -83,6 +83,7 @@ void RunFrezik(const TDriverPaths& paths)
     if (!Check(WaitForGcode(window, save), QStringLiteral("converted the handed-off file")))
         return;
     Log(QStringLiteral("info G-code lines %1").arg(GcodePane(window)->lines()));
+    LogContextMenu(GcodePane(window)->viewport(), QStringLiteral("G-code pane"));
 
     ExpectDialog(QStringLiteral("G-code file"), AnswerFile(paths.Output + QStringLiteral("/frezik.nc")));
     ExpectDialog(QStringLiteral("G-code saved"), AnswerButton(QStringLiteral("OK")));

@@ -4,6 +4,7 @@
 #include "tests/e2e/driver/DriverScripts.h"
 #include "tests/e2e/driver/DriverSupport.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -351,6 +352,11 @@ void RunKdrawSecond(const TDriverPaths& paths)
     Check(ClickToolbarItem(QStringLiteral("RunMacro")), QStringLiteral("macro pane's run button"));
     WaitForDialogs(QStringLiteral("macro run"));
     Log(QStringLiteral("ok macro"));
+    if (QWidget* pane = FindWidget(gWindow, QStringLiteral("QsciScintilla"), QStringLiteral("RAHLEditor1")))
+        LogContextMenu(static_cast<QAbstractScrollArea*>(pane)->viewport(), QStringLiteral("macro pane"));
+    if (QWidget* line = FindWidget(gWindow, QStringLiteral("QLineEdit"), QStringLiteral("Edit971")))
+        LogContextMenu(line, QStringLiteral("command line"));
+    LogContextMenu(Surface(), QStringLiteral("drawing"));
 
     // The plug-in of "addons": its first verb from the menu.
     Check(ClickMenuItem(QStringLiteral("Dodatki"), QStringLiteral("export_plugin/Figury")),
