@@ -2,8 +2,10 @@
 // Makrolin beside Lua 5.4 (when it is installed) on the same four jobs: naive recursive fib(32),
 // a loop of 10,000,000 additions, joining 100,000 one-byte pieces to one text, and compiling a
 // generated text of 100,000 statements. The programs run on the register machine as the script
-// component runs them; Lua runs the same programs in one state.
+// component runs them; Lua runs the same programs in one state. MakrolinAgainstLua runs every job
+// in both languages in each iteration and reports Makrolin's time over Lua's per job.
 
+#include "bench/main/SideBySide.h"
 #include "macro/ECompilerError.h"
 #include "macro/compiler/TLMCompiler.h"
 #include "macro/machine/TBinProg.h"
@@ -133,21 +135,31 @@ void BM_Makrolin_Concat100k(benchmark::State& state)
 }
 BENCHMARK(BM_Makrolin_Concat100k)->Unit(benchmark::kMillisecond);
 
+void CompileMakrolin(const std::string& text)
+{
+    QByteArray stream;
+    TLMCompiler compiler(text, &stream);
+    compiler.Compile();
+    benchmark::DoNotOptimize(stream.size());
+}
+
 void BM_Makrolin_Compile100kStatements(benchmark::State& state)
 {
     RegisterBenchRoutine();
     const std::string& text = GeneratedText();
-    for (auto _ : state) {
-        QByteArray stream;
-        TLMCompiler compiler(text, &stream);
-        compiler.Compile();
-        benchmark::DoNotOptimize(stream.size());
-    }
+    for (auto _ : state)
+        CompileMakrolin(text);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(BM_Makrolin_Compile100kStatements)->Unit(benchmark::kMillisecond);
 
 #ifdef KREDIX_HAVE_LUA
+
+// The same jobs in Lua.
+const char* const kLuaFib = "local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
+                            "return fib(32)";
+const char* const kLuaLoop = "local s = 0 for i = 1, 10000000 do s = s + 1 end return s";
+const char* const kLuaConcat = "local s = '' for i = 1, 100000 do s = s .. 'x' end return #s";
 
 // A Lua state with a program loaded once, run once per iteration.
 class TLuaScript {
@@ -180,8 +192,7 @@ private:
 
 void BM_Lua_Fib32(benchmark::State& state)
 {
-    TLuaScript script("local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
-                      "return fib(32)");
+    TLuaScript script(kLuaFib);
     lua_Integer r = 0;
     for (auto _ : state)
         r = script.Run();
@@ -192,7 +203,7 @@ BENCHMARK(BM_Lua_Fib32)->Unit(benchmark::kMillisecond);
 
 void BM_Lua_Loop10M(benchmark::State& state)
 {
-    TLuaScript script("local s = 0 for i = 1, 10000000 do s = s + 1 end return s");
+    TLuaScript script(kLuaLoop);
     for (auto _ : state)
         benchmark::DoNotOptimize(script.Run());
 }
@@ -200,25 +211,60 @@ BENCHMARK(BM_Lua_Loop10M)->Unit(benchmark::kMillisecond);
 
 void BM_Lua_Concat100k(benchmark::State& state)
 {
-    TLuaScript script("local s = '' for i = 1, 100000 do s = s .. 'x' end return #s");
+    TLuaScript script(kLuaConcat);
     for (auto _ : state)
         benchmark::DoNotOptimize(script.Run());
 }
 BENCHMARK(BM_Lua_Concat100k)->Unit(benchmark::kMillisecond);
 
+void CompileLua(lua_State* lua, const std::string& text, benchmark::State& state)
+{
+    if (luaL_loadbuffer(lua, text.data(), text.size(), "generated") != LUA_OK)
+        state.SkipWithError(lua_tostring(lua, -1));
+    lua_pop(lua, 1);
+}
+
 void BM_Lua_Compile100kStatements(benchmark::State& state)
 {
     const std::string& text = GeneratedLua();
     lua_State* lua = luaL_newstate();
-    for (auto _ : state) {
-        if (luaL_loadbuffer(lua, text.data(), text.size(), "generated") != LUA_OK)
-            state.SkipWithError(lua_tostring(lua, -1));
-        lua_pop(lua, 1);
-    }
+    for (auto _ : state)
+        CompileLua(lua, text, state);
     lua_close(lua);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(BM_Lua_Compile100kStatements)->Unit(benchmark::kMillisecond);
+
+// The four jobs in both languages in each iteration: <job>_per_lua is Makrolin's time over Lua's.
+void BM_MakrolinAgainstLua(benchmark::State& state)
+{
+    RegisterBenchRoutine();
+    TCompiledScript fib(kFib);
+    TCompiledScript loop(kLoop);
+    TCompiledScript concat(kConcat);
+    TLuaScript luaFib(kLuaFib);
+    TLuaScript luaLoop(kLuaLoop);
+    TLuaScript luaConcat(kLuaConcat);
+    const std::string& text = GeneratedText();
+    const std::string& luaText = GeneratedLua();
+    lua_State* lua = luaL_newstate();
+    double seconds[4][2] = {};
+    for (auto _ : state) {
+        seconds[0][0] += timing::SecondsOf([&] { fib.Run(); });
+        seconds[0][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaFib.Run()); });
+        seconds[1][0] += timing::SecondsOf([&] { loop.Run(); });
+        seconds[1][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaLoop.Run()); });
+        seconds[2][0] += timing::SecondsOf([&] { concat.Run(); });
+        seconds[2][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaConcat.Run()); });
+        seconds[3][0] += timing::SecondsOf([&] { CompileMakrolin(text); });
+        seconds[3][1] += timing::SecondsOf([&] { CompileLua(lua, luaText, state); });
+    }
+    lua_close(lua);
+    const char* const jobs[] = {"fib32", "loop10m", "concat100k", "compile100k"};
+    for (int job = 0; job < 4; ++job)
+        timing::ReportSideBySide(state, jobs[job], seconds[job][0], std::string("lua_") + jobs[job], seconds[job][1]);
+}
+BENCHMARK(BM_MakrolinAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 #endif
 

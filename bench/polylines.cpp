@@ -8,6 +8,7 @@
 // in each iteration and reports the record paths over the raw ones (there the raw pass meets the
 // heap as the record pass left it, so its time depends on what the figures freed).
 
+#include "bench/main/SideBySide.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TPolyline.h"
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -220,14 +220,6 @@ void RawReadPolylines(benchmark::State& state)
 }
 BENCHMARK(RawReadPolylines)->Unit(benchmark::kMillisecond);
 
-template <typename Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Per iteration: the records saved and read back, then the same bytes written and read raw.
 // Counters: milliseconds of each pass, and save_per_raw and read_per_raw, the record path's time
 // over the raw one's.
@@ -240,11 +232,11 @@ void RecordsAgainstRaw(benchmark::State& state)
     double save = 0, read = 0, rawWrite = 0, rawRead = 0;
     for (auto _ : state) {
         QByteArray records;
-        save += SecondsOf([&] { records = SavePolylines(figures); });
-        read += SecondsOf([&] { benchmark::DoNotOptimize(ReadPolylines(records).size()); });
+        save += timing::SecondsOf([&] { records = SavePolylines(figures); });
+        read += timing::SecondsOf([&] { benchmark::DoNotOptimize(ReadPolylines(records).size()); });
         QByteArray bytes;
-        rawWrite += SecondsOf([&] { bytes = RawWrite(raw, layout); });
-        rawRead += SecondsOf([&] { benchmark::DoNotOptimize(RawRead(bytes).size()); });
+        rawWrite += timing::SecondsOf([&] { bytes = RawWrite(raw, layout); });
+        rawRead += timing::SecondsOf([&] { benchmark::DoNotOptimize(RawRead(bytes).size()); });
         if (bytes.size() != records.size())
             state.SkipWithError("the raw pass moves other bytes");
     }

@@ -2,12 +2,12 @@
 // Writing and reading 100,000 figure-sized tagged records in one buffer, as a drawing file's
 // figure section holds them. WriteAgainstRead times both in one run and reports their ratio.
 
+#include "bench/main/SideBySide.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 using namespace kredix;
@@ -97,14 +97,6 @@ void ReadRecords(benchmark::State& state)
 }
 BENCHMARK(ReadRecords)->Unit(benchmark::kMillisecond);
 
-template <typename Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One write and one read of the same records per iteration; the counters give each side's
 // milliseconds per pass and write_per_read, the writer's time over the reader's.
 void WriteAgainstRead(benchmark::State& state)
@@ -114,13 +106,10 @@ void WriteAgainstRead(benchmark::State& state)
     double writeSeconds = 0;
     double readSeconds = 0;
     for (auto _ : state) {
-        writeSeconds += SecondsOf([&] { benchmark::DoNotOptimize(WriteDrawing(names)); });
-        readSeconds += SecondsOf([&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
+        writeSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(WriteDrawing(names)); });
+        readSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
     }
-    const auto perPass = benchmark::Counter::kAvgIterations;
-    state.counters["write_ms"] = benchmark::Counter(writeSeconds * 1e3, perPass);
-    state.counters["read_ms"] = benchmark::Counter(readSeconds * 1e3, perPass);
-    state.counters["write_per_read"] = readSeconds > 0 ? writeSeconds / readSeconds : 0.0;
+    timing::ReportSideBySide(state, "write", writeSeconds, "read", readSeconds);
 }
 BENCHMARK(WriteAgainstRead)->Unit(benchmark::kMillisecond);
 
