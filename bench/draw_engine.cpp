@@ -202,13 +202,10 @@ void BM_EngineAgainstQPainter(benchmark::State& state)
     QImage image = NewImage();
     TLMDrawEngine engine;
     SetRoundingConverters(engine);
-    double engineSeconds = 0;
-    double painterSeconds = 0;
-    for (auto _ : state) {
-        engineSeconds += timing::SecondsOf([&] { DrawThroughEngine(engine, scene, image); });
-        painterSeconds += timing::SecondsOf([&] { DrawWithQPainter(scene, image); });
-    }
-    timing::ReportSideBySide(state, "engine", engineSeconds, "qpainter", painterSeconds);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { DrawThroughEngine(engine, scene, image); }, [&] { DrawWithQPainter(scene, image); });
+    sideBySide.Report(state, "engine", "qpainter");
 }
 BENCHMARK(BM_EngineAgainstQPainter)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 

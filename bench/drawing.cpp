@@ -95,13 +95,11 @@ void BM_PaintAgainstQPainter(benchmark::State& state)
 {
     TBenchDrawing bench;
     QImage image(1920, 1080, QImage::Format_RGB32);
-    double paintSeconds = 0;
-    double painterSeconds = 0;
-    for (auto _ : state) {
-        paintSeconds += timing::SecondsOf([&] { PaintThroughTheEngine(bench.Drawing, image); });
-        painterSeconds += timing::SecondsOf([&] { PaintWithQPainter(bench.Drawing, image); });
-    }
-    timing::ReportSideBySide(state, "paint", paintSeconds, "qpainter", painterSeconds);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { PaintThroughTheEngine(bench.Drawing, image); },
+                        [&] { PaintWithQPainter(bench.Drawing, image); });
+    sideBySide.Report(state, "paint", "qpainter");
 }
 BENCHMARK(BM_PaintAgainstQPainter)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 

@@ -106,20 +106,20 @@ void BM_LineFactoryFloor(benchmark::State& state)
 }
 BENCHMARK(BM_LineFactoryFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The three ways in each iteration: loop_per_floor and text_per_floor.
+// Each macro and the floor right after it in each iteration: loop_per_floor and text_per_floor.
 void BM_MacrosAgainstFloor(benchmark::State& state)
 {
     Prepare();
-    double loop = 0;
-    double text = 0;
-    double floor = 0;
+    timing::TSideBySide loop;
+    timing::TSideBySide text;
     for (auto _ : state) {
-        loop += SecondsOnNewDrawing(RunLoop);
-        text += SecondsOnNewDrawing(RunGeneratedText);
-        floor += SecondsOnNewDrawing(CallLineFactory);
+        const double loopSeconds = SecondsOnNewDrawing(RunLoop);
+        loop.Add(loopSeconds, SecondsOnNewDrawing(CallLineFactory));
+        const double textSeconds = SecondsOnNewDrawing(RunGeneratedText);
+        text.Add(textSeconds, SecondsOnNewDrawing(CallLineFactory));
     }
-    timing::ReportSideBySide(state, "loop", loop, "floor", floor);
-    timing::ReportSideBySide(state, "text", text, "floor", floor);
+    loop.Report(state, "loop", "floor");
+    text.Report(state, "text", "floor");
 }
 BENCHMARK(BM_MacrosAgainstFloor)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 

@@ -132,18 +132,15 @@ void BM_RawRead(benchmark::State& state)
 void BM_FileAgainstRaw(benchmark::State& state)
 {
     TBenchFile& bench = Bench();
-    double save = 0;
-    double rawWrite = 0;
-    double open = 0;
-    double rawRead = 0;
+    timing::TSideBySide save;
+    timing::TSideBySide open;
     for (auto _ : state) {
-        save += timing::SecondsOf([&] { benchmark::DoNotOptimize(bench.Drawing.SaveToFile(bench.Path)); });
-        rawWrite += timing::SecondsOf([&] { RawWrite(bench); });
-        open += SecondsToOpen(state, bench);
-        rawRead += timing::SecondsOf([&] { RawRead(bench); });
+        save.Pass([&] { benchmark::DoNotOptimize(bench.Drawing.SaveToFile(bench.Path)); }, [&] { RawWrite(bench); });
+        const double openSeconds = SecondsToOpen(state, bench);
+        open.Add(openSeconds, timing::SecondsOf([&] { RawRead(bench); }));
     }
-    timing::ReportSideBySide(state, "save", save, "raw_write", rawWrite);
-    timing::ReportSideBySide(state, "open", open, "raw_read", rawRead);
+    save.Report(state, "save", "raw_write");
+    open.Report(state, "open", "raw_read");
 }
 
 } // namespace

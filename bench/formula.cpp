@@ -93,7 +93,7 @@ void MuParser(benchmark::State& state)
 }
 BENCHMARK(MuParser)->DenseRange(0, std::size(kExpressions) - 1)->Unit(benchmark::kMillisecond);
 
-// Every expression in both parsers in each iteration: ours_per_muparser over all three.
+// The three expressions in our parser, then in muparser, in each iteration: ours_per_muparser.
 void FormulaAgainstMuParser(benchmark::State& state)
 {
     std::vector<std::unique_ptr<TParser>> ours;
@@ -106,15 +106,18 @@ void FormulaAgainstMuParser(benchmark::State& state)
         theirs.back()->DefineVar("x", &x);
         theirs.back()->SetExpr(expression.MuParser);
     }
-    double oursSeconds = 0;
-    double theirsSeconds = 0;
-    for (auto _ : state) {
-        for (std::size_t k = 0; k < ours.size(); ++k) {
-            oursSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(EvaluateOurs(*ours[k])); });
-            theirsSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(EvaluateMuParser(*theirs[k], x)); });
-        }
-    }
-    timing::ReportSideBySide(state, "ours", oursSeconds, "muparser", theirsSeconds);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass(
+            [&] {
+                for (auto& parser : ours)
+                    benchmark::DoNotOptimize(EvaluateOurs(*parser));
+            },
+            [&] {
+                for (auto& parser : theirs)
+                    benchmark::DoNotOptimize(EvaluateMuParser(*parser, x));
+            });
+    sideBySide.Report(state, "ours", "muparser");
 }
 BENCHMARK(FormulaAgainstMuParser)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 

@@ -94,13 +94,10 @@ void BM_ConvertAgainstSplit(benchmark::State& state)
 {
     const QString& text = Drawing();
     frezik::TConversionOptions options;
-    double convertSeconds = 0;
-    double splitSeconds = 0;
-    for (auto _ : state) {
-        convertSeconds += kredix::timing::SecondsOf([&] { Convert(text, options); });
-        splitSeconds += kredix::timing::SecondsOf([&] { SplitLines(text); });
-    }
-    kredix::timing::ReportSideBySide(state, "convert", convertSeconds, "split", splitSeconds);
+    kredix::timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { Convert(text, options); }, [&] { SplitLines(text); });
+    sideBySide.Report(state, "convert", "split");
 }
 BENCHMARK(BM_ConvertAgainstSplit)->Unit(benchmark::kMillisecond)->MinTime(kredix::timing::kSideBySideSeconds);
 

@@ -209,13 +209,11 @@ void ExportAgainstFloor(benchmark::State& state)
         state.SkipWithError("the export and the floor wrote different bytes");
         return;
     }
-    double exportSeconds = 0;
-    double floorSeconds = 0;
-    for (auto _ : state) {
-        exportSeconds += timing::SecondsOf([&] { WriteExport(setup.Figures, setup.ExportPath); });
-        floorSeconds += timing::SecondsOf([&] { WriteFloor(setup.Plain, setup.FloorPath); });
-    }
-    timing::ReportSideBySide(state, "export", exportSeconds, "floor", floorSeconds);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { WriteExport(setup.Figures, setup.ExportPath); },
+                        [&] { WriteFloor(setup.Plain, setup.FloorPath); });
+    sideBySide.Report(state, "export", "floor");
     state.counters["bytes"] = double(ReadAll(setup.FloorPath).size());
 }
 BENCHMARK(ExportAgainstFloor)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 // Makrolin beside Lua 5.4 (when it is installed) on the same four jobs: naive recursive fib(32),
 // a loop of 10,000,000 additions, joining 100,000 one-byte pieces to one text, and compiling a
 // generated text of 100,000 statements. The programs run on the register machine as the script
-// component runs them; Lua runs the same programs in one state. MakrolinAgainstLua runs every job
-// in both languages in each iteration and reports Makrolin's time over Lua's per job.
+// component runs them; Lua runs the same programs in one state. The <job>AgainstLua benchmarks run
+// a job in both languages in each iteration and report Makrolin's time over Lua's.
 
 #include "bench/main/SideBySide.h"
 #include "macro/ECompilerError.h"
@@ -235,36 +235,55 @@ void BM_Lua_Compile100kStatements(benchmark::State& state)
 }
 BENCHMARK(BM_Lua_Compile100kStatements)->Unit(benchmark::kMillisecond);
 
-// The four jobs in both languages in each iteration: <job>_per_lua is Makrolin's time over Lua's.
-void BM_MakrolinAgainstLua(benchmark::State& state)
+// Makrolin's job and Lua's one after the other in each iteration: <job>_per_lua is the median of
+// Makrolin's time over Lua's.
+template <typename Makrolin, typename Lua>
+void AgainstLua(benchmark::State& state, const std::string& job, Makrolin makrolin, Lua lua)
+{
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass(makrolin, lua);
+    sideBySide.Report(state, job, "lua", job + "_per_lua");
+}
+
+void BM_Fib32AgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kFib);
+    TLuaScript lua(kLuaFib);
+    AgainstLua(
+        state, "fib32", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Fib32AgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Loop10MAgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kLoop);
+    TLuaScript lua(kLuaLoop);
+    AgainstLua(
+        state, "loop10m", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Loop10MAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Concat100kAgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kConcat);
+    TLuaScript lua(kLuaConcat);
+    AgainstLua(
+        state, "concat100k", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Concat100kAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Compile100kAgainstLua(benchmark::State& state)
 {
     RegisterBenchRoutine();
-    TCompiledScript fib(kFib);
-    TCompiledScript loop(kLoop);
-    TCompiledScript concat(kConcat);
-    TLuaScript luaFib(kLuaFib);
-    TLuaScript luaLoop(kLuaLoop);
-    TLuaScript luaConcat(kLuaConcat);
     const std::string& text = GeneratedText();
     const std::string& luaText = GeneratedLua();
     lua_State* lua = luaL_newstate();
-    double seconds[4][2] = {};
-    for (auto _ : state) {
-        seconds[0][0] += timing::SecondsOf([&] { fib.Run(); });
-        seconds[0][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaFib.Run()); });
-        seconds[1][0] += timing::SecondsOf([&] { loop.Run(); });
-        seconds[1][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaLoop.Run()); });
-        seconds[2][0] += timing::SecondsOf([&] { concat.Run(); });
-        seconds[2][1] += timing::SecondsOf([&] { benchmark::DoNotOptimize(luaConcat.Run()); });
-        seconds[3][0] += timing::SecondsOf([&] { CompileMakrolin(text); });
-        seconds[3][1] += timing::SecondsOf([&] { CompileLua(lua, luaText, state); });
-    }
+    AgainstLua(
+        state, "compile100k", [&] { CompileMakrolin(text); }, [&] { CompileLua(lua, luaText, state); });
     lua_close(lua);
-    const char* const jobs[] = {"fib32", "loop10m", "concat100k", "compile100k"};
-    for (int job = 0; job < 4; ++job)
-        timing::ReportSideBySide(state, jobs[job], seconds[job][0], std::string("lua_") + jobs[job], seconds[job][1]);
 }
-BENCHMARK(BM_MakrolinAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+BENCHMARK(BM_Compile100kAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 #endif
 

@@ -97,19 +97,17 @@ void ReadRecords(benchmark::State& state)
 }
 BENCHMARK(ReadRecords)->Unit(benchmark::kMillisecond);
 
-// One write and one read of the same records per iteration; the counters give each side's
-// milliseconds per pass and write_per_read, the writer's time over the reader's.
+// One write and one read of the same records per iteration; the counters give each side's median
+// milliseconds per pass and write_per_read, the median of the writer's time over the reader's.
 void WriteAgainstRead(benchmark::State& state)
 {
     const std::vector<QString> names = FigureNames();
     const QByteArray bytes = WriteDrawing(names);
-    double writeSeconds = 0;
-    double readSeconds = 0;
-    for (auto _ : state) {
-        writeSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(WriteDrawing(names)); });
-        readSeconds += timing::SecondsOf([&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
-    }
-    timing::ReportSideBySide(state, "write", writeSeconds, "read", readSeconds);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { benchmark::DoNotOptimize(WriteDrawing(names)); },
+                        [&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
+    sideBySide.Report(state, "write", "read");
 }
 BENCHMARK(WriteAgainstRead)->Unit(benchmark::kMillisecond);
 
