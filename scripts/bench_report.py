@@ -86,7 +86,10 @@ def goal_parts(goal):
 
 
 def met(value, goal):
-    op, limit, _ = goal_parts(goal)
+    """Judged on the value as shown (two decimals of a ratio): the run cannot tell finer apart."""
+    op, limit, unit = goal_parts(goal)
+    if unit == "x":
+        value = round(value, 2)
     return value <= limit if op == "<=" else value < limit
 
 
