@@ -46,6 +46,11 @@ def read_runs(folder, program):
         return None
 
 
+def programs_in(folder):
+    names = os.listdir(folder) if os.path.isdir(folder) else []
+    return [n[len("bench_"):-len(".json")] for n in names if n.startswith("bench_") and n.endswith(".json")]
+
+
 def run_of(runs, benchmark):
     """The benchmark's run: the median of its repetitions where there are any, else its one run."""
     def name(run):
@@ -131,8 +136,9 @@ def table(rows, with_against):
         cells = [row["measured"]]
         if with_against:
             cells.append(row["against"])
-        cells += [shown_value(row["value"], unit), shown_goal(row["goal"]), verdict(row["value"], row["goal"], row["problem"]),
-                  row["issue"], f"bench_{row['program']} {row['counter']}"]
+        cells += [shown_value(row["value"], unit), shown_goal(row["goal"]),
+                  verdict(row["value"], row["goal"], row["problem"]), row["issue"],
+                  f"bench_{row['program']} {row['counter']}"]
         lines.append("| " + " | ".join(cells) + " |")
     return lines
 
@@ -150,13 +156,18 @@ def report(goals_path, folder):
             row["value"], row["problem"] = find_value(runs, row)
     ratios = [r for r in rows if unit_of(r["goal"]) == "x"]
     absolute = [r for r in rows if unit_of(r["goal"]) != "x"]
-    lines = ["Ratios, each measured side by side with its peer or floor in one run (ours over theirs; lower is better):",
-             ""]
+    lines = ["Ratios, each measured side by side with its peer or floor in one run",
+             "(ours over theirs; lower is better):", ""]
     lines += table(ratios, True)
     if absolute:
         lines += ["", "Goals the issues set in absolute units (these depend on the machine):", ""]
         lines += table(absolute, False)
-    missed = [r for r in rows if r["value"] is not None and r["goal"] != "-" and not met(r["value"], r["goal"])]
+    others = sorted(set(programs_in(folder)) - {r["program"] for r in rows})
+    if others:
+        names = ", ".join(f"bench_{p}" for p in others)
+        lines += ["", f"Timed alone, with no peer or ratio asked for: {names}."]
+    judged = [r for r in rows if r["value"] is not None and r["goal"] != "-"]
+    missed = [r for r in judged if not met(r["value"], r["goal"])]
     unmeasured = [r for r in rows if r["value"] is None]
     lines += ["", f"{len(rows) - len(unmeasured)} of {len(rows)} rows measured; {len(missed)} goals not met."]
     return lines
@@ -173,8 +184,9 @@ def write_results(path, lines):
     now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     load = ", ".join(f"{x:.1f}" for x in os.getloadavg())
     text = ["# Benchmark results", "",
-            "The table that `make bench` printed last (written by `scripts/bench_report.py`; the goals are in",
-            "`bench/goals.tsv`).", "",
+            "The table that `make bench` printed last, written by `scripts/bench_report.py` from the",
+            "programs' JSON output; the goals are declared in `bench/goals.tsv`. Each ratio is the median",
+            "of the ratios of the repetitions (BENCH_REPETITIONS, 3 by default).", "",
             f"- Date: {now}",
             f"- Cores: {core_count()} (`nproc`); load average at the end of the run: {load}",
             ""] + lines
@@ -183,7 +195,7 @@ def write_results(path, lines):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description="The table of benchmark ratios against their goals.")
     parser.add_argument("goals")
     parser.add_argument("folder")
     parser.add_argument("--results")
