@@ -2,7 +2,8 @@
 // 100,000 lines drawn on an empty drawing three ways: a Makrolin loop calling "Linia", a
 // generated macro text of one "line(...);" statement per line (compiled and run, as an import
 // does), and the floor: 100,000 calls of the drawing's line factory from C++ with its defaults.
-// MacrosAgainstFloor runs the three in each iteration and reports each macro's time over the floor's.
+// MacrosAgainstFloor runs each macro and the floor after it in each iteration and reports the
+// macro's time over the floor's.
 
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TDrawingDocument.h"
