@@ -1,7 +1,6 @@
 # Entry points: `make run` starts Kdraw, `make test` builds and runs every test and a short run
-# of each fuzz target, `make bench` runs the benchmarks and prints their ratios against the goals,
-# `make fuzz` fuzzes every reader for FUZZ_SECONDS each. Each installs the Debian packages it
-# needs first (as root).
+# of each fuzz target, `make bench` runs the benchmarks, `make fuzz` fuzzes every reader for
+# FUZZ_SECONDS each. Each installs the Debian packages it needs first (as root).
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
@@ -49,12 +48,6 @@ fuzz-smoke: fuzz-build
 fuzz: fuzz-build
 	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
 
-# Each benchmark program runs BENCH_REPETITIONS times and writes its results as JSON; the run ends
-# with one table of every ratio (the median of the repetitions) beside the goal its issue set
-# (bench/goals.tsv), kept in bench/RESULTS.md.
-BENCH_RESULTS = build/bench/results
-BENCH_REPETITIONS ?= 3
-
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKREDIX_TESTS=OFF -DKREDIX_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
@@ -65,3 +58,9 @@ bench: deps
 			--benchmark_out=$(BENCH_RESULTS)/$$(basename $$b).json || echo "!! $$b failed"; done
 	@echo
 	@python3 scripts/bench_report.py bench/goals.tsv $(BENCH_RESULTS) --results bench/RESULTS.md
+
+# `make bench` runs each benchmark program BENCH_REPETITIONS times, each writing its results as
+# JSON into BENCH_RESULTS, and ends with one table of every ratio (the median of the repetitions)
+# beside the goal its issue set (bench/goals.tsv), kept in bench/RESULTS.md.
+BENCH_RESULTS = build/bench/results
+BENCH_REPETITIONS ?= 3
