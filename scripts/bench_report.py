@@ -180,15 +180,35 @@ def core_count():
         return os.cpu_count()
 
 
-def write_results(path, lines):
-    now = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
-    load = ", ".join(f"{x:.1f}" for x in os.getloadavg())
+def run_context(folder):
+    """The date the run's last program started (UTC) and the range of the one-minute load average
+    seen as each program started, from the programs' JSON."""
+    dates, loads = [], []
+    for program in programs_in(folder):
+        try:
+            with open(os.path.join(folder, f"bench_{program}.json"), encoding="utf-8") as f:
+                context = json.load(f).get("context", {})
+        except (OSError, ValueError):
+            continue
+        if "date" in context:
+            dates.append(datetime.datetime.fromisoformat(context["date"]).astimezone(datetime.timezone.utc))
+        if context.get("load_avg"):
+            loads.append(context["load_avg"][0])
+    date = max(dates) if dates else datetime.datetime.now(datetime.timezone.utc)
+    return date.strftime("%Y-%m-%d %H:%M UTC"), loads
+
+
+def write_results(path, folder, lines):
+    date, loads = run_context(folder)
+    load = ""
+    if loads:
+        load = f"; one-minute load average {min(loads):.1f} to {max(loads):.1f} as the programs started"
     text = ["# Benchmark results", "",
             "The table that `make bench` printed last, written by `scripts/bench_report.py` from the",
             "programs' JSON output; the goals are declared in `bench/goals.tsv`. Each ratio is the median",
             "of the ratios of the repetitions (BENCH_REPETITIONS, 3 by default).", "",
-            f"- Date: {now}",
-            f"- Cores: {core_count()} (`nproc`); load average at the end of the run: {load}",
+            f"- Date: {date}",
+            f"- Cores: {core_count()} (`nproc`){load}",
             ""] + lines
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(text) + "\n")
@@ -203,7 +223,7 @@ def main():
     lines = report(args.goals, args.folder)
     print("\n".join(lines))
     if args.results:
-        write_results(args.results, lines)
+        write_results(args.results, args.folder, lines)
 
 
 if __name__ == "__main__":
