@@ -111,7 +111,7 @@ TEST_F(EndToEnd, EveryDialogHasATitleAndSpeaksPolish)
 {
     static const QRegularExpression english(
         QStringLiteral("\\[&?(Open|Save|Cancel|Yes|No|Close|Apply|&?Undo|&?Redo|Cu&?t|&?Copy|&?Paste|Delete|Select "
-                       "All)\\]|Look in|File name|Files of type"));
+                       "All)(\t[^\\]]*)?\\]|Look in|File name|Files of type"));
     int dialogs = 0;
     for (const QString& line : KdrawLog() + FRun->DriverLog(QStringLiteral("frezik"))) {
         if (!line.startsWith(QStringLiteral("dialog ")) && !line.startsWith(QStringLiteral("menu ")))
