@@ -17,7 +17,7 @@ namespace kredix::e2e {
 
 namespace {
 
-// Bounds of one kdraw run: under the sanitizers on two cores a run takes well under a minute.
+// Bound of one kdraw run: under the sanitizers on two cores a run takes some ten seconds.
 constexpr int kKdrawMilliseconds = 240000;
 
 bool CopyExecutable(const QString& from, const QString& to)

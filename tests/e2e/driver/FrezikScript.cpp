@@ -64,7 +64,7 @@ bool WaitForGcode(QWidget* window, QAction* save)
             }
             return steady.elapsed() > 1000;
         },
-        180000);
+        100000);
 }
 
 } // namespace

@@ -335,10 +335,9 @@ void RunKdrawSecond(const TDriverPaths& paths)
     Log(QStringLiteral("ok exported"));
 
     // The hand-off: the converter starts from the program folder and writes the G-code.
-    const QString gcode = out + QStringLiteral("frezik.nc");
     Press(QStringLiteral("CNCButton"), QStringLiteral("KonwertujPLTCNC1"));
     WaitForDialogs(QStringLiteral("hand-off"), 10000);
-    Check(WaitFor([&] { return QFileInfo::exists(out + QStringLiteral("frezik.done")); }, 240000),
+    Check(WaitFor([&] { return QFileInfo::exists(out + QStringLiteral("frezik.done")); }, 120000),
           QStringLiteral("converter wrote its G-code"));
     gWindow->activateWindow();
     Check(QTest::qWaitForWindowActive(gWindow), QStringLiteral("window active again"));
