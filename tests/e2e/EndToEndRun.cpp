@@ -90,7 +90,7 @@ TEndToEndRun::TEndToEndRun()
 bool TEndToEndRun::PrepareFolders()
 {
     const QDir root(FRoot.path());
-    for (const char* folder : {"program/makra", "program/addons", "output", "home", "runtime"}) {
+    for (const char* folder : {"program/makra", "program/addons", "output", "home", "runtime", "sanitizer"}) {
         if (!root.mkpath(QString::fromLatin1(folder)))
             return false;
     }
@@ -116,8 +116,14 @@ TProcessResult TEndToEndRun::RunKdraw(const QString& run)
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KREDIX_E2E_DRIVER));
     // The driver is loaded ahead of the sanitizer's run-time, which then must not insist on
     // coming first.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    // Reports of the sanitizers go to files, so that the converter's are seen too.
+    const QString reports = FRoot.filePath(QStringLiteral("sanitizer/"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                           + QStringLiteral(":verify_asan_link_order=0:log_path=")
+                                                           + reports + QStringLiteral("asan"));
+    environment.insert(QStringLiteral("UBSAN_OPTIONS"), environment.value(QStringLiteral("UBSAN_OPTIONS"))
+                                                            + QStringLiteral(":log_path=") + reports
+                                                            + QStringLiteral("ubsan"));
     // Its own settings, runtime folder (the single-copy lock) and home: nothing is shared with
     // other programs running at the same time.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRoot.filePath(QStringLiteral("runtime")));
@@ -168,6 +174,18 @@ bool TEndToEndRun::Run()
     Second = RunKdraw(QStringLiteral("second"));
     EndConverter();
     return true;
+}
+
+QString TEndToEndRun::SanitizerReports() const
+{
+    QString reports;
+    const QDir folder(FRoot.filePath(QStringLiteral("sanitizer")));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            reports += name + QLatin1Char('\n') + QString::fromUtf8(file.readAll());
+    }
+    return reports;
 }
 
 QStringList TEndToEndRun::DriverLog(const QString& program) const

@@ -31,6 +31,9 @@ public:
     QString OutputFile(const QString& name) const { return FOutput + QLatin1Char('/') + name; }
     // The driver's log of a program ("kdraw" holds both runs).
     QStringList DriverLog(const QString& program) const;
+    // What AddressSanitizer and UndefinedBehaviorSanitizer reported in any of the processes
+    // (errors and leaks), empty when nothing.
+    QString SanitizerReports() const;
 
     TProcessResult First;
     TProcessResult Second;

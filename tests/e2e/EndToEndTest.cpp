@@ -98,6 +98,7 @@ TEST_F(EndToEnd, BothProgramsPlayTheirScriptsAndEndCleanly)
         EXPECT_EQ(run->ExitCode, 0) << run->Output.toStdString();
     }
     EXPECT_FALSE(FRun->ConverterKilled) << "the converter did not quit";
+    EXPECT_EQ(FRun->SanitizerReports(), QString()) << FRun->SanitizerReports().toStdString();
     const QStringList kdraw = KdrawLog();
     const QStringList frezik = FRun->DriverLog(QStringLiteral("frezik"));
     EXPECT_EQ(kdraw.count(QStringLiteral("done")), 2) << kdraw.join(u'\n').toStdString();
