@@ -3,12 +3,14 @@
 #include "tests/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <sys/types.h>
@@ -17,8 +19,10 @@ namespace kredix::e2e {
 
 namespace {
 
-// Bound of one kdraw run: under the sanitizers on two cores a run takes some ten seconds.
-constexpr int kKdrawMilliseconds = 240000;
+// Bound of one kdraw run: under the sanitizers on two cores a run takes some ten seconds. A
+// driver that has not started its log within the shorter bound is not there to end the run.
+constexpr int kKdrawMilliseconds = 180000;
+constexpr int kDriverStartMilliseconds = 60000;
 
 bool CopyExecutable(const QString& from, const QString& to)
 {
@@ -109,6 +113,22 @@ bool TEndToEndRun::PrepareFolders()
                         kredix::test::ReadFixture(QStringLiteral("import/colors.hp")));
 }
 
+bool TEndToEndRun::WaitForKdraw(QProcess& process, const QString& run) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString started = QStringLiteral("start kdraw ") + run;
+    while (!process.waitForFinished(500)) {
+        if (clock.elapsed() > kKdrawMilliseconds)
+            return false;
+        const bool driverStarted = std::ranges::any_of(DriverLog(QStringLiteral("kdraw")),
+                                                       [&](const QString& line) { return line.startsWith(started); });
+        if (!driverStarted && clock.elapsed() > kDriverStartMilliseconds)
+            return false;
+    }
+    return true;
+}
+
 TProcessResult TEndToEndRun::RunKdraw(const QString& run)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -139,7 +159,7 @@ TProcessResult TEndToEndRun::RunKdraw(const QString& run)
     TProcessResult result;
     if (!process.waitForStarted(30000))
         return result;
-    result.Finished = process.waitForFinished(kKdrawMilliseconds);
+    result.Finished = WaitForKdraw(process, run);
     if (!result.Finished) {
         process.kill();
         process.waitForFinished(10000);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QProcess;
+
 namespace kredix::e2e {
 
 struct TProcessResult {
@@ -43,6 +45,9 @@ public:
 private:
     bool PrepareFolders();
     TProcessResult RunKdraw(const QString& run);
+    // Waits for kdraw to end by itself; false when it overran its bound or its driver never
+    // started.
+    bool WaitForKdraw(QProcess& process, const QString& run) const;
     // Ends a converter the driver started and that has not ended by itself.
     void EndConverter();
 
