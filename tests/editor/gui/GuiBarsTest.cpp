@@ -294,3 +294,36 @@ TEST_F(GuiEditors, TopLevelMenuEntriesOnlyOpenTheirSubmenus)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+TEST_F(GuiEditors, AListWithoutAButtonIgnoresItsClickAndABarForgetsADeadEditor)
+{
+    auto* list = Make<TCommandList>(TGuiCommandClass::ccCommandList, QStringLiteral("Lista"), 0);
+    list->AddItem(Make(TGuiCommandClass::ccVantraCommand, QStringLiteral("Wszystko"), dcSelectAll), false);
+    InMenu(list);
+    Build();
+    const TEditorSnapshot before = Snapshot(E);
+    list->Execute(nullptr);
+    EXPECT_EQ(list->PopupMenu(), nullptr);
+    EXPECT_EQ(Snapshot(E), before);
+
+    struct TCountingBar : TBarBase {
+        void CadChanged(TLumera* editor) override { Changes.push_back(editor); }
+        void UpdateControls() override { ++Updates; }
+        std::vector<TLumera*> Changes;
+        int Updates = 0;
+    } bar;
+    auto editor = std::make_unique<TLumera>();
+    bar.SetCadControl(editor.get());
+    EXPECT_EQ(bar.Updates, 1);
+    editor.reset();
+    EXPECT_EQ(bar.CadControl(), nullptr);
+    bar.SetCadControl(nullptr);
+    EXPECT_EQ(bar.Updates, 1);
+    EXPECT_EQ(bar.Changes.size(), 2u);
+}
+
+} // namespace
+} // namespace kredix::test

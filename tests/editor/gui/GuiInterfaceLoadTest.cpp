@@ -9,6 +9,7 @@
 #include "editor/gui/GuiDefinitionFile.h"
 #include "editor/gui/TGuiDefinitionWriter.h"
 #include "editor/gui/bars/TBarBase.h"
+#include "editor/gui/commands/TLMOptionsCommand.h"
 #include "editor/gui/commands/TToolCommand.h"
 #include "tests/TestSupport.h"
 #include "tests/editor/gui/GuiFileBytes.h"
@@ -295,6 +296,55 @@ TEST_F(Loading, ACommandListNeverHoldsItself)
         EXPECT_EQ(error.Fault(), TGuiFault::gfListCycle);
     }
     EXPECT_EQ(Gui.SaveToStream(), before);
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+TEST_F(Loading, ADefinitionTheFileCannotHoldIsNotSavedAndTheOldFileStays)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gui.dat"));
+    Gui.LoadFromStream(ReadFixture(QStringLiteral("gui/all-classes.gui")));
+    Gui.SetContentFileName(path);
+    Gui.WriteContentFile();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    for (int i = 0; i < 256; ++i)
+        Gui.AddToolbar(QStringLiteral("Pasek"));
+    try {
+        Gui.WriteContentFile();
+        FAIL() << "256 toolbars were saved";
+    } catch (const EGuiDefinitionError& error) {
+        EXPECT_EQ(error.Fault(), TGuiFault::gfTooMany);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+}
+
+TEST_F(Loading, AnOptionsCommandMissingPicturesIsSavedWithBlankOnes)
+{
+    auto* options = Make<TLMOptionsCommand>(TGuiCommandClass::ccOptionsCommand, QStringLiteral("Opcje"), dcArcStyle);
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    options->SetOptions({picture}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    OnBar(options);
+
+    Gui.LoadFromStream(Gui.SaveToStream());
+
+    auto* loaded = dynamic_cast<TLMOptionsCommand*>(Gui.FindCommand(QStringLiteral("Opcje")));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->Pictures().size(), 3u);
+    EXPECT_EQ(loaded->Pictures()[2].size(), QSize(24, 16));
+    EXPECT_EQ(loaded->Texts().size(), 3);
+    ASSERT_EQ(Gui.Toolbars().size(), 1u);
+    EXPECT_EQ(Gui.Toolbars()[0]->Items.size(), 1u);
 }
 
 } // namespace
