@@ -163,18 +163,27 @@ bool TVantraCommand::Silenced(F call)
     return true;
 }
 
+namespace detail {
+
+// Calls work with the arguments when it takes them, else without any.
+template <typename F, typename... A>
+void CallWithArgumentsItTakes(const F& work, A&&... args)
+{
+    if constexpr (std::is_invocable_v<const F&, A...>)
+        work(std::forward<A>(args)...);
+    else
+        work();
+}
+
+} // namespace detail
+
 template <typename F>
 auto TVantraCommand::WhileAlive(F work) const
 {
     return [alive = AliveToken(), work = std::move(work)](auto&&... args) {
         if (alive.expired())
             return;
-        GuardedCall([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                work(std::forward<decltype(args)>(args)...);
-            else
-                work();
-        });
+        GuardedCall([&] { detail::CallWithArgumentsItTakes(work, std::forward<decltype(args)>(args)...); });
     };
 }
 
