@@ -82,8 +82,9 @@ TEST_P(ControlSizes, FollowWhatTheControlShows)
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->width(),
               row.Want.width() + (row.AddsCaption ? CaptionWidth(QString::fromUtf8(row.Caption)) : 0));
-    if (row.Want.height() >= 0)
+    if (row.Want.height() >= 0) {
         EXPECT_EQ(control->height(), row.Want.height());
+    }
     if (row.WantTextX >= 0) {
         auto* button = qobject_cast<TCommandButton*>(control);
         ASSERT_NE(button, nullptr);
