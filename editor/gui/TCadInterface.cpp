@@ -141,10 +141,14 @@ void TCadInterface::CommandsWithCode(int code, std::vector<TVantraCommand*>& lis
 
 void TCadInterface::RemoveFromLists(TVantraCommand* command)
 {
-    for (const std::unique_ptr<TVantraCommand>& other : FCommands)
-        if (auto* list = dynamic_cast<TCommandList*>(other.get()))
-            while (list->RemoveMember(command)) {
-            }
+    for (const std::unique_ptr<TVantraCommand>& other : FCommands) {
+        auto* list = dynamic_cast<TCommandList*>(other.get());
+        if (list == nullptr || !list->RemoveMember(command))
+            continue;
+        while (list->RemoveMember(command)) {
+        }
+        list->RefreshMenus();
+    }
 }
 
 void TCadInterface::RemoveCommand(TVantraCommand* command)

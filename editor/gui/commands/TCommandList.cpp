@@ -51,7 +51,6 @@ TCommandInstance* TCommandList::AddItem(TVantraCommand* command, bool beginGroup
     std::unique_ptr<TCommandInstance> item = command->CreateInstance();
     item->BeginGroup = beginGroup;
     FItems.push_back(std::move(item));
-    RefreshMenus();
     return FItems.back().get();
 }
 
@@ -64,7 +63,6 @@ bool TCommandList::RemoveMember(TVantraCommand* command)
     FMembers.erase(at);
     if (index < static_cast<std::ptrdiff_t>(FItems.size()))
         FItems.erase(FItems.begin() + index);
-    RefreshMenus();
     return true;
 }
 

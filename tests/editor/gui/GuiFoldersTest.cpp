@@ -191,6 +191,33 @@ TEST_F(Folders, APluginThatWentLeavesNoVerbButtonOrMenuEntry)
     Gui.SaveToStream();
 }
 
+TEST_F(Folders, ABuiltListShowsThePluginsVerbsAfterTheyChanged)
+{
+    QTemporaryDir before;
+    QTemporaryDir after;
+    Install(before, {{"alpha", "alfa"}});
+    Install(after, {{"beta", "alfa"}});
+    E.SetPluginDirectory(FolderOf(before));
+    TCommandList* list = List(QStringLiteral("alfa"));
+    TVantraCommand* shared = list->Members()[1];
+    OnBar(list);
+    Build();
+    ASSERT_EQ(list->PopupMenu()->actions().size(), 2);
+
+    E.SetPluginDirectory(FolderOf(after));
+    FlushDeletions();
+
+    EXPECT_EQ(NamesOf(list->Members()), (QStringList{QStringLiteral("Wspolny"), QStringLiteral("Kolo")}));
+    EXPECT_EQ(list->Members()[0], shared) << "a verb that stays keeps its command";
+    EXPECT_EQ(shared->Number(), 1001);
+    QStringList shown;
+    for (QAction* entry : list->PopupMenu()->actions())
+        shown << entry->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Wspolny"), QStringLiteral("Kolo")}));
+    list->PopupMenu()->actions().back()->trigger();
+    EXPECT_EQ(gVerbRuns, (std::vector<std::pair<QString, int>>{{QStringLiteral("beta"), 1}}));
+}
+
 TEST_F(Folders, VerbsPastTheNumberedOnesGetNoCommand)
 {
     QTemporaryDir plugins;
