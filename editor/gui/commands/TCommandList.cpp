@@ -17,8 +17,7 @@ namespace kredix {
 TCommandList::~TCommandList()
 {
     FItems.clear();
-    if (FPopupMenu != nullptr)
-        FPopupMenu->deleteLater();
+    TCommandInstance::Dispose(FPopupMenu.data());
 }
 
 bool TCommandList::Reaches(const TCommandList* list) const
@@ -141,7 +140,7 @@ QAction* TCommandList::CreateMenuItem(QObject* owner, TCommandInstance& instance
     auto* item = new TCommandmenuItem(instance.Caption, instance.Glyph, owner);
     auto* submenu = new QMenu(qobject_cast<QWidget*>(owner));
     UseCommandMenuStyle(submenu);
-    QObject::connect(item, &QObject::destroyed, submenu, &QObject::deleteLater);
+    QObject::connect(item, &QObject::destroyed, submenu, [submenu] { TCommandInstance::Dispose(submenu); });
     FillMenu(submenu);
     item->setMenu(submenu);
     item->setEnabled(Enabled());

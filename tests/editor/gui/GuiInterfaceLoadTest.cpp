@@ -135,17 +135,20 @@ TEST_F(Loading, AReloadReplacesTheBarsInsteadOfLeavingEmptyOnes)
         EXPECT_FALSE(bar->actions().isEmpty());
 }
 
-// After the commands went, every menu item and button that showed them is out of every menu and
-// bar, and a click that still reaches one runs nothing.
+// After the commands went, every menu item and button that showed them is gone, or, while it
+// waits for the event loop to delete it, out of every menu and bar, and a click on it runs nothing.
 void ExpectNothingLeft(const std::vector<QPointer<QAction>>& items, const std::vector<QPointer<QWidget>>& controls,
                        const int& customCommands)
 {
     for (const QPointer<QAction>& item : items) {
-        ASSERT_NE(item, nullptr) << "deleted before the event loop ran";
+        if (item == nullptr)
+            continue;
         EXPECT_TRUE(item->associatedObjects().isEmpty());
         item->trigger();
     }
     for (const QPointer<QWidget>& control : controls) {
+        if (control == nullptr)
+            continue;
         EXPECT_FALSE(control->isVisible());
         if (auto* button = qobject_cast<QAbstractButton*>(control.data()))
             button->click();
@@ -158,18 +161,28 @@ void ExpectNothingLeft(const std::vector<QPointer<QAction>>& items, const std::v
         EXPECT_EQ(control, nullptr);
 }
 
+// The ways a command goes: removed, the definition disabled or reloaded, and disabled by the
+// command's own click (its button is then the sender of the signal being handled).
 TEST_F(Loading, NoMenuItemOrButtonOfAFreedCommandStaysBehind)
 {
-    for (int way = 0; way < 3; ++way) {
+    for (int way = 0; way < 4; ++way) {
         SCOPED_TRACE(way);
         int customCommands = 0;
-        E.OnCustomCommand = [&](QObject*, const QString&) { ++customCommands; };
+        bool disableOnClick = way == 3;
+        E.OnCustomCommand = [&](QObject*, const QString&) {
+            if (!disableOnClick) {
+                ++customCommands;
+                return;
+            }
+            disableOnClick = false;
+            Gui.SetEnabled(false);
+        };
         TVantraCommand* custom = Make(TGuiCommandClass::ccVantraCommand, QStringLiteral("Własne"), -1);
         InMenu(custom);
         auto* list = Make<TCommandList>(TGuiCommandClass::ccCommandList, QStringLiteral("Lista"), 0);
         list->AddItem(custom, true);
         OnBar(list);
-        OnBar(custom);
+        TCommandInstance* button = OnBar(custom);
         Build();
         std::vector<QPointer<QAction>> items;
         std::vector<QPointer<QWidget>> controls;
@@ -186,8 +199,13 @@ TEST_F(Loading, NoMenuItemOrButtonOfAFreedCommandStaysBehind)
             Gui.RemoveCommand(custom);
         else if (way == 1)
             Gui.SetEnabled(false);
-        else
+        else if (way == 2)
             Gui.LoadFromStream(ReadFixture(QStringLiteral("gui/missing-command.gui")));
+        else
+            QTest::mouseClick(button->Control(), Qt::LeftButton);
+        if (way == 3) {
+            EXPECT_NE(controls.front(), nullptr) << "the clicked button is deleted only by the event loop";
+        }
         ExpectNothingLeft(items, controls, customCommands);
         Gui.Clear();
         Gui.SetEnabled(true);
