@@ -328,3 +328,28 @@ TEST_F(GuiEditors, AListWithoutAButtonIgnoresItsClickAndABarForgetsADeadEditor)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+TEST_F(GuiEditors, InstancesComeAndGoOnlyOnToolbarsThatExist)
+{
+    TVantraCommand* command = Make(TGuiCommandClass::ccVantraCommand, QStringLiteral("Polecenie"), 1);
+    EXPECT_EQ(Gui.AddInstance(0, command, false), nullptr);
+    EXPECT_TRUE(command->Instances().empty());
+    TCommandInstance* first = OnBar(command);
+    TCommandInstance* second = OnBar(command, true);
+    EXPECT_EQ(Gui.AddInstance(1, command, false), nullptr);
+    Build();
+    auto* bar = qobject_cast<QToolBar*>(Gui.Toolbars()[0]->Component.data());
+    ASSERT_EQ(bar->actions().size(), 3);
+
+    Gui.RemoveInstance(5, second);
+    EXPECT_EQ(command->Instances().size(), 2u);
+    Gui.RemoveInstance(0, second);
+    EXPECT_EQ(command->Instances(), std::vector<TCommandInstance*>{first});
+    EXPECT_EQ(bar->actions(), QList<QAction*>{first->ControlPlace()});
+}
+
+} // namespace
+} // namespace kredix::test
