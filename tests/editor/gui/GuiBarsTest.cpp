@@ -15,6 +15,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 
 namespace kredix::test {
@@ -349,6 +350,42 @@ TEST_F(GuiEditors, InstancesComeAndGoOnlyOnToolbarsThatExist)
     Gui.RemoveInstance(0, second);
     EXPECT_EQ(command->Instances(), std::vector<TCommandInstance*>{first});
     EXPECT_EQ(bar->actions(), QList<QAction*>{first->ControlPlace()});
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A few pixels of what the items and buttons paint: the checked fill, the glyph grayed when
+// disabled, the colour swatch (the layer's colour shown red).
+TEST(CommandPainting, ItemsAndButtonsShowTheirState)
+{
+    QMenu menu;
+    TCommandmenuItem item(QStringLiteral("Otwórz"), Glyph(), &menu);
+    const QRect rect(0, 0, 120, 24);
+    const auto paint = [&](bool selected) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        item.DrawItem(painter, rect, selected, menu.palette());
+        return image;
+    };
+    EXPECT_EQ(paint(false).pixelColor(8, 9), QColor(Qt::blue)) << "the glyph at (3, 4)";
+    item.setCheckable(true);
+    item.setChecked(true);
+    EXPECT_EQ(paint(false).pixelColor(100, 12), QColor(230, 230, 230)) << "the checked fill";
+    item.setEnabled(false);
+    EXPECT_NE(paint(false).pixelColor(8, 9), QColor(Qt::blue)) << "a disabled glyph is grayed";
+
+    TColorCommandButton button;
+    button.setFixedSize(ColorButtonSize(false, 0));
+    button.SetColor(clLayerColor);
+    EXPECT_EQ(button.grab().toImage().pixelColor(12, 14), QColor(Qt::red));
+    button.SetColor(0x00FF00);
+    EXPECT_EQ(button.grab().toImage().pixelColor(12, 14), QColor(Qt::green));
+    const QImage arrow = button.grab().toImage();
+    EXPECT_EQ(arrow.pixelColor(button.width() - 6, 9), QColor(Qt::black)) << "the drop arrow";
 }
 
 } // namespace
