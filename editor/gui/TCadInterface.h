@@ -39,6 +39,7 @@
 namespace kredix {
 
 class TGroupList;
+class TResizeWatcher;
 class TVantraCommand;
 
 // One toolbar or menu of a definition; its index in the definition's list is its number.
@@ -172,6 +173,8 @@ private:
     void PlaceOnBar(QWidget* bar, TCommandInstance& instance, int& position);
     void PlaceInContainer(QWidget* container, TCommandInstance& instance);
     void LayOutEmbedded(const TToolbarDef& definition);
+    // Lays the embedded rows out again whenever the container is resized.
+    void WatchContainer(QWidget* container);
 
     bool FEnabled = false;
     bool FCustomizable = false;
@@ -185,6 +188,7 @@ private:
     QPointer<QMainWindow> FHostForm;
     Qt::ToolBarArea FToolbarDock = Qt::TopToolBarArea;
     QPointer<QWidget> FEmbedContainer;
+    std::unique_ptr<TResizeWatcher> FContainerWatcher;
     QPointer<QMenuBar> FMenuBar; // the main menu the build made in the host window
 };
 

@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, ControlSizes, ::testing::ValuesIn(kSizeRows
 
 class Rows : public GuiEditors {
 public:
-    Rows() { Container.setFixedSize(400, 26); }
+    Rows()
+    {
+        Container.setFixedSize(400, 26);
+        Container.show();
+    }
 
     // Three commands, the second starting a group, on an embedded definition.
     TToolbarDef* Row(bool left)
@@ -140,6 +144,9 @@ TEST_F(Rows, ARightRowEndsAtTheContainersRightEdgeAndALeftRowStartsAtItsLeft)
     EXPECT_EQ(first.right() + 1, separator.left());
     EXPECT_EQ(items[0]->SeparatorWidget(), nullptr);
     EXPECT_TRUE(Host.findChildren<TBarBase*>().isEmpty()) << "an all-embedded definition docks no bar";
+    Container.setFixedSize(520, 26);
+    EXPECT_EQ(items[2]->Control()->geometry().right() + 1, 520) << "the row stays at the right edge";
+    EXPECT_EQ(items[1]->SeparatorWidget()->geometry().right() + 1, items[1]->Control()->x());
 
     Gui.Clear();
     TToolbarDef* left = Row(true);
