@@ -189,7 +189,7 @@ private:
     Qt::ToolBarArea FToolbarDock = Qt::TopToolBarArea;
     QPointer<QWidget> FEmbedContainer;
     std::unique_ptr<TResizeWatcher> FContainerWatcher;
-    QPointer<QMenuBar> FMenuBar; // the main menu the build made in the host window
+    QPointer<QMenuBar> FMenuBar; // the main menu a build made in the host window; later builds reuse it
 };
 
 } // namespace kredix
