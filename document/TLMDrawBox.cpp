@@ -316,10 +316,13 @@ void TLMDrawBox::SetScale(int value)
     StateChanged();
 }
 
+// The whole page fits, so no scroll bar will be shown: the page is measured against the client
+// area the surface fills without them, and fitting from a zoomed view with its scroll bars gives
+// the same scale as fitting again.
 void TLMDrawBox::ZoomFitToWindow()
 {
-    const double sx = RoundHalfEven(FSurface->width() / (kBaseZoom * FWorkWidth) * 100) - 1;
-    const double sy = RoundHalfEven(FSurface->height() / (kBaseZoom * FWorkHeight) * 100) - 1;
+    const double sx = RoundHalfEven(ClientBox()->width() / (kBaseZoom * FWorkWidth) * 100) - 1;
+    const double sy = RoundHalfEven(ClientBox()->height() / (kBaseZoom * FWorkHeight) * 100) - 1;
     SetScale(RoundHalfEven(std::min(sx, sy)));
 }
 

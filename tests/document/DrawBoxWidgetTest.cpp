@@ -103,7 +103,8 @@ TEST(DrawBoxWidget, FitAndZoomToRectFrameTheRequestedArea)
     box.SetWorkWidth(297);
     box.SetWorkHeight(210);
     box.ZoomFitToWindow();
-    const QSize surface = box.Surface()->size();
+    // The page is framed in the whole client area: once it fits, no scroll bar takes room.
+    const QSize surface = box.ClientBox()->size();
     const int sx = int(std::nearbyint(surface.width() / (4.0 * 297) * 100)) - 1;
     const int sy = int(std::nearbyint(surface.height() / (4.0 * 210) * 100)) - 1;
     EXPECT_EQ(box.Scale(), std::min(sx, sy));
@@ -130,6 +131,28 @@ TEST(DrawBoxWidget, FitAndZoomToRectFrameTheRequestedArea)
     box.WorldToScreen(x, y);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 5);
+}
+
+// "Show the page" from a zoomed view, whose scroll bars take room from the surface, frames the
+// page as it does from the page view itself.
+TEST(DrawBoxWidget, FitToWindowFromAZoomedViewGivesTheSameScale)
+{
+    TShownBox s;
+    TLMDrawBox& box = s.box;
+    box.SetWorkWidth(297);
+    box.SetWorkHeight(210);
+    box.ZoomFitToWindow();
+    QApplication::processEvents();
+    const int fitted = box.Scale();
+    box.ZoomToRect({40, 30, 60, 45});
+    QApplication::processEvents();
+    ASSERT_TRUE(box.HorzScrollBar()->isVisibleTo(&box) || box.VertScrollBar()->isVisibleTo(&box));
+    ASSERT_LT(box.Surface()->width(), box.ClientBox()->width());
+    box.ZoomFitToWindow();
+    EXPECT_EQ(box.Scale(), fitted);
+    QApplication::processEvents();
+    box.ZoomFitToWindow();
+    EXPECT_EQ(box.Scale(), fitted);
 }
 
 TEST(DrawBoxWidget, GuideDraggedFromRulerLandsUnsnapped)
