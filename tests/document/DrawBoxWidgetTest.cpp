@@ -78,6 +78,7 @@ TEST(DrawBoxWidget, PageIsShownWhereTheMappingSays)
     box.SetScale(400);
     ASSERT_TRUE(box.HorzBarVisible());
     box.HorzScrollBar()->SetPosition(300);
+    box.VertScrollBar()->SetPosition(0);
     QApplication::processEvents();
     EXPECT_EQ(box.PageLeft(), 5 - box.HorzScrollBar()->Position());
     x = 0;
@@ -153,6 +154,47 @@ TEST(DrawBoxWidget, FitToWindowFromAZoomedViewGivesTheSameScale)
     QApplication::processEvents();
     box.ZoomFitToWindow();
     EXPECT_EQ(box.Scale(), fitted);
+}
+
+// Zooming keeps what lies in the middle of the view there, from the whole page and from a
+// scrolled view alike; so does a resize.
+TEST(DrawBoxWidget, ZoomAndResizeKeepTheMiddleOfTheView)
+{
+    TShownBox s;
+    TLMDrawBox& box = s.box;
+    box.SetWorkWidth(297);
+    box.SetWorkHeight(210);
+    box.ZoomFitToWindow();
+    QApplication::processEvents();
+    const auto middle = [&box] {
+        double x = box.Surface()->width() / 2.0;
+        double y = box.Surface()->height() / 2.0;
+        box.ScreenToWorld(x, y);
+        return TDoublePoint{x, y};
+    };
+    const auto expectMiddle = [&](TDoublePoint want, const char* step) {
+        box.Refresh();
+        const TDoublePoint got = middle();
+        const double tolerance = 2.0 / box.ZoomFactor(); // two pixels
+        EXPECT_NEAR(got.X, want.X, tolerance) << step;
+        EXPECT_NEAR(got.Y, want.Y, tolerance) << step;
+    };
+    const TDoublePoint pageMiddle = middle();
+    box.SetScale(400);
+    QApplication::processEvents();
+    ASSERT_TRUE(box.HorzBarVisible() && box.VertBarVisible());
+    expectMiddle(pageMiddle, "zoomed in from the page");
+
+    box.HorzScrollBar()->SetPosition(box.HorzScrollBar()->Position() + 700);
+    box.VertScrollBar()->SetPosition(box.VertScrollBar()->Position() - 300);
+    box.Refresh();
+    const TDoublePoint scrolled = middle();
+    box.SetScale(250);
+    QApplication::processEvents();
+    expectMiddle(scrolled, "zoomed out from a scrolled view");
+    box.resize(700, 500);
+    QApplication::processEvents();
+    expectMiddle(scrolled, "resized");
 }
 
 TEST(DrawBoxWidget, GuideDraggedFromRulerLandsUnsnapped)
