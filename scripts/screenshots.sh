@@ -97,29 +97,29 @@ shot() {
 PIDS+=($!)
 KDRAW=$(wait_window '^Kredix')
 xdotool windowsize --sync "$KDRAW" $WIDTH $HEIGHT
-click 1200 160 # the first click activates the window, which then fits the page into it
+click 1090 344 # the first click activates the window, which then fits the page into it
 keys F3
 
 keys ctrl+F7 # Prostokąt: two clicks at opposite corners
-click 380 600
-click 700 750
-click 1428 327 # red fill from the palette (left button) for the selected rectangle
+click 489 667
+click 724 777
+click 1428 533 # red fill from the palette (left button) for the selected rectangle
 keys ctrl+F5 # Okrąg: the centre, then a point of the circle
-click 700 300
-click 790 360
-click 1428 199 3 # blue line (right button)
+click 724 447
+click 790 491
+click 1428 405 3 # blue line (right button)
 keys ctrl+F3 # Linia
-click 600 450
-click 900 520
+click 651 557
+click 870 608
 keys ctrl+F8 # Wielobok: every click adds a corner, the right button ends it
-click 300 200
-click 420 150
-click 520 260
-click 400 330 3
-drag 700 72 700 540  # a guide from the top ruler
-drag 140 500 560 500 # and one from the left ruler
+click 431 374
+click 519 337
+click 592 418
+click 504 469 3
+drag 724 276 724 623  # a guide from the top ruler
+drag 145 593 621 593 # and one from the left ruler
 keys ctrl+F1         # Selektor
-click 750 485        # selects the line
+click 761 582        # selects the line
 shot kdraw-rysunek
 
 # The menu "Narzędzia" with the tools and their keys, and its zoom submenu.
@@ -130,7 +130,7 @@ shot kdraw-menu
 xdotool key Escape Escape
 
 # --- The macro pane and the command line ------------------------------------------------------------
-click 452 34 # Makra
+click 833 63 # Makra
 PANE=$(wait_window '^Edytor makr$')
 xdotool windowmove --sync "$PANE" 900 90
 xdotool windowsize --sync "$PANE" 380 250
@@ -143,10 +143,10 @@ click 472 883  # the command line
 xdotool type --delay 20 'Prostokat(150, 20, 200, 50)'
 xdotool key Return
 shot kdraw-makra
-click 452 34 # Makra again hides the pane
+click 833 63 # Makra again hides the pane
 
 # --- The hand-off to Frezik and its 3-D preview -----------------------------------------------------
-click 1250 200     # an empty spot: the drawing takes the keys again
+click 1250 700     # an empty spot: the drawing takes the keys again
 keys ctrl+a ctrl+t # Zaznacz wszystko, Konwertuj do CNC
 FREZIK=$(wait_window '^Konwerter Frezik')
 xdotool windowsize --sync "$FREZIK" $WIDTH $HEIGHT
