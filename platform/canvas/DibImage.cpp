@@ -174,14 +174,30 @@ QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vecto
     }
 }
 
+// A row of 24-bit pixels (blue, green, red bytes): four pixels from three little-endian words at
+// a time, the rest one by one.
+void DecodeRow24(const uchar* row, QRgb* target, int width)
+{
+    constexpr QRgb opaque = 0xFF000000;
+    int x = 0;
+    for (; x + 4 <= width; x += 4, row += 12) {
+        const auto w0 = qFromLittleEndian<std::uint32_t>(row);
+        const auto w1 = qFromLittleEndian<std::uint32_t>(row + 4);
+        const auto w2 = qFromLittleEndian<std::uint32_t>(row + 8);
+        target[x] = opaque | (w0 & 0xFFFFFF);
+        target[x + 1] = opaque | (w0 >> 24) | ((w1 & 0xFFFF) << 8);
+        target[x + 2] = opaque | (w1 >> 16) | ((w2 & 0xFF) << 16);
+        target[x + 3] = opaque | (w2 >> 8);
+    }
+    for (; x < width; ++x, row += 3)
+        target[x] = qRgb(row[2], row[1], row[0]);
+}
+
 // One row of pixels; 24-bit rows, the most common, take the short way.
 void DecodeRow(const uchar* row, QRgb* target, const TDibLayout& layout, const std::vector<QRgb>& table)
 {
-    if (layout.BitCount == 24) {
-        for (int x = 0; x < layout.Width; ++x, row += 3)
-            target[x] = qRgb(row[2], row[1], row[0]);
-        return;
-    }
+    if (layout.BitCount == 24)
+        return DecodeRow24(row, target, layout.Width);
     for (int x = 0; x < layout.Width; ++x)
         target[x] = PixelAt(row, x, layout, table);
 }
@@ -201,10 +217,11 @@ QImage DibToImage(QByteArrayView info, QByteArrayView bits)
     const std::vector<QRgb> table = ReadColorTable(info, layout);
     const auto* data = reinterpret_cast<const uchar*>(bits.data());
     uchar* pixels = image.bits();
+    const qsizetype targetRowBytes = image.bytesPerLine();
     for (int y = 0; y < layout.Height; ++y) {
         const int sourceRow = layout.TopDown ? y : layout.Height - 1 - y;
         const uchar* row = data + std::uint64_t(sourceRow) * layout.RowBytes;
-        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + qsizetype(y) * image.bytesPerLine()), layout, table);
+        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + y * targetRowBytes), layout, table);
     }
     return image;
 }
