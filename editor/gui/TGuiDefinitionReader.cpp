@@ -153,7 +153,7 @@ private:
 
     void ReadGroups(TGuiDefinition& definition);
     void ReadCommands(TGuiDefinition& definition);
-    TGuiCommand ReadCommand(int index);
+    void ReadCommand(int index, TGuiCommand& command);
     void ReadToolFields(TGuiToolFields& tool);
     void ReadOptionsFields(TGuiOptionsFields& options);
     std::vector<TPendingItem> ReadListItems();
@@ -308,21 +308,20 @@ void TReader::ReadCommands(TGuiDefinition& definition)
     FCommandNames.reserve(count);
     FPendingItems.resize(count);
     for (FPlace.Command = 0; FPlace.Command < count; ++FPlace.Command)
-        definition.Commands.push_back(ReadCommand(FPlace.Command));
+        ReadCommand(FPlace.Command, definition.Commands.emplace_back());
     FPlace.Command = -1;
     FCommandByName.Build(FCommandNames);
 }
 
 // command = name:string code:i32 Category:i32 EventId:i32 groupname:string glyphflag:flag
 //           [glyph:bitmap] extension
-TGuiCommand TReader::ReadCommand(int index)
+void TReader::ReadCommand(int index, TGuiCommand& command)
 {
     const qsizetype classOffset = FPos;
     const QByteArrayView className = ReadStringBytes("class name");
     const std::optional<TGuiCommandClass> commandClass = FindGuiCommandClass(className);
     if (!commandClass)
         Fail(TGuiFault::gfUnknownClass, "class name", classOffset, FromCp1250(className));
-    TGuiCommand command;
     command.Class = *commandClass;
     FCommandNames.push_back(ReadStringBytes("name"));
     command.Name = FromCp1250(FCommandNames.back());
@@ -340,7 +339,6 @@ TGuiCommand TReader::ReadCommand(int index)
     case TGuiCommandClass::ccCommandList: FPendingItems[index] = ReadListItems(); break;
     default: break;
     }
-    return command;
 }
 
 // tool = ToolKind:u8 Down:flag ToolArgument:string
