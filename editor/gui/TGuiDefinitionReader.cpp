@@ -3,6 +3,7 @@
 #include "editor/gui/EGuiDefinitionError.h"
 #include "editor/gui/TGuiTexts.h"
 #include "platform/canvas/DibImage.h"
+#include "platform/canvas/TPixelArena.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QtEndian>
@@ -61,25 +62,39 @@ QStringList SplitTextList(QByteArrayView text)
 }
 
 // Finds the first of a list of names equal to a given one (case matters), both as the file's
-// Windows-1250 bytes, compared as the text they decode to. Sorted by a fast hash and then by the
-// name itself, so that building and finding stay within n log n comparisons whatever names a
-// file holds; the top bits of the hash pick a bucket of the sorted entries, so that a search
-// usually looks at one entry. The names' bytes must outlive the index.
+// Windows-1250 bytes, compared as the text they decode to. The top bits of a fast hash of each
+// name pick its bucket (at least as many buckets as names); within its bucket the entries are
+// sorted by the hash, the name and the record's index, so that a search usually looks at one
+// entry, and building and finding stay within n log n comparisons whatever names a file holds.
+// Among equal names the search meets the first record's entry first. The names' bytes must
+// outlive the index.
 class TNameIndex {
 public:
     void Build(const std::vector<QByteArrayView>& names)
     {
-        FEntries.clear();
-        FEntries.reserve(names.size());
-        for (std::size_t i = 0; i < names.size(); ++i)
-            FEntries.push_back({HashCp1250(names[i]), names[i], static_cast<int>(i)});
-        std::sort(FEntries.begin(), FEntries.end(), [](const TEntry& a, const TEntry& b) {
-            const int order = Order(a, b.Hash, b.Name);
-            return order != 0 ? order < 0 : a.Index < b.Index;
-        });
-        const auto sameName = [](const TEntry& a, const TEntry& b) { return Order(a, b.Hash, b.Name) == 0; };
-        FEntries.erase(std::unique(FEntries.begin(), FEntries.end(), sameName), FEntries.end());
-        BuildBuckets();
+        constexpr int hashBits = std::numeric_limits<std::size_t>::digits;
+        const int bucketBits = std::max(1, static_cast<int>(std::bit_width(names.size())));
+        FShift = hashBits - bucketBits;
+        FBucketStarts.assign((std::size_t(1) << bucketBits) + 1, 0);
+        std::vector<TEntry> hashed;
+        hashed.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            hashed.push_back({HashCp1250(names[i]), names[i], static_cast<int>(i)});
+            ++FBucketStarts[(hashed.back().Hash >> FShift) + 1];
+        }
+        for (std::size_t bucket = 1; bucket < FBucketStarts.size(); ++bucket)
+            FBucketStarts[bucket] += FBucketStarts[bucket - 1];
+        std::vector<int> next(FBucketStarts.begin(), FBucketStarts.end() - 1);
+        FEntries.resize(hashed.size());
+        for (const TEntry& entry : hashed)
+            FEntries[std::size_t(next[entry.Hash >> FShift]++)] = entry;
+        for (std::size_t bucket = 0; bucket + 1 < FBucketStarts.size(); ++bucket)
+            if (FBucketStarts[bucket + 1] - FBucketStarts[bucket] > 1)
+                std::sort(FEntries.begin() + FBucketStarts[bucket], FEntries.begin() + FBucketStarts[bucket + 1],
+                          [](const TEntry& a, const TEntry& b) {
+                              const int order = Order(a, b.Hash, b.Name);
+                              return order != 0 ? order < 0 : a.Index < b.Index;
+                          });
     }
 
     // The index of the first record with this name; -1 when none has it.
@@ -99,23 +114,6 @@ private:
         QByteArrayView Name;
         int Index;
     };
-
-    // At least as many buckets as entries, two at the fewest; each bucket's entries start where
-    // the first entry of its hash's top bits is.
-    void BuildBuckets()
-    {
-        constexpr int hashBits = std::numeric_limits<std::size_t>::digits;
-        const int bucketBits = std::max(1, static_cast<int>(std::bit_width(FEntries.size())));
-        FShift = hashBits - bucketBits;
-        FBucketStarts.assign((std::size_t(1) << bucketBits) + 1, 0);
-        std::size_t entry = 0;
-        for (std::size_t bucket = 0; bucket + 1 < FBucketStarts.size(); ++bucket) {
-            FBucketStarts[bucket] = static_cast<int>(entry);
-            while (entry < FEntries.size() && FEntries[entry].Hash >> FShift == bucket)
-                ++entry;
-        }
-        FBucketStarts.back() = static_cast<int>(entry);
-    }
 
     static int Order(const TEntry& entry, std::size_t hash, QByteArrayView name)
     {
@@ -171,6 +169,7 @@ private:
     TNameIndex FCommandByName;
     std::vector<QByteArrayView> FGroupNames;                // as the file holds them
     std::vector<QByteArrayView> FCommandNames;              // as the file holds them
+    TPixelArena FGlyphPixels;                               // the bitmaps' pixels, in few allocations
     std::vector<std::vector<TPendingItem>> FPendingItems;   // per command, lists only
     std::vector<std::vector<TItemOrigin>> FResolvedOrigins; // per command, parallel to its Items
 };
@@ -251,7 +250,7 @@ QImage TReader::ReadBitmap(const char* field)
     const auto size = qFromLittleEndian<std::uint32_t>(FBytes.data() + FPos + 2);
     if (size > std::uint64_t(Remaining()))
         Fail(TGuiFault::gfPastEnd, field, offset);
-    QImage image = BmpFileToImage(FBytes.sliced(FPos, size));
+    QImage image = BmpFileToImage(FBytes.sliced(FPos, size), FGlyphPixels);
     if (image.isNull())
         Fail(TGuiFault::gfBadBitmap, field, offset);
     FPos += size;

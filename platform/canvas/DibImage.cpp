@@ -1,5 +1,6 @@
 #include "platform/canvas/DibImage.h"
 
+#include "platform/canvas/TPixelArena.h"
 #include "platform/metafile/TMetafileRecordView.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@ constexpr std::uint32_t CoreHeaderSize = 12;
 constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t CompressionRgb = 0;
 constexpr std::uint32_t CompressionBitfields = 3;
+constexpr qsizetype kBmpFileHeaderSize = 14;
 
 // What a DIB header says about its pixels, after checking.
 struct TDibLayout {
@@ -202,16 +204,16 @@ void DecodeRow(const uchar* row, QRgb* target, const TDibLayout& layout, const s
         target[x] = PixelAt(row, x, layout, table);
 }
 
-} // namespace
-
-QImage DibToImage(QByteArrayView info, QByteArrayView bits)
+// Decodes into an image of the arena's, or of its own without one.
+QImage DecodeDib(QByteArrayView info, QByteArrayView bits, TPixelArena* arena)
 {
     TDibLayout layout;
     if (!ReadLayout(info, layout))
         return {};
     if (layout.RowBytes * std::uint64_t(layout.Height) > static_cast<std::uint64_t>(bits.size()))
         return {};
-    QImage image(layout.Width, layout.Height, QImage::Format_RGB32);
+    QImage image = arena != nullptr ? arena->NewRgb32Image(layout.Width, layout.Height)
+                                    : QImage(layout.Width, layout.Height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     const std::vector<QRgb> table = ReadColorTable(info, layout);
@@ -226,6 +228,26 @@ QImage DibToImage(QByteArrayView info, QByteArrayView bits)
     return image;
 }
 
+// A BMP file's DIB, after checking the file header.
+QImage DecodeBmpFile(QByteArrayView bmp, TPixelArena* arena)
+{
+    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
+    const std::uint32_t offset =
+        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
+    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
+        return {};
+    return DecodeDib(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset), arena);
+}
+
+} // namespace
+
+QImage DibToImage(QByteArrayView info, QByteArrayView bits)
+{
+    return DecodeDib(info, bits, nullptr);
+}
+
 QImage PackedDibToImage(QByteArrayView dib)
 {
     TDibLayout layout;
@@ -237,7 +259,6 @@ QImage PackedDibToImage(QByteArrayView dib)
 
 namespace {
 
-constexpr qsizetype kBmpFileHeaderSize = 14;
 constexpr std::uint32_t kBmpInfoHeaderSize = 40;
 constexpr int kBmpBitsPerPixel = 24;
 
@@ -252,14 +273,12 @@ void PutAt(char* out, qsizetype at, T value)
 
 QImage BmpFileToImage(QByteArrayView bmp)
 {
-    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
-        return {};
-    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
-    const std::uint32_t offset =
-        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
-    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
-        return {};
-    return DibToImage(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset));
+    return DecodeBmpFile(bmp, nullptr);
+}
+
+QImage BmpFileToImage(QByteArrayView bmp, TPixelArena& arena)
+{
+    return DecodeBmpFile(bmp, &arena);
 }
 
 QByteArray ImageToBmpFile(const QImage& image)
