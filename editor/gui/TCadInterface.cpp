@@ -141,10 +141,14 @@ void TCadInterface::CommandsWithCode(int code, std::vector<TVantraCommand*>& lis
 
 void TCadInterface::RemoveFromLists(TVantraCommand* command)
 {
-    for (const std::unique_ptr<TVantraCommand>& other : FCommands)
-        if (auto* list = dynamic_cast<TCommandList*>(other.get()))
-            while (list->RemoveMember(command)) {
-            }
+    for (const std::unique_ptr<TVantraCommand>& other : FCommands) {
+        auto* list = dynamic_cast<TCommandList*>(other.get());
+        if (list == nullptr || !list->RemoveMember(command))
+            continue;
+        while (list->RemoveMember(command)) {
+        }
+        list->RefreshMenus();
+    }
 }
 
 void TCadInterface::RemoveCommand(TVantraCommand* command)
@@ -165,11 +169,17 @@ void TCadInterface::RemoveCommand(TVantraCommand* command)
     FCommands.erase(FCommands.begin() + index);
 }
 
+// As RemoveCommand for every command from the last to the first, at once: no command stays
+// on a toolbar, and every list's items go with the list or with their command.
 void TCadInterface::ClearCommands()
 {
     ClearGroups();
-    while (!FCommands.empty())
-        RemoveCommand(FCommands.back().get());
+    for (const std::unique_ptr<TToolbarDef>& toolbar : FToolbars)
+        toolbar->Items.clear();
+    while (!FCommands.empty()) {
+        const std::unique_ptr<TVantraCommand> owned = std::move(FCommands.back());
+        FCommands.pop_back();
+    }
 }
 
 TToolbarDef* TCadInterface::AddToolbar(const QString& name)

@@ -112,6 +112,7 @@ void TCadInterface::SyncPluginList(int plugin, const QString& name, const QStrin
         }
         command->SetNumber(1001 + verb + 1000 * plugin);
     }
+    list->RefreshMenus();
 }
 
 void TCadInterface::RebuildPluginCommands()

@@ -6,16 +6,22 @@
 
 namespace kredix {
 
+// Made once, when first asked for (the application's fonts exist by then), and kept for the
+// process: every control and caption measure uses them.
 QFont CommandControlFont()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSize(8);
-    return font;
+    static const QFont* font = [] {
+        auto* made = new QFont(QStringLiteral("Tahoma"));
+        made->setPointSize(8);
+        return made;
+    }();
+    return *font;
 }
 
 int CaptionWidth(const QString& text)
 {
-    return QFontMetrics(CommandControlFont()).horizontalAdvance(text);
+    static const QFontMetrics* metrics = new QFontMetrics(CommandControlFont());
+    return metrics->horizontalAdvance(text);
 }
 
 QSize PlainButtonSize(bool hasGlyph, int captionWidth)

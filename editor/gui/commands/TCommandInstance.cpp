@@ -16,6 +16,8 @@ QImage GlyphCopy(const QImage& glyph)
 {
     if (glyph.isNull())
         return {};
+    if (glyph.size() == QSize(kGlyphSize, kGlyphSize) && !glyph.hasAlphaChannel())
+        return glyph;
     QImage copy(kGlyphSize, kGlyphSize, QImage::Format_RGB32);
     copy.fill(Qt::white);
     QPainter painter(&copy);
@@ -114,7 +116,10 @@ void TCommandInstance::Dispose(QWidget* widget)
         return;
     widget->disconnect();
     widget->hide();
-    widget->deleteLater();
+    if (THandling::FDepth > 0)
+        widget->deleteLater();
+    else
+        delete widget;
 }
 
 void TCommandInstance::Dispose(QAction* action)
@@ -125,7 +130,10 @@ void TCommandInstance::Dispose(QAction* action)
     for (QObject* holder : action->associatedObjects())
         if (auto* widget = qobject_cast<QWidget*>(holder))
             widget->removeAction(action);
-    action->deleteLater();
+    if (THandling::FDepth > 0)
+        action->deleteLater();
+    else
+        delete action;
 }
 
 } // namespace kredix

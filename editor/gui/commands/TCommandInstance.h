@@ -57,11 +57,25 @@ public:
     // Called by a dying command: frees the widgets and forgets the command.
     void Orphan();
 
-    // A widget or menu entry leaves every menu and toolbar at once, loses its signal connections
-    // and is deleted once control returns to the event loop (it may be the sender of the signal
-    // being handled). Its Qt parent still frees it if the event loop never runs again.
+    // A widget or menu entry leaves every menu and toolbar at once and loses its signal
+    // connections. It is deleted at once, or, while a command's control or menu item is being
+    // handled (it may be the sender), once control returns to the event loop; its Qt parent
+    // still frees it if the event loop never runs again.
     static void Dispose(QWidget* widget);
     static void Dispose(QAction* action);
+
+    // Marks the handling of a control's or menu item's signal for as long as it lives.
+    class THandling {
+    public:
+        THandling() { ++FDepth; }
+        THandling(const THandling&) = delete;
+        THandling& operator=(const THandling&) = delete;
+        ~THandling() { --FDepth; }
+
+    private:
+        friend class TCommandInstance;
+        static inline int FDepth = 0;
+    };
 
 private:
     TVantraCommand* FCommand;

@@ -17,8 +17,7 @@ namespace kredix {
 TCommandList::~TCommandList()
 {
     FItems.clear();
-    if (FPopupMenu != nullptr)
-        FPopupMenu->deleteLater();
+    TCommandInstance::Dispose(FPopupMenu.data());
 }
 
 bool TCommandList::Reaches(const TCommandList* list) const
@@ -51,7 +50,6 @@ TCommandInstance* TCommandList::AddItem(TVantraCommand* command, bool beginGroup
     std::unique_ptr<TCommandInstance> item = command->CreateInstance();
     item->BeginGroup = beginGroup;
     FItems.push_back(std::move(item));
-    RefreshMenus();
     return FItems.back().get();
 }
 
@@ -64,7 +62,6 @@ bool TCommandList::RemoveMember(TVantraCommand* command)
     FMembers.erase(at);
     if (index < static_cast<std::ptrdiff_t>(FItems.size()))
         FItems.erase(FItems.begin() + index);
-    RefreshMenus();
     return true;
 }
 
@@ -143,7 +140,7 @@ QAction* TCommandList::CreateMenuItem(QObject* owner, TCommandInstance& instance
     auto* item = new TCommandmenuItem(instance.Caption, instance.Glyph, owner);
     auto* submenu = new QMenu(qobject_cast<QWidget*>(owner));
     UseCommandMenuStyle(submenu);
-    QObject::connect(item, &QObject::destroyed, submenu, &QObject::deleteLater);
+    QObject::connect(item, &QObject::destroyed, submenu, [submenu] { TCommandInstance::Dispose(submenu); });
     FillMenu(submenu);
     item->setMenu(submenu);
     item->setEnabled(Enabled());

@@ -28,8 +28,10 @@ public:
     const std::vector<std::unique_ptr<TCommandInstance>>& Items() const { return FItems; }
     // Appends command as a member with a new instance of it (given the separator flag); nullptr,
     // changing nothing, for no command or for a command list that is this list or holds it.
+    // Menus already made show the new item after RefreshMenus (or the next build).
     TCommandInstance* AddItem(TVantraCommand* command, bool beginGroup);
-    // Removes the first appearance of command and frees its item; false when it is no member.
+    // Removes the first appearance of command and frees its item (and so its menu items); false
+    // when it is no member.
     bool RemoveMember(TVantraCommand* command);
     // True when list is this list or one that this list holds, directly or through others.
     bool Reaches(const TCommandList* list) const;

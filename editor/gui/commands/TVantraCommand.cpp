@@ -149,7 +149,6 @@ std::unique_ptr<TCommandInstance> TVantraCommand::CreateInstance()
 
 void TVantraCommand::ConfigureButton(TCommandButton* button, TCommandInstance& instance, bool showHint)
 {
-    button->setFont(CommandControlFont());
     if (showHint)
         button->setToolTip(instance.Caption);
     QObject::connect(button, &QAbstractButton::clicked, button, WhileAlive([this, button] { Execute(button); }));

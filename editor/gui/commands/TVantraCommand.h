@@ -14,6 +14,7 @@
 // to toolbar definitions and command lists, which free them first. The editor is a checked link.
 
 #include "editor/gui/TGuiDefinition.h"
+#include "editor/gui/commands/TCommandInstance.h"
 #include "editor/lumera/TLumera.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -33,7 +34,6 @@ namespace kredix {
 
 class TCadInterface;
 class TCommandButton;
-class TCommandInstance;
 class TEventItem;
 class TGroupList;
 
@@ -125,7 +125,7 @@ protected:
     auto WhileAlive(F work) const;
     // Sets a control down (a checkable button) or up.
     static void SetControlDown(QWidget* control, bool down);
-    // The common part of every button: font, tooltip, click and hover bound to this command.
+    // The common part of every button: tooltip, click and hover bound to this command.
     void ConfigureButton(TCommandButton* button, TCommandInstance& instance, bool showHint);
     void BindMenuItem(QAction* item);
 
@@ -163,18 +163,28 @@ bool TVantraCommand::Silenced(F call)
     return true;
 }
 
+namespace detail {
+
+// Calls work with the arguments when it takes them, else without any.
+template <typename F, typename... A>
+void CallWithArgumentsItTakes(const F& work, A&&... args)
+{
+    if constexpr (std::is_invocable_v<const F&, A...>)
+        work(std::forward<A>(args)...);
+    else
+        work();
+}
+
+} // namespace detail
+
 template <typename F>
 auto TVantraCommand::WhileAlive(F work) const
 {
     return [alive = AliveToken(), work = std::move(work)](auto&&... args) {
         if (alive.expired())
             return;
-        GuardedCall([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                work(std::forward<decltype(args)>(args)...);
-            else
-                work();
-        });
+        const TCommandInstance::THandling handling;
+        GuardedCall([&] { detail::CallWithArgumentsItTakes(work, std::forward<decltype(args)>(args)...); });
     };
 }
 

@@ -346,6 +346,23 @@ TEST_F(GuiEditors, CommandsFollowTheirBroadcasters)
     EXPECT_FALSE(pen->Instances().front()->Control()->isEnabled());
 }
 
+TEST_F(GuiEditors, AnOptionsStateThatNamesNoIndexIsIgnored)
+{
+    auto* options = Make<TLMOptionsCommand>(TGuiCommandClass::ccOptionsCommand, QStringLiteral("Łuk"), dcArcStyle);
+    options->SetOptions(Pictures(3), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    TCommandInstance* button = OnBar(options);
+    Build();
+    options->Listen(kArcStyleEngineId);
+    TEventEngine* engine = E.FindEventEngine(kArcStyleEngineId);
+    engine->SetState(2);
+    EXPECT_EQ(options->ItemIndex(), 2);
+    EXPECT_EQ(qobject_cast<TOptionsCommandButton*>(button->Control())->OptionIndex(), 2);
+    for (int state : {258, -1}) {
+        engine->SetState(state);
+        EXPECT_EQ(options->ItemIndex(), 2) << state;
+    }
+}
+
 TEST_F(GuiEditors, AnOptionsChoiceStaysAsSentWhenTheEditorAnswersMeanwhile)
 {
     auto* options = Make<TLMOptionsCommand>(TGuiCommandClass::ccOptionsCommand, QStringLiteral("Łuk"), dcArcStyle);

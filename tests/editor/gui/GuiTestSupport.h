@@ -5,6 +5,7 @@
 // and a definition attached to E. Snapshot gives what a command may change in an editor, so the
 // two can be compared after the same command.
 
+#include "document/drawing/TDrawingStateIds.h"
 #include "editor/gui/TCadInterface.h"
 #include "editor/gui/commands/TCommandList.h"
 #include "editor/gui/commands/TGroupList.h"
