@@ -51,4 +51,16 @@ fuzz: fuzz-build
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKREDIX_TESTS=OFF -DKREDIX_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@rm -rf $(BENCH_RESULTS) && mkdir -p $(BENCH_RESULTS)
+	@for b in build/bench/bin/bench_*; do echo "== $$b"; \
+		QT_QPA_PLATFORM=offscreen $$b --benchmark_repetitions=$(BENCH_REPETITIONS) \
+			--benchmark_display_aggregates_only=true --benchmark_out_format=json \
+			--benchmark_out=$(BENCH_RESULTS)/$$(basename $$b).json || echo "!! $$b failed"; done
+	@echo
+	@python3 scripts/bench_report.py bench/goals.tsv $(BENCH_RESULTS) --results bench/RESULTS.md
+
+# `make bench` runs each benchmark program BENCH_REPETITIONS times, each writing its results as
+# JSON into BENCH_RESULTS, and ends with one table of every ratio (the median of the repetitions)
+# beside the goal its issue set (bench/goals.tsv), kept in bench/RESULTS.md.
+BENCH_RESULTS = build/bench/results
+BENCH_REPETITIONS ?= 3

@@ -1,9 +1,11 @@
 // links: kredix_model
 // 100,000 line and polyline primitives on a 1920x1080 image: through the draw engine (millimetres,
 // converters, rounding, canvas, painter back-end) beside the same pixels drawn straight with
-// QPainter. The ratio of the two is the engine's overhead. Then the polylines again, each turned
-// into a path with one curved piece and stroked with one of the five built-in line patterns.
+// QPainter. The ratio of the two, timed side by side in EngineAgainstQPainter, is the engine's
+// overhead. Then the polylines again, each turned into a path with one curved piece and stroked
+// with one of the five built-in line patterns.
 
+#include "bench/main/SideBySide.h"
 #include "model/engine/TLMDrawEngine.h"
 #include "model/patterns/TPatternList.h"
 #include "platform/canvas/TPainterCanvasBackend.h"
@@ -61,11 +63,9 @@ QImage NewImage()
     return image;
 }
 
-void BM_EngineLinesAndPolylines(benchmark::State& state)
+// Millimetres to pixels at kZoom, rounded as the drawing box does.
+void SetRoundingConverters(TLMDrawEngine& engine)
 {
-    const TScene& scene = Scene();
-    QImage image = NewImage();
-    TLMDrawEngine engine;
     engine.SetConverters({
         [](double& x, double& y) {
             x = std::nearbyint(x * kZoom);
@@ -78,22 +78,54 @@ void BM_EngineLinesAndPolylines(benchmark::State& state)
         },
         [](double& l) { l /= kZoom; },
     });
+}
+
+void DrawThroughEngine(TLMDrawEngine& engine, const TScene& scene, QImage& image)
+{
     TDoublePointArr work(kPolylinePoints);
-    for (auto _ : state) {
-        TPainterCanvasBackend backend(&image);
-        TCanvas canvas(&backend);
-        engine.SetCanvas(&canvas);
-        for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
-            engine.DrawLineEnds({scene.Lines[i].X, scene.Lines[i].Y}, {scene.Lines[i + 1].X, scene.Lines[i + 1].Y},
-                                {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone});
-        for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
-            work.assign(scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i),
-                        scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i + kPolylinePoints));
-            engine.WorldPolyline(work);
-        }
-        engine.SetCanvas(nullptr);
-        benchmark::DoNotOptimize(image.constBits());
+    TPainterCanvasBackend backend(&image);
+    TCanvas canvas(&backend);
+    engine.SetCanvas(&canvas);
+    for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
+        engine.DrawLineEnds({scene.Lines[i].X, scene.Lines[i].Y}, {scene.Lines[i + 1].X, scene.Lines[i + 1].Y},
+                            {clBlack, 1, TPenStyle::psSolid, TRowStyle::rsNone});
+    for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
+        work.assign(scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i),
+                    scene.Polylines.begin() + static_cast<std::ptrdiff_t>(i + kPolylinePoints));
+        engine.WorldPolyline(work);
     }
+    engine.SetCanvas(nullptr);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void DrawWithQPainter(const TScene& scene, QImage& image)
+{
+    const auto pixel = [](TDoublePoint p) {
+        return QPoint(static_cast<int>(std::nearbyint(p.X * kZoom)), static_cast<int>(std::nearbyint(p.Y * kZoom)));
+    };
+    QPolygon polyline(kPolylinePoints);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
+        painter.drawLine(pixel(scene.Lines[i]), pixel(scene.Lines[i + 1]));
+    for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
+        for (int k = 0; k < kPolylinePoints; ++k)
+            polyline[k] = pixel(scene.Polylines[i + static_cast<std::size_t>(k)]);
+        painter.drawPolyline(polyline);
+    }
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_EngineLinesAndPolylines(benchmark::State& state)
+{
+    const TScene& scene = Scene();
+    QImage image = NewImage();
+    TLMDrawEngine engine;
+    SetRoundingConverters(engine);
+    for (auto _ : state)
+        DrawThroughEngine(engine, scene, image);
     state.SetItemsProcessed(state.iterations() * kPrimitives);
 }
 BENCHMARK(BM_EngineLinesAndPolylines)->Unit(benchmark::kMillisecond);
@@ -157,26 +189,24 @@ void BM_QPainterLinesAndPolylines(benchmark::State& state)
 {
     const TScene& scene = Scene();
     QImage image = NewImage();
-    const auto pixel = [](TDoublePoint p) {
-        return QPoint(static_cast<int>(std::nearbyint(p.X * kZoom)), static_cast<int>(std::nearbyint(p.Y * kZoom)));
-    };
-    QPolygon polyline(kPolylinePoints);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 1));
-        for (std::size_t i = 0; i < scene.Lines.size(); i += 2)
-            painter.drawLine(pixel(scene.Lines[i]), pixel(scene.Lines[i + 1]));
-        for (std::size_t i = 0; i < scene.Polylines.size(); i += kPolylinePoints) {
-            for (int k = 0; k < kPolylinePoints; ++k)
-                polyline[k] = pixel(scene.Polylines[i + static_cast<std::size_t>(k)]);
-            painter.drawPolyline(polyline);
-        }
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    for (auto _ : state)
+        DrawWithQPainter(scene, image);
     state.SetItemsProcessed(state.iterations() * kPrimitives);
 }
 BENCHMARK(BM_QPainterLinesAndPolylines)->Unit(benchmark::kMillisecond);
+
+// Both in each iteration: engine_per_qpainter is the engine's overhead.
+void BM_EngineAgainstQPainter(benchmark::State& state)
+{
+    const TScene& scene = Scene();
+    QImage image = NewImage();
+    TLMDrawEngine engine;
+    SetRoundingConverters(engine);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { DrawThroughEngine(engine, scene, image); }, [&] { DrawWithQPainter(scene, image); });
+    sideBySide.Report(state, "engine", "qpainter");
+}
+BENCHMARK(BM_EngineAgainstQPainter)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 } // namespace

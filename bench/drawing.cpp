@@ -1,9 +1,10 @@
 // links: kredix_document
 // A drawing of 100,000 lines on an A3 page at the zoom that fits a 1920 x 1080 surface: the
 // figures painted through the document and the draw engine, the same lines drawn straight with
-// QPainter for comparison, the full repaint of the drawing component (page, grid, figures, saved
-// surface, marks), and area selection over all of them.
+// QPainter for comparison (both side by side in PaintAgainstQPainter), the full repaint of the
+// drawing component (page, grid, figures, saved surface, marks), and area selection over all of them.
 
+#include "bench/main/SideBySide.h"
 #include "document/drawing/TEngineBinding.h"
 #include "document/drawing/TLMDrawing.h"
 #include "model/figures/basic/TLine.h"
@@ -46,40 +47,61 @@ struct TBenchDrawing {
     }
 };
 
+void PaintThroughTheEngine(TLMDrawing& drawing, QImage& image)
+{
+    image.fill(Qt::white);
+    TImageCanvas paint(image);
+    TEngineBinding binding(drawing.Document(), paint.Canvas);
+    drawing.Document().DrawFigures();
+}
+
+// The same lines at the same pixels with a cosmetic pen per colour, straight onto QPainter.
+void PaintWithQPainter(TLMDrawing& drawing, QImage& image)
+{
+    const auto pixel = [&](TDoublePoint p) {
+        drawing.WorldToScreen(p.X, p.Y);
+        return QPoint(RoundHalfEven(p.X), RoundHalfEven(p.Y));
+    };
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const TFigurePtr& figure : drawing.Figures()) {
+        painter.setPen(QPen(ToQColor(figure->GetPenColor()), 1));
+        painter.drawLine(pixel(figure->GetPoint(1)), pixel(figure->GetPoint(2)));
+    }
+}
+
 void BM_PaintFiguresThroughTheEngine(benchmark::State& state)
 {
     TBenchDrawing bench;
     QImage image(1920, 1080, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        TImageCanvas paint(image);
-        TEngineBinding binding(bench.Drawing.Document(), paint.Canvas);
-        bench.Drawing.Document().DrawFigures();
-    }
+    for (auto _ : state)
+        PaintThroughTheEngine(bench.Drawing, image);
     state.SetItemsProcessed(state.iterations() * kFigures);
 }
 BENCHMARK(BM_PaintFiguresThroughTheEngine)->Unit(benchmark::kMillisecond);
 
-// The same lines at the same pixels with a cosmetic pen per colour, straight onto QPainter.
 void BM_PaintSameLinesWithQPainter(benchmark::State& state)
 {
     TBenchDrawing bench;
     QImage image(1920, 1080, QImage::Format_RGB32);
-    const auto pixel = [&](TDoublePoint p) {
-        bench.Drawing.WorldToScreen(p.X, p.Y);
-        return QPoint(RoundHalfEven(p.X), RoundHalfEven(p.Y));
-    };
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        for (const TFigurePtr& figure : bench.Drawing.Figures()) {
-            painter.setPen(QPen(ToQColor(figure->GetPenColor()), 1));
-            painter.drawLine(pixel(figure->GetPoint(1)), pixel(figure->GetPoint(2)));
-        }
-    }
+    for (auto _ : state)
+        PaintWithQPainter(bench.Drawing, image);
     state.SetItemsProcessed(state.iterations() * kFigures);
 }
 BENCHMARK(BM_PaintSameLinesWithQPainter)->Unit(benchmark::kMillisecond);
+
+// Both in each iteration: paint_per_qpainter is the document's painting over plain QPainter.
+void BM_PaintAgainstQPainter(benchmark::State& state)
+{
+    TBenchDrawing bench;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { PaintThroughTheEngine(bench.Drawing, image); },
+                        [&] { PaintWithQPainter(bench.Drawing, image); });
+    sideBySide.Report(state, "paint", "qpainter");
+}
+BENCHMARK(BM_PaintAgainstQPainter)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 void BM_RepaintDrawing(benchmark::State& state)
 {

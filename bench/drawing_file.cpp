@@ -1,8 +1,10 @@
 // links: kredix_document
 // Saving and opening a drawing of 100,000 figures (lines, rectangles and circles on two layers,
 // a line in ten bound at both ends) without a preview, beside writing and reading the same bytes
-// straight to and from a file, the floor that the drawing file's own work sits on.
+// straight to and from a file, the floor that the drawing file's own work sits on; FileAgainstRaw
+// times all four in each iteration and reports save and open over their floors.
 
+#include "bench/main/SideBySide.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
@@ -63,6 +65,34 @@ TBenchFile& Bench()
     return bench;
 }
 
+// The floor of saving: the same bytes made once, written to a file and synced, as the safe save does.
+void RawWrite(const TBenchFile& bench)
+{
+    QFile file(bench.Path + QStringLiteral(".raw"));
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bench.Bytes);
+    file.flush();
+    ::fsync(file.handle());
+}
+
+// The floor of opening: reading the same bytes from the file.
+void RawRead(const TBenchFile& bench)
+{
+    QFile file(bench.Path);
+    file.open(QIODevice::ReadOnly);
+    benchmark::DoNotOptimize(file.readAll());
+}
+
+// Opens the file into a new drawing made outside the timed part; the seconds of LoadFromFile alone.
+double SecondsToOpen(benchmark::State& state, const TBenchFile& bench)
+{
+    auto drawing = std::make_unique<TDrawingDocument>();
+    const double seconds = timing::SecondsOf([&] { benchmark::DoNotOptimize(drawing->LoadFromFile(bench.Path)); });
+    if (drawing->Figures().size() != std::size_t(kFigures))
+        state.SkipWithError("not every figure was read");
+    return seconds;
+}
+
 void BM_SaveToFile(benchmark::State& state)
 {
     TBenchFile& bench = Bench();
@@ -72,17 +102,11 @@ void BM_SaveToFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bench.Bytes.size());
 }
 
-// The floor of saving: the same bytes made once, written to a file and synced, as the safe save does.
 void BM_RawWrite(benchmark::State& state)
 {
     TBenchFile& bench = Bench();
-    for (auto _ : state) {
-        QFile file(bench.Path + QStringLiteral(".raw"));
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(bench.Bytes);
-        file.flush();
-        ::fsync(file.handle());
-    }
+    for (auto _ : state)
+        RawWrite(bench);
     state.SetBytesProcessed(state.iterations() * bench.Bytes.size());
 }
 
@@ -90,36 +114,39 @@ void BM_OpenFile(benchmark::State& state)
 {
     TBenchFile& bench = Bench();
     bench.Drawing.SaveToFile(bench.Path);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto drawing = std::make_unique<TDrawingDocument>();
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(drawing->LoadFromFile(bench.Path));
-        state.PauseTiming();
-        if (drawing->Figures().size() != std::size_t(kFigures))
-            state.SkipWithError("not every figure was read");
-        drawing.reset();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(SecondsToOpen(state, bench));
     state.SetItemsProcessed(state.iterations() * kFigures);
 }
 
-// The floor of opening: reading the same bytes from the file.
 void BM_RawRead(benchmark::State& state)
 {
     TBenchFile& bench = Bench();
     bench.Drawing.SaveToFile(bench.Path);
-    for (auto _ : state) {
-        QFile file(bench.Path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(file.readAll());
-    }
+    for (auto _ : state)
+        RawRead(bench);
     state.SetBytesProcessed(state.iterations() * bench.Bytes.size());
+}
+
+// Save, raw write, open and raw read in each iteration: save_per_raw_write and open_per_raw_read.
+void BM_FileAgainstRaw(benchmark::State& state)
+{
+    TBenchFile& bench = Bench();
+    timing::TSideBySide save;
+    timing::TSideBySide open;
+    for (auto _ : state) {
+        save.Pass([&] { benchmark::DoNotOptimize(bench.Drawing.SaveToFile(bench.Path)); }, [&] { RawWrite(bench); });
+        const double openSeconds = SecondsToOpen(state, bench);
+        open.Add(openSeconds, timing::SecondsOf([&] { RawRead(bench); }));
+    }
+    save.Report(state, "save", "raw_write");
+    open.Report(state, "open", "raw_read");
 }
 
 } // namespace
 
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileAgainstRaw)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);

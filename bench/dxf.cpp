@@ -5,12 +5,11 @@
 // both in one run and reports their ratio.
 
 #include "DxfBenchFile.h"
+#include "bench/main/SideBySide.h"
 #include "document/dxf/DXF_Reader.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 using namespace kredix;
 using namespace kredix::bench;
@@ -55,18 +54,11 @@ void BM_DxfReadAgainstFloor(benchmark::State& state)
     const QByteArray& bytes = File();
     TScriptedPromptService prompts;
     TPromptServiceScope scope(prompts);
-    double floor = 0;
-    double read = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(SplitAndParse(bytes));
-        const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadEntities(bytes));
-        const auto t2 = std::chrono::steady_clock::now();
-        floor += std::chrono::duration<double>(t1 - t0).count();
-        read += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["read_over_floor"] = read / floor;
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { benchmark::DoNotOptimize(ReadEntities(bytes)); },
+                        [&] { benchmark::DoNotOptimize(SplitAndParse(bytes)); });
+    sideBySide.Report(state, "read", "floor", "read_over_floor");
 }
 BENCHMARK(BM_DxfReadAgainstFloor)->Unit(benchmark::kMillisecond);
 

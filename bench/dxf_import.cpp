@@ -6,13 +6,13 @@
 // reports their ratio. The drawing is made and freed outside the timed part.
 
 #include "DxfBenchFile.h"
+#include "bench/main/SideBySide.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "document/import/TDxfImport.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 using namespace kredix;
@@ -75,25 +75,19 @@ void BM_DxfImportAgainstFloor(benchmark::State& state)
     const QByteArray& bytes = File();
     TScriptedPromptService prompts;
     TPromptServiceScope scope(prompts);
-    double floor = 0;
-    double import = 0;
+    timing::TSideBySide sideBySide;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
         state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(SplitAndParse(bytes));
-        const auto t1 = std::chrono::steady_clock::now();
-        ImportDXFData(*drawing, bytes, true, true);
-        const auto t2 = std::chrono::steady_clock::now();
-        floor += std::chrono::duration<double>(t1 - t0).count();
-        import += std::chrono::duration<double>(t2 - t1).count();
+        const double importSeconds = timing::SecondsOf([&] { ImportDXFData(*drawing, bytes, true, true); });
+        sideBySide.Add(importSeconds, timing::SecondsOf([&] { benchmark::DoNotOptimize(SplitAndParse(bytes)); }));
         state.PauseTiming();
         benchmark::DoNotOptimize(drawing->Figures().size());
         drawing.reset();
         state.ResumeTiming();
     }
-    state.counters["import_over_floor"] = import / floor;
+    sideBySide.Report(state, "import", "floor", "import_over_floor");
 }
 BENCHMARK(BM_DxfImportAgainstFloor)->Unit(benchmark::kMillisecond);
 

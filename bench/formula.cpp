@@ -1,8 +1,10 @@
 // links: kredix_model
 // Evaluating a compiled formula at 1,000,000 points, as a function graph does once per pixel
 // column: the formula parser beside the same expressions in muparser (built in when the
-// library is found). Compiling happens once, outside the timed loop.
+// library is found), and all of them in both side by side (FormulaAgainstMuParser). Compiling
+// happens once, outside the timed loop.
 
+#include "bench/main/SideBySide.h"
 #include "model/formula/TParser.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 using namespace kredix;
 
@@ -38,27 +42,42 @@ double PointX(int i)
     return -10.0 + 20.0 * i / kPoints;
 }
 
+// The sum of the formula's values over every point.
+double EvaluateOurs(TParser& parser)
+{
+    double sum = 0.0;
+    for (int i = 0; i < kPoints; ++i) {
+        parser.X = PointX(i);
+        double y = 0.0;
+        parser.Evaluate(y);
+        sum += y;
+    }
+    return sum;
+}
+
 void FormulaParser(benchmark::State& state)
 {
     const TExpression& expression = kExpressions[state.range(0)];
     TParser parser;
     parser.SetExpression(QString::fromUtf8(expression.Ours));
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (int i = 0; i < kPoints; ++i) {
-            parser.X = PointX(i);
-            double y = 0.0;
-            parser.Evaluate(y);
-            sum += y;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateOurs(parser));
     state.SetLabel(expression.Ours);
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(FormulaParser)->DenseRange(0, std::size(kExpressions) - 1)->Unit(benchmark::kMillisecond);
 
 #ifdef KREDIX_HAVE_MUPARSER
+
+double EvaluateMuParser(mu::Parser& parser, double& x)
+{
+    double sum = 0.0;
+    for (int i = 0; i < kPoints; ++i) {
+        x = PointX(i);
+        sum += parser.Eval();
+    }
+    return sum;
+}
 
 void MuParser(benchmark::State& state)
 {
@@ -67,18 +86,40 @@ void MuParser(benchmark::State& state)
     mu::Parser parser;
     parser.DefineVar("x", &x);
     parser.SetExpr(expression.MuParser);
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (int i = 0; i < kPoints; ++i) {
-            x = PointX(i);
-            sum += parser.Eval();
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EvaluateMuParser(parser, x));
     state.SetLabel(expression.MuParser);
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(MuParser)->DenseRange(0, std::size(kExpressions) - 1)->Unit(benchmark::kMillisecond);
+
+// The three expressions in our parser, then in muparser, in each iteration: ours_per_muparser.
+void FormulaAgainstMuParser(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<TParser>> ours;
+    std::vector<std::unique_ptr<mu::Parser>> theirs;
+    double x = 0.0;
+    for (const TExpression& expression : kExpressions) {
+        ours.push_back(std::make_unique<TParser>());
+        ours.back()->SetExpression(QString::fromUtf8(expression.Ours));
+        theirs.push_back(std::make_unique<mu::Parser>());
+        theirs.back()->DefineVar("x", &x);
+        theirs.back()->SetExpr(expression.MuParser);
+    }
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass(
+            [&] {
+                for (auto& parser : ours)
+                    benchmark::DoNotOptimize(EvaluateOurs(*parser));
+            },
+            [&] {
+                for (auto& parser : theirs)
+                    benchmark::DoNotOptimize(EvaluateMuParser(*parser, x));
+            });
+    sideBySide.Report(state, "ours", "muparser");
+}
+BENCHMARK(FormulaAgainstMuParser)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 // Both parsers give the same values for the same expressions, so the two measure the same work.
 [[maybe_unused]] const bool kSameValues = [] {

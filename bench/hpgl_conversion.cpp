@@ -1,7 +1,9 @@
 // links: kredix_converter
 // Pure HPGL to G-code conversion of a generated 1,000,000-line drawing in the editor's dialect,
-// beside the time to merely split the same text into lines. Bytes count one per character.
+// beside the time to merely split the same text into lines, and both side by side in one run
+// (ConvertAgainstSplit). Bytes count one per character.
 
+#include "bench/main/SideBySide.h"
 #include "converter/core/HpglConversion.h"
 
 #include <QString>
@@ -39,44 +41,64 @@ void SetCounters(benchmark::State& state, const QString& text)
         benchmark::Counter(static_cast<double>(state.iterations()) * kLines, benchmark::Counter::kIsRate);
 }
 
+void Convert(const QString& text, const frezik::TConversionOptions& options)
+{
+    std::size_t bytes = 0;
+    std::size_t segments = 0;
+    const auto result = frezik::ConvertHpgl(text, options, {}, [&](const frezik::TConversionBatch& batch) {
+        bytes += batch.GCode.size();
+        segments += batch.Segments.size();
+    });
+    benchmark::DoNotOptimize(result.GCodeLines);
+    benchmark::DoNotOptimize(bytes);
+    benchmark::DoNotOptimize(segments);
+}
+
+void SplitLines(QStringView text)
+{
+    qsizetype position = 0;
+    qsizetype lines = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', position);
+        QStringView line = end < 0 ? text.sliced(position) : text.sliced(position, end - position);
+        benchmark::DoNotOptimize(line.data());
+        ++lines;
+        if (end < 0)
+            break;
+        position = end + 1;
+    }
+    benchmark::DoNotOptimize(lines);
+}
+
 void BM_ConvertHpgl(benchmark::State& state)
 {
     const QString& text = Drawing();
     frezik::TConversionOptions options;
-    for (auto _ : state) {
-        std::size_t bytes = 0;
-        std::size_t segments = 0;
-        const auto result = frezik::ConvertHpgl(text, options, {}, [&](const frezik::TConversionBatch& batch) {
-            bytes += batch.GCode.size();
-            segments += batch.Segments.size();
-        });
-        benchmark::DoNotOptimize(result.GCodeLines);
-        benchmark::DoNotOptimize(bytes);
-        benchmark::DoNotOptimize(segments);
-    }
+    for (auto _ : state)
+        Convert(text, options);
     SetCounters(state, text);
 }
 BENCHMARK(BM_ConvertHpgl)->Unit(benchmark::kMillisecond);
 
 void BM_SplitLinesOnly(benchmark::State& state)
 {
-    const QStringView text = Drawing();
-    for (auto _ : state) {
-        qsizetype position = 0;
-        qsizetype lines = 0;
-        for (;;) {
-            const qsizetype end = text.indexOf(u'\n', position);
-            QStringView line = end < 0 ? text.sliced(position) : text.sliced(position, end - position);
-            benchmark::DoNotOptimize(line.data());
-            ++lines;
-            if (end < 0)
-                break;
-            position = end + 1;
-        }
-        benchmark::DoNotOptimize(lines);
-    }
-    SetCounters(state, Drawing());
+    const QString& text = Drawing();
+    for (auto _ : state)
+        SplitLines(text);
+    SetCounters(state, text);
 }
 BENCHMARK(BM_SplitLinesOnly)->Unit(benchmark::kMillisecond);
+
+// Both in each iteration: convert_per_split is the conversion's time over the floor's.
+void BM_ConvertAgainstSplit(benchmark::State& state)
+{
+    const QString& text = Drawing();
+    frezik::TConversionOptions options;
+    kredix::timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { Convert(text, options); }, [&] { SplitLines(text); });
+    sideBySide.Report(state, "convert", "split");
+}
+BENCHMARK(BM_ConvertAgainstSplit)->Unit(benchmark::kMillisecond)->MinTime(kredix::timing::kSideBySideSeconds);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/export/ExportFile.h"
 #include "app/export/HpglWriter.h"
 #include "app/export/TExportSettings.h"
+#include "bench/main/SideBySide.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/BasicFigureClasses.h"
 #include "model/figures/basic/FigureSupport.h"
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -201,14 +201,6 @@ struct TSetup {
     bool Same = false;
 };
 
-template <typename Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void ExportAgainstFloor(benchmark::State& state)
 {
     RegisterBasicFigureClasses();
@@ -217,16 +209,11 @@ void ExportAgainstFloor(benchmark::State& state)
         state.SkipWithError("the export and the floor wrote different bytes");
         return;
     }
-    double exportSeconds = 0;
-    double floorSeconds = 0;
-    for (auto _ : state) {
-        exportSeconds += SecondsOf([&] { WriteExport(setup.Figures, setup.ExportPath); });
-        floorSeconds += SecondsOf([&] { WriteFloor(setup.Plain, setup.FloorPath); });
-    }
-    const auto perPass = benchmark::Counter::kAvgIterations;
-    state.counters["export_ms"] = benchmark::Counter(exportSeconds * 1e3, perPass);
-    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1e3, perPass);
-    state.counters["export_per_floor"] = floorSeconds > 0 ? exportSeconds / floorSeconds : 0.0;
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { WriteExport(setup.Figures, setup.ExportPath); },
+                        [&] { WriteFloor(setup.Plain, setup.FloorPath); });
+    sideBySide.Report(state, "export", "floor");
     state.counters["bytes"] = double(ReadAll(setup.FloorPath).size());
 }
 BENCHMARK(ExportAgainstFloor)->Unit(benchmark::kMillisecond);

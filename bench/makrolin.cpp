@@ -2,8 +2,10 @@
 // Makrolin beside Lua 5.4 (when it is installed) on the same four jobs: naive recursive fib(32),
 // a loop of 10,000,000 additions, joining 100,000 one-byte pieces to one text, and compiling a
 // generated text of 100,000 statements. The programs run on the register machine as the script
-// component runs them; Lua runs the same programs in one state.
+// component runs them; Lua runs the same programs in one state. The <job>AgainstLua benchmarks run
+// a job in both languages in each iteration and report Makrolin's time over Lua's.
 
+#include "bench/main/SideBySide.h"
 #include "macro/ECompilerError.h"
 #include "macro/compiler/TLMCompiler.h"
 #include "macro/machine/TBinProg.h"
@@ -133,21 +135,31 @@ void BM_Makrolin_Concat100k(benchmark::State& state)
 }
 BENCHMARK(BM_Makrolin_Concat100k)->Unit(benchmark::kMillisecond);
 
+void CompileMakrolin(const std::string& text)
+{
+    QByteArray stream;
+    TLMCompiler compiler(text, &stream);
+    compiler.Compile();
+    benchmark::DoNotOptimize(stream.size());
+}
+
 void BM_Makrolin_Compile100kStatements(benchmark::State& state)
 {
     RegisterBenchRoutine();
     const std::string& text = GeneratedText();
-    for (auto _ : state) {
-        QByteArray stream;
-        TLMCompiler compiler(text, &stream);
-        compiler.Compile();
-        benchmark::DoNotOptimize(stream.size());
-    }
+    for (auto _ : state)
+        CompileMakrolin(text);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(BM_Makrolin_Compile100kStatements)->Unit(benchmark::kMillisecond);
 
 #ifdef KREDIX_HAVE_LUA
+
+// The same jobs in Lua.
+const char* const kLuaFib = "local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
+                            "return fib(32)";
+const char* const kLuaLoop = "local s = 0 for i = 1, 10000000 do s = s + 1 end return s";
+const char* const kLuaConcat = "local s = '' for i = 1, 100000 do s = s .. 'x' end return #s";
 
 // A Lua state with a program loaded once, run once per iteration.
 class TLuaScript {
@@ -180,8 +192,7 @@ private:
 
 void BM_Lua_Fib32(benchmark::State& state)
 {
-    TLuaScript script("local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
-                      "return fib(32)");
+    TLuaScript script(kLuaFib);
     lua_Integer r = 0;
     for (auto _ : state)
         r = script.Run();
@@ -192,7 +203,7 @@ BENCHMARK(BM_Lua_Fib32)->Unit(benchmark::kMillisecond);
 
 void BM_Lua_Loop10M(benchmark::State& state)
 {
-    TLuaScript script("local s = 0 for i = 1, 10000000 do s = s + 1 end return s");
+    TLuaScript script(kLuaLoop);
     for (auto _ : state)
         benchmark::DoNotOptimize(script.Run());
 }
@@ -200,25 +211,79 @@ BENCHMARK(BM_Lua_Loop10M)->Unit(benchmark::kMillisecond);
 
 void BM_Lua_Concat100k(benchmark::State& state)
 {
-    TLuaScript script("local s = '' for i = 1, 100000 do s = s .. 'x' end return #s");
+    TLuaScript script(kLuaConcat);
     for (auto _ : state)
         benchmark::DoNotOptimize(script.Run());
 }
 BENCHMARK(BM_Lua_Concat100k)->Unit(benchmark::kMillisecond);
 
+void CompileLua(lua_State* lua, const std::string& text, benchmark::State& state)
+{
+    if (luaL_loadbuffer(lua, text.data(), text.size(), "generated") != LUA_OK)
+        state.SkipWithError(lua_tostring(lua, -1));
+    lua_pop(lua, 1);
+}
+
 void BM_Lua_Compile100kStatements(benchmark::State& state)
 {
     const std::string& text = GeneratedLua();
     lua_State* lua = luaL_newstate();
-    for (auto _ : state) {
-        if (luaL_loadbuffer(lua, text.data(), text.size(), "generated") != LUA_OK)
-            state.SkipWithError(lua_tostring(lua, -1));
-        lua_pop(lua, 1);
-    }
+    for (auto _ : state)
+        CompileLua(lua, text, state);
     lua_close(lua);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(BM_Lua_Compile100kStatements)->Unit(benchmark::kMillisecond);
+
+// Makrolin's job and Lua's one after the other in each iteration: <job>_per_lua is the median of
+// Makrolin's time over Lua's.
+template <typename Makrolin, typename Lua>
+void AgainstLua(benchmark::State& state, const std::string& job, Makrolin makrolin, Lua lua)
+{
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass(makrolin, lua);
+    sideBySide.Report(state, job, "lua", job + "_per_lua");
+}
+
+void BM_Fib32AgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kFib);
+    TLuaScript lua(kLuaFib);
+    AgainstLua(
+        state, "fib32", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Fib32AgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Loop10MAgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kLoop);
+    TLuaScript lua(kLuaLoop);
+    AgainstLua(
+        state, "loop10m", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Loop10MAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Concat100kAgainstLua(benchmark::State& state)
+{
+    TCompiledScript script(kConcat);
+    TLuaScript lua(kLuaConcat);
+    AgainstLua(
+        state, "concat100k", [&] { script.Run(); }, [&] { benchmark::DoNotOptimize(lua.Run()); });
+}
+BENCHMARK(BM_Concat100kAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
+
+void BM_Compile100kAgainstLua(benchmark::State& state)
+{
+    RegisterBenchRoutine();
+    const std::string& text = GeneratedText();
+    const std::string& luaText = GeneratedLua();
+    lua_State* lua = luaL_newstate();
+    AgainstLua(
+        state, "compile100k", [&] { CompileMakrolin(text); }, [&] { CompileLua(lua, luaText, state); });
+    lua_close(lua);
+}
+BENCHMARK(BM_Compile100kAgainstLua)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 #endif
 

@@ -8,6 +8,7 @@
 // in each iteration and reports the record paths over the raw ones (there the raw pass meets the
 // heap as the record pass left it, so its time depends on what the figures freed).
 
+#include "bench/main/SideBySide.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TPolyline.h"
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -220,41 +220,29 @@ void RawReadPolylines(benchmark::State& state)
 }
 BENCHMARK(RawReadPolylines)->Unit(benchmark::kMillisecond);
 
-template <typename Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Per iteration: the records saved and read back, then the same bytes written and read raw.
-// Counters: milliseconds of each pass, and save_per_raw and read_per_raw, the record path's time
-// over the raw one's.
+// Counters: the median milliseconds of each pass, and save_per_raw and read_per_raw, the median
+// of the record path's time over the raw one's.
 void RecordsAgainstRaw(benchmark::State& state)
 {
     Register();
     const TFigureList figures = MakePolylines();
     const TRawList raw = MakeRawPolylines();
     const TRawLayout layout = RawLayoutOf(SavePolylines(figures));
-    double save = 0, read = 0, rawWrite = 0, rawRead = 0;
+    timing::TSideBySide save;
+    timing::TSideBySide read;
     for (auto _ : state) {
         QByteArray records;
-        save += SecondsOf([&] { records = SavePolylines(figures); });
-        read += SecondsOf([&] { benchmark::DoNotOptimize(ReadPolylines(records).size()); });
+        const double saveSeconds = timing::SecondsOf([&] { records = SavePolylines(figures); });
+        const double readSeconds = timing::SecondsOf([&] { benchmark::DoNotOptimize(ReadPolylines(records).size()); });
         QByteArray bytes;
-        rawWrite += SecondsOf([&] { bytes = RawWrite(raw, layout); });
-        rawRead += SecondsOf([&] { benchmark::DoNotOptimize(RawRead(bytes).size()); });
+        save.Add(saveSeconds, timing::SecondsOf([&] { bytes = RawWrite(raw, layout); }));
+        read.Add(readSeconds, timing::SecondsOf([&] { benchmark::DoNotOptimize(RawRead(bytes).size()); }));
         if (bytes.size() != records.size())
             state.SkipWithError("the raw pass moves other bytes");
     }
-    const auto perPass = benchmark::Counter::kAvgIterations;
-    state.counters["save_ms"] = benchmark::Counter(save * 1e3, perPass);
-    state.counters["read_ms"] = benchmark::Counter(read * 1e3, perPass);
-    state.counters["raw_write_ms"] = benchmark::Counter(rawWrite * 1e3, perPass);
-    state.counters["raw_read_ms"] = benchmark::Counter(rawRead * 1e3, perPass);
-    state.counters["save_per_raw"] = rawWrite > 0 ? save / rawWrite : 0.0;
-    state.counters["read_per_raw"] = rawRead > 0 ? read / rawRead : 0.0;
+    save.Report(state, "save", "raw_write", "save_per_raw");
+    read.Report(state, "read", "raw_read", "read_per_raw");
 }
 BENCHMARK(RecordsAgainstRaw)->Unit(benchmark::kMillisecond);
 

@@ -2,12 +2,12 @@
 // Writing and reading 100,000 figure-sized tagged records in one buffer, as a drawing file's
 // figure section holds them. WriteAgainstRead times both in one run and reports their ratio.
 
+#include "bench/main/SideBySide.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 using namespace kredix;
@@ -97,30 +97,17 @@ void ReadRecords(benchmark::State& state)
 }
 BENCHMARK(ReadRecords)->Unit(benchmark::kMillisecond);
 
-template <typename Work>
-double SecondsOf(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// One write and one read of the same records per iteration; the counters give each side's
-// milliseconds per pass and write_per_read, the writer's time over the reader's.
+// One write and one read of the same records per iteration; the counters give each side's median
+// milliseconds per pass and write_per_read, the median of the writer's time over the reader's.
 void WriteAgainstRead(benchmark::State& state)
 {
     const std::vector<QString> names = FigureNames();
     const QByteArray bytes = WriteDrawing(names);
-    double writeSeconds = 0;
-    double readSeconds = 0;
-    for (auto _ : state) {
-        writeSeconds += SecondsOf([&] { benchmark::DoNotOptimize(WriteDrawing(names)); });
-        readSeconds += SecondsOf([&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
-    }
-    const auto perPass = benchmark::Counter::kAvgIterations;
-    state.counters["write_ms"] = benchmark::Counter(writeSeconds * 1e3, perPass);
-    state.counters["read_ms"] = benchmark::Counter(readSeconds * 1e3, perPass);
-    state.counters["write_per_read"] = readSeconds > 0 ? writeSeconds / readSeconds : 0.0;
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { benchmark::DoNotOptimize(WriteDrawing(names)); },
+                        [&] { benchmark::DoNotOptimize(ReadDrawing(bytes)); });
+    sideBySide.Report(state, "write", "read");
 }
 BENCHMARK(WriteAgainstRead)->Unit(benchmark::kMillisecond);
 
