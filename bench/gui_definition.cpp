@@ -1,15 +1,16 @@
 // links: kredix_editor
 // Loading a GUI definition file of 1,000 commands with 16 x 16 glyphs (ten toolbars of 100 items
 // and a main menu of ten command lists holding them), beside reading the same file's bytes.
-// LoadAgainstRead times both in one run and reports their ratio; saving is measured too.
+// LoadAgainstRead times both side by side and reports the median ratio; saving is measured too.
 // Then loading and building the file into a window for an editor, beside making the same widgets
 // straight with Qt (a window with ten toolbars and a menu bar of ten menus, each of 100 entries
 // made as the commands' classes show them: tool buttons with icons or combo boxes on the bars,
 // actions with icons and the submenus of colour grids, options and lists in the menus; from the
 // file's bytes and the glyphs already in memory);
-// LoadAndBuildAgainstQt times both in one run and reports the ratio of building (up to the shown
-// window) and, apart, of taking the window down again.
+// LoadAndBuildAgainstQt times both side by side and reports the median ratio of building (up to
+// the shown window) and, apart, of taking the window down again.
 
+#include "bench/main/SideBySide.h"
 #include "editor/gui/GuiDefinitionFile.h"
 #include "editor/gui/TCadInterface.h"
 #include "editor/gui/TGuiDefinitionWriter.h"
@@ -145,20 +146,13 @@ BENCHMARK(BM_GuiDefinitionLoad)->Unit(benchmark::kMicrosecond);
 void BM_GuiDefinitionLoadAgainstRead(benchmark::State& state)
 {
     const QString& path = FilePath();
-    double read = 0;
-    double load = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(ReadBytes(path));
-        const auto t1 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Load(path));
-        const auto t2 = std::chrono::steady_clock::now();
-        read += std::chrono::duration<double>(t1 - t0).count();
-        load += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["load/read"] = load / read;
+    timing::TSideBySide sideBySide;
+    for (auto _ : state)
+        sideBySide.Pass([&] { benchmark::DoNotOptimize(Load(path)); },
+                        [&] { benchmark::DoNotOptimize(ReadBytes(path)); });
+    sideBySide.Report(state, "load", "read", "load/read");
 }
-BENCHMARK(BM_GuiDefinitionLoadAgainstRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuiDefinitionLoadAgainstRead)->Unit(benchmark::kMicrosecond)->MinTime(timing::kSideBySideSeconds);
 
 // Every command's glyph, in the order of the file's commands.
 const std::vector<QImage>& Glyphs()
@@ -179,10 +173,17 @@ double SecondsSince(TClock::time_point start)
     return std::chrono::duration<double>(TClock::now() - start).count();
 }
 
-// Seconds spent building and then taking down, over the runs of one benchmark.
+// Seconds spent building a window and then taking it down.
 struct TBuildTimes {
     double Build = 0;
     double Teardown = 0;
+
+    TBuildTimes& operator+=(const TBuildTimes& other)
+    {
+        Build += other.Build;
+        Teardown += other.Teardown;
+        return *this;
+    }
 };
 
 // Whatever was disposed of is deleted, as the event loop would.
@@ -245,7 +246,7 @@ void AddMenuEntry(QMenu& menu, TGuiCommandClass commandClass, const QIcon& icon,
 
 // The same window made straight with Qt: the file's bytes read, then ten toolbars of 100 entries
 // and a menu bar of ten menus of 100 entries, each entry the widget its class shows, shown.
-void BuildStraight(const QString& path, TBuildTimes& times)
+TBuildTimes BuildStraight(const QString& path)
 {
     const std::vector<QImage>& glyphs = Glyphs();
     const auto start = TClock::now();
@@ -271,15 +272,13 @@ void BuildStraight(const QString& path, TBuildTimes& times)
         build = SecondsSince(start);
     }
     DeleteDisposed();
-    times.Build += build;
-    times.Teardown += SecondsSince(start) - build;
+    return {build, SecondsSince(start) - build};
 }
 
 // The file loaded and built into a window for the editor; then the definition and the window
-// taken down. The number of commands loaded.
-int LoadAndBuild(TLumera& editor, const QString& path, TBuildTimes& times)
+// taken down. commands: the number of commands loaded.
+TBuildTimes LoadAndBuild(TLumera& editor, const QString& path, int& commands)
 {
-    int commands = 0;
     const auto start = TClock::now();
     double build = 0;
     {
@@ -292,9 +291,7 @@ int LoadAndBuild(TLumera& editor, const QString& path, TBuildTimes& times)
         build = SecondsSince(start);
     }
     DeleteDisposed();
-    times.Build += build;
-    times.Teardown += SecondsSince(start) - build;
-    return commands;
+    return {build, SecondsSince(start) - build};
 }
 
 void ReportTimes(benchmark::State& state, const TBuildTimes& times)
@@ -309,7 +306,7 @@ void BM_GuiStraightQtBuild(benchmark::State& state)
     const QString& path = FilePath();
     TBuildTimes times;
     for (auto _ : state)
-        BuildStraight(path, times);
+        times += BuildStraight(path);
     ReportTimes(state, times);
 }
 BENCHMARK(BM_GuiStraightQtBuild)->Unit(benchmark::kMillisecond);
@@ -318,31 +315,36 @@ void BM_GuiDefinitionLoadAndBuild(benchmark::State& state)
 {
     const QString& path = FilePath();
     TLumera editor;
-    TBuildTimes times;
-    if (LoadAndBuild(editor, path, times) != kBars * (kCommandsPerBar + 1))
+    int commands = 0;
+    LoadAndBuild(editor, path, commands);
+    if (commands != kBars * (kCommandsPerBar + 1))
         state.SkipWithError("the file did not load");
-    times = {};
+    TBuildTimes times;
     for (auto _ : state)
-        LoadAndBuild(editor, path, times);
+        times += LoadAndBuild(editor, path, commands);
     ReportTimes(state, times);
 }
 BENCHMARK(BM_GuiDefinitionLoadAndBuild)->Unit(benchmark::kMillisecond);
 
-// Building alone (the window shown, before anything is taken down) against building straight.
+// Building (up to the shown window) against building straight, and apart taking the windows
+// down again.
 void BM_GuiLoadAndBuildAgainstQt(benchmark::State& state)
 {
     const QString& path = FilePath();
     TLumera editor;
-    TBuildTimes straight;
-    TBuildTimes built;
+    int commands = 0;
+    timing::TSideBySide build;
+    timing::TSideBySide teardown;
     for (auto _ : state) {
-        BuildStraight(path, straight);
-        LoadAndBuild(editor, path, built);
+        const TBuildTimes built = LoadAndBuild(editor, path, commands);
+        const TBuildTimes straight = BuildStraight(path);
+        build.Add(built.Build, straight.Build);
+        teardown.Add(built.Teardown, straight.Teardown);
     }
-    state.counters["build/qt"] = built.Build / straight.Build;
-    state.counters["teardown/qt"] = built.Teardown / straight.Teardown;
+    build.Report(state, "build", "qt", "build/qt");
+    teardown.Report(state, "teardown", "qt_teardown", "teardown/qt");
 }
-BENCHMARK(BM_GuiLoadAndBuildAgainstQt)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuiLoadAndBuildAgainstQt)->Unit(benchmark::kMillisecond)->MinTime(timing::kSideBySideSeconds);
 
 void BM_GuiDefinitionSave(benchmark::State& state)
 {

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kredix {
 
 namespace {
@@ -176,12 +180,41 @@ QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vecto
     }
 }
 
-// A row of 24-bit pixels (blue, green, red bytes): four pixels from three little-endian words at
-// a time, the rest one by one.
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor can shuffle bytes (SSSE3), four 24-bit pixels become 32-bit ones in one
+// shuffle of 16 bytes read at a time. It stops while the 16 bytes still lie within the row's
+// pixels; the pixels reached are returned.
+__attribute__((target("ssse3"))) int DecodeRow24Shuffled(const uchar* row, QRgb* target, int width)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, row += 12) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+    }
+    return x;
+}
+
+bool CanShuffleBytes()
+{
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#endif
+
+// A row of 24-bit pixels (blue, green, red bytes): shuffled where the processor can, else four
+// pixels from three little-endian words at a time; the rest one by one.
 void DecodeRow24(const uchar* row, QRgb* target, int width)
 {
     constexpr QRgb opaque = 0xFF000000;
     int x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (CanShuffleBytes()) {
+        x = DecodeRow24Shuffled(row, target, width);
+        row += 3 * std::size_t(x);
+    }
+#endif
     for (; x + 4 <= width; x += 4, row += 12) {
         const auto w0 = qFromLittleEndian<std::uint32_t>(row);
         const auto w1 = qFromLittleEndian<std::uint32_t>(row + 4);

@@ -115,12 +115,13 @@ TEST(DibImage, DecodesEachBitDepth)
     }
 }
 
-// 24-bit rows decode four pixels at a time and the rest one by one: every width from 1 to 9,
-// top-down, each pixel a different colour, and each row's padding filled so that reading past a
-// row's pixels would show.
+// 24-bit rows decode four pixels at a time (by a byte shuffle where the processor has one, which
+// reads 16 bytes at once) and the rest one by one: every width from 1 to 21, top-down, each pixel
+// a different colour, and each row's padding filled so that reading past a row's pixels would
+// show.
 TEST(DibImage, Decodes24BitRowsOfEveryWidth)
 {
-    for (int width = 1; width <= 9; ++width) {
+    for (int width = 1; width <= 21; ++width) {
         const int rowBytes = (width * 3 + 3) / 4 * 4;
         QByteArray bits(2 * rowBytes, '\xEE');
         for (int y = 0; y < 2; ++y)
