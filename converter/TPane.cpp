@@ -8,6 +8,7 @@ TPane::TPane(QWidget* parent) : QsciScintilla(parent), FOwnDocument(SendScintill
     const long plain = SendScintilla(SCI_CREATEDOCUMENT, 0UL, long(SC_DOCUMENTOPTION_STYLES_NONE));
     SendScintilla(SCI_SETDOCPOINTER, 0UL, plain);
     SendScintilla(SCI_RELEASEDOCUMENT, 0UL, plain);
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 TPane::~TPane()

@@ -1,7 +1,8 @@
 #pragma once
 // One of the window's two text panes (HPGL and G-code): an editor whose document keeps no style
 // bytes beside the text, since neither pane colours its text, so a pane of a million lines holds
-// its text once. Owned by the window as a child.
+// its text once. It opens no context menu: the editor's own one has only English captions. Owned by
+// the window as a child.
 
 #include <Qsci/qsciscintilla.h>
 

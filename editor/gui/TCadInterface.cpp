@@ -4,6 +4,7 @@
 
 #include "editor/gui/TCadInterface.h"
 
+#include "editor/gui/bars/TResizeWatcher.h"
 #include "editor/gui/commands/CommandFactory.h"
 #include "editor/gui/commands/TCommandInstance.h"
 #include "editor/gui/commands/TCommandList.h"

@@ -39,6 +39,7 @@
 namespace kredix {
 
 class TGroupList;
+class TResizeWatcher;
 class TVantraCommand;
 
 // One toolbar or menu of a definition; its index in the definition's list is its number.
@@ -172,6 +173,8 @@ private:
     void PlaceOnBar(QWidget* bar, TCommandInstance& instance, int& position);
     void PlaceInContainer(QWidget* container, TCommandInstance& instance);
     void LayOutEmbedded(const TToolbarDef& definition);
+    // Lays the embedded rows out again whenever the container is resized.
+    void WatchContainer(QWidget* container);
 
     bool FEnabled = false;
     bool FCustomizable = false;
@@ -185,7 +188,8 @@ private:
     QPointer<QMainWindow> FHostForm;
     Qt::ToolBarArea FToolbarDock = Qt::TopToolBarArea;
     QPointer<QWidget> FEmbedContainer;
-    QPointer<QMenuBar> FMenuBar; // the main menu the build made in the host window
+    std::unique_ptr<TResizeWatcher> FContainerWatcher;
+    QPointer<QMenuBar> FMenuBar; // the main menu a build made in the host window; later builds reuse it
 };
 
 } // namespace kredix

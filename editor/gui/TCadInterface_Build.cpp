@@ -5,6 +5,7 @@
 #include "editor/gui/bars/BarGeometry.h"
 #include "editor/gui/bars/TBarBase.h"
 #include "editor/gui/bars/TCommandMenuItems.h"
+#include "editor/gui/bars/TResizeWatcher.h"
 #include "editor/gui/commands/TCommandInstance.h"
 #include "editor/gui/commands/TVantraCommand.h"
 #include "model/text/KeepAlphaNumeric.h"
@@ -140,8 +141,21 @@ void TCadInterface::BuildToolbar(TToolbarDef& definition, int index)
         else
             PlaceOnBar(target, *instance, position);
     }
-    if (embedded)
+    if (embedded) {
         LayOutEmbedded(definition);
+        WatchContainer(target);
+    }
+}
+
+void TCadInterface::WatchContainer(QWidget* container)
+{
+    if (FContainerWatcher != nullptr && FContainerWatcher->Watched() == container)
+        return;
+    FContainerWatcher = std::make_unique<TResizeWatcher>(container, [this] {
+        for (const std::unique_ptr<TToolbarDef>& toolbar : FToolbars)
+            if (toolbar->Embedded() && toolbar->Component == FEmbedContainer && toolbar->Component != nullptr)
+                LayOutEmbedded(*toolbar);
+    });
 }
 
 // Left rows run from x 0 to the right, right rows from the container's right edge to the left;

@@ -9,6 +9,9 @@ inline const QString CaptionWarning = QStringLiteral("Ostrzeżenie");
 inline const QString CaptionError = QStringLiteral("Błąd");
 inline const QString CaptionInformation = QStringLiteral("Informacja");
 inline const QString CaptionConfirmation = QStringLiteral("Potwierdź");
+// The standard file dialogs' captions when the caller gives none.
+inline const QString CaptionOpen = QStringLiteral("Otwórz");
+inline const QString CaptionSaveAs = QStringLiteral("Zapisz jako");
 
 inline const QString ButtonYes = QStringLiteral("&Tak");
 inline const QString ButtonNo = QStringLiteral("&Nie");

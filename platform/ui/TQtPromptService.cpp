@@ -63,9 +63,17 @@ void PrepareQuery(QInputDialog& dialog, const QString& caption, const QString& p
     dialog.setCancelButtonText(texts::ButtonCancel);
 }
 
+// A request without a caption gets the standard dialog's own, never an empty title bar.
+QString FileDialogCaption(const TFileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    if (!request.Caption.isEmpty())
+        return request.Caption;
+    return mode == QFileDialog::AcceptOpen ? texts::CaptionOpen : texts::CaptionSaveAs;
+}
+
 void PrepareFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
 {
-    dialog.setWindowTitle(request.Caption);
+    dialog.setWindowTitle(FileDialogCaption(request, dialog.acceptMode()));
     dialog.setNameFilters(TQtPromptService::NameFilters(request.Filter));
     if (!request.InitialDir.isEmpty())
         dialog.setDirectory(request.InitialDir);

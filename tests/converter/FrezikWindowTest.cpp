@@ -5,7 +5,9 @@
 #include "tests/converter/core/HpglConversionTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -284,6 +287,30 @@ TEST_F(FrezikWindowTest, EmptyPanesAndViewerGiveTheirMessages)
         command();
         EXPECT_EQ(Messages(), QStringList{message});
         EXPECT_FALSE(form.IsConverting());
+    }
+}
+
+// Neither pane opens the text editor's own context menu, whose captions are English, by the
+// mouse or by the menu key.
+TEST_F(FrezikWindowTest, PanesOpenNoEnglishContextMenu)
+{
+    TForm1& form = Open();
+    for (QsciScintilla* pane : {form.RAEditor1(), form.RAHLEditor1()}) {
+        for (const auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+            QString opened;
+            QTimer::singleShot(200, [&opened] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    for (QAction* action : popup->actions())
+                        opened += action->text() + QLatin1Char(' ');
+                    popup->close();
+                }
+            });
+            const QPoint centre = pane->viewport()->rect().center();
+            QContextMenuEvent event(reason, centre, pane->viewport()->mapToGlobal(centre));
+            QApplication::sendEvent(pane->viewport(), &event);
+            QTest::qWait(300);
+            EXPECT_TRUE(opened.isEmpty()) << opened.toStdString();
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -448,6 +450,30 @@ TEST_F(MainWindowTest, SwatchClicksColourFillAndLine)
     QTest::mouseClick(f.Window->findChild<QWidget*>("Image1"), Qt::RightButton);
     EXPECT_EQ(f.Canvas->Document().GetDefaults().PenStyle, kredix::TPenStyle::psClear);
     EXPECT_EQ(f.Window->findChildren<QWidget*>(QRegularExpression("^Shape\\d+$")).size(), 35);
+}
+
+// The right button on a swatch (the line colour) brings up no menu of toolbars: such a menu would
+// take the next click meant for the drawing.
+TEST_F(MainWindowTest, RightClickOnSwatchOpensNoMenu)
+{
+    TMainWindowFixture f;
+    f.Window->show();
+    for (const char* name : {"Shape16", "Image1", "DK2"}) {
+        QWidget* swatch = f.Window->findChild<QWidget*>(name);
+        ASSERT_NE(swatch, nullptr) << name;
+        bool popupShown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popupShown = true;
+                popup->close();
+            }
+        });
+        const QPoint centre = swatch->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, swatch->mapToGlobal(centre));
+        QApplication::sendEvent(swatch, &event);
+        QApplication::processEvents();
+        EXPECT_FALSE(popupShown) << name;
+    }
 }
 
 TEST_F(MainWindowTest, TransformBarSpinBoxes)

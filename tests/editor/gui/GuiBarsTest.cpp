@@ -15,6 +15,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QToolBar>
 
 namespace kredix::test {
@@ -103,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(EveryClass, ControlSizes, ::testing::ValuesIn(kSizeRows
 
 class Rows : public GuiEditors {
 public:
-    Rows() { Container.setFixedSize(400, 26); }
+    Rows()
+    {
+        Container.setFixedSize(400, 26);
+        Container.show();
+    }
 
     // Three commands, the second starting a group, on an embedded definition.
     TToolbarDef* Row(bool left)
@@ -139,6 +144,9 @@ TEST_F(Rows, ARightRowEndsAtTheContainersRightEdgeAndALeftRowStartsAtItsLeft)
     EXPECT_EQ(first.right() + 1, separator.left());
     EXPECT_EQ(items[0]->SeparatorWidget(), nullptr);
     EXPECT_TRUE(Host.findChildren<TBarBase*>().isEmpty()) << "an all-embedded definition docks no bar";
+    Container.setFixedSize(520, 26);
+    EXPECT_EQ(items[2]->Control()->geometry().right() + 1, 520) << "the row stays at the right edge";
+    EXPECT_EQ(items[1]->SeparatorWidget()->geometry().right() + 1, items[1]->Control()->x());
 
     Gui.Clear();
     TToolbarDef* left = Row(true);
@@ -324,6 +332,67 @@ TEST_F(GuiEditors, AListWithoutAButtonIgnoresItsClickAndABarForgetsADeadEditor)
     bar.SetCadControl(nullptr);
     EXPECT_EQ(bar.Updates, 1);
     EXPECT_EQ(bar.Changes.size(), 2u);
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+TEST_F(GuiEditors, InstancesComeAndGoOnlyOnToolbarsThatExist)
+{
+    TVantraCommand* command = Make(TGuiCommandClass::ccVantraCommand, QStringLiteral("Polecenie"), 1);
+    EXPECT_EQ(Gui.AddInstance(0, command, false), nullptr);
+    EXPECT_TRUE(command->Instances().empty());
+    TCommandInstance* first = OnBar(command);
+    TCommandInstance* second = OnBar(command, true);
+    EXPECT_EQ(Gui.AddInstance(1, command, false), nullptr);
+    Build();
+    auto* bar = qobject_cast<QToolBar*>(Gui.Toolbars()[0]->Component.data());
+    ASSERT_EQ(bar->actions().size(), 3);
+
+    Gui.RemoveInstance(5, second);
+    EXPECT_EQ(command->Instances().size(), 2u);
+    Gui.RemoveInstance(0, second);
+    EXPECT_EQ(command->Instances(), std::vector<TCommandInstance*>{first});
+    EXPECT_EQ(bar->actions(), QList<QAction*>{first->ControlPlace()});
+}
+
+} // namespace
+} // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// A few pixels of what the items and buttons paint: the checked fill, the glyph grayed when
+// disabled, the colour swatch (the layer's colour shown red).
+TEST(CommandPainting, ItemsAndButtonsShowTheirState)
+{
+    QMenu menu;
+    TCommandmenuItem item(QStringLiteral("Otwórz"), Glyph(), &menu);
+    const QRect rect(0, 0, 120, 24);
+    const auto paint = [&](bool selected) {
+        QImage image(rect.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        item.DrawItem(painter, rect, selected, menu.palette());
+        return image;
+    };
+    EXPECT_EQ(paint(false).pixelColor(8, 9), QColor(Qt::blue)) << "the glyph at (3, 4)";
+    item.setCheckable(true);
+    item.setChecked(true);
+    EXPECT_EQ(paint(false).pixelColor(100, 12), QColor(230, 230, 230)) << "the checked fill";
+    item.setEnabled(false);
+    EXPECT_NE(paint(false).pixelColor(8, 9), QColor(Qt::blue)) << "a disabled glyph is grayed";
+
+    TColorCommandButton button;
+    button.setFixedSize(ColorButtonSize(false, 0));
+    button.SetColor(clLayerColor);
+    EXPECT_EQ(button.grab().toImage().pixelColor(12, 14), QColor(Qt::red));
+    button.SetColor(0x00FF00);
+    EXPECT_EQ(button.grab().toImage().pixelColor(12, 14), QColor(Qt::green));
+    const QImage arrow = button.grab().toImage();
+    EXPECT_EQ(arrow.pixelColor(button.width() - 6, 9), QColor(Qt::black)) << "the drop arrow";
 }
 
 } // namespace

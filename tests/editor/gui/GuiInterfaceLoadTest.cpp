@@ -367,3 +367,27 @@ TEST_F(Loading, AnOptionsCommandMissingPicturesIsSavedWithBlankOnes)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+TEST_F(Loading, ADisabledFileEmptiesTheDefinitionAndBuildsNothing)
+{
+    Gui.LoadFromStream(ReadFixture(QStringLiteral("gui/all-classes.gui")));
+    ASSERT_FALSE(Bars().isEmpty());
+
+    Gui.LoadFromStream(QByteArray(1, '\0'));
+    FlushDeletions();
+
+    EXPECT_FALSE(Gui.Enabled());
+    EXPECT_FALSE(Gui.Customizable());
+    EXPECT_TRUE(Gui.Commands().empty());
+    EXPECT_TRUE(Gui.Toolbars().empty());
+    EXPECT_TRUE(Bars().isEmpty());
+    EXPECT_TRUE(Host.menuBar()->actions().isEmpty());
+    EXPECT_TRUE(Container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_EQ(Gui.SaveToStream(), WriteGuiDefinition(TGuiDefinition{}));
+}
+
+} // namespace
+} // namespace kredix::test

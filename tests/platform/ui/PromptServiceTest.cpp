@@ -197,6 +197,30 @@ TEST(QtPrompts, FileDialogReportsTheChosenFilter)
     EXPECT_EQ(chosen, 2);
 }
 
+// A file dialog asked for without a caption shows the standard Polish one, not an empty title.
+TEST(QtPrompts, FileDialogsWithoutACaptionShowTheStandardOne)
+{
+    TQtPromptService service;
+    QTemporaryDir dir;
+    const auto titleOf = [&](const QString& caption, bool save) {
+        TFileDialogRequest request;
+        request.Caption = caption;
+        request.InitialDir = dir.path();
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                QMetaObject::invokeMethod(dialog, "reject");
+            }
+        });
+        save ? service.SaveFile(request) : service.OpenFile(request);
+        return title;
+    };
+    EXPECT_EQ(titleOf(QString(), false), QStringLiteral("Otwórz"));
+    EXPECT_EQ(titleOf(QString(), true), QStringLiteral("Zapisz jako"));
+    EXPECT_EQ(titleOf(QStringLiteral("Wczytaj makro"), false), QStringLiteral("Wczytaj makro"));
+}
+
 TEST(QtPrompts, MessageBoxShowsPolishCaptionAndButtons)
 {
     const TShownBox yesNoCancel = RunRealBox(TMsgDlgType::mtConfirmation, mbYesNoCancel, texts::ButtonNo);
