@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -178,6 +179,28 @@ TEST_F(MainWindowTest, TableBuildsMenusButtonsAndShortcuts)
     }
     EXPECT_EQ(f.Window->Action("Rysujploterem1")->shortcut(), QKeySequence("Ctrl+B"));
     EXPECT_TRUE(f.Window->Action("Naspd1")->shortcut().isEmpty());
+}
+
+// Over the screen's width the top toolbars wrap into rows: each that fits the width shows every
+// button it holds, none hides any behind its overflow arrow.
+TEST_F(MainWindowTest, TopToolbarsWrapIntoRowsShowingAllTheirButtons)
+{
+    TMainWindowFixture f;
+    const QSize screen = f.Window->screen()->availableGeometry().size();
+    f.Window->resize(screen);
+    f.Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.Window.get()));
+    QSet<int> rows;
+    for (const TToolbarEntry& entry : ToolbarTable()) {
+        QToolBar* bar = f.Window->Toolbar(entry.Name);
+        if (f.Window->toolBarArea(bar) != Qt::TopToolBarArea || !bar->isVisible())
+            continue;
+        if (bar->sizeHint().width() <= screen.width()) {
+            EXPECT_GE(bar->width(), bar->sizeHint().width()) << entry.Name;
+        }
+        rows.insert(bar->y());
+    }
+    EXPECT_GT(rows.size(), 1);
 }
 
 // Each editor command row gives its code; a selection row only with figures selected.
