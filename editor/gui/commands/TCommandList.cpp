@@ -112,11 +112,7 @@ void TCommandList::FillMenu(QMenu* menu)
 
 QWidget* TCommandList::CreateControl(QWidget* owner, TCommandInstance& instance)
 {
-    auto* button = qobject_cast<TListCommandButton*>(instance.Control());
-    if (button == nullptr) {
-        button = new TListCommandButton(owner);
-        ConfigureButton(button, instance, false);
-    }
+    auto* button = ButtonOf<TListCommandButton>(owner, instance, false);
     const auto* bar = qobject_cast<const TBarBase*>(owner);
     const bool firstToolbar = bar != nullptr && bar->Tag() == 0;
     const bool showsGlyph = !firstToolbar && !instance.Glyph.isNull();

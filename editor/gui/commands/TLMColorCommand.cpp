@@ -52,11 +52,7 @@ void TLMColorCommand::Execute(QWidget* sender)
 
 QWidget* TLMColorCommand::CreateControl(QWidget* owner, TCommandInstance& instance)
 {
-    auto* button = qobject_cast<TColorCommandButton*>(instance.Control());
-    if (button == nullptr) {
-        button = new TColorCommandButton(owner);
-        ConfigureButton(button, instance, true);
-    }
+    auto* button = ButtonOf<TColorCommandButton>(owner, instance, true);
     const bool glyph = !instance.Glyph.isNull();
     button->SetGlyph(instance.Glyph);
     button->SetCaption(instance.Caption);

@@ -31,11 +31,7 @@ void TLMToggleCommand::Execute(QWidget*)
 
 QWidget* TLMToggleCommand::CreateControl(QWidget* owner, TCommandInstance& instance)
 {
-    auto* button = qobject_cast<TCommandButton*>(instance.Control());
-    if (button == nullptr) {
-        button = new TCommandButton(owner);
-        ConfigureButton(button, instance, true);
-    }
+    auto* button = ButtonOf<TCommandButton>(owner, instance, true);
     button->SetGlyph(instance.Glyph);
     button->SetCaption(instance.Caption);
     button->setCheckable(true);

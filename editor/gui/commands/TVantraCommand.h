@@ -127,6 +127,17 @@ protected:
     static void SetControlDown(QWidget* control, bool down);
     // The common part of every button: tooltip, click and hover bound to this command.
     void ConfigureButton(TCommandButton* button, TCommandInstance& instance, bool showHint);
+    // The instance's button of class B when it has one, else a new one bound to this command.
+    template <class B>
+    B* ButtonOf(QWidget* owner, TCommandInstance& instance, bool showHint)
+    {
+        auto* button = qobject_cast<B*>(instance.Control());
+        if (button == nullptr) {
+            button = new B(owner);
+            ConfigureButton(button, instance, showHint);
+        }
+        return button;
+    }
     void BindMenuItem(QAction* item);
 
 private:
