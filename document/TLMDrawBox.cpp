@@ -316,10 +316,13 @@ void TLMDrawBox::SetScale(int value)
     StateChanged();
 }
 
+// The whole page fits, so no scroll bar will be shown: the page is measured against the client
+// area the surface fills without them, and fitting from a zoomed view with its scroll bars gives
+// the same scale as fitting again.
 void TLMDrawBox::ZoomFitToWindow()
 {
-    const double sx = RoundHalfEven(FSurface->width() / (kBaseZoom * FWorkWidth) * 100) - 1;
-    const double sy = RoundHalfEven(FSurface->height() / (kBaseZoom * FWorkHeight) * 100) - 1;
+    const double sx = RoundHalfEven(ClientBox()->width() / (kBaseZoom * FWorkWidth) * 100) - 1;
+    const double sy = RoundHalfEven(ClientBox()->height() / (kBaseZoom * FWorkHeight) * 100) - 1;
     SetScale(RoundHalfEven(std::min(sx, sy)));
 }
 
@@ -349,8 +352,22 @@ void TLMDrawBox::ZoomToRect(const TDoubleRect& r)
     Refresh();
 }
 
-// One axis of the layout: centre a page smaller than the surface, else show its scroll bar.
-void TLMDrawBox::LayoutAxis(bool horizontal)
+// Where the middle of the surface (of the size it had then) lies on one axis of the page as laid
+// out last, as a fraction of the page's extent in pixels (0 before the first layout).
+double TLMDrawBox::ViewMiddleOnPage(bool horizontal) const
+{
+    const int surface = horizontal ? FLaidOutSurface.width() : FLaidOutSurface.height();
+    const int pagePx = horizontal ? FPageWidthPx : FPageHeightPx;
+    const bool barVisible = horizontal ? FHorzBarVisible : FVertBarVisible;
+    const TLMScrollBar* bar = horizontal ? FHorzScrollBar : FVertScrollBar;
+    const int origin = barVisible ? kPageMargin - bar->Position() : (horizontal ? FPageLeft : FPageTop);
+    return pagePx > 0 ? (surface / 2.0 - origin) / pagePx : 0.0;
+}
+
+// One axis of the layout: centre a page smaller than the surface, else show its scroll bar,
+// scrolled so that the point at middle (a fraction of the page) stays in the middle of the
+// surface: zooming and resizing keep what the user was looking at.
+void TLMDrawBox::LayoutAxis(bool horizontal, double middle)
 {
     const double z = ZoomFactor();
     const int surface = horizontal ? FSurface->width() : FSurface->height();
@@ -366,7 +383,9 @@ void TLMDrawBox::LayoutAxis(bool horizontal)
     barVisible = FScrollBars;
     if (!FScrollBars)
         return;
-    bar->SetParams(0, 0, pagePx + 2 * kPageMargin, std::max(0, surface));
+    const double position = kPageMargin + middle * pagePx - surface / 2.0;
+    bar->SetParams(RoundHalfEven(std::clamp(position, 0.0, double(pagePx) + 2 * kPageMargin)), 0,
+                   pagePx + 2 * kPageMargin, std::max(0, surface));
     bar->SetSmallChange(RoundHalfEven(5 * z));
     bar->SetLargeChange(RoundHalfEven(20 * z));
 }
@@ -384,13 +403,16 @@ void TLMDrawBox::UpdatePageLayout()
         return;
     FInLayout = true;
     ViewChanged();
+    const double middleX = ViewMiddleOnPage(true);
+    const double middleY = ViewMiddleOnPage(false);
     const double z = ZoomFactor();
     FPageLeft = kPageMargin;
     FPageTop = kPageMargin;
     FPageWidthPx = RoundHalfEven(z * FWorkWidth);
     FPageHeightPx = RoundHalfEven(z * FWorkHeight);
-    LayoutAxis(true);
-    LayoutAxis(false);
+    LayoutAxis(true, middleX);
+    LayoutAxis(false, middleY);
+    FLaidOutSurface = FSurface->size();
     ShowBars();
     SetRulerTickMode(ChooseTickMode(z, RulerSystem()));
     FInLayout = false;

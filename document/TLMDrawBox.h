@@ -253,7 +253,8 @@ private:
     void SetEngineState(int id, int state);
     void AfterPageChange();
     void Changed(int engineId, int state, bool repaint);
-    void LayoutAxis(bool horizontal);
+    double ViewMiddleOnPage(bool horizontal) const;
+    void LayoutAxis(bool horizontal, double middle);
     void ShowBars();
     void DrawGrid(TCanvas& canvas) const;
     void DrawGuides(TCanvas& canvas) const;
@@ -282,6 +283,7 @@ private:
     double FWorkHeight = 100.0;
     double FWorkWidth = 100.0;
     int FScale = 100;
+    QSize FLaidOutSurface; // the surface's size at the last layout
     int FPageLeft = kPageMargin;
     int FPageTop = kPageMargin;
     int FPageWidthPx = 400;

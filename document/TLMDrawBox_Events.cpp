@@ -89,12 +89,11 @@ void TLMDrawBox::BoxDragDrop(QObject* source, QPoint pos)
     double mx = pos.x();
     double my = pos.y();
     ScreenToWorld(mx, my);
-    if (source == HorzRuler()) {
-        FGuides.push_back({kGuideHorizontal, my});
-        FDragGuideY = kTraceNone;
-    } else if (source == VertRuler()) {
-        FGuides.push_back({kGuideVertical, mx});
-        FDragGuideX = kTraceNone;
+    if (IsRuler(source)) {
+        // The page picture is painted again with the new guide in it (which also clears the
+        // preview line): a later quick repaint starts from that picture.
+        FGuides.push_back(source == HorzRuler() ? TGuideLine{kGuideHorizontal, my} : TGuideLine{kGuideVertical, mx});
+        PaintSurface();
     }
     SnapPoint(mx, my);
     if (OnSurfaceDragDrop)

@@ -16,6 +16,7 @@ rules=(
   "macro|platform model document|no"
   "editor|platform model document macro|yes"
   "app|platform model document macro editor|yes"
+  "examples|platform model document macro editor|yes"
   "converter/core|platform|no"
   "converter|platform|yes"
 )

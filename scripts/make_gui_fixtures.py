@@ -15,6 +15,10 @@
 #   glyphs.gui               one command per bitmap of glyphs/, named by its file, with the
 #                            bitmap as its glyph
 #
+# It also writes the example program's definition, examples/lumera_gui/GUI.Dat: a main menu and
+# two bars with drawing tools, the grid, the example's macro and plug-in verb and the custom
+# commands that save and reload the definition.
+#
 # Usage: scripts/make_gui_fixtures.py [folder]   (default tests/fixtures/gui)
 import os
 import struct
@@ -169,6 +173,89 @@ def missing_command(saved):
     return definition([], [("Grupa", 0)], commands, [toolbar("Pasek", bar_entries)], customizable=False)
 
 
+# The editor's command numbers and codes that the example's commands use.
+DC_DELETE, DC_SELECT_ALL, DC_RUN_MACRO_FILE = 26, 112, 119
+DC_TOGGLE_GRIDS, DC_GRID_COLOR, DC_PLUGIN_VERB = 134, 140, 153
+PLUGIN_LIST_CODE, CUSTOM_CODE, TOOL_CHANGED = 162, -1, 128
+
+
+WHITE, BLACK, GRAY = (255, 255, 255), (0, 0, 0), (160, 160, 160)
+
+
+def in_box(x, y, left, top, right, bottom):
+    return left <= x <= right and top <= y <= bottom
+
+
+def on_border(x, y, left, top, right, bottom):
+    return in_box(x, y, left, top, right, bottom) and (x in (left, right) or y in (top, bottom))
+
+
+# The example's 16 x 16 glyphs: a drawing in one colour on white, each given as whether a pixel is drawn.
+EXAMPLE_ICONS = {
+    "select": (BLACK, lambda x, y: 2 <= x <= y <= 12 and x + y <= 20),
+    "line": (BLACK, lambda x, y: 2 <= x <= 13 and x + y == 15),
+    "rectangle": (BLACK, lambda x, y: on_border(x, y, 2, 4, 13, 11)),
+    "select all": (BLACK, lambda x, y: on_border(x, y, 1, 1, 14, 14) and (x + y) % 3 != 0),
+    "delete": ((200, 0, 0), lambda x, y: 3 <= x <= 12 and (x == y or x + y == 15)),
+    "grid": (GRAY, lambda x, y: in_box(x, y, 1, 1, 14, 14) and (x % 4 == 1 or y % 4 == 1)),
+    "grid colour": ((0, 90, 200), lambda x, y: in_box(x, y, 2, 2, 13, 13)),
+    "macro": ((0, 120, 0), lambda x, y: on_border(x, y, 3, 3, 12, 12) or on_border(x, y, 6, 6, 9, 9)),
+    "plug-in": ((120, 0, 160), lambda x, y: on_border(x, y, 2, 2, 13, 13) or in_box(x, y, 6, 6, 9, 9)),
+}
+
+
+def example_icon(kind):
+    colour, drawn = EXAMPLE_ICONS[kind]
+    return bmp24(16, 16, lambda x, y: colour if drawn(x, y) else WHITE)
+
+
+def example():
+    def entry(name, code=0, begin_group=False):
+        return item(code, name, name, begin_group=begin_group)
+
+    commands = [
+        command("TToolCommand", "Zaznaczanie", 0, 0, TOOL_CHANGED, "Narzędzia", example_icon("select"),
+                tool_fields(0, True, "")),
+        command("TToolCommand", "Linia", 0, 0, TOOL_CHANGED, "Narzędzia", example_icon("line"),
+                tool_fields(4, False, "TLine")),
+        command("TToolCommand", "Prostokąt", 0, 0, TOOL_CHANGED, "Narzędzia", example_icon("rectangle"),
+                tool_fields(4, False, "TRectangle")),
+        command("TVantraCommand", "Zaznacz wszystko", DC_SELECT_ALL, 0, bitmap=example_icon("select all")),
+        command("TVantraCommand", "Usuń", DC_DELETE, 0, bitmap=example_icon("delete")),
+        command("TLMToggleCommand", "Siatka", DC_TOGGLE_GRIDS, 1, DC_TOGGLE_GRIDS, bitmap=example_icon("grid")),
+        command("TLMColorCommand", "Kolor siatki", DC_GRID_COLOR, 1, DC_GRID_COLOR, bitmap=example_icon("grid colour")),
+        # The folders' commands, bound to their macro and plug-in when the folders are read.
+        command("TLMFileNameCommand", "kwadrat.cmf", DC_RUN_MACRO_FILE, 2, bitmap=example_icon("macro")),
+        command("TCommandList", "przyklad", PLUGIN_LIST_CODE, 2,
+                extension=list_items([entry("Kwadrat", DC_PLUGIN_VERB)])),
+        command("TVantraCommand", "Kwadrat", DC_PLUGIN_VERB, 2, bitmap=example_icon("plug-in")),
+        command("TVantraCommand", "Zapisz układ", CUSTOM_CODE, 3),
+        command("TVantraCommand", "Wczytaj układ", CUSTOM_CODE, 3),
+        command("TCommandList", "Rysuj", 0, 0, extension=list_items([
+            entry("Zaznaczanie"), entry("Linia"), entry("Prostokąt"),
+            entry("Zaznacz wszystko", DC_SELECT_ALL, begin_group=True), entry("Usuń", DC_DELETE),
+        ])),
+        command("TCommandList", "Widok", 0, 1,
+                extension=list_items([entry("Siatka", DC_TOGGLE_GRIDS), entry("Kolor siatki", DC_GRID_COLOR)])),
+        command("TCommandList", "Foldery", 0, 2,
+                extension=list_items([entry("kwadrat.cmf", DC_RUN_MACRO_FILE), entry("przyklad", PLUGIN_LIST_CODE)])),
+        command("TCommandList", "Układ", 0, 3,
+                extension=list_items([entry("Zapisz układ", CUSTOM_CODE), entry("Wczytaj układ", CUSTOM_CODE)])),
+    ]
+    toolbars = [
+        toolbar("Menu główne", [item(0, "Rysuj", "&Rysuj"), item(0, "Widok", "&Widok"),
+                                item(0, "Foldery", "&Foldery"), item(0, "Układ", "&Układ")], main_menu=True),
+        toolbar("Rysowanie", [entry("Zaznaczanie"), entry("Linia"), entry("Prostokąt"),
+                              entry("Zaznacz wszystko", DC_SELECT_ALL, begin_group=True), entry("Usuń", DC_DELETE)]),
+        toolbar("Widok i foldery", [
+            entry("Siatka", DC_TOGGLE_GRIDS), entry("Kolor siatki", DC_GRID_COLOR),
+            entry("kwadrat.cmf", DC_RUN_MACRO_FILE, begin_group=True), entry("Kwadrat", DC_PLUGIN_VERB),
+            entry("Zapisz układ", CUSTOM_CODE, begin_group=True), entry("Wczytaj układ", CUSTOM_CODE),
+        ]),
+    ]
+    return definition(["Rysowanie", "Widok", "Foldery", "Układ"], [("Narzędzia", TOOL_CHANGED)], commands, toolbars)
+
+
 # --- third-party glyphs -----------------------------------------------------------------------
 
 SOURCE_WIDTH, SOURCE_HEIGHT = 13, 11
@@ -246,6 +333,9 @@ def main():
     for name, data in files.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
+    repository = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    with open(os.path.join(repository, "examples", "lumera_gui", "GUI.Dat"), "wb") as f:
+        f.write(example())
 
 
 if __name__ == "__main__":

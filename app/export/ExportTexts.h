@@ -7,6 +7,8 @@
 namespace kdraw::texts {
 
 inline const QString kNothingDrawn = QStringLiteral("Nie ma żadnego narysowanego obiektu!");
+inline const QString kNothingExported =
+    QStringLiteral("Wśród zaznaczonych obiektów nie ma żadnego do zapisu: teksty, wymiary i obrazki są pomijane.");
 // The group question: first line with the export's name, then the second line.
 inline const QString kUngroupFirstLine =
     QStringLiteral("Rysunek zawiera obiekty, które muszą być rozgrupowane przed zapisem do %1.");

@@ -97,6 +97,14 @@ bool TExportCommands::WriteToOpenList(const QString& path)
     return false;
 }
 
+bool TExportCommands::HasExported(const std::vector<const TFigure*>& figures, const TExportPolicy& policy) const
+{
+    if (kdraw::HasExported(figures, policy))
+        return true;
+    Prompts().ShowMessage(texts::kNothingExported);
+    return false;
+}
+
 bool TExportCommands::WriteHandOffFile(const std::string& text)
 {
     const QString path = ProgramFile(kHandOffPlt);
@@ -114,6 +122,8 @@ bool TExportCommands::WritePlt(TExportDocument& document, bool handOff)
     ScanGroups(document, texts::kPltName);
     SelectAllWhenNone(document);
     const std::vector<const TFigure*> figures = document.Figures();
+    if (!HasExported(figures, HpglPolicy()))
+        return false;
     const std::string text = HpglText(figures, FSettings);
     if (handOff)
         return WriteHandOffFile(text) && WriteToOpenList(ProgramFile(kHandOffPlt));
@@ -158,6 +168,8 @@ bool TExportCommands::SavePltForCutting(TExportDocument& document, const TCuttin
     ScanGroups(document, texts::kPltName);
     SelectAllWhenNone(document);
     const std::vector<const TFigure*> figures = document.Figures();
+    if (!HasExported(figures, PlotterJobPolicy()))
+        return false;
     return WriteHandOffFile(HpglCuttingText(figures, FSettings, options)) && WriteToOpenList(ProgramFile(kHandOffPlt));
 }
 
@@ -181,6 +193,8 @@ void TExportCommands::SaveEssi(TExportDocument& document, const TExportValues& v
     ScanGroups(document, texts::kEssiName);
     SelectAllWhenNone(document);
     const std::vector<const TFigure*> figures = document.Figures();
+    if (!HasExported(figures, EssiPolicy()))
+        return;
     const std::string text = EssiText(figures, FSettings, {values.Inches, values.FileName});
     SaveWithDialog(text, texts::kEssiFilter, texts::kEssiTitle, QStringLiteral("esi"), texts::kEssiSaved);
 }
@@ -193,6 +207,8 @@ void TExportCommands::SaveDxf(TExportDocument& document, const TExportValues& va
     ScanGroups(document, texts::kDxfName);
     SelectAllWhenNone(document);
     const std::vector<const TFigure*> figures = document.Figures();
+    if (!HasExported(figures, DxfPolicy()))
+        return;
     const std::string text = DxfText(figures, FSettings, values.FileName);
     SaveWithDialog(text, texts::kDxfFilter, texts::kDxfTitle, QStringLiteral("dxf"), texts::kDxfSaved);
 }

@@ -15,6 +15,7 @@
 #include "app/export/CuttingPath.h"
 #include "app/export/PlotterJob.h"
 #include "app/export/TExportDocument.h"
+#include "app/export/TExportWalker.h"
 
 #include <QString>
 
@@ -69,6 +70,9 @@ private:
     bool HasFigures(const TExportDocument& document) const;
     void ScanGroups(TExportDocument& document, const QString& exportName);
     void SelectAllWhenNone(TExportDocument& document);
+    // False, after the message, when the export would write none of the figures (all of them
+    // texts, dimension lines or pictures), so that no empty file or job is made without a word.
+    bool HasExported(const std::vector<const kredix::TFigure*>& figures, const TExportPolicy& policy) const;
     bool WriteToOpenList(const QString& path);
     // Writes the HPGL export to the chosen file or, for the hand-off, to "tmp.plt"; false when
     // the command ends here.

@@ -96,6 +96,12 @@ std::optional<TExportShape> ExportShapeOf(const TFigure& figure, const TExportPo
     return RecognisedShape(figure, policy.WritesVertices).value_or(TExportShape::esOther);
 }
 
+bool HasExported(TFigureList figures, const TExportPolicy& policy)
+{
+    return std::any_of(figures.begin(), figures.end(),
+                       [&](const TFigure* figure) { return figure && ExportShapeOf(*figure, policy); });
+}
+
 TDoubleRect SelectionBounds(TFigureList figures)
 {
     std::optional<TDoubleRect> bounds;

@@ -72,6 +72,9 @@ void ForEachExported(TFigureList figures, const TExportPolicy& policy, Visit&& v
     }
 }
 
+// True when the export writes at least one of the figures.
+bool HasExported(TFigureList figures, const TExportPolicy& policy);
+
 // The bounds of the selected figures, whatever their class, as smallest and largest X and Y
 // (Left, Top = smallest X, Y; Right, Bottom = largest); all zero when none is selected.
 kredix::TDoubleRect SelectionBounds(TFigureList figures);

@@ -8,6 +8,9 @@ namespace kdraw {
 TColorSwatch::TColorSwatch(std::optional<kredix::TColor> color, QWidget* parent) : QWidget(parent), FColor(color)
 {
     setFixedSize(kSize, kSize);
+    // The right button chooses the line colour: it must not also open the window's menu of
+    // toolbars, which would swallow the next click on the drawing.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void TColorSwatch::paintEvent(QPaintEvent*)

@@ -1,6 +1,6 @@
 #pragma once
 // TColorSwatch: one square of the colour palette. A press reports the mouse button, so the
-// window can tell a fill (left) from a line (right) choice.
+// window can tell a fill (left) from a line (right) choice; the right button opens no menu.
 
 #include "platform/canvas/TColor.h"
 

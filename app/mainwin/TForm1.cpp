@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 
@@ -56,6 +57,7 @@ TForm1::TForm1(TForm1Options options)
     BuildPenSwatches();
     BuildMacroPane();
     BuildCommandLine();
+    WrapTopToolbars(screen()->availableGeometry().width());
     BindCanvasEvents();
     connect(qApp, &QCoreApplication::aboutToQuit, FAutoSave, &TAutoSave::WaitForAutoSave);
     FormCreate();

@@ -249,6 +249,7 @@ private:
     void BuildPenSwatches();
     void BuildMacroPane();
     void BuildCommandLine();
+    void WrapTopToolbars(int width);
     void BindCanvasEvents();
     void ListRecentFiles();
     void BuildPluginMenu();

@@ -23,8 +23,11 @@ void TForm1::BindCanvasEvents()
     FLumera->OnSurfaceDragStart = [this](QObject*, kredix::TDragObject*&) { PrintMessage(texts::kDragStarted); };
     FLumera->Document().OnSelectionChange = [this] { Lumera1SelectionChange(); };
     FLumera->OnFileNameChange = [this](QObject*) { UpdateTitle(); };
+    // The block palette's list is accepted here; what the drawing box accepts itself (a guide
+    // dragged from a ruler, figures being moved) stays accepted.
     FLumera->OnSurfaceDragOver = [](QObject*, QObject* source, double, double, kredix::TDragState, bool& accept) {
-        accept = qobject_cast<QListWidget*>(source) != nullptr;
+        if (qobject_cast<QListWidget*>(source))
+            accept = true;
     };
     FLumera->OnSurfaceDragDrop = [this](QObject*, QObject* source, double x, double y) {
         kredix::GuardedCall([&] { Lumera1SurfaceDragDrop(source, x, y); });

@@ -64,6 +64,24 @@ void TForm1::BuildToolbars()
     }
 }
 
+// The top toolbars go into as many rows as the width needs, so that each shows all its buttons
+// instead of hiding them behind its overflow arrow.
+void TForm1::WrapTopToolbars(int width)
+{
+    int used = 0;
+    for (const TToolbarEntry& entry : ToolbarTable()) {
+        QToolBar* bar = Toolbar(QString::fromUtf8(entry.Name));
+        if (toolBarArea(bar) != Qt::TopToolBarArea)
+            continue;
+        const int barWidth = bar->sizeHint().width();
+        if (used > 0 && used + barWidth > width) {
+            insertToolBarBreak(bar);
+            used = 0;
+        }
+        used += barWidth;
+    }
+}
+
 void TForm1::BuildActions()
 {
     for (const TCommandBinding& row : CommandTable()) {

@@ -3,13 +3,15 @@
 #include "editor/gui/EGuiDefinitionError.h"
 #include "editor/gui/TGuiTexts.h"
 #include "platform/canvas/DibImage.h"
+#include "platform/canvas/TPixelArena.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <functional>
+#include <limits>
 
 namespace kredix {
 
@@ -25,10 +27,11 @@ constexpr qsizetype kMinItemSize = 4 + 1 + 1 + 3;
 constexpr qsizetype kBmpFileHeaderSize = 14;
 constexpr qsizetype kMinBitmapSize = kBmpFileHeaderSize + 12;
 
-// A command-list item as read, before its command's name is resolved.
+// An item as read, before its command's name is resolved: the names are views of the file's bytes.
 struct TPendingItem {
-    QString CommandName;
-    TGuiItem Item;
+    QByteArrayView CommandName;
+    QByteArrayView Caption;
+    TGuiItem Item; // all but Command and Caption
     qsizetype Offset = 0;
     int FileIndex = 0;
 };
@@ -58,51 +61,70 @@ QStringList SplitTextList(QByteArrayView text)
     return lines;
 }
 
-// Finds the first of a list of names equal to a given one (case matters). Sorted by a fast hash
-// and then by the name itself, so that building and finding stay within n log n comparisons
-// whatever names a file holds. The names must outlive the index.
+// Finds the first of a list of names equal to a given one (case matters), both as the file's
+// Windows-1250 bytes, compared as the text they decode to. The top bits of a fast hash of each
+// name pick its bucket (at least as many buckets as names); within its bucket the entries are
+// sorted by the hash, the name and the record's index, so that a search usually looks at one
+// entry, and building and finding stay within n log n comparisons whatever names a file holds.
+// Among equal names the search meets the first record's entry first. The names' bytes must
+// outlive the index.
 class TNameIndex {
 public:
-    template <typename T>
-    void Build(const std::vector<T>& records)
+    void Build(const std::vector<QByteArrayView>& names)
     {
-        FEntries.clear();
-        FEntries.reserve(records.size());
-        for (std::size_t i = 0; i < records.size(); ++i)
-            FEntries.push_back({Hash(records[i].Name), records[i].Name, static_cast<int>(i)});
-        std::sort(FEntries.begin(), FEntries.end(), [](const TEntry& a, const TEntry& b) {
-            const int order = Order(a, b.Hash, b.Name);
-            return order != 0 ? order < 0 : a.Index < b.Index;
-        });
-        const auto sameName = [](const TEntry& a, const TEntry& b) { return Order(a, b.Hash, b.Name) == 0; };
-        FEntries.erase(std::unique(FEntries.begin(), FEntries.end(), sameName), FEntries.end());
+        constexpr int hashBits = std::numeric_limits<std::size_t>::digits;
+        const int bucketBits = std::max(1, static_cast<int>(std::bit_width(names.size())));
+        FShift = hashBits - bucketBits;
+        FBucketStarts.assign((std::size_t(1) << bucketBits) + 1, 0);
+        std::vector<TEntry> hashed;
+        hashed.reserve(names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            hashed.push_back({HashCp1250(names[i]), names[i], static_cast<int>(i)});
+            ++FBucketStarts[(hashed.back().Hash >> FShift) + 1];
+        }
+        for (std::size_t bucket = 1; bucket < FBucketStarts.size(); ++bucket)
+            FBucketStarts[bucket] += FBucketStarts[bucket - 1];
+        std::vector<int> next(FBucketStarts.begin(), FBucketStarts.end() - 1);
+        FEntries.resize(hashed.size());
+        for (const TEntry& entry : hashed)
+            FEntries[std::size_t(next[entry.Hash >> FShift]++)] = entry;
+        for (std::size_t bucket = 0; bucket + 1 < FBucketStarts.size(); ++bucket)
+            if (FBucketStarts[bucket + 1] - FBucketStarts[bucket] > 1)
+                std::sort(FEntries.begin() + FBucketStarts[bucket], FEntries.begin() + FBucketStarts[bucket + 1],
+                          [](const TEntry& a, const TEntry& b) {
+                              const int order = Order(a, b.Hash, b.Name);
+                              return order != 0 ? order < 0 : a.Index < b.Index;
+                          });
     }
 
     // The index of the first record with this name; -1 when none has it.
-    int Find(QStringView name) const
+    int Find(QByteArrayView name) const
     {
-        const std::size_t hash = Hash(name);
-        const auto at = std::lower_bound(FEntries.begin(), FEntries.end(), name,
-                                         [hash](const TEntry& e, QStringView n) { return Order(e, hash, n) < 0; });
-        return at != FEntries.end() && Order(*at, hash, name) == 0 ? at->Index : -1;
+        const std::size_t hash = HashCp1250(name);
+        const std::size_t bucket = hash >> FShift;
+        const auto end = FEntries.begin() + FBucketStarts[bucket + 1];
+        const auto at = std::lower_bound(FEntries.begin() + FBucketStarts[bucket], end, name,
+                                         [hash](const TEntry& e, QByteArrayView n) { return Order(e, hash, n) < 0; });
+        return at != end && Order(*at, hash, name) == 0 ? at->Index : -1;
     }
 
 private:
     struct TEntry {
         std::size_t Hash;
-        QStringView Name;
+        QByteArrayView Name;
         int Index;
     };
 
-    static std::size_t Hash(QStringView name) { return std::hash<QStringView>{}(name); }
-    static int Order(const TEntry& entry, std::size_t hash, QStringView name)
+    static int Order(const TEntry& entry, std::size_t hash, QByteArrayView name)
     {
         if (entry.Hash != hash)
             return entry.Hash < hash ? -1 : 1;
-        return entry.Name.compare(name);
+        return CompareCp1250(entry.Name, name);
     }
 
     std::vector<TEntry> FEntries;
+    std::vector<int> FBucketStarts = std::vector<int>(3, 0); // two empty buckets until built
+    int FShift = std::numeric_limits<std::size_t>::digits - 1;
 };
 
 class TReader {
@@ -129,21 +151,25 @@ private:
 
     void ReadGroups(TGuiDefinition& definition);
     void ReadCommands(TGuiDefinition& definition);
-    TGuiCommand ReadCommand(int index);
+    void ReadCommand(int index, TGuiCommand& command);
     void ReadToolFields(TGuiToolFields& tool);
     void ReadOptionsFields(TGuiOptionsFields& options);
     std::vector<TPendingItem> ReadListItems();
     TPendingItem ReadItem(int fileIndex);
+    bool ResolveItem(TPendingItem& pending, const TGuiDefinition& definition) const;
     void ResolveLists(TGuiDefinition& definition);
     void RefuseListCycles(const TGuiDefinition& definition);
     void ReadToolbars(TGuiDefinition& definition);
-    TGuiToolbar ReadToolbar();
+    TGuiToolbar ReadToolbar(const TGuiDefinition& definition);
 
     QByteArrayView FBytes;
     qsizetype FPos = 0;
     TGuiFieldPlace FPlace; // where reading is, for naming a field in an error
     TNameIndex FGroupByName;
     TNameIndex FCommandByName;
+    std::vector<QByteArrayView> FGroupNames;                // as the file holds them
+    std::vector<QByteArrayView> FCommandNames;              // as the file holds them
+    TPixelArena FGlyphPixels;                               // the bitmaps' pixels, in few allocations
     std::vector<std::vector<TPendingItem>> FPendingItems;   // per command, lists only
     std::vector<std::vector<TItemOrigin>> FResolvedOrigins; // per command, parallel to its Items
 };
@@ -224,7 +250,7 @@ QImage TReader::ReadBitmap(const char* field)
     const auto size = qFromLittleEndian<std::uint32_t>(FBytes.data() + FPos + 2);
     if (size > std::uint64_t(Remaining()))
         Fail(TGuiFault::gfPastEnd, field, offset);
-    QImage image = BmpFileToImage(FBytes.sliced(FPos, size));
+    QImage image = BmpFileToImage(FBytes.sliced(FPos, size), FGlyphPixels);
     if (image.isNull())
         Fail(TGuiFault::gfBadBitmap, field, offset);
     FPos += size;
@@ -260,13 +286,15 @@ void TReader::ReadGroups(TGuiDefinition& definition)
     const std::uint16_t count = static_cast<std::uint16_t>(ReadU32("group count") & 0xFFFF);
     CheckCount(count, kMinGroupSize, "group count", offset);
     definition.Groups.resize(count);
+    FGroupNames.reserve(count);
     for (FPlace.Group = 0; FPlace.Group < count; ++FPlace.Group) {
         TGuiGroup& group = definition.Groups[FPlace.Group];
-        group.Name = ReadString("name");
+        FGroupNames.push_back(ReadStringBytes("name"));
+        group.Name = FromCp1250(FGroupNames.back());
         group.EventId = ReadI32("EventId");
     }
     FPlace.Group = -1;
-    FGroupByName.Build(definition.Groups);
+    FGroupByName.Build(FGroupNames);
 }
 
 // commands = commandcount:u16 { classname:string command }
@@ -276,29 +304,30 @@ void TReader::ReadCommands(TGuiDefinition& definition)
     const std::uint16_t count = ReadU16("command count");
     CheckCount(count, kMinCommandSize, "command count", offset);
     definition.Commands.reserve(count);
+    FCommandNames.reserve(count);
     FPendingItems.resize(count);
     for (FPlace.Command = 0; FPlace.Command < count; ++FPlace.Command)
-        definition.Commands.push_back(ReadCommand(FPlace.Command));
+        ReadCommand(FPlace.Command, definition.Commands.emplace_back());
     FPlace.Command = -1;
-    FCommandByName.Build(definition.Commands);
+    FCommandByName.Build(FCommandNames);
 }
 
 // command = name:string code:i32 Category:i32 EventId:i32 groupname:string glyphflag:flag
 //           [glyph:bitmap] extension
-TGuiCommand TReader::ReadCommand(int index)
+void TReader::ReadCommand(int index, TGuiCommand& command)
 {
     const qsizetype classOffset = FPos;
     const QByteArrayView className = ReadStringBytes("class name");
     const std::optional<TGuiCommandClass> commandClass = FindGuiCommandClass(className);
     if (!commandClass)
         Fail(TGuiFault::gfUnknownClass, "class name", classOffset, FromCp1250(className));
-    TGuiCommand command;
     command.Class = *commandClass;
-    command.Name = ReadString("name");
+    FCommandNames.push_back(ReadStringBytes("name"));
+    command.Name = FromCp1250(FCommandNames.back());
     command.Code = ReadI32("code");
     command.Category = ReadI32("Category");
     command.EventId = ReadI32("EventId");
-    const QString groupName = ReadString("group name");
+    const QByteArrayView groupName = ReadStringBytes("group name");
     if (!groupName.isEmpty())
         command.Group = FGroupByName.Find(groupName);
     if (ReadFlag("glyph flag"))
@@ -309,7 +338,6 @@ TGuiCommand TReader::ReadCommand(int index)
     case TGuiCommandClass::ccCommandList: FPendingItems[index] = ReadListItems(); break;
     default: break;
     }
-    return command;
 }
 
 // tool = ToolKind:u8 Down:flag ToolArgument:string
@@ -356,14 +384,28 @@ TPendingItem TReader::ReadItem(int fileIndex)
     pending.Offset = FPos;
     pending.FileIndex = fileIndex;
     ReadI32("code");
-    pending.CommandName = ReadString("command name");
+    pending.CommandName = ReadStringBytes("command name");
+    pending.Caption = ReadStringBytes("caption");
     TGuiItem& item = pending.Item;
-    item.Caption = ReadString("caption");
     item.BeginGroup = ReadFlag("BeginGroup");
     item.CustomGlyph = ReadFlag("CustomGlyph");
     if (ReadFlag("HasGlyph"))
         item.Glyph = ReadBitmap("glyph");
     return pending;
+}
+
+// Finds the item's command and gives it its caption; false when it names no command. A caption
+// of the same bytes as the name the item gives, as items are mostly captioned, is the found
+// command's name and shares its text.
+bool TReader::ResolveItem(TPendingItem& pending, const TGuiDefinition& definition) const
+{
+    const int command = FCommandByName.Find(pending.CommandName);
+    if (command < 0)
+        return false;
+    pending.Item.Command = command;
+    pending.Item.Caption =
+        pending.Caption == pending.CommandName ? definition.Commands[command].Name : FromCp1250(pending.Caption);
+    return true;
 }
 
 // Once every command is read, each list's items find their commands; those naming none drop.
@@ -374,8 +416,7 @@ void TReader::ResolveLists(TGuiDefinition& definition)
         std::vector<TGuiItem>& items = definition.Commands[list].Items;
         items.reserve(FPendingItems[list].size());
         for (TPendingItem& pending : FPendingItems[list]) {
-            pending.Item.Command = FCommandByName.Find(pending.CommandName);
-            if (pending.Item.Command < 0)
+            if (!ResolveItem(pending, definition))
                 continue;
             items.push_back(std::move(pending.Item));
             FResolvedOrigins[list].push_back({pending.Offset, pending.FileIndex});
@@ -403,12 +444,12 @@ void TReader::ReadToolbars(TGuiDefinition& definition)
     CheckCount(count, kMinToolbarSize, "toolbar count", offset);
     definition.Toolbars.reserve(count);
     for (FPlace.Toolbar = 0; FPlace.Toolbar < count; ++FPlace.Toolbar)
-        definition.Toolbars.push_back(ReadToolbar());
+        definition.Toolbars.push_back(ReadToolbar(definition));
     FPlace.Toolbar = -1;
 }
 
 // toolbar = Name:string Visible:flag MainMenu:flag EmbedLeft:flag EmbedRight:flag itemcount:u8 item*
-TGuiToolbar TReader::ReadToolbar()
+TGuiToolbar TReader::ReadToolbar(const TGuiDefinition& definition)
 {
     TGuiToolbar toolbar;
     toolbar.Name = ReadString("Name");
@@ -422,8 +463,7 @@ TGuiToolbar TReader::ReadToolbar()
     toolbar.Items.reserve(count);
     for (FPlace.Item = 0; FPlace.Item < count; ++FPlace.Item) {
         TPendingItem pending = ReadItem(FPlace.Item);
-        pending.Item.Command = FCommandByName.Find(pending.CommandName);
-        if (pending.Item.Command >= 0)
+        if (ResolveItem(pending, definition))
             toolbar.Items.push_back(std::move(pending.Item));
     }
     FPlace.Item = -1;

@@ -31,6 +31,9 @@ TLumera::TLumera(QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     BuildStatusPanels();
+    // The save question of New, Open and Exit shows the save dialog as it was last left; before
+    // any Save it starts where Save would, in the drawings folder.
+    PrepareSaveDialog();
 }
 
 // The ghost goes before the document it draws through.

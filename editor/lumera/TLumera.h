@@ -269,7 +269,7 @@ private:
 
     bool FMouseCommands = true;
     TLumeraGui* FGUI = nullptr;
-    QString FGUIFile = QStringLiteral("c:\\GUI.Dat");
+    QString FGUIFile = QStringLiteral("GUI.Dat");
     TPopStyle FPopStyle = TPopStyle::psStandart;
     QString FFileName;
     TCommandParameters FCommand;

@@ -1,5 +1,6 @@
 #include "platform/canvas/DibImage.h"
 
+#include "platform/canvas/TPixelArena.h"
 #include "platform/metafile/TMetafileRecordView.h"
 
 #include <QByteArray>
@@ -9,6 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kredix {
 
 namespace {
@@ -17,6 +22,7 @@ constexpr std::uint32_t CoreHeaderSize = 12;
 constexpr std::uint32_t InfoHeaderSize = 40;
 constexpr std::uint32_t CompressionRgb = 0;
 constexpr std::uint32_t CompressionBitfields = 3;
+constexpr qsizetype kBmpFileHeaderSize = 14;
 
 // What a DIB header says about its pixels, after checking.
 struct TDibLayout {
@@ -174,39 +180,105 @@ QRgb PixelAt(const uchar* row, int x, const TDibLayout& layout, const std::vecto
     }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor can shuffle bytes (SSSE3), four 24-bit pixels become 32-bit ones in one
+// shuffle of 16 bytes read at a time. It stops while the 16 bytes still lie within the row's
+// pixels; the pixels reached are returned.
+__attribute__((target("ssse3"))) int DecodeRow24Shuffled(const uchar* row, QRgb* target, int width)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, row += 12) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+    }
+    return x;
+}
+
+bool CanShuffleBytes()
+{
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#endif
+
+// A row of 24-bit pixels (blue, green, red bytes): shuffled where the processor can, else four
+// pixels from three little-endian words at a time; the rest one by one.
+void DecodeRow24(const uchar* row, QRgb* target, int width)
+{
+    constexpr QRgb opaque = 0xFF000000;
+    int x = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    if (CanShuffleBytes()) {
+        x = DecodeRow24Shuffled(row, target, width);
+        row += 3 * std::size_t(x);
+    }
+#endif
+    for (; x + 4 <= width; x += 4, row += 12) {
+        const auto w0 = qFromLittleEndian<std::uint32_t>(row);
+        const auto w1 = qFromLittleEndian<std::uint32_t>(row + 4);
+        const auto w2 = qFromLittleEndian<std::uint32_t>(row + 8);
+        target[x] = opaque | (w0 & 0xFFFFFF);
+        target[x + 1] = opaque | (w0 >> 24) | ((w1 & 0xFFFF) << 8);
+        target[x + 2] = opaque | (w1 >> 16) | ((w2 & 0xFF) << 16);
+        target[x + 3] = opaque | (w2 >> 8);
+    }
+    for (; x < width; ++x, row += 3)
+        target[x] = qRgb(row[2], row[1], row[0]);
+}
+
 // One row of pixels; 24-bit rows, the most common, take the short way.
 void DecodeRow(const uchar* row, QRgb* target, const TDibLayout& layout, const std::vector<QRgb>& table)
 {
-    if (layout.BitCount == 24) {
-        for (int x = 0; x < layout.Width; ++x, row += 3)
-            target[x] = qRgb(row[2], row[1], row[0]);
-        return;
-    }
+    if (layout.BitCount == 24)
+        return DecodeRow24(row, target, layout.Width);
     for (int x = 0; x < layout.Width; ++x)
         target[x] = PixelAt(row, x, layout, table);
 }
 
-} // namespace
-
-QImage DibToImage(QByteArrayView info, QByteArrayView bits)
+// Decodes into an image of the arena's, or of its own without one.
+QImage DecodeDib(QByteArrayView info, QByteArrayView bits, TPixelArena* arena)
 {
     TDibLayout layout;
     if (!ReadLayout(info, layout))
         return {};
     if (layout.RowBytes * std::uint64_t(layout.Height) > static_cast<std::uint64_t>(bits.size()))
         return {};
-    QImage image(layout.Width, layout.Height, QImage::Format_RGB32);
+    QImage image = arena != nullptr ? arena->NewRgb32Image(layout.Width, layout.Height)
+                                    : QImage(layout.Width, layout.Height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
     const std::vector<QRgb> table = ReadColorTable(info, layout);
     const auto* data = reinterpret_cast<const uchar*>(bits.data());
     uchar* pixels = image.bits();
+    const qsizetype targetRowBytes = image.bytesPerLine();
     for (int y = 0; y < layout.Height; ++y) {
         const int sourceRow = layout.TopDown ? y : layout.Height - 1 - y;
         const uchar* row = data + std::uint64_t(sourceRow) * layout.RowBytes;
-        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + qsizetype(y) * image.bytesPerLine()), layout, table);
+        DecodeRow(row, reinterpret_cast<QRgb*>(pixels + y * targetRowBytes), layout, table);
     }
     return image;
+}
+
+// A BMP file's DIB, after checking the file header.
+QImage DecodeBmpFile(QByteArrayView bmp, TPixelArena* arena)
+{
+    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
+    const std::uint32_t offset =
+        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
+    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
+        return {};
+    return DecodeDib(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset), arena);
+}
+
+} // namespace
+
+QImage DibToImage(QByteArrayView info, QByteArrayView bits)
+{
+    return DecodeDib(info, bits, nullptr);
 }
 
 QImage PackedDibToImage(QByteArrayView dib)
@@ -220,7 +292,6 @@ QImage PackedDibToImage(QByteArrayView dib)
 
 namespace {
 
-constexpr qsizetype kBmpFileHeaderSize = 14;
 constexpr std::uint32_t kBmpInfoHeaderSize = 40;
 constexpr int kBmpBitsPerPixel = 24;
 
@@ -235,14 +306,12 @@ void PutAt(char* out, qsizetype at, T value)
 
 QImage BmpFileToImage(QByteArrayView bmp)
 {
-    if (bmp.size() < kBmpFileHeaderSize + 4 || bmp[0] != 'B' || bmp[1] != 'M')
-        return {};
-    const auto* header = reinterpret_cast<const uchar*>(bmp.data());
-    const std::uint32_t offset =
-        header[10] | (header[11] << 8) | (header[12] << 16) | (std::uint32_t(header[13]) << 24);
-    if (offset < kBmpFileHeaderSize + 4 || offset > static_cast<std::uint64_t>(bmp.size()))
-        return {};
-    return DibToImage(bmp.sliced(kBmpFileHeaderSize, offset - kBmpFileHeaderSize), bmp.sliced(offset));
+    return DecodeBmpFile(bmp, nullptr);
+}
+
+QImage BmpFileToImage(QByteArrayView bmp, TPixelArena& arena)
+{
+    return DecodeBmpFile(bmp, &arena);
 }
 
 QByteArray ImageToBmpFile(const QImage& image)

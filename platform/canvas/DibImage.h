@@ -11,6 +11,8 @@
 
 namespace kredix {
 
+class TPixelArena;
+
 // The largest bitmap decoded, in pixels (a 32-bit image of this size takes 128 MB).
 constexpr qint64 kMaxDibPixels = qint64(1) << 25;
 
@@ -23,6 +25,8 @@ QImage PackedDibToImage(QByteArrayView dib);
 // A BMP file: the file header ("BM", sizes, the offset of the pixel rows), then a DIB. The
 // offset is checked against the bytes present; null for anything DibToImage does not decode.
 QImage BmpFileToImage(QByteArrayView bmp);
+// The same, its pixels in storage from the arena: for many small images decoded together.
+QImage BmpFileToImage(QByteArrayView bmp, TPixelArena& arena);
 // The image as a BMP file of 24 bits per pixel: an information header without resolution, rows
 // bottom-up, each padded to four bytes. Empty for a null image.
 QByteArray ImageToBmpFile(const QImage& image);

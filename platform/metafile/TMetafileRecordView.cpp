@@ -13,6 +13,9 @@ bool TMetafileRecordView::Fits(std::uint64_t offset, std::uint64_t count, std::u
         return false;
     if (elementSize == 0 || count == 0)
         return true;
+    // One field, as most reads are, needs no division.
+    if (count == 1)
+        return elementSize <= size - offset;
     return count <= (size - offset) / elementSize;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/system/TTextCodec.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace kredix {
 
@@ -37,6 +39,15 @@ const std::array<char, kReverseLimit>& ReverseTable()
     return table;
 }
 
+// For each byte, the byte that stands for its character when comparing texts: the bytes that
+// stand for no character all decode to U+FFFD, so the first of them stands for all.
+constexpr std::array<unsigned char, 256> kSameText = [] {
+    std::array<unsigned char, 256> table{};
+    for (int i = 0; i < 256; ++i)
+        table[i] = static_cast<unsigned char>(i >= 0x80 && kHighHalf[i - 0x80] == 0xFFFD ? 0x81 : i);
+    return table;
+}();
+
 char EncodeChar(char16_t ch)
 {
     return ch < kReverseLimit ? ReverseTable()[ch] : '?';
@@ -55,6 +66,35 @@ QString FromCp1250(QByteArrayView bytes)
         *out++ = QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]);
     }
     return text;
+}
+
+int CompareCp1250(QByteArrayView a, QByteArrayView b)
+{
+    if (a == b)
+        return 0;
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const unsigned char x = kSameText[static_cast<unsigned char>(a[i])];
+        const unsigned char y = kSameText[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// FNV-1a over the bytes that stand for the characters, then a final mix that carries the low
+// bits into the top ones.
+std::size_t HashCp1250(QByteArrayView bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char b : bytes) {
+        hash ^= kSameText[static_cast<unsigned char>(b)];
+        hash *= 1099511628211ull;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
 }
 
 QByteArray ToCp1250(const QString& text)

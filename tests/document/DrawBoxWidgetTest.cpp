@@ -78,6 +78,7 @@ TEST(DrawBoxWidget, PageIsShownWhereTheMappingSays)
     box.SetScale(400);
     ASSERT_TRUE(box.HorzBarVisible());
     box.HorzScrollBar()->SetPosition(300);
+    box.VertScrollBar()->SetPosition(0);
     QApplication::processEvents();
     EXPECT_EQ(box.PageLeft(), 5 - box.HorzScrollBar()->Position());
     x = 0;
@@ -103,7 +104,8 @@ TEST(DrawBoxWidget, FitAndZoomToRectFrameTheRequestedArea)
     box.SetWorkWidth(297);
     box.SetWorkHeight(210);
     box.ZoomFitToWindow();
-    const QSize surface = box.Surface()->size();
+    // The page is framed in the whole client area: once it fits, no scroll bar takes room.
+    const QSize surface = box.ClientBox()->size();
     const int sx = int(std::nearbyint(surface.width() / (4.0 * 297) * 100)) - 1;
     const int sy = int(std::nearbyint(surface.height() / (4.0 * 210) * 100)) - 1;
     EXPECT_EQ(box.Scale(), std::min(sx, sy));
@@ -130,6 +132,69 @@ TEST(DrawBoxWidget, FitAndZoomToRectFrameTheRequestedArea)
     box.WorldToScreen(x, y);
     EXPECT_EQ(x, 5);
     EXPECT_EQ(y, 5);
+}
+
+// "Show the page" from a zoomed view, whose scroll bars take room from the surface, frames the
+// page as it does from the page view itself.
+TEST(DrawBoxWidget, FitToWindowFromAZoomedViewGivesTheSameScale)
+{
+    TShownBox s;
+    TLMDrawBox& box = s.box;
+    box.SetWorkWidth(297);
+    box.SetWorkHeight(210);
+    box.ZoomFitToWindow();
+    QApplication::processEvents();
+    const int fitted = box.Scale();
+    box.ZoomToRect({40, 30, 60, 45});
+    QApplication::processEvents();
+    ASSERT_TRUE(box.HorzScrollBar()->isVisibleTo(&box) || box.VertScrollBar()->isVisibleTo(&box));
+    ASSERT_LT(box.Surface()->width(), box.ClientBox()->width());
+    box.ZoomFitToWindow();
+    EXPECT_EQ(box.Scale(), fitted);
+    QApplication::processEvents();
+    box.ZoomFitToWindow();
+    EXPECT_EQ(box.Scale(), fitted);
+}
+
+// Zooming keeps what lies in the middle of the view there, from the whole page and from a
+// scrolled view alike; so does a resize.
+TEST(DrawBoxWidget, ZoomAndResizeKeepTheMiddleOfTheView)
+{
+    TShownBox s;
+    TLMDrawBox& box = s.box;
+    box.SetWorkWidth(297);
+    box.SetWorkHeight(210);
+    box.ZoomFitToWindow();
+    QApplication::processEvents();
+    const auto middle = [&box] {
+        double x = box.Surface()->width() / 2.0;
+        double y = box.Surface()->height() / 2.0;
+        box.ScreenToWorld(x, y);
+        return TDoublePoint{x, y};
+    };
+    const auto expectMiddle = [&](TDoublePoint want, const char* step) {
+        box.Refresh();
+        const TDoublePoint got = middle();
+        const double tolerance = 2.0 / box.ZoomFactor(); // two pixels
+        EXPECT_NEAR(got.X, want.X, tolerance) << step;
+        EXPECT_NEAR(got.Y, want.Y, tolerance) << step;
+    };
+    const TDoublePoint pageMiddle = middle();
+    box.SetScale(400);
+    QApplication::processEvents();
+    ASSERT_TRUE(box.HorzBarVisible() && box.VertBarVisible());
+    expectMiddle(pageMiddle, "zoomed in from the page");
+
+    box.HorzScrollBar()->SetPosition(box.HorzScrollBar()->Position() + 700);
+    box.VertScrollBar()->SetPosition(box.VertScrollBar()->Position() - 300);
+    box.Refresh();
+    const TDoublePoint scrolled = middle();
+    box.SetScale(250);
+    QApplication::processEvents();
+    expectMiddle(scrolled, "zoomed out from a scrolled view");
+    box.resize(700, 500);
+    QApplication::processEvents();
+    expectMiddle(scrolled, "resized");
 }
 
 TEST(DrawBoxWidget, GuideDraggedFromRulerLandsUnsnapped)

@@ -78,6 +78,23 @@ TEST_F(ExportCommandsTest, EmptyDrawingWritesNothing)
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList());
 }
 
+// A selection of only what the exports skip (texts, dimension lines, pictures) makes no empty
+// file, job or converter run: each command says so instead.
+TEST_F(ExportCommandsTest, SelectionOfOnlySkippedFiguresWritesNothingAndSaysSo)
+{
+    Document.Make.Other(QStringLiteral("TText"), {0, 0}, {10, 10});
+    Document.Make.Other(QStringLiteral("THDimLine"), {0, 20}, {10, 20});
+    Document.Make.Other(QStringLiteral("TBMPObject"), {20, 0}, {30, 10});
+    Ok(5);
+    Commands.SavePlt(Document);
+    EXPECT_FALSE(Commands.HandOff(Document));
+    Commands.SaveEssi(Document, {});
+    Commands.SaveDxf(Document, {});
+    EXPECT_FALSE(Commands.SavePltForCutting(Document, {}));
+    EXPECT_EQ(Messages(), QStringList(5, texts::kNothingExported));
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList());
+}
+
 // With nothing selected every figure on a visible layer is written and stays selected.
 TEST_F(ExportCommandsTest, SavePltSelectsAllVisibleAndListsTheFile)
 {

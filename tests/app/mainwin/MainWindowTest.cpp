@@ -11,13 +11,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -176,6 +179,28 @@ TEST_F(MainWindowTest, TableBuildsMenusButtonsAndShortcuts)
     }
     EXPECT_EQ(f.Window->Action("Rysujploterem1")->shortcut(), QKeySequence("Ctrl+B"));
     EXPECT_TRUE(f.Window->Action("Naspd1")->shortcut().isEmpty());
+}
+
+// Over the screen's width the top toolbars wrap into rows: each that fits the width shows every
+// button it holds, none hides any behind its overflow arrow.
+TEST_F(MainWindowTest, TopToolbarsWrapIntoRowsShowingAllTheirButtons)
+{
+    TMainWindowFixture f;
+    const QSize screen = f.Window->screen()->availableGeometry().size();
+    f.Window->resize(screen);
+    f.Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.Window.get()));
+    QSet<int> rows;
+    for (const TToolbarEntry& entry : ToolbarTable()) {
+        QToolBar* bar = f.Window->Toolbar(entry.Name);
+        if (f.Window->toolBarArea(bar) != Qt::TopToolBarArea || !bar->isVisible())
+            continue;
+        if (bar->sizeHint().width() <= screen.width()) {
+            EXPECT_GE(bar->width(), bar->sizeHint().width()) << entry.Name;
+        }
+        rows.insert(bar->y());
+    }
+    EXPECT_GT(rows.size(), 1);
 }
 
 // Each editor command row gives its code; a selection row only with figures selected.
@@ -448,6 +473,30 @@ TEST_F(MainWindowTest, SwatchClicksColourFillAndLine)
     QTest::mouseClick(f.Window->findChild<QWidget*>("Image1"), Qt::RightButton);
     EXPECT_EQ(f.Canvas->Document().GetDefaults().PenStyle, kredix::TPenStyle::psClear);
     EXPECT_EQ(f.Window->findChildren<QWidget*>(QRegularExpression("^Shape\\d+$")).size(), 35);
+}
+
+// The right button on a swatch (the line colour) brings up no menu of toolbars: such a menu would
+// take the next click meant for the drawing.
+TEST_F(MainWindowTest, RightClickOnSwatchOpensNoMenu)
+{
+    TMainWindowFixture f;
+    f.Window->show();
+    for (const char* name : {"Shape16", "Image1", "DK2"}) {
+        QWidget* swatch = f.Window->findChild<QWidget*>(name);
+        ASSERT_NE(swatch, nullptr) << name;
+        bool popupShown = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popupShown = true;
+                popup->close();
+            }
+        });
+        const QPoint centre = swatch->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, swatch->mapToGlobal(centre));
+        QApplication::sendEvent(swatch, &event);
+        QApplication::processEvents();
+        EXPECT_FALSE(popupShown) << name;
+    }
 }
 
 TEST_F(MainWindowTest, TransformBarSpinBoxes)

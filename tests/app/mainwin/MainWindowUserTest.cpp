@@ -106,5 +106,32 @@ TEST_F(MainWindowUserTest, UserSavesStartsAgainAndOpensTheDrawing)
     EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  ") + file);
 }
 
+// The pointer grabbed by the ruler delivers the whole drag to it, as the window system does: the
+// guide lands where the button is released over the drawing, and one from the left ruler too.
+TEST_F(MainWindowUserTest, UserDragsGuidesFromBothRulersOntoTheDrawing)
+{
+    const auto drag = [this](QWidget* ruler, TDoublePoint to) {
+        double x = to.X;
+        double y = to.Y;
+        Editor().WorldToScreen(x, y);
+        const QPoint global =
+            Editor().Surface()->mapToGlobal(QPoint(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y)));
+        QTest::mousePress(ruler, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(ruler->mapFromGlobal(global)), QPointF(global), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(ruler, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(ruler->mapFromGlobal(global)), QPointF(global),
+                            Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(ruler, &release);
+    };
+    drag(Editor().HorzRuler(), {60, 40});
+    drag(Editor().VertRuler(), {90, 70});
+    ASSERT_EQ(Editor().Guides().size(), 2u);
+    EXPECT_EQ(Editor().Guides()[0].Kind, kredix::kGuideHorizontal);
+    EXPECT_NEAR(Editor().Guides()[0].Position, 40, 1.0);
+    EXPECT_EQ(Editor().Guides()[1].Kind, kredix::kGuideVertical);
+    EXPECT_NEAR(Editor().Guides()[1].Position, 90, 1.0);
+}
+
 } // namespace
 } // namespace kdraw

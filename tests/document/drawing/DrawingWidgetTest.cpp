@@ -12,6 +12,7 @@
 #include "platform/canvas/TImageCanvas.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +103,26 @@ TEST_F(ShownDrawing, HandlesAreDrawnOverTheSavedSurfaceAndGoWithTheSelection)
     FDrawing.DeSelectAll(0);
     EXPECT_EQ(FDrawing.ScreenImage().pixel(besideEnd), Rgb(kPage));
     EXPECT_EQ(FDrawing.ScreenImage().pixel(Pixel(25, 22)), Rgb(kMaroonLine));
+}
+
+// A guide pulled from the ruler becomes part of the page picture at once, so the quick repaint of
+// a selection change, which starts from the saved surface, keeps showing it.
+TEST_F(ShownDrawing, AGuideDroppedFromTheRulerStaysWhenTheSelectionChanges)
+{
+    const QPoint onGuide = Pixel(75, 35);
+    ASSERT_EQ(Shown(75, 35), Rgb(kPage));
+    QTest::mousePress(FDrawing.HorzRuler(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(onGuide), QPointF(FDrawing.Surface()->mapToGlobal(onGuide)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(FDrawing.Surface(), &move);
+    QTest::mouseRelease(FDrawing.Surface(), Qt::LeftButton, Qt::NoModifier, onGuide);
+    ASSERT_EQ(FDrawing.Guides().size(), 1u);
+    EXPECT_NE(Shown(75, 35), Rgb(kPage));
+    EXPECT_NE(FDrawing.SavedSurface().pixel(onGuide), Rgb(kPage));
+    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    EXPECT_NE(Shown(75, 35), Rgb(kPage));
+    FDrawing.DeSelectAll(0);
+    EXPECT_NE(Shown(75, 35), Rgb(kPage));
 }
 
 // An export-like pass onto an image of its own: only the selected figures, then the engine is

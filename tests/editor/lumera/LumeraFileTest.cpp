@@ -118,6 +118,27 @@ TEST_F(FileCommands, YesOnAnUnnamedDrawingAsksForTheName)
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 
+// The save question of New, Open and Exit on a fresh editor shows its save dialog in the drawings
+// folder, where Save shows it.
+TEST_F(FileCommands, TheSaveQuestionsDialogStartsInTheDrawingsFolder)
+{
+    for (const int command : {dcNew, dcOpen, dcExit}) {
+        TLumera fresh;
+        fresh.Document().AddFigure(TLine::Create(fresh.Document().GetLayer(0), &fresh.Document(), 1, {20, 20}, {50, 20},
+                                                 TFigurePen{}, TRowStyle::rsNone));
+        fresh.SetModified(true);
+        const std::size_t asked = Prompts.Requests().size();
+        Prompts.AnswerMessage(TModalResult::mrYes).AnswerFile(QString());
+        fresh.DoCommand(command);
+        ASSERT_EQ(Prompts.Requests().size(), asked + 2) << command;
+        const TPromptRecord& dialog = Prompts.Requests()[asked + 1];
+        EXPECT_EQ(dialog.Kind, TPromptKind::pkSaveFile) << command;
+        EXPECT_EQ(dialog.InitialDir, TLumera::DrawingsFolder()) << command;
+        EXPECT_TRUE(fresh.Modified()) << command;
+    }
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
 TEST_F(FileCommands, SaveAddsTheExtensionOnlyWhereThereIsNone)
 {
     AddLine(20);

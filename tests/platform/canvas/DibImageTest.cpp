@@ -115,6 +115,29 @@ TEST(DibImage, DecodesEachBitDepth)
     }
 }
 
+// 24-bit rows decode four pixels at a time (by a byte shuffle where the processor has one, which
+// reads 16 bytes at once) and the rest one by one: every width from 1 to 21, top-down, each pixel
+// a different colour, and each row's padding filled so that reading past a row's pixels would
+// show.
+TEST(DibImage, Decodes24BitRowsOfEveryWidth)
+{
+    for (int width = 1; width <= 21; ++width) {
+        const int rowBytes = (width * 3 + 3) / 4 * 4;
+        QByteArray bits(2 * rowBytes, '\xEE');
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    bits[y * rowBytes + x * 3 + channel] = static_cast<char>(y * 100 + x * 10 + channel);
+        const QImage image = DibToImage(DibHeader(width, -2, 24), bits);
+        ASSERT_EQ(image.size(), QSize(width, 2)) << width;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int base = y * 100 + x * 10;
+                EXPECT_EQ(image.pixel(x, y), qRgb(base + 2, base + 1, base)) << width << " " << x << "," << y;
+            }
+    }
+}
+
 TEST(DibImage, RejectsWhatItsBytesCannotHold)
 {
     struct Case {

@@ -57,3 +57,26 @@ TEST(TextCodec, UnmappableCharactersBecomeQuestionMarks)
     EXPECT_EQ(ToCp1250(QStringLiteral("a\u4E2Db")), QByteArray("a?b"));
     EXPECT_EQ(FromCp1250(QByteArray("\x81", 1)), QString(QChar(0xFFFD)));
 }
+
+// Names in files are compared as the text they decode to without decoding them: the bytes that
+// stand for no character all decode to U+FFFD and so compare equal, with equal hashes.
+TEST(TextCodec, BytesCompareAsTheirText)
+{
+    struct Case {
+        QByteArray a;
+        QByteArray b;
+    };
+    const Case same[] = {{"", ""}, {"Linia", "Linia"}, {"A\x81", "A\x98"}, {"\x83\x88\x90", "\x81\x81\x81"}};
+    for (const Case& c : same) {
+        ASSERT_EQ(FromCp1250(c.a), FromCp1250(c.b));
+        EXPECT_EQ(CompareCp1250(c.a, c.b), 0) << c.a.toHex().constData();
+        EXPECT_EQ(HashCp1250(c.a), HashCp1250(c.b)) << c.a.toHex().constData();
+    }
+    const Case different[] = {{"Linia", "linia"}, {"Lini", "Linia"}, {"A\x81", "A?"}, {"\xB9", "\xA5"}, {"a", ""}};
+    for (const Case& c : different) {
+        ASSERT_NE(FromCp1250(c.a), FromCp1250(c.b));
+        const int order = CompareCp1250(c.a, c.b);
+        EXPECT_NE(order, 0) << c.a.toHex().constData();
+        EXPECT_EQ(CompareCp1250(c.b, c.a), -order) << c.a.toHex().constData();
+    }
+}

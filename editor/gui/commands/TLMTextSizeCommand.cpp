@@ -1,0 +1,68 @@
+#include "editor/gui/commands/TLMTextSizeCommand.h"
+
+#include "editor/gui/TGuiTexts.h"
+#include "editor/gui/bars/BarGeometry.h"
+#include "editor/gui/bars/TCommandCombos.h"
+#include "editor/gui/commands/TCommandInstance.h"
+#include "editor/lumera/TLumera.h"
+#include "platform/system/Exception.h"
+#include "platform/system/TDecimalSeparator.h"
+
+#include <QSignalBlocker>
+
+namespace kredix {
+
+namespace {
+
+// The text as a number, with the process's decimal separator or a point.
+double TextToFloat(const QString& text)
+{
+    QString normal = text.trimmed();
+    normal.replace(DecimalSeparator(), QLatin1Char('.'));
+    bool ok = false;
+    const double value = normal.toDouble(&ok);
+    if (!ok)
+        throw Exception(texts::kGuiNotAFloat.arg(text));
+    return value;
+}
+
+} // namespace
+
+void TLMTextSizeCommand::ComboChanged(const QString& text)
+{
+    FSize = TextToFloat(text);
+    if (Editor() != nullptr)
+        Editor()->CommandParameters().Number = FSize;
+    if (!RunCode())
+        return;
+    UpdateInstances();
+}
+
+void TLMTextSizeCommand::UpdateInstances()
+{
+    TVantraCommand::UpdateInstances();
+    for (TCommandInstance* instance : Instances()) {
+        if (auto* combo = qobject_cast<QComboBox*>(instance->Control())) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentText(QString::number(FSize));
+        }
+    }
+}
+
+QWidget* TLMTextSizeCommand::CreateControl(QWidget* owner, TCommandInstance& instance)
+{
+    if (instance.Control() != nullptr)
+        return instance.Control();
+    auto* combo = new TTextSizeCommandCombo(owner);
+    combo->setFont(CommandControlFont());
+    combo->setToolTip(instance.Caption);
+    combo->setFixedWidth(kTextSizeComboWidth);
+    combo->setCurrentText(QString::number(FSize));
+    combo->setEnabled(Enabled());
+    QObject::connect(combo, &QComboBox::textActivated, combo,
+                     WhileAlive([this](const QString& text) { ComboChanged(text); }));
+    combo->setVisible(true);
+    return combo;
+}
+
+} // namespace kredix
