@@ -1,9 +1,12 @@
 # Entry points: `make run` starts Kdraw, `make test` builds and runs every test and a short run
 # of each fuzz target, `make bench` runs the benchmarks, `make fuzz` fuzzes every reader for
-# FUZZ_SECONDS each. Each installs the Debian packages it needs first (as root).
+# FUZZ_SECONDS each, or for FUZZ_RUNS inputs each (then without a time limit unless FUZZ_SECONDS
+# is given too), FUZZ_JOBS targets at once. Each installs the Debian packages it needs first (as root).
 
 JOBS ?= $(shell nproc)
-FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
+FUZZ_SECONDS ?= $(if $(FUZZ_RUNS),0,60)
+FUZZ_JOBS ?= $(JOBS)
 CMAKE_GEN = -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
 .PHONY: run test bench deps release-build test-build frezik format-check fuzz fuzz-build fuzz-smoke
@@ -46,7 +49,7 @@ fuzz-smoke: fuzz-build
 	cd build/fuzz && ctest --output-on-failure -j $(JOBS) --timeout 120
 
 fuzz: fuzz-build
-	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
+	FUZZ_RUNS=$(FUZZ_RUNS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DKREDIX_TESTS=OFF -DKREDIX_BENCH=ON

@@ -11,6 +11,7 @@
 #include "model/records/TDrawingFileFormat.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/system/Exception.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 
@@ -390,20 +391,27 @@ bool TDrawingDocument::ReadGuides(QByteArrayView data, bool tenths)
 }
 
 // dword count, then per record a dword length and the record. The count must fit the bytes
-// (each record takes at least its length word) and every record must be there.
+// (each record takes at least its length word) and every record must be there. A record whose
+// reader raises (an embedded object whose stored form is none) is skipped, and the records were
+// then not read whole.
 bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take)
 {
     std::uint32_t count = 0;
     if (!ReadDword(reader, count) || count > static_cast<std::uint64_t>(reader.Remaining() / kCountSize))
         return false;
+    bool whole = true;
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t length = 0;
         QByteArrayView record;
         if (!ReadDword(reader, length) || !reader.ReadBytes(static_cast<qsizetype>(length), record))
             return false;
-        take(record);
+        try {
+            take(record);
+        } catch (const Exception&) {
+            whole = false;
+        }
     }
-    return true;
+    return whole;
 }
 
 // The layers read replace the list; without any, the drawing gets a new base layer.

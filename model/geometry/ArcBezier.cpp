@@ -1,6 +1,7 @@
 #include "model/geometry/ArcBezier.h"
 
 #include "model/geometry/Geometry.h"
+#include "platform/system/TRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,8 +67,9 @@ bool UnitArcBezier(T2DPointArray& points, double start, double end)
     double g = (e - s) / 2.0;
     if (g < 0.0)
         g += kPi;
-    // g lies in [0, pi]; the clamp keeps rounding at the top end from asking for a fifth piece.
-    const int n = std::clamp(static_cast<int>(std::ceil(g * kFourOverPi)), 0, kMaxPieces);
+    // g lies in [0, pi] (or is NaN for an angle that is not finite: no piece); the clamp keeps
+    // rounding at the top end from asking for a fifth piece.
+    const int n = std::clamp(ClampToInt(std::ceil(g * kFourOverPi)), 0, kMaxPieces);
     if (n >= 2)
         g /= n;
     if (g < kMinHalfSweep || n < 1)

@@ -5,29 +5,10 @@
 
 #include "document/dxf/DXF_Reader.h"
 #include "document/dxf/DxfShapes.h"
-#include "platform/system/TPromptService.h"
-#include "tests/fuzz/FuzzSupport.h"
+#include "tests/fuzz/FuzzDocument.h"
 
 using namespace kredix;
 using namespace kredix::fuzz;
-
-namespace {
-
-// Answers OK to every message; the reader asks nothing else.
-class TOkPrompts : public TPromptService {
-public:
-    TModalResult Message(const TMessageRequest&) override { return TModalResult::mrOk; }
-    TQueryAnswer<double> QueryFloat(const QString&, const QString&, double) override { return {}; }
-    TQueryAnswer<int> QueryInteger(const QString&, const QString&, int) override { return {}; }
-    TQueryAnswer<QString> QueryText(const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFile(const TFileDialogRequest&) override { return {}; }
-    QStringList OpenFiles(const TFileDialogRequest&) override { return {}; }
-    QString SaveFile(const TFileDialogRequest&) override { return {}; }
-    bool PrintDialog(QPrinter&) override { return false; }
-    bool PrinterSetupDialog(QPrinter&) override { return false; }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 // converts or stops at a faulty line it names; the G-code lines counted are the lines delivered,
 // every preview segment has finite ends, and the same text converted from memory gives the same.
 // links: kredix_converter_core
-// seeds: hpgl
+// seeds: hpgl import export
 
 #include "converter/core/HpglConversion.h"
 #include "converter/core/PltFileText.h"

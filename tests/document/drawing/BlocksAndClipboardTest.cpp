@@ -10,6 +10,8 @@
 #include "model/figures/TBlock.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
+#include "platform/system/TOleObject.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QClipboard>
@@ -136,6 +138,21 @@ TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)
     }
 }
 
+// A block whose member its class refuses (an embedded object whose stored storage runs past its
+// end) raises that error; nothing is inserted and the drawing is not marked.
+TEST_F(BlocksTest, ABlockWithARefusedMemberRaisesAndInsertsNothing)
+{
+    TDrawingDocument target;
+    try {
+        target.InsertBlockwithFileName(0, test::FixturePath(QStringLiteral("blocks/ole-member.lmb")), 0, 0);
+        FAIL() << "a block with a refused member was inserted";
+    } catch (const EOleError& error) {
+        EXPECT_EQ(error.Message(), texts::OleInvalidStreamFormat);
+    }
+    EXPECT_TRUE(target.Figures().empty());
+    EXPECT_FALSE(target.Modified());
+}
+
 // --- Clipboard -------------------------------------------------------------------------------------
 
 class ClipboardTest : public BlocksTest {};
@@ -202,6 +219,53 @@ TEST_F(ClipboardTest, LyingDataStopsThePasteWithTheMessage)
     ASSERT_EQ(prompts.Requests().size(), 2u);
     EXPECT_EQ(prompts.Requests()[1].Text, texts::kBadDataFormat);
 }
+
+// Clipboard data the fuzzer found faults in (tests/fixtures/clipboard): pasted, the figures the
+// data holds soundly land, the bad data message comes once when a record was refused, the drawing
+// saves and reads back, and undo takes the paste back.
+struct TBadClipboardCase {
+    const char* Name;
+    const char* Fixture;
+    std::size_t Pasted;
+    bool Refused;
+};
+
+class BadClipboardDataTest : public ::testing::TestWithParam<TBadClipboardCase> {};
+
+TEST_P(BadClipboardDataTest, PastesWhatItHoldsSoundly)
+{
+    const TBadClipboardCase& c = GetParam();
+    const QByteArray data = test::ReadFixture(QStringLiteral("clipboard/%1").arg(QLatin1String(c.Fixture)));
+    TDrawingDocument drawing;
+    drawing.SetSaveWithPreview(false);
+    TScriptedPromptService prompts;
+    if (c.Refused)
+        prompts.AnswerMessage(TModalResult::mrOk);
+    {
+        TPromptServiceScope scope(prompts);
+        drawing.PasteFigureData(test::ExactRecord(data).View(), -1);
+    }
+    EXPECT_TRUE(prompts.AllAnswered());
+    if (c.Refused) {
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, texts::kBadDataFormat);
+    }
+    ASSERT_EQ(drawing.Figures().size(), c.Pasted);
+    EXPECT_EQ(drawing.HasSelection(), c.Pasted > 0);
+    QByteArray saved;
+    drawing.SaveToStream(saved);
+    TDrawingDocument again;
+    EXPECT_TRUE(again.LoadFromStream(saved));
+    EXPECT_EQ(again.Figures().size(), c.Pasted);
+    drawing.Undo();
+    EXPECT_TRUE(drawing.Figures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzzed, BadClipboardDataTest,
+                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 1, false},
+                                           TBadClipboardCase{"EmbeddedObjectOfNoStreamForm", "ole-no-stream-form.bin",
+                                                             2, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kredix

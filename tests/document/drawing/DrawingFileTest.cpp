@@ -527,6 +527,20 @@ QByteArray JoinWithoutItsEnd()
     return PatchDword(file.left(file.size() - 1), joins.LengthAt, static_cast<std::uint32_t>(joins.Length - 1));
 }
 
+// A figure whose record its class refuses (an embedded object whose stored storage runs past its
+// end raises): the record is skipped and the section was not read whole.
+QByteArray EmbeddedObjectOfNoStreamForm()
+{
+    const QByteArray record = test::ReadFixture(QStringLiteral("figures/ole-long.rec"));
+    const QByteArray payload =
+        PatchDword(PatchDword(QByteArray(8, '\0'), 0, 1), 4, static_cast<std::uint32_t>(record.size())) + record;
+    QByteArray file = WithoutSection(Fixture("page.lmd"), "Figures");
+    file += PatchDword(QByteArray(4, '\0'), 0, static_cast<std::uint32_t>(payload.size()));
+    file += QByteArray("Figures\0", 8) + payload;
+    ++file[10];
+    return file;
+}
+
 class CorruptFileTest : public ::testing::TestWithParam<TCorruptCase> {};
 
 TEST_P(CorruptFileTest, TheFaultIsReportedOnceAndTheDrawingStaysUsable)
@@ -573,6 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCorruptCase{"NameWithoutItsEnd", &NameWithoutItsEnd, true},
                       TCorruptCase{"JoinWithoutItsEnd", &JoinWithoutItsEnd, true},
                       TCorruptCase{"GarbageAfterTheHeader", &GarbageAfterTheHeader, true},
+                      TCorruptCase{"EmbeddedObjectOfNoStreamForm", &EmbeddedObjectOfNoStreamForm, true},
                       TCorruptCase{"Garbage", &Garbage, false}, TCorruptCase{"ShortHeader", &ShortHeader, false}),
     [](const ::testing::TestParamInfo<TCorruptCase>& info) { return info.param.Name; });
 

@@ -70,6 +70,19 @@ TEST(ArcBezier, AnglesWithoutArcProduceNothing)
     }
 }
 
+// An angle that is not finite (an arc's end read as NaN from a damaged record) gives no arc.
+TEST(ArcBezier, AnglesThatAreNotFiniteProduceNothing)
+{
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const std::pair<double, double> cases[] = {{nan, 1.0}, {0.0, nan}, {inf, 1.0}, {0.0, -inf}, {nan, inf}};
+    for (const auto& [start, end] : cases) {
+        T2DPointArray arc{{7, 7}};
+        EXPECT_FALSE(ArcToBezier(arc, 5, 5, 10, start, end));
+        EXPECT_TRUE(arc.empty());
+    }
+}
+
 TEST(ArcBezier, ArcToBezierScalesAndMoves)
 {
     T2DPointArray points;
