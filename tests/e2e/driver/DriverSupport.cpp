@@ -82,11 +82,15 @@ void WatchDialogs()
 }
 
 // The texts of the menu that opens within half a second of open(), which is then closed, or
-// "none".
+// "none". The look is bound to a local context object, so on a slow machine it can never run
+// after this function has returned.
 QString OpenedMenuTexts(const std::function<void()>& open)
 {
     QString texts = QStringLiteral("none");
-    QTimer::singleShot(500, [&texts] {
+    bool looked = false;
+    QObject context;
+    QTimer::singleShot(500, &context, [&texts, &looked] {
+        looked = true;
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -99,7 +103,7 @@ QString OpenedMenuTexts(const std::function<void()>& open)
         menu->close();
     });
     open();
-    QTest::qWait(600);
+    QTest::qWaitFor([&looked] { return looked; }, 10000);
     return texts;
 }
 
