@@ -17,8 +17,10 @@
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/canvas/DibImage.h"
+#include "platform/canvas/RarePictureReader.h"
 #include "platform/system/TPromptService.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -74,13 +76,21 @@ public:
     }
 };
 
+// Qt reads the common formats; the rarer ones of the picture dialog go through ImageMagick.
 QImage ReadPictureFile(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    reader.setAutoTransform(false);
-    QImage image = reader.read();
+    QString error;
+    QImage image;
+    if (IsRarePictureFormat(QFileInfo(fileName).suffix())) {
+        image = ReadRarePicture(fileName, error);
+    } else {
+        QImageReader reader(fileName);
+        reader.setAutoTransform(false);
+        image = reader.read();
+        error = reader.errorString();
+    }
     if (image.isNull())
-        throw EPictureLoad(texts::PictureCannotRead.arg(fileName) + QLatin1Char(' ') + reader.errorString());
+        throw EPictureLoad(texts::PictureCannotRead.arg(fileName) + QLatin1Char(' ') + error);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -140,6 +140,23 @@ TEST_F(PictureTest, AFileThatCannotBeReadRaisesAndAGhostReadsNothing)
     EXPECT_TRUE(ghost->ClickStep(1, 3, 4));
 }
 
+// Formats Qt cannot read come through ImageMagick, pixel for pixel as ImageMagick decodes them;
+// a file cut short or of another kind than its extension says raises the picture error.
+TEST_F(PictureTest, RarerRasterFormatsReadAsImageMagickDecodesThem)
+{
+    for (const char* format : {"pcx", "sgi"}) {
+        const QImage expected(test::FixturePath(QStringLiteral("pictures/obraz-%1.ppm").arg(QLatin1String(format))));
+        ASSERT_FALSE(expected.isNull()) << format;
+        auto picture = Insert(test::FixturePath(QStringLiteral("pictures/obraz.%1").arg(QLatin1String(format))), 0, 0);
+        EXPECT_EQ(picture->GetPicture(), expected.convertToFormat(QImage::Format_RGB32)) << format;
+    }
+    EXPECT_THROW(Insert(test::FixturePath(QStringLiteral("pictures/uciety.pcx")), 0, 0), EPictureLoad);
+    const QString png = WritePicture(QStringLiteral("obraz.png"), 4, 4);
+    const QString disguised = FDir.filePath(QStringLiteral("przebrany.sgi"));
+    ASSERT_TRUE(QFile::copy(png, disguised));
+    EXPECT_THROW(Insert(disguised, 0, 0), EPictureLoad);
+}
+
 TEST_F(PictureTest, FinishCreateMakesPicturesOrMetafilesByExtension)
 {
     const QString bmp = WritePicture(QStringLiteral("obraz.bmp"), 18, 18);
