@@ -8,9 +8,8 @@
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
-#include "platform/system/TPromptService.h"
+#include "platform/system/TOkPromptService.h"
 
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,20 +18,6 @@ using namespace kredix;
 namespace {
 
 constexpr int kFigures = 10000;
-
-// Answers every message with OK, so the export's message does not stop the run.
-class TSilentPrompts : public TPromptService {
-public:
-    TModalResult Message(const TMessageRequest&) override { return TModalResult::mrOk; }
-    TQueryAnswer<double> QueryFloat(const QString&, const QString&, double) override { return {}; }
-    TQueryAnswer<int> QueryInteger(const QString&, const QString&, int) override { return {}; }
-    TQueryAnswer<QString> QueryText(const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFile(const TFileDialogRequest&) override { return {}; }
-    QStringList OpenFiles(const TFileDialogRequest&) override { return {}; }
-    QString SaveFile(const TFileDialogRequest&) override { return {}; }
-    bool PrintDialog(QPrinter&) override { return false; }
-    bool PrinterSetupDialog(QPrinter&) override { return false; }
-};
 
 // Lines, outlined and filled boxes and circles in a few colours spread over the page.
 void FillDrawing(TDrawingDocument& doc)
@@ -59,7 +44,7 @@ void FillDrawing(TDrawingDocument& doc)
 struct TBenchDrawing {
     TDrawingDocument Doc;
     QTemporaryDir Dir;
-    TSilentPrompts Prompts;
+    TOkPromptService Prompts;
     TPromptServiceScope Scope{Prompts};
 
     TBenchDrawing()

@@ -1,25 +1,12 @@
 #pragma once
-// What the fuzz targets of the drawing's readers share: a prompt service that answers OK to every
-// message (the readers ask nothing else), and the promise that a drawing saves and reads back whole.
+// What the fuzz targets of the drawing's readers share: the promise that a drawing saves and reads
+// back whole. Their prompts come from TOkPromptService (the readers ask nothing but messages).
 
 #include "document/drawing/TDrawingDocument.h"
-#include "platform/system/TPromptService.h"
+#include "platform/system/TOkPromptService.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace kredix::fuzz {
-
-class TOkPrompts : public TPromptService {
-public:
-    TModalResult Message(const TMessageRequest&) override { return TModalResult::mrOk; }
-    TQueryAnswer<double> QueryFloat(const QString&, const QString&, double) override { return {}; }
-    TQueryAnswer<int> QueryInteger(const QString&, const QString&, int) override { return {}; }
-    TQueryAnswer<QString> QueryText(const QString&, const QString&, const QString&) override { return {}; }
-    QString OpenFile(const TFileDialogRequest&) override { return {}; }
-    QStringList OpenFiles(const TFileDialogRequest&) override { return {}; }
-    QString SaveFile(const TFileDialogRequest&) override { return {}; }
-    bool PrintDialog(QPrinter&) override { return false; }
-    bool PrinterSetupDialog(QPrinter&) override { return false; }
-};
 
 inline void RequireSavesAndReadsBack(TDrawingDocument& drawing)
 {

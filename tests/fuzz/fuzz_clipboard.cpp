@@ -42,7 +42,7 @@ void PasteMetafilePicture(QByteArrayView input)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TOkPrompts prompts;
+    TOkPromptService prompts;
     TPromptServiceScope scope(prompts);
     const QByteArrayView input = InputBytes(data, size);
     PasteFigureData(input);

@@ -11,7 +11,7 @@ using namespace kredix::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TOkPrompts prompts;
+    TOkPromptService prompts;
     TPromptServiceScope scope(prompts);
     TDrawingDocument drawing;
     drawing.SetSaveWithPreview(false);

@@ -12,7 +12,7 @@ using namespace kredix::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    TOkPrompts prompts;
+    TOkPromptService prompts;
     TPromptServiceScope scope(prompts);
     DXF_Reader reader(InputBytes(data, size).toByteArray());
     reader.ReadFile();
