@@ -165,19 +165,19 @@ TEST(DxfReader, LayerTableEntriesOfBothReleasesAndDuplicateNames)
 // attribute by block takes its INSERT's colour too.
 TEST(DxfReader, BlockEntitiesTakeOpenColoursFromTheirInsertOrTheirLayer)
 {
-    const QByteArray tables = Section("TABLES", DxfLines({"0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "3",
-                                                         "0", "LAYER", "2", "A", "62", "1", "0", "LAYER", "2", "B",
-                                                         "62", "5", "0", "ENDTAB"}));
-    const QByteArray entities = DxfLines({"0", "LINE", "8", "0", "62", "0", "11", "1",         // by block
-                                          "0", "LINE", "8", "B", "62", "256", "11", "2",       // by its layer B
-                                          "0", "LINE", "8", "0", "62", "256", "11", "3",       // by the INSERT's layer
-                                          "0", "LINE", "8", "B", "62", "6", "11", "4"});       // its own
-    const QByteArray insert = DxfLines({"0", "INSERT", "8", "A", "62", "2", "66", "1", "2", "K", "10", "0", "20", "0",
-                                        "0", "ATTRIB", "8", "0", "62", "0", "1", "n", "2", "T", "40", "1", "0",
-                                        "SEQEND"});
+    const QByteArray tables =
+        Section("TABLES", DxfLines({"0", "TABLE", "2",  "LAYER", "0", "LAYER", "2", "0", "62", "3", "0", "LAYER",
+                                    "2", "A",     "62", "1",     "0", "LAYER", "2", "B", "62", "5", "0", "ENDTAB"}));
+    const QByteArray entities = DxfLines({"0", "LINE", "8", "0", "62", "0",   "11", "1",   // by block
+                                          "0", "LINE", "8", "B", "62", "256", "11", "2",   // by its layer B
+                                          "0", "LINE", "8", "0", "62", "256", "11", "3",   // by the INSERT's layer
+                                          "0", "LINE", "8", "B", "62", "6",   "11", "4"}); // its own
+    const QByteArray insert =
+        DxfLines({"0", "INSERT", "8", "A", "62", "2", "66", "1", "2", "K", "10", "0", "20", "0",
+                  "0", "ATTRIB", "8", "0", "62", "0", "1",  "n", "2", "T", "40", "1", "0",  "SEQEND"});
     TScriptedPromptService prompts;
-    const auto r = ReadDxf(tables + Section("BLOCKS", Block("K", "0", "0", entities)) + EntitiesSection(insert),
-                           prompts);
+    const auto r =
+        ReadDxf(tables + Section("BLOCKS", Block("K", "0", "0", entities)) + EntitiesSection(insert), prompts);
     EXPECT_TRUE(prompts.Requests().empty()) << ::testing::PrintToString(MessageTexts(prompts));
     std::vector<TColor> colours;
     for (const TRecordedShape& shape : r.Shapes)
