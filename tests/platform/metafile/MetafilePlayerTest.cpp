@@ -589,6 +589,15 @@ const HostileCase HostileCases[] = {
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-at-int-limit.emf")); }},
     {"turned image in a very long box",
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-very-long-box.emf")); }},
+    // Found by fuzzing the player into the writers: an image box mirrored to end at the int limit,
+    // and boxes wider than the int range, upright (EMF writer) and turned (WMF writer), overflowed
+    // the int arithmetic of their rectangles.
+    {"image box ending at the lowest int",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/image-box-right-at-int-min.emf")); }},
+    {"image box wider than the int range",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/image-box-wider-than-int.emf")); }},
+    {"turned image box wider than the int range",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-box-wider-than-int.emf")); }},
     {"wmf font name without end",
      [] {
          QByteArray face(32, 'A');
