@@ -10,7 +10,6 @@
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -72,15 +71,10 @@ TImportKind ImportKindOf(const QString& fileName)
 
 QByteArray ReadImportFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EImportError(texts::kCannotRead.arg(fileName, file.errorString()));
-    if (file.size() > kMaxImportFileSize)
-        throw EImportError(texts::kFileTooLarge.arg(fileName));
-    QByteArray bytes = file.read(kMaxImportFileSize + 1);
-    if (bytes.size() > kMaxImportFileSize)
-        throw EImportError(texts::kFileTooLarge.arg(fileName));
-    return bytes;
+    TImportFile file = ReadFileToImport(fileName);
+    if (!file.IsRead())
+        throw EImportError(file.Fault);
+    return std::move(file.Bytes);
 }
 
 std::string ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress)

@@ -11,6 +11,7 @@
 // Window thread only.
 
 #include "app/import/TDxfOptionsDialog.h"
+#include "document/import/ImportFile.h"
 #include "model/geometry/TDoublePoint.h"
 #include "model/state/TUndoAction.h"
 
@@ -29,8 +30,8 @@ namespace kdraw {
 
 class TProgressForm;
 
-// Files larger than this are refused before they are read.
-constexpr qint64 kMaxImportFileSize = qint64(64) * 1024 * 1024;
+// Files larger than this are refused before they are read: the bound of every import.
+using kredix::kMaxImportFileSize;
 
 enum class TImportKind : std::uint8_t { ikNone = 0, ikPlt = 1, ikDxf = 2 };
 

@@ -2,6 +2,8 @@
 // The texts of the plotter and DXF import, defined once: the Polish captions and messages, and
 // the two conversion messages in the English the number boxes and the macro errors use.
 
+#include "document/import/ImportFile.h"
+
 #include <QString>
 
 namespace kdraw::texts {
@@ -32,7 +34,8 @@ inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zak
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
 inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");
-inline const QString kCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
-inline const QString kFileTooLarge = QStringLiteral("Plik %1 jest za duży do wczytania.");
+// Shared with the document's DXF import.
+inline const QString& kCannotRead = kredix::importtext::CannotRead;
+inline const QString& kFileTooLarge = kredix::importtext::FileTooLarge;
 
 } // namespace kdraw::texts

@@ -1,6 +1,7 @@
 #include "document/dxf/DXF_Blocks.h"
 
 #include "document/dxf/DXF_read_exception.h"
+#include "document/dxf/DxfShapes.h"
 #include "document/dxf/DxfTexts.h"
 
 #include <algorithm>
@@ -78,6 +79,7 @@ Insert_::Insert_(const Point3D& extrusion, const QString& blockName, std::vector
 
 void Insert_::AddShapes(const Matrix4& placement, TDxfShapeSink& sink) const
 {
+    const TDxfShapeSink::TInsertColours colours(sink, *this);
     for (const auto& attribute : FAttributes)
         attribute->AddShapes(placement, sink);
     if (FBlock)

@@ -1,6 +1,5 @@
 #include "document/dxf/DXF_Entity.h"
 
-#include <cstdint>
 #include <cstdlib>
 
 namespace kredix {
@@ -21,6 +20,16 @@ void DXF_Entity::SetColour(int colourNumber)
 {
     FColourNumber = colourNumber;
     FColour = DxfColour(colourNumber);
+    FColourSource = colourNumber == kDxfByBlock   ? TDxfColourSource::csByBlock
+                    : colourNumber == kDxfByLayer ? TDxfColourSource::csByLayer
+                                                  : TDxfColourSource::csOwn;
+}
+
+void DXF_Entity::SettleColour(int layerColourNumber)
+{
+    FColourNumber = layerColourNumber;
+    FColour = DxfColour(layerColourNumber);
+    FColourSource = TDxfColourSource::csOwn;
 }
 
 void DXF_Entity::InitOCS(const Point3D& extrusion)

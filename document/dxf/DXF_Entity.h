@@ -4,6 +4,11 @@
 // not the world Z axis, the matrix of its object coordinate system. Entities are made by the
 // reader and owned by an entity list, a block or an INSERT; they never change after reading.
 //
+// Colour number 0 (BYBLOCK) and 256 (BYLAYER) name no colour of their own. At the top level the
+// layer settles them when the entity is added. Inside a block they stay open until the block is
+// placed: a BYBLOCK entity takes the colour of the INSERT that places it, a BYLAYER one the colour
+// of its own layer, and one on layer "0" the colour of the INSERT's layer (TDxfShapeSink::ColourOf).
+//
 // AddShapes hands the entity's shapes in world coordinates to a sink: Placement maps the
 // coordinates of the entity's own system (after its object coordinate system) into the world, the
 // identity at the top level and the accumulated block insertions inside blocks.
@@ -11,6 +16,7 @@
 #include "document/dxf/DxfGeometry.h"
 #include "platform/canvas/TColor.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +27,16 @@ class TDxfShapeSink;
 // The colour of a DXF colour number: the table entry |number| mod 13 (a negative number is the
 // colour of a layer switched off).
 TColor DxfColour(int colourNumber);
+
+inline constexpr int kDxfByBlock = 0;
+inline constexpr int kDxfByLayer = 256;
+
+// Where an entity's colour comes from when its shapes are made.
+enum class TDxfColourSource : std::uint8_t {
+    csOwn,     // Colour()
+    csByBlock, // the inserting INSERT's colour
+    csByLayer  // its layer's colour (LayerColourNumber), or the INSERT's layer's when it has none
+};
 
 class DXF_Entity {
 public:
@@ -34,7 +50,14 @@ public:
 
     TColor Colour() const { return FColour; }
     int ColourNumber() const { return FColourNumber; }
+    TDxfColourSource ColourSource() const { return FColourSource; }
+    // The colour number as read: BYBLOCK and BYLAYER stay open (see ColourSource).
     void SetColour(int colourNumber);
+    // Settles an open colour by the layer's colour number: the entity then has its own colour.
+    void SettleColour(int layerColourNumber);
+    // The colour number of the entity's layer; none for an entity of a block on layer "0".
+    const std::optional<int>& LayerColourNumber() const { return FLayerColourNumber; }
+    void SetLayerColourNumber(std::optional<int> number) { FLayerColourNumber = number; }
     const Point3D& Extrusion() const { return FExtrusion; }
     const std::optional<Matrix4>& OCS() const { return FOCS; }
 
@@ -51,6 +74,8 @@ protected:
 private:
     TColor FColour = clBlack;
     int FColourNumber = 0;
+    TDxfColourSource FColourSource = TDxfColourSource::csOwn;
+    std::optional<int> FLayerColourNumber;
     std::optional<Matrix4> FOCS;
     Point3D FExtrusion = AxisZ3D;
 };

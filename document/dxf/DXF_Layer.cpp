@@ -2,13 +2,6 @@
 
 namespace kredix {
 
-namespace {
-
-constexpr int kByBlock = 0;
-constexpr int kByLayer = 256;
-
-} // namespace
-
 const Entity_List* DXF_Layer::FindList(std::string_view name) const
 {
     for (const auto& list : FLists)
@@ -28,8 +21,9 @@ Entity_List& DXF_Layer::ListFor(std::string_view name)
 DXF_Entity& DXF_Layer::AddEntity(std::unique_ptr<DXF_Entity> entity)
 {
     Entity_List& list = ListFor(entity->ClassName());
-    if (entity->ColourNumber() == kByBlock || entity->ColourNumber() == kByLayer)
-        entity->SetColour(FColourNumber);
+    entity->SetLayerColourNumber(FColourNumber);
+    if (entity->ColourSource() != TDxfColourSource::csOwn)
+        entity->SettleColour(FColourNumber);
     DXF_Entity& added = *entity;
     list.Add(std::move(entity));
     return added;

@@ -44,8 +44,8 @@ public:
     void SetColourNumber(int number) { FColourNumber = number; }
     const std::vector<std::unique_ptr<Entity_List>>& Lists() const { return FLists; }
 
-    // Appends the entity to the list of its class; an entity by block or by layer (colour number
-    // 0 or 256) takes the layer's colour number.
+    // Appends the entity to the list of its class. The entity learns the layer's colour number,
+    // and one by block or by layer (colour number 0 or 256) takes it as its own.
     DXF_Entity& AddEntity(std::unique_ptr<DXF_Entity> entity);
     // The shapes of every entity but the block definitions, list by list.
     void AddShapes(TDxfShapeSink& sink) const;

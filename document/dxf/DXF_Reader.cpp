@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kredix {
@@ -18,6 +19,10 @@ constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
 // Header extents beyond this many millimetres are a writer's placeholder, not a drawing's size.
 constexpr double kMaxSensibleExtent = 1e10;
 
+// Writers round the header's extents; shapes reaching this fraction of the extents' larger side
+// beyond them still count as inside.
+constexpr double kExtentsSlack = 1e-4;
+
 bool SensibleExtents(const std::optional<Point3D>& min, const std::optional<Point3D>& max)
 {
     if (!min || !max)
@@ -28,6 +33,16 @@ bool SensibleExtents(const std::optional<Point3D>& min, const std::optional<Poin
     const bool ordered = min->x <= max->x && min->y <= max->y;
     const bool empty = min->x == max->x && min->y == max->y;
     return ordered && !empty;
+}
+
+// Whether the box min..max holds every shape in XY (nothing read fits anywhere).
+bool HoldsShapes(const Point3D& min, const Point3D& max, const TDxfExtents& shapes)
+{
+    if (shapes.IsEmpty())
+        return true;
+    const double slack = kExtentsSlack * std::max(max.x - min.x, max.y - min.y);
+    return shapes.Min().x >= min.x - slack && shapes.Min().y >= min.y - slack && shapes.Max().x <= max.x + slack
+           && shapes.Max().y <= max.y + slack;
 }
 
 QByteArray WithoutUtf8Mark(QByteArray bytes)
@@ -64,8 +79,9 @@ bool DXF_Reader::ReadFile()
     return true;
 }
 
-void DXF_Reader::ShowReadError(const QString& text) const
+void DXF_Reader::ShowReadError(const QString& text)
 {
+    FShowedMessage = true;
     Prompts().MessageBox(text, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
 }
 
@@ -275,8 +291,10 @@ bool DXF_Reader::ReadBlock()
         std::unique_ptr<DXF_Entity> entity;
         if (ReadEntity(FGroups.Value(), "ENDBLK", TEntityPlace::epBlock, layerIndex, entity))
             return true;
-        if (entity)
+        if (entity) {
+            SetLayerOf(*entity, layerIndex, TEntityPlace::epBlock);
             block.AddEntity(std::move(entity));
+        }
     }
 }
 
@@ -311,11 +329,13 @@ void DXF_Reader::ReadOneEntity()
         if (entity)
             FLayers[static_cast<std::size_t>(layerIndex)]->AddEntity(std::move(entity));
     } catch (const DXF_read_exception& e) {
+        FShowedMessage = true;
         const TModalResult answer =
             Prompts().MessageBox(e.Message(), dxftext::EntityErrorCaption, TMsgDlgType::mtWarning, mbOKCancel);
         if (answer != TModalResult::mrOk)
             throw DXF_read_exception(dxftext::Cancelled, -1);
     } catch (const Exception& e) {
+        FShowedMessage = true;
         Prompts().ShowMessage(e.Message());
     }
 }
@@ -334,6 +354,15 @@ int DXF_Reader::LayerIndexOf(const std::string& name)
     return index;
 }
 
+// An entity of a block on layer "0" (or on none) belongs to no layer of its own: it takes the
+// layer of the INSERT that places the block.
+void DXF_Reader::SetLayerOf(DXF_Entity& entity, int layerIndex, TEntityPlace place) const
+{
+    const DXF_Layer& layer = *FLayers[static_cast<std::size_t>(layerIndex)];
+    const bool insertsLayer = place == TEntityPlace::epBlock && (layer.Name().isEmpty() || layer.Name() == u"0");
+    entity.SetLayerColourNumber(insertsLayer ? std::nullopt : std::optional<int>(layer.ColourNumber()));
+}
+
 DXF_Layer& DXF_Reader::AppendLayer(const QString& name)
 {
     if (!FLayerByName.contains(name))
@@ -343,16 +372,16 @@ DXF_Layer& DXF_Reader::AppendLayer(const QString& name)
 
 void DXF_Reader::SettleExtents()
 {
-    if (SensibleExtents(FHeaderMin, FHeaderMax)) {
+    FShapeExtents = TDxfExtents();
+    for (const auto& layer : FLayers)
+        layer->AddShapes(FShapeExtents);
+    if (SensibleExtents(FHeaderMin, FHeaderMax) && HoldsShapes(*FHeaderMin, *FHeaderMax, FShapeExtents)) {
         FExtMin = *FHeaderMin;
         FExtMax = *FHeaderMax;
         return;
     }
-    TDxfExtents extents;
-    for (const auto& layer : FLayers)
-        layer->AddShapes(extents);
-    FExtMin = extents.IsEmpty() ? Origin3D : extents.Min();
-    FExtMax = extents.IsEmpty() ? Origin3D : extents.Max();
+    FExtMin = FShapeExtents.IsEmpty() ? Origin3D : FShapeExtents.Min();
+    FExtMax = FShapeExtents.IsEmpty() ? Origin3D : FShapeExtents.Max();
 }
 
 void DXF_Reader::CountSkipped(QByteArrayView typeName)
@@ -366,10 +395,11 @@ void DXF_Reader::CountSkipped(QByteArrayView typeName)
     FSkipped.emplace_back(name, 1);
 }
 
-void DXF_Reader::ReportSkipped() const
+void DXF_Reader::ReportSkipped()
 {
     if (FSkipped.empty())
         return;
+    FShowedMessage = true;
     QString text = dxftext::SkippedIntro;
     for (const auto& [name, count] : FSkipped)
         text += QStringLiteral("\r\n%1: %2").arg(name).arg(count);

@@ -17,6 +17,7 @@
 #include "document/dxf/DXF_Blocks.h"
 #include "document/dxf/DXF_Layer.h"
 #include "document/dxf/DXF_Polylines.h"
+#include "document/dxf/DxfShapes.h"
 #include "document/dxf/TDxfGroupReader.h"
 #include "document/dxf/TDxfTextCodec.h"
 
@@ -49,13 +50,17 @@ public:
     // Reads the whole input, showing its faults; returns true.
     bool ReadFile();
 
-    // The header's extents when they are given and sensible, else those of the shapes read (the
-    // origin when nothing was read).
+    // The header's extents when they are given, sensible and hold every shape read, else those of
+    // the shapes read (the origin when nothing was read).
     Point3D GetExtMin() const { return FExtMin; }
     Point3D GetExtMax() const { return FExtMax; }
+    // The box around the shapes read; empty when nothing was read.
+    const TDxfExtents& ShapeExtents() const { return FShapeExtents; }
     const std::vector<std::unique_ptr<DXF_Layer>>& Layers() const { return FLayers; }
     // Hands the layers over; the reader keeps none.
     std::vector<std::unique_ptr<DXF_Layer>> TakeLayers() { return std::move(FLayers); }
+    // True once reading showed a message (a fault, or the entity types passed over).
+    bool ShowedMessage() const { return FShowedMessage; }
     // Entity types passed over, with their counts, in the order first met.
     const std::vector<std::pair<QString, int>>& SkippedEntities() const { return FSkipped; }
 
@@ -74,7 +79,7 @@ private:
         double Real43 = 0.0;
         double Angle50 = 0.0;
         double Angle51 = 0.0;
-        int Colour = 0;
+        int Colour = kDxfByLayer;
         int AttributesFollow = 0;
         int Flags[5] = {}; // 70-74
         Point3D Extrusion = AxisZ3D;
@@ -114,7 +119,7 @@ private:
     std::unique_ptr<DXF_Entity> MakeSimpleEntity(int kind, const abstract_entity& r) const;
     std::unique_ptr<Attrib_> MakeAttrib(const abstract_entity& r) const;
     bool ReadInsert(TEntityPlace place, int& layerIndex, std::unique_ptr<DXF_Entity>& entity);
-    bool ReadAttributes(std::vector<std::unique_ptr<Attrib_>>& attributes);
+    bool ReadAttributes(TEntityPlace place, std::vector<std::unique_ptr<Attrib_>>& attributes);
     void PlaceInsert(Insert_& insert);
     bool ReadPolyline(int& layerIndex, std::unique_ptr<DXF_Entity>& entity);
     void AddVertex(std::vector<Point3D>& points, const Point3D& p) const;
@@ -124,11 +129,13 @@ private:
     int LayerIndexOf(const std::string& name);
     int FindLayer(const QString& name) const { return FLayerByName.value(name, -1); }
     DXF_Layer& AppendLayer(const QString& name);
+    // Gives the entity its layer's colour number for colours by layer.
+    void SetLayerOf(DXF_Entity& entity, int layerIndex, TEntityPlace place) const;
 
     // After reading.
     void SettleExtents();
-    void ReportSkipped() const;
-    void ShowReadError(const QString& text) const;
+    void ReportSkipped();
+    void ShowReadError(const QString& text);
 
     QByteArray FBytes;
     TDxfGroupReader FGroups;
@@ -146,9 +153,11 @@ private:
     std::int64_t FPlacedByInserts = 0;
     std::optional<Point3D> FHeaderMin;
     std::optional<Point3D> FHeaderMax;
+    TDxfExtents FShapeExtents;
     Point3D FExtMin;
     Point3D FExtMax;
     std::vector<std::pair<QString, int>> FSkipped;
+    bool FShowedMessage = false;
     abstract_entity FRecord;
     abstract_entity FPartRecord;
 };

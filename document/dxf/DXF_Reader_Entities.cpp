@@ -67,7 +67,9 @@ void DXF_Reader::abstract_entity::Reset()
     for (Point3D& p : Points)
         p = Origin3D;
     Thickness = Real40 = Real41 = Real42 = Real43 = Angle50 = Angle51 = 0.0;
-    Colour = AttributesFollow = 0;
+    // An entity without group 62 has its colour by layer.
+    Colour = kDxfByLayer;
+    AttributesFollow = 0;
     for (int& f : Flags)
         f = 0;
     Extrusion = AxisZ3D;
@@ -200,7 +202,7 @@ bool DXF_Reader::ReadInsert(TEntityPlace place, int& layerIndex, std::unique_ptr
     if (!ReadEntityHeader(FRecord, layerIndex))
         return false;
     std::vector<std::unique_ptr<Attrib_>> attributes;
-    const bool read = FRecord.AttributesFollow != 1 || ReadAttributes(attributes);
+    const bool read = FRecord.AttributesFollow != 1 || ReadAttributes(place, attributes);
     const abstract_entity& r = FRecord;
     const Point3D scale{OneWhenZero(r.Real41), OneWhenZero(r.Real42), OneWhenZero(r.Real43)};
     auto insert = std::make_unique<Insert_>(r.Extrusion, Decode(r.Name), std::move(attributes), r.Colour, r.Angle50,
@@ -213,7 +215,7 @@ bool DXF_Reader::ReadInsert(TEntityPlace place, int& layerIndex, std::unique_ptr
 
 // Attributes up to SEQEND, which is taken too; false when the list breaks off. One beyond the limit
 // is kept so the INSERT can refuse them; later ones are read and dropped.
-bool DXF_Reader::ReadAttributes(std::vector<std::unique_ptr<Attrib_>>& attributes)
+bool DXF_Reader::ReadAttributes(TEntityPlace place, std::vector<std::unique_ptr<Attrib_>>& attributes)
 {
     for (;;) {
         if (NextGroupCode() != 0)
@@ -225,8 +227,10 @@ bool DXF_Reader::ReadAttributes(std::vector<std::unique_ptr<Attrib_>>& attribute
         int layerIndex = 0;
         if (!ReadEntityHeader(FPartRecord, layerIndex))
             return false;
-        if (attributes.size() <= static_cast<std::size_t>(Insert_::kMaxAttributes))
+        if (attributes.size() <= static_cast<std::size_t>(Insert_::kMaxAttributes)) {
             attributes.push_back(MakeAttrib(FPartRecord));
+            SetLayerOf(*attributes.back(), layerIndex, place);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "document/dxf/DxfShapes.h"
 
+#include "document/dxf/DXF_Entity.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -144,6 +146,32 @@ void TDxfExtents::Grow(const Point3D& p)
     GrowMin3D(FMin, p);
     GrowMax3D(FMax, p);
 }
+
+// --- Colours handed down by INSERTs ---------------------------------------------------------------
+
+TDxfShapeSink::TInsertColours::TInsertColours(TDxfShapeSink& sink, const DXF_Entity& insert)
+    : FSink(sink), FOuter(sink.FInherited)
+{
+    sink.FInherited = {sink.ColourOf(insert), sink.LayerColourOf(insert)};
+}
+
+TColor TDxfShapeSink::ColourOf(const DXF_Entity& source) const
+{
+    switch (source.ColourSource()) {
+    case TDxfColourSource::csByBlock: return FInherited.ByBlock;
+    case TDxfColourSource::csByLayer: return LayerColourOf(source);
+    case TDxfColourSource::csOwn: break;
+    }
+    return source.Colour();
+}
+
+TColor TDxfShapeSink::LayerColourOf(const DXF_Entity& source) const
+{
+    const std::optional<int>& layer = source.LayerColourNumber();
+    return layer ? DxfColour(*layer) : FInherited.ByLayer;
+}
+
+// --- Extents ------------------------------------------------------------------------------------
 
 void TDxfExtents::AddPoint(const DXF_Entity&, const Point3D& position)
 {

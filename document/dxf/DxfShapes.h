@@ -5,6 +5,7 @@
 // import is a walk that turns each shape into figures; the extents of a file are one such sink.
 
 #include "document/dxf/DxfGeometry.h"
+#include "platform/canvas/TColor.h"
 
 #include <QString>
 
@@ -72,16 +73,46 @@ struct TDxfTextShape {
     int Justification = 0;
 };
 
-// Receives the shapes of entities; Source is the entity that made the shape (its colour, its
-// class). References are valid during the call only.
+// Receives the shapes of entities; Source is the entity that made the shape (its class, and its
+// colour through ColourOf). References are valid during the call only.
+//
+// While the shapes of a block are handed over, the sink holds the colours that the INSERT placing
+// the block hands down to the block's entities whose colour is open (see DXF_Entity); an INSERT
+// hands them down for the time of its walk through a TInsertColours.
 class TDxfShapeSink {
 public:
+    // The colours an INSERT hands down: its own colour, and the colour of its layer.
+    struct TInherited {
+        TColor ByBlock = clBlack;
+        TColor ByLayer = clBlack;
+    };
+
+    // Hands down the colours of insert while it lives.
+    class TInsertColours {
+    public:
+        TInsertColours(TDxfShapeSink& sink, const DXF_Entity& insert);
+        ~TInsertColours() { FSink.FInherited = FOuter; }
+        TInsertColours(const TInsertColours&) = delete;
+        TInsertColours& operator=(const TInsertColours&) = delete;
+
+    private:
+        TDxfShapeSink& FSink;
+        TInherited FOuter;
+    };
+
     virtual ~TDxfShapeSink() = default;
+    // The colour the shapes of source take where they are being handed over.
+    TColor ColourOf(const DXF_Entity& source) const;
     virtual void AddPoint(const DXF_Entity& source, const Point3D& position) = 0;
     virtual void AddLine(const DXF_Entity& source, const Point3D& start, const Point3D& end) = 0;
     virtual void AddArc(const DXF_Entity& source, const TDxfArcShape& arc) = 0;
     virtual void AddPath(const DXF_Entity& source, const TDxfPathShape& path) = 0;
     virtual void AddText(const DXF_Entity& source, const TDxfTextShape& text) = 0;
+
+private:
+    TColor LayerColourOf(const DXF_Entity& source) const;
+
+    TInherited FInherited;
 };
 
 // The box around every shape it receives; empty until the first one.

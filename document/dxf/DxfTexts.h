@@ -30,6 +30,10 @@ QString CyclicBlock(const QString& blockName);
 QString BlocksNestedTooDeep(int limit);
 QString TooManyPlacedEntities(int limit);
 
+// An import that drew nothing and had no other message to say why.
+inline const QString NothingDrawn =
+    QStringLiteral("Nie narysowano niczego: plik DXF nie zawiera obiektów, które program potrafi narysować.");
+
 // The one message after reading that names the entity types left out, with their counts.
 inline const QString SkippedCaption = QStringLiteral("Odczyt pliku DXF");
 inline const QString SkippedIntro = QStringLiteral("Pominięto obiekty, których program nie odczytuje:");

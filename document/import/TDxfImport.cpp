@@ -3,6 +3,7 @@
 #include "document/drawing/TDrawingDocument.h"
 #include "document/dxf/DXF_Reader.h"
 #include "document/dxf/DxfTexts.h"
+#include "document/import/ImportFile.h"
 #include "document/import/PolylineSegments.h"
 #include "document/import/TImportGuards.h"
 #include "model/figures/basic/TPolyline.h"
@@ -66,9 +67,9 @@ TDoublePoint TDxfFigureSink::Place(const Point3D& p) const
     return Flat(TransformPoint3D(FPage, p));
 }
 
-TFigurePen TDxfFigureSink::PenOf(const DXF_Entity& source)
+TFigurePen TDxfFigureSink::PenOf(const DXF_Entity& source) const
 {
-    return {1, TPenStyle::psSolid, source.Colour()};
+    return {1, TPenStyle::psSolid, ColourOf(source)};
 }
 
 void TDxfFigureSink::AddPoint(const DXF_Entity& source, const Point3D& position)
@@ -77,7 +78,7 @@ void TDxfFigureSink::AddPoint(const DXF_Entity& source, const Point3D& position)
         return;
     const std::int32_t handle = FDrawing.Vertex(FLayer, Place(position), false);
     if (TFigure* vertex = TFigure::FromHandle(static_cast<THandle>(handle)))
-        vertex->SetPenColor(source.Colour());
+        vertex->SetPenColor(ColourOf(source));
 }
 
 void TDxfFigureSink::AddLine(const DXF_Entity& source, const Point3D& start, const Point3D& end)
@@ -177,17 +178,40 @@ void TDxfFigureSink::AddText(const DXF_Entity& source, const TDxfTextShape& text
 {
     const Point3D baseline = TransformVector3D(FPage, {std::cos(text.Angle), std::sin(text.Angle), 0.0});
     FDrawing.TextOut(FLayer, Place(text.Alignment), std::atan2(baseline.y, baseline.x), text.Height, 0.0, text.Text,
-                     kDxfFontName, 0, source.Colour(), false);
+                     kDxfFontName, 0, ColourOf(source), false);
 }
 
 // --- The import --------------------------------------------------------------------------------------
 
 namespace {
 
+// Whether the box, placed by the matrix, lies on the page's work area.
+bool LiesOnPage(const Matrix4& placement, const TDxfExtents& box, const TPageFrame& page)
+{
+    constexpr double kSlack = 1e-6;
+    for (const Point3D& corner : {box.Min(), box.Max()}) {
+        const Point3D p = TransformPoint3D(placement, corner);
+        if (p.x < -kSlack || p.x > page.WorkWidth + kSlack || p.y < -kSlack || p.y > page.WorkHeight + kSlack)
+            return false;
+    }
+    return true;
+}
+
+// The reader's extents place the drawing, unless what was read would then leave the page (a writer's
+// extents far larger than the drawing, with the drawing in a corner of them): then the extents of
+// what was read place it, centred on the page.
+Matrix4 DxfPlacement(const DXF_Reader& reader, const TPageFrame& page)
+{
+    const Matrix4 byReader = DxfPageMatrix(reader.GetExtMin(), reader.GetExtMax(), page);
+    const TDxfExtents& shapes = reader.ShapeExtents();
+    if (shapes.IsEmpty() || LiesOnPage(byReader, shapes, page))
+        return byReader;
+    return DxfPageMatrix(shapes.Min(), shapes.Max(), page);
+}
+
 void ConvertLayers(TDrawingDocument& drawing, const DXF_Reader& reader, bool separateLayers, bool importPoints)
 {
-    TDxfFigureSink sink(drawing, DxfPageMatrix(reader.GetExtMin(), reader.GetExtMax(), drawing.GetPageFrame()),
-                        importPoints);
+    TDxfFigureSink sink(drawing, DxfPlacement(reader, drawing.GetPageFrame()), importPoints);
     const int common = separateLayers ? 0 : drawing.NewLayer(kDxfLayerName);
     sink.SetLayer(common);
     for (const auto& layer : reader.Layers()) {
@@ -202,7 +226,7 @@ void ConvertLayers(TDrawingDocument& drawing, const DXF_Reader& reader, bool sep
     }
 }
 
-void ShowConversionFault(const QString& text)
+void ShowImportFault(const QString& text)
 {
     Prompts().MessageBox(text, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
 }
@@ -213,26 +237,37 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
 {
     DXF_Reader reader(std::move(bytes));
     reader.ReadFile();
+    const std::size_t figuresBefore = drawing.Figures().size();
+    bool faulted = false;
     {
         TRepaintHold hold(drawing);
         TImportUndo undo(drawing);
         try {
             ConvertLayers(drawing, reader, separateLayers, importPoints);
         } catch (const Exception& fault) {
-            ShowConversionFault(fault.Message());
+            faulted = true;
+            ShowImportFault(fault.Message());
         } catch (const std::exception& fault) {
-            ShowConversionFault(QString::fromLocal8Bit(fault.what()));
+            faulted = true;
+            ShowImportFault(QString::fromLocal8Bit(fault.what()));
         }
         undo.Commit();
         if (drawing.OnObjectInserted)
             drawing.OnObjectInserted();
     }
     drawing.Refresh();
+    if (drawing.Figures().size() == figuresBefore && !faulted && !reader.ShowedMessage())
+        ShowImportFault(dxftext::NothingDrawn);
 }
 
 void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints)
 {
-    ImportDXFData(drawing, DXF_Reader::ReadBytes(fileName), separateLayers, importPoints);
+    TImportFile file = ReadFileToImport(fileName);
+    if (!file.IsRead()) {
+        ShowImportFault(file.Fault);
+        return;
+    }
+    ImportDXFData(drawing, std::move(file.Bytes), separateLayers, importPoints);
 }
 
 } // namespace kredix

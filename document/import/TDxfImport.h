@@ -1,19 +1,23 @@
 #pragma once
-// The DXF import into a drawing. The file is read whole (the reader shows its own faults), then
-// every shape its entities give in world coordinates becomes a figure through the drawing's
-// factories: points (when asked for) vertices, lines lines, circular arcs and circles arcs and
-// circles, arcs that an unequal scale or a tilted plane made elliptic polylines of Bezier pieces,
-// paths polylines (their bulges arc segments) and texts texts in "Courier New". Every figure takes
-// its entity's colour.
+// The DXF import into a drawing. The file is read whole, within the size bound every import
+// shares (ImportFile.h; a larger file or one that cannot be read is refused with a message before
+// anything is read), the reader showing its own faults; then every shape its entities give in
+// world coordinates becomes a figure through the drawing's factories: points (when asked for)
+// vertices, lines lines, circular arcs and circles arcs and circles, arcs that an unequal scale or
+// a tilted plane made elliptic polylines of Bezier pieces, paths polylines (their bulges arc
+// segments) and texts texts in "Courier New". Every figure takes its entity's colour (inside
+// blocks, as the INSERT hands it down: see DXF_Entity).
 //
 // Drawing units are millimetres. The extents' centre goes to the page's centre, and the page's
 // origin corner mirrors the result (Y when the origin is at the top, X when it is on the right),
-// arcs and text directions included.
+// arcs and text directions included. The extents are the reader's (the header's when they hold
+// the drawing); when the drawing placed by them would leave the page, those of what was read.
 //
 // The figures go on one new layer "DXF" and become one group, or on one new layer per DXF layer,
 // ungrouped. The import is one undo step; the drawing does not repaint while it runs and
 // repaints once at the end if the caller allowed repainting. A fault during the conversion is
-// shown in the DXF read-error box; the figures made until then stay.
+// shown in the DXF read-error box; the figures made until then stay. An import that made no
+// figure always says why: through the reader's messages, a fault, or dxftext::NothingDrawn.
 //
 // Window thread only.
 
@@ -67,7 +71,7 @@ private:
     void AppendArc(const TDxfArcShape& placed, TPath& path) const;
     void AppendEllipticArc(const TDxfArcShape& placed, TPath& path) const;
     void MakePolyline(const DXF_Entity& source, const TPath& path, bool closed);
-    static TFigurePen PenOf(const DXF_Entity& source);
+    TFigurePen PenOf(const DXF_Entity& source) const;
 
     TDrawingDocument& FDrawing;
     Matrix4 FPage;

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,6 +105,32 @@ U_RECTL PointBounds(const QList<QPoint>& points)
         bottom = std::max(bottom, p.y());
     }
     return rectl_set(pointl_set(left, top), pointl_set(right, bottom));
+}
+
+namespace {
+
+// The pixel before an edge, held within the int range.
+int PixelBefore(int edge)
+{
+    return edge > INT_MIN ? edge - 1 : edge;
+}
+
+int ClampedSpan(int first, int last)
+{
+    const std::int64_t span = std::int64_t(last) - first + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(span, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+QRect BoxRect(const TRect& box)
+{
+    return QRect(QPoint(box.Left, box.Top), QPoint(PixelBefore(box.Right), PixelBefore(box.Bottom)));
+}
+
+QSize RectSize(const QRect& rect)
+{
+    return QSize(ClampedSpan(rect.left(), rect.right()), ClampedSpan(rect.top(), rect.bottom()));
 }
 
 TDibBits::~TDibBits()

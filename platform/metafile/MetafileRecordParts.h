@@ -6,6 +6,7 @@
 #include "platform/canvas/TBrush.h"
 #include "platform/canvas/TColor.h"
 #include "platform/canvas/TPen.h"
+#include "platform/canvas/TRect.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <uemf.h>
 
@@ -50,6 +52,14 @@ TPenStyle FromGdiPenStyle(std::uint32_t style);
 
 // The smallest rectangle (corners inclusive) holding every point; an empty list gives (0,0)-(-1,-1).
 U_RECTL PointBounds(const QList<QPoint>& points);
+
+// The rectangle of a canvas box (right and bottom just outside it, either may lie before left
+// and top) with its last pixel inclusive, as the writers take it; a corner at the int limit
+// stays inside the int range.
+QRect BoxRect(const TRect& box);
+// The width and height of a rectangle, held within the int range: QRect's own width() and
+// height() overflow for rectangles wider or taller than the int range.
+QSize RectSize(const QRect& rect);
 
 // A 32-bit bottom-up DIB of the image: its BITMAPINFO (owned, freed with free()) and pixel bytes.
 struct TDibBits {

@@ -1,5 +1,7 @@
 #include "platform/metafile/TEmfCanvasBackend.h"
 
+#include "platform/metafile/MetafileRecordParts.h"
+
 namespace kredix {
 
 namespace {
@@ -116,7 +118,7 @@ void TEmfCanvasBackend::TextOut(QPoint at, const QString& text, const TCanvasSta
 void TEmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const TCanvasState&)
 {
     if (!FInPath && !FFinished)
-        FWriter.StretchDIBits(QRect(box.Left, box.Top, box.Width(), box.Height()), image);
+        FWriter.StretchDIBits(BoxRect(box), image);
 }
 
 void TEmfCanvasBackend::BeginPath()

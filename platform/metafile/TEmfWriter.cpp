@@ -325,8 +325,9 @@ void TEmfWriter::StretchDIBits(const QRect& dest, const QImage& image)
         return;
     TDibBits dib;
     MakeDibBits(image, dib);
+    const QSize size = RectSize(dest);
     Append(U_EMRSTRETCHDIBITS_set(Box(dest.left(), dest.top(), dest.right(), dest.bottom()), ToPointL(dest.topLeft()),
-                                  pointl_set(dest.width(), dest.height()), pointl_set(0, 0),
+                                  pointl_set(size.width(), size.height()), pointl_set(0, 0),
                                   pointl_set(image.width(), image.height()), U_DIB_RGB_COLORS, U_SRCCOPY, dib.Info,
                                   dib.Pixels.size(), dib.Pixels.data()));
 }

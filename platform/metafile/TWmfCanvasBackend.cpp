@@ -2,12 +2,12 @@
 
 #include "platform/canvas/TCanvasGeometry.h"
 #include "platform/canvas/TCoordinateCut.h"
+#include "platform/metafile/MetafileRecordParts.h"
 #include "platform/system/TRounding.h"
 
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace kredix {
@@ -33,12 +33,6 @@ double TurnedFit(const QRectF& target, const QImage& image)
     const double byArea = area > budget ? std::sqrt(budget / area) : 1.0;
     const double longest = std::max(target.width(), target.height());
     return std::min(byArea, longest > kMaxTurnedSide ? kMaxTurnedSide / longest : 1.0);
-}
-
-// The last pixel before point on each axis (one less), held within the int range.
-QPoint PixelBefore(QPoint point)
-{
-    return QPoint(std::max(point.x(), INT_MIN + 1) - 1, std::max(point.y(), INT_MIN + 1) - 1);
 }
 
 QList<QPoint> RoundFigure(const QPolygonF& polygon)
@@ -315,7 +309,7 @@ void TWmfCanvasBackend::StretchDraw(const TRect& box, const QImage& image, const
     }
     const TRect b = MapBox(box);
     if (InRange(b))
-        FWriter.StretchDIBits(QRect(b.Left, b.Top, b.Width(), b.Height()), image);
+        FWriter.StretchDIBits(BoxRect(b), image);
     else
         DrawCutImage(b, image);
 }
@@ -358,8 +352,9 @@ void TWmfCanvasBackend::DrawRotatedImage(const TRect& box, const QImage& image)
     QPainter painter(&flat);
     painter.drawImage(0, 0, turned);
     painter.end();
-    const QRect dest(RoundHalfEven(target.topLeft()), PixelBefore(RoundHalfEven(target.bottomRight())));
-    FWriter.StretchDIBits(dest, flat);
+    const QPoint topLeft = RoundHalfEven(target.topLeft());
+    const QPoint bottomRight = RoundHalfEven(target.bottomRight());
+    FWriter.StretchDIBits(BoxRect({topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y()}), flat);
 }
 
 void TWmfCanvasBackend::WriteDevicePath(const QPainterPath& devicePath, const TCanvasState& state, bool stroke,

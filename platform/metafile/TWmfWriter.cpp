@@ -222,7 +222,8 @@ void TWmfWriter::StretchDIBits(const QRect& dest, const QImage& image)
         return;
     TDibBits dib;
     MakeDibBits(image, dib);
-    Append(U_WMRSTRETCHDIB_set(ToPoint16(dest.topLeft()), point16_set(Clamp16(dest.width()), Clamp16(dest.height())),
+    const QSize size = RectSize(dest);
+    Append(U_WMRSTRETCHDIB_set(ToPoint16(dest.topLeft()), point16_set(Clamp16(size.width()), Clamp16(size.height())),
                                point16_set(0, 0), point16_set(Clamp16(image.width()), Clamp16(image.height())),
                                U_DIB_RGB_COLORS, U_SRCCOPY, dib.Info, dib.Pixels.size(), dib.Pixels.data()));
 }

@@ -97,6 +97,14 @@ TEST(DxfReader, SensibleHeaderExtentsAreKeptAndOthersReplaced)
          DxfLines({"9", "$EXTMIN", "10", "0", "20", "0", "9", "$EXTMAX", "10", "0", "20", "0"}),
          {10, 20, 0},
          {30, 40, 0}},
+        {"beside the entities",
+         DxfLines({"9", "$EXTMIN", "10", "0", "20", "0", "9", "$EXTMAX", "10", "20", "20", "30"}),
+         {10, 20, 0},
+         {30, 40, 0}},
+        {"rounded just short of them",
+         DxfLines({"9", "$EXTMIN", "10", "10.001", "20", "20", "9", "$EXTMAX", "10", "29.999", "20", "40"}),
+         {10.001, 20, 0},
+         {29.999, 40, 0}},
     };
     for (const Case& c : cases) {
         TScriptedPromptService prompts;
@@ -152,15 +160,30 @@ TEST(DxfReader, LayerTableEntriesOfBothReleasesAndDuplicateNames)
     EXPECT_EQ(r.Shapes[2].Colour, clAqua);
 }
 
-TEST(DxfReader, BlockEntitiesKeepTheirOwnColourNumber)
+// Inside a block, colour 0 (by block) is the inserting INSERT's colour and 256 (by layer) the
+// colour of the entity's own layer, or of the INSERT's layer for an entity on layer "0"; an
+// attribute by block takes its INSERT's colour too.
+TEST(DxfReader, BlockEntitiesTakeOpenColoursFromTheirInsertOrTheirLayer)
 {
     const QByteArray tables =
-        Section("TABLES", DxfLines({"0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "3", "0", "ENDTAB"}));
-    const QByteArray blocks = Section("BLOCKS", Block("B", "0", "0", DxfLines({"0", "LINE", "62", "256", "11", "1"})));
+        Section("TABLES", DxfLines({"0", "TABLE", "2",  "LAYER", "0", "LAYER", "2", "0", "62", "3", "0", "LAYER",
+                                    "2", "A",     "62", "1",     "0", "LAYER", "2", "B", "62", "5", "0", "ENDTAB"}));
+    const QByteArray entities = DxfLines({"0", "LINE", "8", "0", "62", "0",   "11", "1",   // by block
+                                          "0", "LINE", "8", "B", "62", "256", "11", "2",   // by its layer B
+                                          "0", "LINE", "8", "0", "62", "256", "11", "3",   // by the INSERT's layer
+                                          "0", "LINE", "8", "B", "62", "6",   "11", "4"}); // its own
+    const QByteArray insert =
+        DxfLines({"0", "INSERT", "8", "A", "62", "2", "66", "1", "2", "K", "10", "0", "20", "0",
+                  "0", "ATTRIB", "8", "0", "62", "0", "1",  "n", "2", "T", "40", "1", "0",  "SEQEND"});
     TScriptedPromptService prompts;
-    const auto r = ReadDxf(tables + blocks + EntitiesSection(Insert("B", "0", "0")), prompts);
-    ASSERT_EQ(r.Shapes.size(), 1u);
-    EXPECT_EQ(r.Shapes[0].Colour, clFuchsia);
+    const auto r =
+        ReadDxf(tables + Section("BLOCKS", Block("K", "0", "0", entities)) + EntitiesSection(insert), prompts);
+    EXPECT_TRUE(prompts.Requests().empty()) << ::testing::PrintToString(MessageTexts(prompts));
+    std::vector<TColor> colours;
+    for (const TRecordedShape& shape : r.Shapes)
+        colours.push_back(shape.Colour);
+    EXPECT_EQ(colours, (std::vector<TColor>{clYellow, clYellow, clBlue, clRed, clPurple}))
+        << "attribute, then the block's four lines";
 }
 
 TEST(DxfReader, InsertPlacesTheBlockAndItsTextsWithIt)

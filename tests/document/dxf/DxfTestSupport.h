@@ -48,23 +48,23 @@ public:
 
     void AddPoint(const DXF_Entity& source, const Point3D& position) override
     {
-        Shapes.push_back({TRecordedShape::skPoint, source.Colour(), position, {}, {}, {}, {}});
+        Shapes.push_back({TRecordedShape::skPoint, ColourOf(source), position, {}, {}, {}, {}});
     }
     void AddLine(const DXF_Entity& source, const Point3D& start, const Point3D& end) override
     {
-        Shapes.push_back({TRecordedShape::skLine, source.Colour(), start, end, {}, {}, {}});
+        Shapes.push_back({TRecordedShape::skLine, ColourOf(source), start, end, {}, {}, {}});
     }
     void AddArc(const DXF_Entity& source, const TDxfArcShape& arc) override
     {
-        Shapes.push_back({TRecordedShape::skArc, source.Colour(), {}, {}, arc, {}, {}});
+        Shapes.push_back({TRecordedShape::skArc, ColourOf(source), {}, {}, arc, {}, {}});
     }
     void AddPath(const DXF_Entity& source, const TDxfPathShape& path) override
     {
-        Shapes.push_back({TRecordedShape::skPath, source.Colour(), {}, {}, {}, path, {}});
+        Shapes.push_back({TRecordedShape::skPath, ColourOf(source), {}, {}, {}, path, {}});
     }
     void AddText(const DXF_Entity& source, const TDxfTextShape& text) override
     {
-        Shapes.push_back({TRecordedShape::skText, source.Colour(), {}, {}, {}, {}, text});
+        Shapes.push_back({TRecordedShape::skText, ColourOf(source), {}, {}, {}, {}, text});
     }
 };
 

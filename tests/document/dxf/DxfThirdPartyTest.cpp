@@ -103,7 +103,8 @@ TEST_P(ThirdPartyDxf, ReadsWhatEzdxfReads)
 
 INSTANTIATE_TEST_SUITE_P(Dxf, ThirdPartyDxf,
                          ::testing::Values("ezdxf-r12.dxf", "ezdxf-r2000.dxf", "ezdxf-r2018.dxf", "pstoedit.dxf",
-                                           "inkscape-r12.dxf", "inkscape-r14.dxf"),
+                                           "inkscape-r12.dxf", "inkscape-r14.dxf", "pstoedit-mm.dxf",
+                                           "ezdxf-block-colours.dxf", "ezdxf-wrong-extents.dxf"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace_if(

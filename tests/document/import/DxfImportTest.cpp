@@ -5,6 +5,7 @@
 
 #include "document/drawing/TLMDrawing.h"
 #include "document/dxf/DxfTexts.h"
+#include "document/import/ImportFile.h"
 #include "document/import/TDxfImport.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/basic/TArc.h"
@@ -21,7 +22,9 @@
 #include "tests/document/dxf/EzdxfWorld.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -469,6 +472,126 @@ TEST_F(DxfImportTest, AFaultDuringTheConversionIsShownAndWhatWasMadeStays)
     EXPECT_EQ(Drawing.Figures().size(), 2u);
     EXPECT_TRUE(Drawing.GetRecordUndo());
     EXPECT_EQ(Drawing.UndoList().Count(), 1);
+}
+
+// An import that draws nothing always says why, in one message: a file too large to read (a
+// sparse one, so nothing of its size is written), one that is not there, one whose ENTITIES
+// section is empty, or one whose only entity makes no figure.
+TEST(DxfImportNothingDrawn, SaysWhyInOneMessage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    const QString huge = folder.filePath(QStringLiteral("duzy.dxf"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kMaxImportFileSize + 1));
+    }
+    const QString missing = folder.filePath(QStringLiteral("brak.dxf"));
+    QFile absent(missing);
+    absent.open(QIODevice::ReadOnly);
+    struct TCase {
+        QString Path;
+        QString Message;
+        bool AddsLayer;
+    };
+    const TCase cases[] = {
+        {huge, importtext::FileTooLarge.arg(huge), false},
+        {missing, importtext::CannotRead.arg(missing, absent.errorString()), false},
+        {write("pusty.dxf", EntitiesSection({})), dxftext::NothingDrawn, true},
+        {write("punkt.dxf", EntitiesSection(DxfLines({"0", "CIRCLE", "8", "0", "10", "5", "20", "5", "40", "0"}))),
+         dxftext::NothingDrawn, true},
+    };
+    for (const TCase& c : cases) {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        TDrawingDocument drawing;
+        ImportDXF(drawing, c.Path, false, false);
+        EXPECT_TRUE(prompts.AllAnswered()) << c.Path.toStdString();
+        ASSERT_EQ(prompts.Requests().size(), 1u) << c.Path.toStdString();
+        EXPECT_EQ(prompts.Requests()[0].Text, c.Message);
+        EXPECT_EQ(prompts.Requests()[0].Caption, dxftext::ReadErrorCaption);
+        EXPECT_TRUE(drawing.Figures().empty());
+        EXPECT_EQ(drawing.GetLayerCount(), c.AddsLayer ? 2 : 1) << c.Path.toStdString();
+    }
+}
+
+// A file whose entity types are all passed over says so in the reader's message alone.
+TEST(DxfImportNothingDrawn, TheSkippedTypesAreReasonEnough)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    TDrawingDocument drawing;
+    ImportDXFData(drawing, EntitiesSection(DxfLines({"0", "SPLINE", "8", "0", "70", "8"})), false, false);
+    EXPECT_TRUE(prompts.AllAnswered());
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Caption, dxftext::SkippedCaption);
+}
+
+// Files whose header extents would put the drawing off the page (see the fixtures' README):
+// pstoedit's in millimetres, a square of 1058 mm with the drawing in its corner, and ezdxf's,
+// naming a place beside the drawing. The drawing lands on the page, its middle on the page's.
+class DxfExtentsOffThePage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DxfExtentsOffThePage, TheDrawingLandsCentredOnThePage)
+{
+    TDrawingDocument drawing;
+    drawing.SetPageFrame({0, 0, kPageWidth, kPageHeight});
+    ImportDXF(drawing, test::FixturePath(QStringLiteral("dxf/") + QString::fromLatin1(GetParam())), true, false);
+    const TWorld world = FiguresOf(drawing);
+    ASSERT_FALSE(world.Curves.empty());
+    Point3D min{HUGE_VAL, HUGE_VAL, 0}, max{-HUGE_VAL, -HUGE_VAL, 0};
+    for (const TCurve& curve : world.Curves)
+        for (const Point3D& p : curve) {
+            GrowMin3D(min, p);
+            GrowMax3D(max, p);
+        }
+    EXPECT_GE(min.x, 0);
+    EXPECT_GE(min.y, 0);
+    EXPECT_LE(max.x, kPageWidth);
+    EXPECT_LE(max.y, kPageHeight);
+    EXPECT_NEAR((min.x + max.x) / 2, kPageWidth / 2, 0.01);
+    EXPECT_NEAR((min.y + max.y) / 2, kPageHeight / 2, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dxf, DxfExtentsOffThePage, ::testing::Values("pstoedit-mm.dxf", "ezdxf-wrong-extents.dxf"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+// ezdxf's block drawing (see the fixtures' README): block ZEW inserted in three columns, x = 0 on
+// layer CZERWONA (red) in colour 3, x = 20 on layer NIEBIESKA (blue) by layer, x = 40 on layer
+// "0" (yellow) by block; in it one line a row: by block, by layer on NIEBIESKA, by layer on layer
+// "0", colour 6, and block WEW (a line by block) inserted by block and in colour 4.
+TEST(DxfImportBlocks, LinesTakeTheColoursTheirInsertsHandDown)
+{
+    TDrawingDocument drawing;
+    ImportDXF(drawing, test::FixturePath(QStringLiteral("dxf/ezdxf-block-colours.dxf")), true, false);
+    ASSERT_EQ(drawing.Figures().size(), 18u);
+    double left = HUGE_VAL, bottom = HUGE_VAL;
+    for (const TFigurePtr& line : drawing.Figures()) {
+        left = std::min(left, line->GetPoint(1).X);
+        bottom = std::min(bottom, line->GetPoint(1).Y);
+    }
+    const TColor expected[3][6] = {{clLime, clBlue, clRed, clPurple, clLime, clAqua},
+                                   {clBlue, clBlue, clBlue, clPurple, clBlue, clAqua},
+                                   {clYellow, clBlue, clYellow, clPurple, clYellow, clAqua}};
+    for (const TFigurePtr& line : drawing.Figures()) {
+        const int column = static_cast<int>(std::lround((line->GetPoint(1).X - left) / 20));
+        const int row = static_cast<int>(std::lround(line->GetPoint(1).Y - bottom));
+        ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 6);
+        EXPECT_EQ(line->GetPenColor(), expected[column][row]) << "column " << column << ", row " << row;
+    }
 }
 
 // The drawing repaints once, at the end, and the caller's repaint setting comes back as it was.

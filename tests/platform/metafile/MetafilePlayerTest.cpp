@@ -589,6 +589,20 @@ const HostileCase HostileCases[] = {
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-at-int-limit.emf")); }},
     {"turned image in a very long box",
      [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-very-long-box.emf")); }},
+    // Found by fuzzing the player into the WMF writer, which turns images itself (the first two),
+    // and by reading the writers' arithmetic: turned image boxes taller or wider than the int
+    // range, an image box mirrored to end at the lowest int and one wider than the int range
+    // overflowed the int arithmetic of their rectangles.
+    {"turned image box taller than the int range",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-box-taller-than-int.emf")); }},
+    {"turned image box taller than the int range, another",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-box-taller-than-int-2.emf")); }},
+    {"image box ending at the lowest int",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/image-box-right-at-int-min.emf")); }},
+    {"image box wider than the int range",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/image-box-wider-than-int.emf")); }},
+    {"turned image box wider than the int range",
+     [] { return test::ReadFixture(QStringLiteral("metafile/bad/turned-image-box-wider-than-int.emf")); }},
     {"wmf font name without end",
      [] {
          QByteArray face(32, 'A');

@@ -1,0 +1,32 @@
+#pragma once
+// The reading of a file to import into a drawing, shared by every import that reads a whole file
+// (the main window's import of plotter and DXF files, and the document's DXF import that macros
+// and plug-ins reach): one size bound, and the Polish messages of a file that cannot be read or
+// is too large.
+
+#include <QByteArray>
+#include <QString>
+
+namespace kredix {
+
+// Files larger than this are refused before they are read.
+inline constexpr qint64 kMaxImportFileSize = qint64(64) * 1024 * 1024;
+
+namespace importtext {
+inline const QString CannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
+inline const QString FileTooLarge = QStringLiteral("Plik %1 jest za duży do wczytania.");
+} // namespace importtext
+
+// The bytes of a file, or why it was not read (a message naming the file).
+struct TImportFile {
+    QByteArray Bytes;
+    QString Fault;
+
+    bool IsRead() const { return Fault.isEmpty(); }
+};
+
+// Reads the whole file when it holds at most limit bytes; a larger one is refused by its size
+// before anything is read, and one that grows while it is read is refused too.
+TImportFile ReadFileToImport(const QString& fileName, qint64 limit = kMaxImportFileSize);
+
+} // namespace kredix
