@@ -86,7 +86,11 @@ inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!")
 inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
 inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
-inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: ");
+// After kSendFailed and the port: the device stopped taking data; %1 bytes sent of %2.
+inline const QString kPortStalled =
+    QStringLiteral("urządzenie nie przyjmuje danych od 2 sekund. Wysłano %1 z %2 bajtów.");
+// "%1" the file, "%2" why it could not be written.
+inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: %1\n%2");
 inline const QString kSkippedCommands =
     QStringLiteral("Pominięto polecenia rysujące, których program nie konwertuje: ");
 inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");

@@ -116,9 +116,9 @@ void TCadDraw::Redraw()
     update();
 }
 
-bool TCadDraw::SaveToFile(const QString& fileName)
+bool TCadDraw::SaveToFile(const QString& fileName, QString* error)
 {
-    return SaveDrawing(FEngine, fileName);
+    return SaveDrawing(FEngine, fileName, error);
 }
 
 void TCadDraw::AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2)

@@ -62,7 +62,9 @@ public:
     TDPoint ScreenToWorld(int x, int y) const;
     void SetRotation(double x, double y, double z);
     void Redraw();
-    bool SaveToFile(const QString& fileName);
+    // The preview in the format of `CadType`; false, the old file kept and the reason in error
+    // when given, when it could not be written.
+    bool SaveToFile(const QString& fileName, QString* error = nullptr);
     // Adds a line in the lowest free slot with `DrawColor`, `LineType` and `CurrentLayer`; no redraw.
     void AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2);
     // Adds a batch of lines, each with its own colour, layer and line type; no redraw.

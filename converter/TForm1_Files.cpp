@@ -7,6 +7,7 @@
 #include "converter/TForm2.h"
 #include "converter/core/PltFileText.h"
 #include "converter/core/PreviewExport.h"
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
 
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QUrl>
@@ -89,17 +89,17 @@ void TForm1::OpenPLTButtonClick()
         LoadFile(fileName);
 }
 
-// Writes the lines with CR LF in Windows-1250, replacing the file only once all is written.
+// Writes the lines with CR LF in Windows-1250, replacing the file only once all is on the disk;
+// false, the old file kept and the user told why, when it could not be written.
 bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
 {
-    QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        for (const QString& line : lines)
-            file.write(kredix::ToCp1250(line) + "\r\n");
-        if (file.commit())
-            return true;
-    }
-    kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += kredix::ToCp1250(line) + "\r\n";
+    QString error;
+    if (kredix::WriteFileSafely(fileName, bytes, &error))
+        return true;
+    kredix::Prompts().ShowError(texts::kFileNotWritten.arg(fileName, error));
     return false;
 }
 
@@ -142,10 +142,11 @@ void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QStri
     if (fileName.isEmpty())
         return;
     FCadDraw1->SetCadType(cadType);
-    if (FCadDraw1->SaveToFile(fileName))
+    QString error;
+    if (FCadDraw1->SaveToFile(fileName, &error))
         kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
     else
-        kredix::Prompts().ShowMessage(texts::kFileNotWritten + fileName);
+        kredix::Prompts().ShowError(texts::kFileNotWritten.arg(fileName, error));
 }
 
 void TForm1::SaveViewasDXF1Click()

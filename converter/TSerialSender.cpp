@@ -1,5 +1,6 @@
 #include "converter/TSerialSender.h"
 
+#include "converter/FrezikTexts.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TTextCodec.h"
 
@@ -10,8 +11,6 @@
 namespace frezik {
 
 namespace {
-
-constexpr int WriteTimeoutMs = 30000;
 
 QSerialPort::DataBits ToDataBits(int bits)
 {
@@ -34,14 +33,39 @@ QString OpenPort(QSerialPort& port, const TSerialSettings& settings)
     return configured ? QString() : port.errorString();
 }
 
-bool WriteAll(QSerialPort& port, const QByteArray& bytes)
+QByteArray LinesBytes(const QStringList& lines, qsizetype from, qsizetype to)
+{
+    QByteArray bytes;
+    for (qsizetype i = from; i < to; ++i)
+        bytes += kredix::ToCp1250(lines[i]) + "\r\n";
+    return bytes;
+}
+
+qint64 TotalBytes(const QStringList& lines)
+{
+    qint64 total = 0;
+    for (const QString& line : lines)
+        total += kredix::ToCp1250(line).size() + 2;
+    return total;
+}
+
+// Queues the bytes and waits until they have left; an empty string then, else why not. The
+// device counts as stalled when it takes no byte for StallMs; `sent` counts the bytes that left.
+QString WriteAll(QSerialPort& port, const QByteArray& bytes, qint64& sent, qint64 total)
 {
     if (port.write(bytes) != bytes.size())
-        return false;
-    while (port.bytesToWrite() > 0)
-        if (!port.waitForBytesWritten(WriteTimeoutMs))
-            return false;
-    return true;
+        return port.errorString();
+    const qint64 before = sent;
+    while (port.bytesToWrite() > 0) {
+        const bool moved = port.waitForBytesWritten(TSerialSender::StallMs);
+        sent = before + bytes.size() - port.bytesToWrite();
+        if (!moved)
+            return port.error() == QSerialPort::TimeoutError || port.error() == QSerialPort::NoError
+                       ? texts::kPortStalled.arg(sent).arg(total)
+                       : port.errorString();
+    }
+    sent = before + bytes.size();
+    return {};
 }
 
 } // namespace
@@ -80,15 +104,13 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     QSerialPort port;
     QString error = OpenPort(port, settings);
     const qsizetype count = lines.size();
+    const qint64 total = TotalBytes(lines);
+    qint64 sent = 0;
     for (qsizetype start = 0; error.isEmpty() && start < count && !stop.stop_requested(); start += ProgressStep) {
         const int percent = int(kredix::RoundHalfEven(double(start) / double(count) * 100.0));
         QMetaObject::invokeMethod(
             this, [this, percent] { emit Progress(percent); }, Qt::QueuedConnection);
-        QByteArray chunk;
-        for (qsizetype i = start; i < std::min(count, start + ProgressStep); ++i)
-            chunk += kredix::ToCp1250(lines[i]) + "\r\n";
-        if (!WriteAll(port, chunk))
-            error = port.errorString();
+        error = WriteAll(port, LinesBytes(lines, start, std::min(count, start + ProgressStep)), sent, total);
     }
     if (port.isOpen())
         port.close();

@@ -27,6 +27,8 @@ class TSerialSender : public QObject {
 public:
     // How often, in lines, the progress is reported.
     static constexpr int ProgressStep = 500;
+    // A device that takes no byte for this long has stopped reading: the send ends with an error.
+    static constexpr int StallMs = 2000;
 
     explicit TSerialSender(QObject* parent = nullptr);
     // Abandons a running send and waits for its worker; its pending deliveries are dropped.
@@ -39,7 +41,8 @@ public:
 signals:
     // Percent of the lines sent, before the first line and after every ProgressStep lines.
     void Progress(int percent);
-    // The send has ended; `error` is empty when every byte was written.
+    // The send has ended; `error` is empty when every byte was written, otherwise it says why
+    // (the port's error, or that the device took nothing for StallMs and how much had left).
     void Ended(const QString& error);
 
 private:

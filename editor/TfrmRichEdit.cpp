@@ -3,6 +3,7 @@
 #include "editor/TRichTextTexts.h"
 #include "platform/rtf/TRtfReader.h"
 #include "platform/rtf/TRtfWriter.h"
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TTextCodec.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -496,10 +496,9 @@ void TfrmRichEdit::SaveToFile1Click()
 
 void TfrmRichEdit::SaveFile(const QString& path)
 {
-    QSaveFile file(path);
-    const QByteArray rtf = Rtf();
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
-        Prompts().ShowError(texts::RichEditCannotWrite.arg(QFileInfo(path).fileName(), file.errorString()));
+    QString error;
+    if (!WriteFileSafely(path, Rtf(), &error))
+        Prompts().ShowError(texts::RichEditCannotWrite.arg(QFileInfo(path).fileName(), error));
 }
 
 } // namespace kredix

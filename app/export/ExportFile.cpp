@@ -1,10 +1,10 @@
 #include "app/export/ExportFile.h"
 
 #include "app/export/ExportTexts.h"
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kdraw {
 
@@ -12,13 +12,9 @@ using namespace kredix;
 
 QString WriteFileAtomically(const QString& path, std::string_view bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        return file.errorString();
-    if (!file.commit())
-        return file.errorString();
+    QString error;
+    if (!WriteFileSafely(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())), &error))
+        return error;
     return {};
 }
 

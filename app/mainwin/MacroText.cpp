@@ -3,10 +3,10 @@
 #include "app/export/ExportTexts.h"
 #include "app/mainwin/MainWindowTexts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kdraw {
 
@@ -46,9 +46,9 @@ void WriteMacroFile(const QString& fileName, const QStringList& lines)
         bytes += kredix::ToCp1250(line);
         bytes += "\r\n";
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        FileError(texts::kWriteFailed, fileName, file.errorString());
+    QString error;
+    if (!kredix::WriteFileSafely(fileName, bytes, &error))
+        FileError(texts::kWriteFailed, fileName, error);
 }
 
 QStringList NewMacroTemplate()

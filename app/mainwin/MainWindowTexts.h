@@ -27,6 +27,11 @@ inline const QString kStartAgain = QStringLiteral("Czy chcesz rysować od począ
 inline const QString kDeleteEverything = QStringLiteral("Czy na pewno chcesz usunąć wszystkie elementy rysunku?");
 inline const QString kBadDataFormat = QStringLiteral("Niewłaściwy format danych!");
 inline const QString kSavedAs = QStringLiteral("Zapisano rysunek pod nazwą: ");
+// The settings file could not be written: %1 the file, %2 why.
+inline const QString kSettingsNotWritten = QStringLiteral("Nie można zapisać ustawień w pliku %1: %2");
+// Shown in the status line when an autosave could not be written: %1 the backup file.
+inline const QString kAutoSaveFailed =
+    QStringLiteral("Autozapis nie powiódł się: brak miejsca lub brak dostępu do pliku %1.");
 inline const QString kFileNotFound = QStringLiteral("Nie mogę odnaleźć pliku:\r\n");
 inline const QString kAlreadyLoaded = QStringLiteral("Ten plik jest już wczytany!");
 inline const QString kSelectGroup = QStringLiteral("Zaznacz grupę lub zgrupuj to, co zaznaczyłeś.");

@@ -1,8 +1,8 @@
 #include "app/mainwin/TAutoSave.h"
 
 #include "app/mainwin/MainWindowTexts.h"
+#include "platform/system/SafeFileWrite.h"
 
-#include <QSaveFile>
 #include <QTimer>
 
 #include <cstdlib>
@@ -13,14 +13,7 @@ DoAutoSave::DoAutoSave(QString fileName, QByteArray bytes) : FFileName(std::move
 
 bool DoAutoSave::WriteBackup(const QString& fileName, const QByteArray& bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return kredix::WriteFileSafely(fileName, bytes);
 }
 
 void DoAutoSave::run()

@@ -1,10 +1,11 @@
 #pragma once
 // TAutoSave: the drawing editor's backup. Its timer (`Timer1`, every ten minutes at start) asks
 // the drawing for its file bytes on the window thread, at one moment, so the copy is consistent;
-// a worker (`DoAutoSave`) then writes them to "autosave.tmp" beside the program. The write goes
-// to a temporary file that replaces the backup only once complete, so a failed write (disk full,
-// unwritable folder) leaves the previous backup whole. Failures are dropped silently; the next
-// tick tries again. The backup is no save: the drawing's modified flag is not touched.
+// a worker (`DoAutoSave`) then writes them to "autosave.tmp" beside the program through the safe
+// write (a temporary file that replaces the backup only once on the disk), so a failed write
+// (disk full, unwritable folder) leaves the previous backup whole. A failure is only reported
+// through Finished(false), which the window notes in its status line; the next tick tries again.
+// The backup is no save: the drawing's modified flag is not touched.
 //
 // At most one write runs at a time. WaitForAutoSave returns once none runs; the main window
 // calls it on every way the program ends, before the drawing goes away.

@@ -47,6 +47,7 @@ TForm1::TForm1(TForm1Options options)
                               FLumera->Document().SaveToStream(bytes);
                               return bytes;
                           }});
+    connect(FAutoSave, &TAutoSave::Finished, this, &TForm1::AutoSaveFinished);
     BuildMenus();
     BuildToolbars();
     BuildActions();
@@ -67,6 +68,14 @@ TForm1::~TForm1()
 {
     // However the program ends, a backup being written finishes before the drawing goes.
     FAutoSave->WaitForAutoSave();
+}
+
+// A backup that could not be written is noted in the status line, without a box: the old backup
+// is whole, and the next tick tries again.
+void TForm1::AutoSaveFinished(bool written)
+{
+    if (!written)
+        PrintMessage(texts::kAutoSaveFailed.arg(FAutoSave->FileName()));
 }
 
 void TForm1::SetDesignValues()
@@ -276,8 +285,7 @@ bool TForm1::NewDrawing()
 
 bool TForm1::SaveDrawing()
 {
-    FLumera->DoCommand(3);
-    return !FLumera->Modified();
+    return FLumera->SaveDrawing();
 }
 
 void TForm1::ClearUndo()

@@ -235,6 +235,7 @@ private:
 
     // Construction.
     void SetDesignValues();
+    void AutoSaveFinished(bool written);
     void BuildMenus();
     void BuildToolbars();
     void BuildActions();

@@ -3,6 +3,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "platform/system/TIniFile.h"
+#include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QDir>
@@ -21,6 +22,17 @@ const QString kFiles = QStringLiteral("Pliki");
 QString RecentKey(int place)
 {
     return QStringLiteral("Plik%1").arg(place);
+}
+
+// Writes the settings file; false, after telling the user, when it could not be written (the
+// file keeps its old settings).
+bool UpdateSettingsFile(const kredix::TIniFile& ini, const QString& fileName)
+{
+    QString error;
+    if (ini.UpdateFile(&error))
+        return true;
+    kredix::Prompts().ShowError(texts::kSettingsNotWritten.arg(fileName, error));
+    return false;
 }
 
 QString WithSeparator(const QString& folder)
@@ -100,7 +112,7 @@ bool TKdrawSettings::SavePageSize(double width, double height) const
     kredix::TIniFile ini(IniFileName());
     ini.WriteFloat(kSetup, QStringLiteral("W"), width);
     ini.WriteFloat(kSetup, QStringLiteral("H"), height);
-    return ini.UpdateFile();
+    return UpdateSettingsFile(ini, IniFileName());
 }
 
 std::array<QString, TKdrawSettings::kRecentCount> TKdrawSettings::ReadRecentFiles() const
@@ -123,7 +135,7 @@ bool TKdrawSettings::AddRecentFile(const QString& path) const
     ini.WriteString(kFiles, RecentKey(1), path);
     for (int place = 2; place <= kRecentCount; ++place)
         ini.WriteString(kFiles, RecentKey(place), files[place - 2]);
-    return ini.UpdateFile();
+    return UpdateSettingsFile(ini, IniFileName());
 }
 
 std::optional<QString> TKdrawSettings::CommandLineDrawing(const QStringList& arguments)

@@ -65,7 +65,7 @@ public:
     TFolderList ReadFolderList() const;
 
     TPageSize ReadPageSize() const;
-    // "SETUP"/"W" and "H"; false when the file could not be written.
+    // "SETUP"/"W" and "H"; false, after an error box, when the file could not be written.
     bool SavePageSize(double width, double height) const;
     // True for a side the settings accept.
     static bool IsPageSide(double value);
@@ -73,7 +73,8 @@ public:
     // "Pliki"/"Plik1" to "Plik4", the most recent first; empty where unset.
     std::array<QString, kRecentCount> ReadRecentFiles() const;
     // Pushes the path onto the recent list: a path already in places 1 to 3 keeps its place;
-    // otherwise it goes to the top and the others move down, the fourth dropping off.
+    // otherwise it goes to the top and the others move down, the fourth dropping off. False, after
+    // an error box, when the file could not be written.
     bool AddRecentFile(const QString& path) const;
 
     // The drawing named on the command line (arguments without the program): the first argument

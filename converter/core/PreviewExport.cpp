@@ -2,8 +2,7 @@
 
 #include "converter/core/NumberText.h"
 #include "converter/core/TIgesWriter.h"
-
-#include <QSaveFile>
+#include "platform/system/SafeFileWrite.h"
 
 #include <array>
 
@@ -153,41 +152,29 @@ QByteArray NativeText(const TEntityStore& store)
     return out;
 }
 
-bool WriteWholeFile(const QString& fileName, const QByteArray& bytes)
+bool SaveDxf(const TEntityStore& store, const QString& fileName, QString* error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return kredix::WriteFileSafely(fileName, DxfText(store), error);
 }
 
-bool SaveDxf(const TEntityStore& store, const QString& fileName)
+bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric, QString* error)
 {
-    return WriteWholeFile(fileName, DxfText(store));
+    return kredix::WriteFileSafely(fileName, TIgesWriter(store, metric).Text(fileName), error);
 }
 
-bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric)
-{
-    return WriteWholeFile(fileName, TIgesWriter(store, metric).Text(fileName));
-}
-
-bool SaveNativeText(const TEntityStore& store, const QString& fileName)
+bool SaveNativeText(const TEntityStore& store, const QString& fileName, QString* error)
 {
     const QByteArray bytes = NativeText(store);
-    return WriteWholeFile(fileName, bytes) || WriteWholeFile(fileName, bytes);
+    return kredix::WriteFileSafely(fileName, bytes, error) || kredix::WriteFileSafely(fileName, bytes, error);
 }
 
-bool SaveDrawing(ViewerEngine& engine, const QString& fileName)
+bool SaveDrawing(ViewerEngine& engine, const QString& fileName, QString* error)
 {
     engine.SetLastExportFile(fileName);
     switch (engine.GetCadType()) {
-    case kCadTypeDxf: return SaveDxf(engine.Store(), fileName);
-    case kCadTypeIges: return SaveIges(engine.Store(), fileName, engine.GetMetricFlag());
-    default: return SaveNativeText(engine.Store(), fileName);
+    case kCadTypeDxf: return SaveDxf(engine.Store(), fileName, error);
+    case kCadTypeIges: return SaveIges(engine.Store(), fileName, engine.GetMetricFlag(), error);
+    default: return SaveNativeText(engine.Store(), fileName, error);
     }
 }
 

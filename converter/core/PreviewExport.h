@@ -29,13 +29,12 @@ QByteArray DxfText(const TEntityStore& store);
 QByteArray NativeText(const TEntityStore& store);
 
 // Writes the store in the format the engine's `CadType` chooses and remembers the file name.
-bool SaveDrawing(ViewerEngine& engine, const QString& fileName);
-bool SaveDxf(const TEntityStore& store, const QString& fileName);
+// Each writes the whole file or leaves the old one as it was: false, with the reason in error
+// when given, when the file could not be written.
+bool SaveDrawing(ViewerEngine& engine, const QString& fileName, QString* error = nullptr);
+bool SaveDxf(const TEntityStore& store, const QString& fileName, QString* error = nullptr);
 // `metric` declares the coordinates as millimetres, otherwise as inches.
-bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric);
-bool SaveNativeText(const TEntityStore& store, const QString& fileName);
-
-// Writes `bytes` as the whole file; false when it cannot be created or written.
-bool WriteWholeFile(const QString& fileName, const QByteArray& bytes);
+bool SaveIges(const TEntityStore& store, const QString& fileName, bool metric, QString* error = nullptr);
+bool SaveNativeText(const TEntityStore& store, const QString& fileName, QString* error = nullptr);
 
 } // namespace frezik

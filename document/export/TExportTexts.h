@@ -8,7 +8,9 @@ namespace kredix::texts {
 // "%1" the file name without its folder, "%2" the folder with its trailing separator.
 inline const QString kFileSaved = QStringLiteral("Zapisano plik: %1\r\nw katalogu: %2");
 inline const QString kPictureTooLarge = QStringLiteral("Rysunek jest zbyt duży, aby zapisać go jako obraz.");
-inline const QString kPictureNotWritten = QStringLiteral("Nie można zapisać pliku %1.");
+// "%1" the file name without its folder, "%2" why.
+inline const QString kPictureNotWritten = QStringLiteral("Nie można zapisać pliku %1: %2");
+inline const QString kPictureNotEncoded = QStringLiteral("nie udało się zakodować obrazu");
 inline const QString kPrintNotStarted = QStringLiteral("Nie można rozpocząć wydruku.");
 inline const QString kTileTooSmall = QStringLiteral("Kafelek wydruku musi być większy niż 2 mm.");
 inline const QString kTooManyTiles = QStringLiteral("Wydruk w kafelkach zająłby zbyt wiele arkuszy.");

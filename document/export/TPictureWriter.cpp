@@ -2,10 +2,10 @@
 
 #include "document/export/TExportTexts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileWrite.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <gif_lib.h>
 
@@ -19,9 +19,9 @@ namespace {
 constexpr int kJpegQuality = 100;
 constexpr int kGifColourBits = 8;
 
-[[noreturn]] void ThrowNotWritten(const QString& fileName)
+[[noreturn]] void ThrowNotWritten(const QString& fileName, const QString& reason)
 {
-    throw Exception(texts::kPictureNotWritten.arg(QFileInfo(fileName).fileName()));
+    throw Exception(texts::kPictureNotWritten.arg(QFileInfo(fileName).fileName(), reason));
 }
 
 // giflib's output callback: appends to the QByteArray it was opened with.
@@ -127,9 +127,11 @@ void WritePicture(const QImage& image, TPictureFormat format, const QString& fil
 
 void WritePictureBytes(const QByteArray& bytes, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        ThrowNotWritten(fileName);
+    if (bytes.isEmpty())
+        ThrowNotWritten(fileName, texts::kPictureNotEncoded);
+    QString error;
+    if (!WriteFileSafely(fileName, bytes, &error))
+        ThrowNotWritten(fileName, error);
 }
 
 } // namespace kredix

@@ -1,8 +1,9 @@
 #pragma once
 // Writes an exported picture to a file in one of the raster formats: BMP, JPEG (quality 100),
-// PNG through Qt's image writers, and GIF through giflib with one transparent colour. The file is
-// replaced only once the whole picture was written; a picture that cannot be written throws
-// Exception with the Polish message naming the file.
+// PNG through Qt's image writers (into memory), and GIF through giflib with one transparent
+// colour. The bytes reach the file through the safe write: the file is replaced only once the
+// whole picture is on the disk; a picture that cannot be written throws Exception with the Polish
+// message naming the file and the reason, the old file untouched.
 
 #include <QByteArray>
 #include <QImage>

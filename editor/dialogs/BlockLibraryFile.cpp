@@ -1,11 +1,11 @@
 #include "editor/dialogs/BlockLibraryFile.h"
 
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -43,13 +43,12 @@ QStringList ReadLibrary(const QString& fileName)
     return names;
 }
 
-bool WriteLibrary(const QString& fileName, const QStringList& names)
+bool WriteLibrary(const QString& fileName, const QStringList& names, QString* error)
 {
     QByteArray bytes;
     for (const QString& name : names)
         bytes += ToCp1250(name) + "\r\n";
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WriteFileSafely(fileName, bytes, error);
 }
 
 QStringList ListLibraries(const QString& folder)

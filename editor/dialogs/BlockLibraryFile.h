@@ -22,8 +22,9 @@ bool IsPlainName(const QString& name);
 
 // The plain names of the library file in the order they stand; empty when it cannot be read.
 QStringList ReadLibrary(const QString& fileName);
-// Writes the names one per line; false when the file cannot be written.
-bool WriteLibrary(const QString& fileName, const QStringList& names);
+// Writes the names one per line, replacing the file only once all is on the disk; false, the old
+// file kept and the reason in error when given, when it cannot be written.
+bool WriteLibrary(const QString& fileName, const QStringList& names, QString* error = nullptr);
 
 // The library files of the folder (file names, ".lml" in any letter case), sorted by their library
 // names without regard to case.

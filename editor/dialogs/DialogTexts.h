@@ -27,6 +27,8 @@ inline const QString kNewLibraryCaption = QStringLiteral("Utwórz nową bibliote
 inline const QString kNewLibraryPrompt = QStringLiteral("Wprowadź nazwę nowej biblioteki:");
 // %1 is the library's name.
 inline const QString kLibraryExists = QStringLiteral("Biblioteka %1 już istnieje.");
+// A library file that cannot be written: %1 the file, %2 why.
+inline const QString kLibraryNotWritten = QStringLiteral("Nie można utworzyć pliku %1.\n%2");
 inline const QString kBlockFilesFilter = QStringLiteral("Bloki Kredix|*.lmb");
 
 } // namespace kredix::texts

@@ -173,7 +173,16 @@ void TBlockForm::ShowNames(QStringList names)
 void TBlockForm::SaveLibrary()
 {
     if (FComboBox->currentIndex() >= 0)
-        blocklib::WriteLibrary(ChosenLibraryFile(), ListedNames());
+        WriteLibraryFile(ChosenLibraryFile(), ListedNames());
+}
+
+bool TBlockForm::WriteLibraryFile(const QString& fileName, const QStringList& names)
+{
+    QString error;
+    if (blocklib::WriteLibrary(fileName, names, &error))
+        return true;
+    Prompts().ShowError(texts::kLibraryNotWritten.arg(fileName, error));
+    return false;
 }
 
 // --- Loading and preview --------------------------------------------------------------------------
@@ -265,8 +274,9 @@ void TBlockForm::NewLibrary1Click()
         Prompts().ShowError(texts::kLibraryExists.arg(name));
         return;
     }
+    if (!WriteLibraryFile(FBlockLibFolder + name + blocklib::kLibraryExtension, {}))
+        return;
     FBlockList->clear();
-    blocklib::WriteLibrary(FBlockLibFolder + name + blocklib::kLibraryExtension, {});
     if (OnLibrariesChanged)
         OnLibrariesChanged(0);
     FComboBox->setCurrentIndex(FComboBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));

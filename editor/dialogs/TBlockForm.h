@@ -77,6 +77,8 @@ private:
     QStringList ListedNames() const;
     void ShowNames(QStringList names);
     void SaveLibrary();
+    // Writes a library file; false, after the error box, when it could not be written.
+    bool WriteLibraryFile(const QString& fileName, const QStringList& names);
     bool HandleListDrag(QEvent* event);
 
     QComboBox* FComboBox;

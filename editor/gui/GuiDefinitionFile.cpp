@@ -4,12 +4,12 @@
 #include "editor/gui/TGuiDefinitionWriter.h"
 #include "editor/gui/TGuiTexts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kredix {
 
@@ -36,9 +36,9 @@ bool LoadGuiDefinitionFile(const QString& path, TGuiDefinition& definition)
 void SaveGuiDefinitionFile(const QString& path, const TGuiDefinition& definition)
 {
     const QByteArray bytes = WriteGuiDefinition(definition);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception(texts::kGuiFileSaveFailed.arg(path));
+    QString error;
+    if (!WriteFileSafely(path, bytes, &error))
+        throw Exception(texts::kGuiFileSaveFailed.arg(path, error));
 }
 
 } // namespace kredix

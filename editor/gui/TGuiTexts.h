@@ -31,7 +31,7 @@ inline const QString kGuiBadReference =
 
 // %1: the file's path.
 inline const QString kGuiFileOpenFailed = QStringLiteral("Nie można otworzyć pliku „%1”.");
-inline const QString kGuiFileSaveFailed = QStringLiteral("Nie można zapisać pliku „%1”.");
+inline const QString kGuiFileSaveFailed = QStringLiteral("Nie można zapisać pliku „%1”: %2");
 
 // The text-size box's text that is not a number; %1: the text.
 inline const QString kGuiNotAFloat = QStringLiteral("'%1' is not a valid floating point value");

@@ -161,7 +161,9 @@ public:
     // --- File commands ---------------------------------------------------------------------------
     void NewDrawing();
     void OpenDrawing();
-    void SaveDrawing();
+    // True when the drawing was written; false when the name was cancelled or the write failed
+    // (the user was told, the old file kept).
+    bool SaveDrawing();
     void SaveDrawingAs();
     void ExitProgram();
     // Prints the page on the program's printer after the print dialog, then says so.

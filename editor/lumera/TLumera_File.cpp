@@ -75,18 +75,16 @@ void TLumera::OpenDrawing()
     SetModified(false);
 }
 
-void TLumera::SaveDrawing()
+bool TLumera::SaveDrawing()
 {
-    if (!FFileName.isEmpty()) {
-        WriteDrawingFile(FFileName);
-        return;
-    }
+    if (!FFileName.isEmpty())
+        return WriteDrawingFile(FFileName);
     PrepareSaveDialog();
     const QString fileName = AskDrawingName();
     if (fileName.isEmpty())
-        return;
+        return false;
     SetFileNameAndNotify(fileName);
-    WriteDrawingFile(fileName);
+    return WriteDrawingFile(fileName);
 }
 
 void TLumera::SaveDrawingAs()

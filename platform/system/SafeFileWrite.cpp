@@ -1,27 +1,177 @@
 #include "platform/system/SafeFileWrite.h"
 
-#include <QSaveFile>
+#include "platform/system/TPlatformTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kredix {
 
-// QSaveFile writes beside the target, syncs the data to the disk on commit and then renames it
-// over the target; until then the target is untouched.
-bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* error)
+namespace {
+
+constexpr int kNoFault = -1;
+constexpr int kTemporaryNameTries = 16;
+
+std::atomic<int> gFaultStep{kNoFault};
+std::atomic<int> gFaultErrno{0};
+
+// Sets errno and answers true when a test made this step fail.
+bool InjectedFault(TWriteStep step)
 {
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size();
-    if (!written) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
+    if (gFaultStep.load(std::memory_order_acquire) != int(step))
         return false;
+    errno = gFaultErrno.load(std::memory_order_relaxed);
+    return true;
+}
+
+// A link is followed, so that the file it names is replaced and the link stays.
+QString ResolvedTarget(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : fileName;
+}
+
+// Creates a new file of a free name beside the target (the process's umask applies); -1 with
+// errno set when none could be made.
+int CreateTemporary(const QByteArray& target, QByteArray& temporary)
+{
+    if (InjectedFault(TWriteStep::wsCreate))
+        return -1;
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+    return -1;
+}
+
+// The replaced file's permissions carry over to the new one.
+void KeepPermissions(int fd, const QByteArray& target)
+{
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0)
+        (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// Every byte written, each write checked; false with errno set otherwise.
+bool WriteAll(int fd, QByteArrayView bytes)
+{
+    if (InjectedFault(TWriteStep::wsWrite))
         return false;
+    const char* next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, std::size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        next += written;
+        left -= written;
     }
     return true;
+}
+
+// The data on the disk and the file closed; a delayed write error shows here.
+bool SyncAndClose(int fd)
+{
+    const bool synced = !InjectedFault(TWriteStep::wsSync) && ::fsync(fd) == 0;
+    const int syncErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!synced)
+        errno = syncErrno;
+    return synced && closed;
+}
+
+bool RenameOver(const QByteArray& temporary, const QByteArray& target)
+{
+    return !InjectedFault(TWriteStep::wsRename) && ::rename(temporary.constData(), target.constData()) == 0;
+}
+
+// The new name in the folder reaches the disk too; a folder that cannot be synced changes nothing.
+void SyncFolderOf(const QByteArray& target)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+bool Fail(int errorNumber, bool targetExists, QString* error)
+{
+    if (error) {
+        const QString reason = WriteFailureReason(errorNumber);
+        *error = targetExists ? texts::WriteOldFileKept.arg(reason) : reason;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* error)
+{
+    const QByteArray target = QFile::encodeName(ResolvedTarget(fileName));
+    const bool targetExists = ::access(target.constData(), F_OK) == 0;
+    QByteArray temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0)
+        return Fail(errno, targetExists, error);
+    KeepPermissions(fd, target);
+    if (!WriteAll(fd, bytes)) {
+        const int writeErrno = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return Fail(writeErrno, targetExists, error);
+    }
+    if (!SyncAndClose(fd) || !RenameOver(temporary, target)) {
+        const int lastErrno = errno;
+        ::unlink(temporary.constData());
+        return Fail(lastErrno, targetExists, error);
+    }
+    SyncFolderOf(target);
+    return true;
+}
+
+QString WriteFailureReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT: return texts::WriteNoSpace;
+    case EROFS: return texts::WriteReadOnly;
+    case EACCES:
+    case EPERM: return texts::WriteNoPermission;
+    case ENOENT:
+    case ENOTDIR: return texts::WriteNoFolder;
+    case EISDIR: return texts::WriteIsFolder;
+    default: return texts::WriteOtherError.arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
+    }
+}
+
+TInjectedWriteFault::TInjectedWriteFault(TWriteStep step, int errorNumber)
+{
+    gFaultErrno.store(errorNumber, std::memory_order_relaxed);
+    gFaultStep.store(int(step), std::memory_order_release);
+}
+
+TInjectedWriteFault::~TInjectedWriteFault()
+{
+    gFaultStep.store(kNoFault, std::memory_order_release);
 }
 
 } // namespace kredix

@@ -1,10 +1,10 @@
 #include "platform/system/TIniFile.h"
 
+#include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <charconv>
@@ -206,14 +206,7 @@ bool TIniFile::UpdateFile(QString* error) const
     };
     if (!FWritable)
         return fail(QStringLiteral("%1: nie można odczytać pliku").arg(FFileName));
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(FBytes) != FBytes.size())
-        return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return WriteFileSafely(FFileName, FBytes, error);
 }
 
 } // namespace kredix

@@ -38,4 +38,13 @@ inline const QString OlePlaceholderCaption = QStringLiteral("Obiekt OLE");
 inline const QString OleInvalidStreamFormat = QStringLiteral("Invalid stream format");
 inline const QString OleEmptyContainer = QStringLiteral("Operation not allowed on an empty OLE container");
 
+// Why a file could not be written, and that the file kept its old contents.
+inline const QString WriteNoSpace = QStringLiteral("brak miejsca na dysku");
+inline const QString WriteReadOnly = QStringLiteral("system plików jest tylko do odczytu");
+inline const QString WriteNoPermission = QStringLiteral("brak uprawnień do zapisu w tym miejscu");
+inline const QString WriteNoFolder = QStringLiteral("folder nie istnieje");
+inline const QString WriteIsFolder = QStringLiteral("pod tą nazwą jest folder");
+inline const QString WriteOtherError = QStringLiteral("błąd zapisu (%1)");
+inline const QString WriteOldFileKept = QStringLiteral("%1. Poprzednia zawartość pliku pozostała bez zmian.");
+
 } // namespace kredix::texts

@@ -4,12 +4,14 @@
 #include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
+#include "converter/TSerialSender.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QStandardPaths>
 
@@ -78,4 +80,36 @@ TEST_F(FrezikWindowTest, SendToAMissingPortSaysItIsNotAvailable)
         EXPECT_FALSE(form.IsSending());
         EXPECT_EQ(Messages(), QStringList{port + texts::kPortUnavailable});
     }
+}
+
+// A device that stops reading is noticed once it has taken nothing for two seconds, as the
+// editor's plotter send notices it, and the message says how much had left.
+TEST_F(FrezikWindowTest, SendToADeviceThatStopsReadingEndsWithTheStall)
+{
+    if (!TPtyPair::Available())
+        GTEST_SKIP() << "socat is not installed";
+    TPtyPair pair(Folder.path());
+    ASSERT_TRUE(pair.Ready());
+    WriteFile(QStringLiteral("Frezik.ini"), "[portcom]\r\ncom=2\r\nCOM2=" + pair.First.toUtf8() + "\r\n");
+    QFile reader(pair.Second); // a plain file reads only when asked: open, never read
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+
+    TForm1& form = Open();
+    const QString line = QStringLiteral("PD1234 5678;");
+    form.RAEditor1()->setText(QStringList(200000, line).join('\n'));
+    const qint64 total = 200000 * (line.size() + 2);
+    QSignalSpy ended(&form, &TForm1::SendEnded);
+    ExpectMessages();
+    form.Button4Click();
+    ASSERT_TRUE(ended.wait(TSerialSender::StallMs * 5)) << "a stall is reported within seconds";
+    ASSERT_EQ(Messages().size(), 1);
+    const QString prefix = texts::kSendFailed + QStringLiteral("COM2: ");
+    // The count sent is the next to last number of the message.
+    const QRegularExpressionMatch sent =
+        QRegularExpression(QStringLiteral("(\\d+)\\D+\\d+\\D*$")).match(Messages()[0], prefix.size());
+    ASSERT_TRUE(sent.hasMatch()) << Messages()[0].toStdString();
+    EXPECT_LT(sent.captured(1).toLongLong(), total);
+    EXPECT_EQ(Messages()[0].toStdString(),
+              (prefix + texts::kPortStalled.arg(sent.captured(1)).arg(total)).toStdString());
+    EXPECT_TRUE(form.Button4()->isEnabled());
 }

@@ -12,6 +12,7 @@
 #include "platform/metafile/TMetafile.h"
 #include "platform/metafile/TMetafilePlayer.h"
 #include "platform/system/Exception.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QDir>
@@ -242,7 +243,7 @@ TEST_F(PictureFiles, AFileThatCannotBeWrittenThrowsAndShowsNoMessage)
         FDoc.SaveAsPng(path);
         FAIL() << "no exception";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), texts::kPictureNotWritten.arg(QStringLiteral("page.png")));
+        EXPECT_EQ(error.Message(), texts::kPictureNotWritten.arg(QStringLiteral("page.png"), texts::WriteNoFolder));
     }
 }
 
