@@ -535,6 +535,9 @@ public:
 
 private:
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
+    // DeSelectAll without the notice, for a command that sends its own once it is done; false
+    // when there was nothing to do.
+    bool DropSelection(int layerFilter);
     // True when the figure passes a layer filter (0 every layer, else that layer).
     bool MatchesFilter(const TFigure& figure, int layerFilter) const;
     static bool OnHiddenLayer(const TFigure& figure);
