@@ -378,6 +378,8 @@ public:
     void SetDefaultPenStyle(TPenStyle style);
     void SetDefaultBrushStyle(TBrushStyle style);
     void SetDefaultRowStyle(TRowStyle style);
+    // The height of new texts; with a selection the selected texts take it too (ModifyTextAndFont
+    // kind 8, one modify step).
     void SetDefaultTextHeight(double height);
     void SetDefaultTextRatio(double ratio);
     void SetDefaultPLineClosed(bool closed);
