@@ -14,6 +14,7 @@
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/records/ReadDrawingPreview.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -190,7 +191,11 @@ TEST_F(DrawingFileTest, ADrawingWithoutAViewStoresThePageItHas)
         std::function<void(TDrawingDocument&)> Set;
         TPageLayout Layout;
     } rows[] = {
-        {"frame", [](TDrawingDocument& d) { d.SetPageFrame({0, 0, 297, 210}); }, TPageLayout::plCustom},
+        {"frame",
+         [](TDrawingDocument& d) {
+             d.SetPageFrame({0, 0, 297, 210});
+         },
+         TPageLayout::plCustom},
         {"fields",
          [](TDrawingDocument& d) {
              d.SetPageField(TPageField::WorkWidth, 297);
@@ -385,6 +390,32 @@ TEST_F(DrawingFileTest, NoJoinIsWrittenToAFigureOutsideTheFile)
     const TFigurePtr outside = TCircle::Create(FDrawing.GetLayer(0), &FDrawing, 1, {90, 0}, 5, kPen, {});
     line->BindEnd(outside.get());
     EXPECT_EQ(Payload(Saved(FDrawing), "Joins"), QByteArray());
+}
+
+// A polyline bound at its start to one circle and at its end to another writes tag 182 for the
+// start and 183 for the end, and each end comes back bound to its own circle.
+TEST_F(DrawingFileTest, APolylineKeepsEachBoundEndThroughTheFile)
+{
+    TLayer* layer = FDrawing.GetLayer(0);
+    TFigurePtr left = TCircle::Create(layer, &FDrawing, 1, {0, 0}, 5, kPen, {});
+    TFigurePtr right = TCircle::Create(layer, &FDrawing, 1, {50, 0}, 5, kPen, {});
+    auto polyline = std::shared_ptr<TPolyline>(
+        TPolyline::Create(layer, &FDrawing, 1, {{5, 0}, {25, 10}, {45, 0}}, kPen, {}, TRowStyle::rsNone, false));
+    left->SetName(QStringLiteral("Lewe"));
+    right->SetName(QStringLiteral("Prawe"));
+    polyline->SetName(QStringLiteral("Droga"));
+    for (const TFigurePtr& figure : {left, right, TFigurePtr(polyline)})
+        FDrawing.AddFigure(figure);
+    polyline->BindStart(left.get());
+    polyline->BindEnd(right.get());
+    const QByteArray saved = Saved(FDrawing);
+    EXPECT_EQ(Payload(saved, "Joins"), QByteArray("\xB6\x44roga,Lewe\0\xB7\x44roga,Prawe\0", 25));
+    TDrawingDocument read;
+    Load(read, saved);
+    auto* reread = dynamic_cast<TPolyline*>(read.Figures()[2].get());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->GetStartFigure(), read.Figures()[0].get());
+    EXPECT_EQ(reread->GetEndFigure(), read.Figures()[1].get());
 }
 
 // Every class the drawing registers (the tools apart, which never enter a drawing), a nested
