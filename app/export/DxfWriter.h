@@ -23,6 +23,7 @@ int DxfColor(kredix::TColor penColor);
 // The selected figures from the bottom up, with the bounds of every selected figure (also those
 // not written, such as texts) as the extents. `fileName`, when not empty, is written first as a
 // comment. A polyline that flattens to no point, a star, a metafile or a kept group writes nothing.
+// A coordinate that does not fit the numbers of the format throws ECoordinateRange (ExportNumbers.h).
 std::string DxfText(TFigureList figures, TExportSettings& settings, const QString& fileName);
 
 } // namespace kdraw

@@ -102,7 +102,7 @@ private:
     }
 
     TDoublePoint Scaled(TDoublePoint p) const { return {p.X * FScale, p.Y * FScale}; }
-    int Tenths(double v) const { return RoundHalfEven(10.0 * v); }
+    int Tenths(double v) const { return RoundHalfEven(CheckedUnits(10.0 * v)); }
 
     static void AppendStep(std::string& out, long long step)
     {

@@ -24,6 +24,7 @@ struct TEssiOptions {
 // The selected figures from the bottom up. A figure that cuts nothing (a point, a star, a
 // metafile, a kept group, a polyline without points) writes nothing at all, so no kerf code is
 // left switched on for the figures after it.
+// A coordinate that does not fit the numbers of the format throws ECoordinateRange (ExportNumbers.h).
 std::string EssiText(TFigureList figures, TExportSettings& settings, const TEssiOptions& options);
 
 } // namespace kdraw

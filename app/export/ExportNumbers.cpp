@@ -1,11 +1,24 @@
 #include "app/export/ExportNumbers.h"
 
+#include "app/export/ExportTexts.h"
 #include "platform/system/TRounding.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kdraw {
+
+ECoordinateRange::ECoordinateRange() : Exception(texts::kCoordinateOutOfRange) {}
+
+double CheckedUnits(double units)
+{
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    if (!(std::abs(units) <= kLargest))
+        throw ECoordinateRange();
+    return units;
+}
 
 void AppendInteger(std::string& out, long long value)
 {
@@ -16,7 +29,7 @@ void AppendInteger(std::string& out, long long value)
 
 void AppendFixed4(std::string& out, double value)
 {
-    const long long tenThousandths = kredix::RoundHalfAway(value * 10000.0);
+    const long long tenThousandths = kredix::RoundHalfAway(CheckedUnits(value * 10000.0));
     if (tenThousandths < 0)
         out.push_back('-');
     const long long magnitude = std::llabs(tenThousandths);

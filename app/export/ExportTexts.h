@@ -35,6 +35,10 @@ inline const QString kDxfSaved = QStringLiteral("Zapisano DXF do pliku: ");
 inline const QString kWriteFailed = QStringLiteral("Nie można zapisać pliku %1: %2");
 inline const QString kConverterNotStarted = QStringLiteral("Nie można uruchomić konwertera %1.");
 
+// A coordinate too large for the format's numbers: nothing was written.
+inline const QString kCoordinateOutOfRange =
+    QStringLiteral("Współrzędne obiektów są zbyt duże dla tego formatu. Plik nie został zapisany.");
+
 // The option prompts.
 inline const QString kSegmentCaption = QStringLiteral("Podział krzywych");
 inline const QString kSegmentPrompt = QStringLiteral("Wprowadź wartość podzału:");

@@ -62,9 +62,9 @@ private:
     void Move(const char* command, TDoublePoint p)
     {
         FOut.append(command, 2);
-        AppendInteger(FOut, RoundHalfAway(p.X * kHpglUnitsPerMm));
+        AppendInteger(FOut, RoundHalfAway(CheckedUnits(p.X * kHpglUnitsPerMm)));
         FOut.push_back(' ');
-        AppendInteger(FOut, RoundHalfAway(p.Y * kHpglUnitsPerMm));
+        AppendInteger(FOut, RoundHalfAway(CheckedUnits(p.Y * kHpglUnitsPerMm)));
         FOut.append(";\r\n", 3);
     }
 

@@ -26,6 +26,7 @@ int HpglPen(kredix::TColor penColor);
 // circles, arcs and ellipses in the settings' segment count, polylines flattened at its arc step,
 // boxes closed on their first corner, lines; a star, a metafile or a kept group gives only its
 // "SP" line.
+// A coordinate that does not fit the numbers of the format throws ECoordinateRange (ExportNumbers.h).
 std::string HpglText(TFigureList figures, TExportSettings& settings);
 
 // The same dialect for a drag-knife cutter: the figures from the bottom up, the classes the

@@ -53,8 +53,8 @@ private:
         Stroke();
     }
 
-    long long StepsX(double x) const { return RoundHalfAway((x - FMinX) * FPlot.XDpi / kMmPerInch); }
-    long long StepsY(double y) const { return RoundHalfAway((y - FMinY) * FPlot.YDpi / kMmPerInch); }
+    long long StepsX(double x) const { return RoundHalfAway(CheckedUnits((x - FMinX) * FPlot.XDpi / kMmPerInch)); }
+    long long StepsY(double y) const { return RoundHalfAway(CheckedUnits((y - FMinY) * FPlot.YDpi / kMmPerInch)); }
 
     void Token(char command, long long x, long long y)
     {

@@ -30,6 +30,7 @@ inline constexpr int kPointCrossHalf = 50;
 
 // The selected figures from the bottom up; dimension lines, pictures, texts, groups, stars,
 // metafiles and function graphs are skipped.
+// A coordinate that does not fit the numbers of the format throws ECoordinateRange (ExportNumbers.h).
 TPlotJob BuildPlotterJob(TFigureList figures, TExportSettings& settings, const TPlotJobSettings& plot);
 
 } // namespace kdraw

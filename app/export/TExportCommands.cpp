@@ -3,6 +3,7 @@
 #include "app/export/DxfWriter.h"
 #include "app/export/EssiWriter.h"
 #include "app/export/ExportFile.h"
+#include "app/export/ExportNumbers.h"
 #include "app/export/ExportTexts.h"
 #include "app/export/HpglWriter.h"
 #include "app/export/TExportSettings.h"
@@ -34,6 +35,19 @@ void ShowPlotFormModally(const TPlotJob& job, std::function<TPlotJob()> rebuild,
     TSerialPlotterPort port;
     TPlotForm form(QApplication::activeWindow(), job, {programFolder, &port, std::move(rebuild)});
     form.exec();
+}
+
+// What build makes, or nothing, after the message, when a coordinate does not fit the format:
+// the command then writes nothing.
+template <class Build>
+auto UnlessOutOfRange(Build build) -> std::optional<decltype(build())>
+{
+    try {
+        return build();
+    } catch (const ECoordinateRange& error) {
+        Prompts().ShowError(error.Message());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -124,7 +138,10 @@ bool TExportCommands::WritePlt(TExportDocument& document, bool handOff)
     const std::vector<const TFigure*> figures = document.Figures();
     if (!HasExported(figures, HpglPolicy()))
         return false;
-    const std::string text = HpglText(figures, FSettings);
+    const std::optional<std::string> built = UnlessOutOfRange([&] { return HpglText(figures, FSettings); });
+    if (!built)
+        return false;
+    const std::string& text = *built;
     if (handOff)
         return WriteHandOffFile(text) && WriteToOpenList(ProgramFile(kHandOffPlt));
     const std::optional<QString> name = ChooseExportFile(texts::kPltFilter, texts::kPltTitle, QStringLiteral("plt"));
@@ -170,7 +187,9 @@ bool TExportCommands::SavePltForCutting(TExportDocument& document, const TCuttin
     const std::vector<const TFigure*> figures = document.Figures();
     if (!HasExported(figures, PlotterJobPolicy()))
         return false;
-    return WriteHandOffFile(HpglCuttingText(figures, FSettings, options)) && WriteToOpenList(ProgramFile(kHandOffPlt));
+    const std::optional<std::string> text =
+        UnlessOutOfRange([&] { return HpglCuttingText(figures, FSettings, options); });
+    return text && WriteHandOffFile(*text) && WriteToOpenList(ProgramFile(kHandOffPlt));
 }
 
 void TExportCommands::SaveWithDialog(const std::string& text, const QString& filter, const QString& title,
@@ -195,8 +214,11 @@ void TExportCommands::SaveEssi(TExportDocument& document, const TExportValues& v
     const std::vector<const TFigure*> figures = document.Figures();
     if (!HasExported(figures, EssiPolicy()))
         return;
-    const std::string text = EssiText(figures, FSettings, {values.Inches, values.FileName});
-    SaveWithDialog(text, texts::kEssiFilter, texts::kEssiTitle, QStringLiteral("esi"), texts::kEssiSaved);
+    const std::optional<std::string> text = UnlessOutOfRange([&] {
+        return EssiText(figures, FSettings, {values.Inches, values.FileName});
+    });
+    if (text)
+        SaveWithDialog(*text, texts::kEssiFilter, texts::kEssiTitle, QStringLiteral("esi"), texts::kEssiSaved);
 }
 
 // The file is in inches whatever the ruler system, so `values.Inches` does not matter here.
@@ -209,8 +231,10 @@ void TExportCommands::SaveDxf(TExportDocument& document, const TExportValues& va
     const std::vector<const TFigure*> figures = document.Figures();
     if (!HasExported(figures, DxfPolicy()))
         return;
-    const std::string text = DxfText(figures, FSettings, values.FileName);
-    SaveWithDialog(text, texts::kDxfFilter, texts::kDxfTitle, QStringLiteral("dxf"), texts::kDxfSaved);
+    const std::optional<std::string> text =
+        UnlessOutOfRange([&] { return DxfText(figures, FSettings, values.FileName); });
+    if (text)
+        SaveWithDialog(*text, texts::kDxfFilter, texts::kDxfTitle, QStringLiteral("dxf"), texts::kDxfSaved);
 }
 
 TPlotJob TExportCommands::BuildPlotterJob(TExportDocument& document)
@@ -226,11 +250,12 @@ void TExportCommands::Plot(TExportDocument& document)
 {
     if (!HasFigures(document))
         return;
-    const TPlotJob job = BuildPlotterJob(document);
-    if (job.Text.empty())
+    const auto build = [this, &document] { return BuildPlotterJob(document); };
+    const std::optional<TPlotJob> job = UnlessOutOfRange(build);
+    if (job && job->Text.empty())
         Prompts().ShowMessage(texts::kNothingToPlot);
-    else
-        FShowPlotForm(job, [this, &document] { return BuildPlotterJob(document); });
+    else if (job)
+        FShowPlotForm(*job, [build] { return UnlessOutOfRange(build).value_or(TPlotJob{}); });
     document.DeSelectAll();
 }
 

@@ -7,7 +7,8 @@
 // Each export first offers to dissolve groups (asking once per group met), selects every figure
 // on a visible layer when none is selected (they stay selected), writes the selected figures and
 // saves the file through a temporary file. A file that cannot be written keeps its old contents,
-// is reported and ends the command: no "toopen.txt", no converter.
+// is reported and ends the command: no "toopen.txt", no converter. A coordinate too large for the
+// format's numbers (ECoordinateRange) ends the command the same way before anything is written.
 //
 // The commands keep the export settings (not owned) and the program folder, where "tmp.plt",
 // "toopen.txt", `Kredix.ini` and the converter `frezik` are. Window thread only.

@@ -153,6 +153,7 @@ void TForm1::TextSizeComboChange()
     kredix::TDrawingDocument& drawing = FLumera->Document();
     if (FShowingCanvasState || !drawing.SelectionHasText())
         return;
+    const kredix::TUndoCommand command(drawing);
     drawing.SetDefaultTextHeight(kredix::RoundHalfEven(FTextSize->value()));
     drawing.ModifyTextAndFont(8, QString(), FTextSize->value(), 0, 0);
 }

@@ -19,7 +19,7 @@ void AppendPoint(std::string& out, char command, long long x, long long y, const
 
 long long Steps(double value)
 {
-    return kredix::RoundHalfAway(value);
+    return kredix::RoundHalfAway(CheckedUnits(value));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The texts the plotter dialog sends: the header of each plotter type, the frame around the job,
 // the pen-up tour of TEST and the final head position. W and H are the job's size in steps,
-// written as whole numbers with halves away from zero.
+// written as whole numbers with halves away from zero; a size beyond the int range throws
+// ECoordinateRange (ExportNumbers.h).
 
 #include "app/plotter/TPlotSettings.h"
 

@@ -59,12 +59,16 @@ void TDrawingDocument::RestEngine()
     BindDrawEngine(nullptr, false, nullptr, FViewConverters);
 }
 
+// A side that changes goes through the page's size rule, so the stored layout and orientation
+// describe the page that is there; an unchanged side keeps a standard layout.
 void TDrawingDocument::SetPageFrame(const TPageFrame& frame)
 {
     FPage.VerticalZero = frame.VerticalZero != 0 ? TVertZero::vzTop : TVertZero::vzBottom;
     FPage.HorizontalZero = frame.HorizontalZero != 0 ? THorzZero::vzRight : THorzZero::vzLeft;
-    FPage.WorkWidth = TLMDrawBox::SanePageSize(frame.WorkWidth).value_or(FPage.WorkWidth);
-    FPage.WorkHeight = TLMDrawBox::SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
+    if (frame.WorkWidth != FPage.WorkWidth)
+        kredix::SetPageField(FPage, TPageField::WorkWidth, frame.WorkWidth);
+    if (frame.WorkHeight != FPage.WorkHeight)
+        kredix::SetPageField(FPage, TPageField::WorkHeight, frame.WorkHeight);
 }
 
 bool TDrawingDocument::RulersInInches() const

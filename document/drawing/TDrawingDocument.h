@@ -90,8 +90,8 @@ public:
     void RestEngine();
     TLMDrawEngine& DrawEngine() { return FEngine; }
     // The page when there is no view. Sizes are kept as the drawing box keeps them (a size that is
-    // not finite or not above 0 leaves the old one; others are clamped), a corner other than 0
-    // counts as 1.
+    // not finite or not above 0 leaves the old one; others are clamped; a size that changes makes
+    // the page a custom one turned as its sides lie), a corner other than 0 counts as 1.
     void SetPageFrame(const TPageFrame& frame);
     TPageFrame GetPageFrame() const;
     // The page values of the drawing file, the view's when there is one, else the document's own.
@@ -313,7 +313,7 @@ public:
     // read whole). Opening empties the guides before reading; importing
     // does not apply the file's Document section. Reading replaces the layers (figures already in
     // the drawing move to the new base layer when theirs went) and keeps the figures, appending
-    // the ones read behind them.
+    // the ones read behind them; the file's joins bind only the figures it brought.
     enum class TLoadMode : std::uint8_t { lmOpen, lmImport };
     static int GetFileVersion();
     // Appends the drawing file to stream. Changes no state of the drawing.
@@ -329,11 +329,12 @@ public:
     void WriteLayersSection(QByteArray& payload) const;
     void WriteFiguresSection(QByteArray& payload) const;
     void WriteJoinsSection(QByteArray& payload) const;
-    // Each reads exactly one section's payload; false on a fault.
+    // Each reads exactly one section's payload; false on a fault. The joins bind only figures of
+    // the figure list from position firstFigure on: those that the same file brought.
     bool ReadDocumentSection(QByteArrayView payload);
     bool ReadLayersSection(QByteArrayView payload);
     bool ReadFiguresSection(QByteArrayView payload);
-    bool ReadJoinsSection(QByteArrayView payload);
+    bool ReadJoinsSection(QByteArrayView payload, std::size_t firstFigure);
     // One tag of the Document section: 20 to 89 an integer, 220 to 239 a double, 150 and 151
     // guides (false when the guide data does not hold whole entries).
     void ApplyDocumentValue(std::uint8_t tag, std::int32_t value);
@@ -377,6 +378,8 @@ public:
     void SetDefaultPenStyle(TPenStyle style);
     void SetDefaultBrushStyle(TBrushStyle style);
     void SetDefaultRowStyle(TRowStyle style);
+    // The height of new texts; with a selection the selected texts take it too (ModifyTextAndFont
+    // kind 8, one modify step).
     void SetDefaultTextHeight(double height);
     void SetDefaultTextRatio(double ratio);
     void SetDefaultPLineClosed(bool closed);
@@ -534,6 +537,9 @@ public:
 
 private:
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
+    // DeSelectAll without the notice, for a command that sends its own once it is done; false
+    // when there was nothing to do.
+    bool DropSelection(int layerFilter);
     // True when the figure passes a layer filter (0 every layer, else that layer).
     bool MatchesFilter(const TFigure& figure, int layerFilter) const;
     static bool OnHiddenLayer(const TFigure& figure);

@@ -3,6 +3,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/drawing/LineEndJoins.h"
 #include "model/figures/TFigureGrp.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 namespace kredix {
 
 // Each selected figure leaves the drawing, bottom first, with OnBeforeDelete and OnAfterDelete;
-// the figure list is closed up once after the scan.
+// the figure list is closed up once after the scan. The joins that touch a leaving figure are
+// released with it, and the step keeps them for undo.
 void TDrawingDocument::RemoveSelection()
 {
     if (!FHasSelection)
@@ -28,6 +30,7 @@ void TDrawingDocument::RemoveSelection()
         if (OnAfterDelete)
             OnAfterDelete();
     }
+    step.Joins = ReleaseJoinsOf(step.Figures.Figures);
     RemoveFigures(step.Figures.Figures);
     FHasSelection = false;
     if (FRecordUndo && !step.Figures.IsEmpty())

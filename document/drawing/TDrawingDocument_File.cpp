@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 namespace kredix {
 
@@ -214,12 +215,16 @@ void TDrawingDocument::WriteFiguresSection(QByteArray& payload) const
     }
 }
 
-// Per line or polyline in drawing order, its bound start before its bound end.
+// Per line or polyline in drawing order, its bound start before its bound end. A join is written
+// only to a figure of the figure list, the one place the reader looks for it.
 void TDrawingDocument::WriteJoinsSection(QByteArray& payload) const
 {
     TRecordWriter writer(payload);
+    std::unordered_set<const TFigure*> inFile;
+    for (const TFigurePtr& figure : FFigures)
+        inFile.insert(figure.get());
     const auto write = [&](std::uint8_t tag, const TFigure& line, const TFigure* bound) {
-        if (bound)
+        if (bound && inFile.contains(bound))
             writer.WriteStringTag(tag, line.Name() + QLatin1Char(',') + bound->Name());
     };
     for (const TFigurePtr& figure : FFigures) {
@@ -276,24 +281,36 @@ bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
 
 // Each section: dword payload length, zero-terminated name, the payload, which must be there. A
 // fault in the section table ends the reading; a fault inside one payload ends only that
-// section, since the next one starts where the checked length says. A file without layers counts
-// as not read whole.
+// section, since the next one starts where the checked length says. The joins are bound once
+// every section was read, to the figures this file brought, so a file whose "Joins" comes before
+// its "Figures" keeps them and the figures already in the drawing are never bound by a file's
+// names. A file without layers counts as not read whole.
 bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode mode)
 {
+    const std::size_t firstFigure = FFigures.size();
+    std::vector<QByteArrayView> joins;
     QByteArray name;
+    bool table = true;
     bool whole = true;
     bool layers = false;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && table; ++i) {
         std::uint32_t length = 0;
         QByteArrayView payload;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
-            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
-            return false;
+        table = ReadDword(reader, length) && ReadSectionName(reader, name)
+                && reader.ReadBytes(static_cast<qsizetype>(length), payload);
+        if (!table)
+            break;
         layers = layers || name == kLayersSectionName;
-        whole = ReadSection(name, payload, mode) && whole;
+        if (name == kJoinsSectionName)
+            joins.push_back(payload);
+        else
+            whole = ReadSection(name, payload, mode) && whole;
     }
-    return whole && layers;
+    for (QByteArrayView payload : joins)
+        whole = ReadJoinsSection(payload, firstFigure) && whole;
+    return table && whole && layers;
 }
+
 bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode)
 {
     if (name == kDocumentSectionName)
@@ -302,8 +319,6 @@ bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payloa
         return ReadLayersSection(payload);
     if (name == kFiguresSectionName)
         return ReadFiguresSection(payload);
-    if (name == kJoinsSectionName)
-        return ReadJoinsSection(payload);
     return true;
 }
 
@@ -438,9 +453,9 @@ bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
 }
 
 // Tag byte and zero-terminated text to the end. The texts are read first; then one pass over the
-// figure list finds the figures they name (the first of a name wins), so a drawing of many
-// figures and many joins is read in linear time.
-bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload)
+// figures from firstFigure on finds the figures they name (the first of a name wins), so a
+// drawing of many figures and many joins is read in linear time.
+bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload, std::size_t firstFigure)
 {
     struct TJoin {
         bool Polyline = false;
@@ -468,9 +483,9 @@ bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload)
     }
     if (joins.empty())
         return true;
-    for (const TFigurePtr& figure : FFigures)
-        if (const auto found = named.find(figure->Name()); found != named.end() && !found.value())
-            found.value() = figure.get();
+    for (std::size_t i = firstFigure; i < FFigures.size(); ++i)
+        if (const auto found = named.find(FFigures[i]->Name()); found != named.end() && !found.value())
+            found.value() = FFigures[i].get();
     for (const TJoin& join : joins)
         BindJoin(join.Polyline, named.value(join.Names[0]), named.value(join.Names[1]), join.End);
     return true;

@@ -2,6 +2,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/drawing/LineEndJoins.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "platform/system/TPromptService.h"
 
@@ -64,6 +65,7 @@ bool TDrawingDocument::DeleteLayerWithNbr(int index)
         if (OnBeforeDelete)
             OnBeforeDelete(*figure);
         figure->Deselect();
+        ReleaseJoinsOf({figure});
         FFigures.erase(FFigures.begin() + i);
         if (OnAfterDelete)
             OnAfterDelete();
@@ -213,6 +215,7 @@ void TDrawingDocument::Clear(int layerFilter)
         if (OnBeforeDelete)
             OnBeforeDelete(*figure);
         figure->Deselect();
+        ReleaseJoinsOf({figure});
         FFigures.erase(FFigures.begin() + i);
         if (OnAfterDelete)
             OnAfterDelete();

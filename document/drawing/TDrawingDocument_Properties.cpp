@@ -148,8 +148,11 @@ void TDrawingDocument::StoreDefaultStyle(int kind, int value)
 }
 
 // Selected texts take the height with the text editing operations; the default always does.
+// With a selection the selected texts take the height first, as one modify step.
 void TDrawingDocument::SetDefaultTextHeight(double height)
 {
+    if (FHasSelection)
+        ModifyTextAndFont(8, QString(), height, 0, 0);
     FDefaults.TextHeight = height;
     SetModified(true);
 }

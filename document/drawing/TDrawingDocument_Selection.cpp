@@ -30,10 +30,8 @@ bool TDrawingDocument::SelectByPoint(int layerFilter, bool toggle, double x, dou
         return false;
     TFigure* figure = CheckByPoint(layerFilter, x, y);
     if (!figure) {
-        if (!toggle && FHasSelection) {
+        if (!toggle && FHasSelection)
             DeSelectAll(layerFilter);
-            NotifySelectionChange();
-        }
         return false;
     }
     if (figure->GetSelected()) {
@@ -48,7 +46,7 @@ bool TDrawingDocument::SelectByPoint(int layerFilter, bool toggle, double x, dou
         return false;
     }
     if (!toggle && FHasSelection)
-        DeSelectAll(layerFilter);
+        DropSelection(layerFilter);
     figure->SetRotationMode(false);
     figure->Select();
     if (OnFigureSelect)
@@ -64,12 +62,8 @@ bool TDrawingDocument::SelectByPoint(int layerFilter, bool toggle, double x, dou
 // mark: the reference of alignment.
 bool TDrawingDocument::SelectWithInArea(int layerFilter, const TDoubleRect& rect, bool keep)
 {
-    if (!keep && FHasSelection) {
+    if (!keep && FHasSelection)
         DeSelectAll(layerFilter);
-        RefreshSurface();
-        StateChanged();
-        NotifySelectionChange();
-    }
     if (!IsLayerIndex(layerFilter))
         return false;
     bool any = false;
@@ -125,6 +119,7 @@ void TDrawingDocument::SelectFigures(std::span<const TFigurePtr> figures)
     NotifySelectionChange();
 }
 
+// Both tell the selection's listeners, as every command that changes the selection does.
 void TDrawingDocument::SelectAll(int layerFilter)
 {
     if (!IsLayerIndex(layerFilter))
@@ -137,12 +132,19 @@ void TDrawingDocument::SelectAll(int layerFilter)
     }
     RefreshSurface();
     StateChanged();
+    NotifySelectionChange();
 }
 
 void TDrawingDocument::DeSelectAll(int layerFilter)
 {
+    if (DropSelection(layerFilter))
+        NotifySelectionChange();
+}
+
+bool TDrawingDocument::DropSelection(int layerFilter)
+{
     if (!FHasSelection || !IsLayerIndex(layerFilter))
-        return;
+        return false;
     FHasSelection = false;
     for (const TFigurePtr& figure : FFigures) {
         if (!figure->GetSelected())
@@ -154,6 +156,7 @@ void TDrawingDocument::DeSelectAll(int layerFilter)
     }
     RefreshSurface();
     StateChanged();
+    return true;
 }
 
 void TDrawingDocument::InvertSelection()

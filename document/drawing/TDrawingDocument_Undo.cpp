@@ -3,6 +3,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/drawing/LineEndJoins.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/records/TRecordWriter.h"
 
@@ -99,7 +100,10 @@ void TDrawingDocument::ReplayUndo(TUndoAction& action)
     std::visit(TOverloaded{
                    [&](TModifyUndo& step) { UndoModify(step); },
                    [&](TInsertUndo& step) { RemoveFigures(step.Figures); },
-                   [&](TDeleteUndo& step) { InsertPlaced(step.Figures, false); },
+                   [&](TDeleteUndo& step) {
+                       InsertPlaced(step.Figures, false);
+                       MakeJoins(step.Joins);
+                   },
                    [&](TReorderUndo& step) {
                        const std::size_t n = step.Figures.size();
                        for (std::size_t k = 0; k < n; ++k) {
@@ -137,7 +141,10 @@ void TDrawingDocument::ReplayRedo(TUndoAction& action)
     std::visit(TOverloaded{
                    [&](TModifyUndo& step) { ReloadSnapshots(step.Figures, step.After); },
                    [&](TInsertUndo& step) { AppendFigures(step.Figures); },
-                   [&](TDeleteUndo& step) { RemoveFigures(step.Figures.Figures); },
+                   [&](TDeleteUndo& step) {
+                       ReleaseJoins(step.Joins);
+                       RemoveFigures(step.Figures.Figures);
+                   },
                    [&](TReorderUndo& step) {
                        for (std::size_t i = 0; i < step.Figures.size(); ++i)
                            MoveFigure(*step.Figures[i], step.NewPositions[i]);

@@ -42,6 +42,18 @@ void ApplyOrient(TPageSettings& settings, TPageOrient orient)
         std::swap(settings.WorkWidth, settings.WorkHeight);
 }
 
+// A size set by itself makes the page a custom one, turned as its sides lie (a square one counts
+// as landscape), as the drawing box's size setters do.
+void ApplySize(TPageSettings& settings, double TPageSettings::*side, double value)
+{
+    const std::optional<double> size = TLMDrawBox::SanePageSize(value);
+    if (!size)
+        return;
+    settings.*side = *size;
+    settings.PageLayout = TPageLayout::plCustom;
+    settings.PageOrient = settings.WorkWidth < settings.WorkHeight ? TPageOrient::poPortrait : TPageOrient::poLandscape;
+}
+
 // The colour a stored number names, clamped to 32 bits; the old colour for a value that is no number.
 TColor ColorOf(double value, TColor old)
 {
@@ -60,8 +72,8 @@ void SetPageField(TPageSettings& s, TPageField field, double value)
     case TPageField::GuideColor: s.GuideColor = ColorOf(value, s.GuideColor); break;
     case TPageField::PageColor: s.PageColor = ColorOf(value, s.PageColor); break;
     case TPageField::GridStep: s.GridStep = TLMDrawBox::SaneGridStep(value).value_or(s.GridStep); break;
-    case TPageField::WorkWidth: s.WorkWidth = TLMDrawBox::SanePageSize(value).value_or(s.WorkWidth); break;
-    case TPageField::WorkHeight: s.WorkHeight = TLMDrawBox::SanePageSize(value).value_or(s.WorkHeight); break;
+    case TPageField::WorkWidth: ApplySize(s, &TPageSettings::WorkWidth, value); break;
+    case TPageField::WorkHeight: ApplySize(s, &TPageSettings::WorkHeight, value); break;
     case TPageField::Scale:
         if (value >= kMinScale && value <= kMaxScale)
             s.Scale = static_cast<int>(value);

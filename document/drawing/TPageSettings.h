@@ -49,7 +49,8 @@ enum class TPageField : std::uint8_t {
 
 // Sets one field of settings as the drawing box's setter would: sizes and the grid step not
 // finite or not above 0 are refused and others clamped, a scale outside 1 .. 3000 and an
-// enumeration number outside its range are refused, a standard page layout sets the size.
+// enumeration number outside its range are refused, a standard page layout sets the size, and a
+// size makes the layout custom and the orientation follow the sides.
 void SetPageField(TPageSettings& settings, TPageField field, double value);
 
 } // namespace kredix

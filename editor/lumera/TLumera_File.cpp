@@ -33,6 +33,21 @@ bool IsDrawingFile(const QString& fileName)
                          reinterpret_cast<const std::uint8_t*>(head.constData()));
 }
 
+// The picture format a name's extension asks for, numbered as the export filter's entries; 0
+// for a name without a picture extension.
+int PictureFormatOfName(const QString& fileName)
+{
+    static constexpr struct {
+        const char* Extension;
+        int Format;
+    } kFormats[] = {{"wmf", 1}, {"emf", 1}, {"bmp", 2}, {"jpg", 3}, {"jpeg", 3}, {"png", 4}, {"gif", 5}};
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const auto& known : kFormats)
+        if (suffix.compare(QLatin1String(known.Extension), Qt::CaseInsensitive) == 0)
+            return known.Format;
+    return 0;
+}
+
 } // namespace
 
 QString TLumera::DrawingsFolder()
@@ -118,8 +133,9 @@ void TLumera::PrintDrawing()
     Prompts().ShowMessage(texts::kPrintDone);
 }
 
-// The chosen filter entry decides the format; a name whose extension is not the format's gets
-// the format's extension. With a selection only the selection's area is written.
+// A name with a picture extension is written in that format (".emf" as the enhanced metafile the
+// metafile entry writes for such a name); any other name takes the format of the chosen filter
+// entry and its extension. With a selection only the selection's area is written.
 void TLumera::ExportPicture()
 {
     int format = 1;
@@ -129,10 +145,12 @@ void TLumera::ExportPicture()
     QString fileName = Prompts().SaveFile(request);
     if (fileName.isEmpty())
         return;
-    format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
-    const QString& extension = texts::kPictureExtensions[format - 1];
-    if (QStringLiteral(".") + QFileInfo(fileName).suffix().toLower() != extension)
-        fileName += extension;
+    if (const int named = PictureFormatOfName(fileName)) {
+        format = named;
+    } else {
+        format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
+        fileName += texts::kPictureExtensions[format - 1];
+    }
     const bool selection = HasSelection();
     switch (format) {
     case 1: selection ? ExportSelectionAsWmf(fileName) : ExportAsWmf(fileName); break;

@@ -13,6 +13,8 @@
 // ascending position, each position being where its figure stands once all of them are in the
 // list, so inserting them in order restores the list exactly.
 
+#include "model/figures/THandleRef.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -65,9 +67,19 @@ struct TInsertUndo {
     std::vector<TFigurePtr> Figures;
 };
 
-// Figures taken out of the drawing, with the positions they had.
+// An end of a line or polyline that was bound to a figure: End 1 is the start, 2 the end. Both
+// are checked links, so a figure freed meanwhile is skipped when the join is made again.
+struct TFigureJoin {
+    THandleRef<TFigure> Line;
+    int End = 1;
+    THandleRef<TFigure> Figure;
+};
+
+// Figures taken out of the drawing, with the positions they had, and the joins that touched
+// them: released while the figures are out, made again when they come back.
 struct TDeleteUndo {
     TPlacedFigures Figures;
+    std::vector<TFigureJoin> Joins;
 };
 
 // Figures moved in the drawing order, one at a time: undo moves each back to its old position

@@ -314,7 +314,17 @@ QImage BmpFileToImage(QByteArrayView bmp, TPixelArena& arena)
     return DecodeBmpFile(bmp, &arena);
 }
 
-QByteArray ImageToBmpFile(const QImage& image)
+TBmpResolution BmpFileResolution(QByteArrayView bmp)
+{
+    constexpr qsizetype kResolutionAt = kBmpFileHeaderSize + 24;
+    if (bmp.size() < kResolutionAt + 8 || bmp[0] != 'B' || bmp[1] != 'M'
+        || qFromLittleEndian<std::uint32_t>(bmp.data() + kBmpFileHeaderSize) < kBmpInfoHeaderSize)
+        return {};
+    return {qFromLittleEndian<std::int32_t>(bmp.data() + kResolutionAt),
+            qFromLittleEndian<std::int32_t>(bmp.data() + kResolutionAt + 4)};
+}
+
+QByteArray ImageToBmpFile(const QImage& image, TBmpResolution resolution)
 {
     if (image.isNull())
         return {};
@@ -336,6 +346,8 @@ QByteArray ImageToBmpFile(const QImage& image)
     PutAt<std::uint16_t>(out, 26, 1);
     PutAt<std::uint16_t>(out, 28, kBmpBitsPerPixel);
     PutAt<std::uint32_t>(out, 34, pixelBytes);
+    PutAt<std::int32_t>(out, 38, resolution.X);
+    PutAt<std::int32_t>(out, 42, resolution.Y);
     char* row = out + offset;
     for (int y = height - 1; y >= 0; --y, row += rowBytes)
         std::memcpy(row, bgr.constScanLine(y), std::size_t(width) * 3);

@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
+#include <cstdint>
+
 namespace kredix {
 
 class TPixelArena;
@@ -27,8 +29,17 @@ QImage PackedDibToImage(QByteArrayView dib);
 QImage BmpFileToImage(QByteArrayView bmp);
 // The same, its pixels in storage from the arena: for many small images decoded together.
 QImage BmpFileToImage(QByteArrayView bmp, TPixelArena& arena);
-// The image as a BMP file of 24 bits per pixel: an information header without resolution, rows
-// bottom-up, each padded to four bytes. Empty for a null image.
-QByteArray ImageToBmpFile(const QImage& image);
+// The resolution fields of a BMP file's information header, in pixels per metre; 0 where the
+// file states none (a core header, or a file too short to hold the fields).
+struct TBmpResolution {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    friend bool operator==(const TBmpResolution&, const TBmpResolution&) = default;
+};
+TBmpResolution BmpFileResolution(QByteArrayView bmp);
+
+// The image as a BMP file of 24 bits per pixel: an information header with the resolution given
+// (none by default), rows bottom-up, each padded to four bytes. Empty for a null image.
+QByteArray ImageToBmpFile(const QImage& image, TBmpResolution resolution = {});
 
 } // namespace kredix

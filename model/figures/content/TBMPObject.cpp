@@ -1,7 +1,8 @@
 // TBMPObject: construction, the pixels, drawing, mirroring and the record.
 //
 // Class part of the record, after "BaseEnd": 180 file name, 90 flipped, 91 mirrored,
-// 92 transparent (each a byte, 1 for true), 150 the pixels as a complete BMP file, and 151, only
+// 92 transparent (each a byte, 1 for true), 150 the pixels as a complete BMP file carrying the
+// resolution the picture's file stated, and 151, only
 // while a clip figure is attached, the clip figure's whole record. The stored pixels already
 // hold any flip or mirror, so reading does not turn them again. A stored bitmap that is not a
 // bitmap leaves the picture empty and the file is read on.
@@ -20,6 +21,7 @@
 #include "platform/canvas/RarePictureReader.h"
 #include "platform/system/TPromptService.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -94,6 +96,21 @@ QImage ReadPictureFile(const QString& fileName)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// A BMP file's own resolution fields; for other formats the resolution Qt read, unless it is the
+// one Qt gives a picture that states none.
+TBmpResolution PictureFileResolution(const QString& fileName, const QImage& image)
+{
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
+        QFile file(fileName);
+        constexpr qint64 kHeaderBytes = 54;
+        return file.open(QIODevice::ReadOnly) ? BmpFileResolution(file.read(kHeaderBytes)) : TBmpResolution{};
+    }
+    const QImage stating(1, 1, QImage::Format_RGB32);
+    if (image.dotsPerMeterX() == stating.dotsPerMeterX() && image.dotsPerMeterY() == stating.dotsPerMeterY())
+        return {};
+    return {image.dotsPerMeterX(), image.dotsPerMeterY()};
+}
+
 } // namespace
 
 const TFigureClass& TBMPObject::Class()
@@ -121,6 +138,7 @@ std::unique_ptr<TBMPObject> TBMPObject::Create(const QString& fileName, double x
         return figure;
     figure->FFileName = FileNameOnly(fileName);
     figure->SetPicture(ReadPictureFile(fileName));
+    figure->FResolution = PictureFileResolution(fileName, figure->FPicture);
     const double mmPerPixel = kMmPerInch / kPixelsPerInch;
     PlaceBox(*figure, x, y, figure->FPicture.width() * mmPerPixel, figure->FPicture.height() * mmPerPixel);
     figure->SetPenWidth(1);
@@ -265,6 +283,7 @@ std::unique_ptr<TFigure> TBMPObject::Clone() const
     CopyBaseTo(*copy);
     copy->SetRotationCentre(GetRotationCentre());
     copy->SetPicture(FPicture);
+    copy->FResolution = FResolution;
     copy->FFlipped = FFlipped;
     copy->FMirrored = FMirrored;
     copy->SetTransparent(FTransparent);
@@ -281,7 +300,7 @@ void TBMPObject::SaveToStream(TRecordWriter& writer) const
     writer.WriteByteTag(kTagFlipped, FFlipped ? 1 : 0);
     writer.WriteByteTag(kTagMirrored, FMirrored ? 1 : 0);
     writer.WriteByteTag(kTagTransparent, FTransparent ? 1 : 0);
-    writer.WriteBlobTag(kTagPicture, ImageToBmpFile(FPicture));
+    writer.WriteBlobTag(kTagPicture, ImageToBmpFile(FPicture, FResolution));
     if (FClipFigure) {
         const qsizetype mark = writer.BeginBlobTag(kTagClipFigure);
         FClipFigure->SaveToStream(writer);
@@ -296,6 +315,7 @@ void TBMPObject::ResetClassProperties()
     FMirrored = false;
     FTransparent = false;
     FPicture = QImage();
+    FResolution = {};
     FCache = {};
     FClipFigure.reset();
     FClipRegion.Clear();
@@ -308,7 +328,10 @@ void TBMPObject::ReadProperty(const TRecordField& field)
     case kTagFlipped: FFlipped = field.AsByte() == 1; break;
     case kTagMirrored: FMirrored = field.AsByte() == 1; break;
     case kTagTransparent: SetTransparent(field.AsByte() == 1); break;
-    case kTagPicture: SetPicture(BmpFileToImage(field.AsBlob())); break;
+    case kTagPicture:
+        SetPicture(BmpFileToImage(field.AsBlob()));
+        FResolution = BmpFileResolution(field.AsBlob());
+        break;
     case kTagClipFigure: ReadClipFigure(field.AsBlob()); break;
     case kTagFileName: FFileName = field.AsString(); break;
     default: break;

@@ -15,6 +15,7 @@
 
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigure.h"
+#include "platform/canvas/DibImage.h"
 
 #include <QImage>
 
@@ -49,8 +50,10 @@ public:
                                               std::uint8_t real, TFigureHost* drawing);
 
     const QImage& GetPicture() const { return FPicture; }
-    // Replaces the pixels (of a real picture; a ghost keeps none).
+    // Replaces the pixels (of a real picture; a ghost keeps none); the resolution stays.
     void SetPicture(const QImage& picture);
+    // The resolution the picture's file stated, kept in the stored bitmap; 0 where it stated none.
+    TBmpResolution GetResolution() const { return FResolution; }
     const QString& GetFileName() const { return FFileName; }
     bool GetFlipped() const { return FFlipped; }
     bool GetMirrored() const { return FMirrored; }
@@ -117,6 +120,7 @@ private:
     void ScaleByHandle(int index, double x, double y);
 
     QImage FPicture;
+    TBmpResolution FResolution;
     TRotatedPicture FCache;
     QString FFileName;
     bool FFlipped = false;

@@ -6,6 +6,7 @@
 
 #include "app/export/DxfWriter.h"
 #include "app/export/EssiWriter.h"
+#include "app/export/ExportNumbers.h"
 #include "app/export/ExportTexts.h"
 #include "app/export/HpglWriter.h"
 #include "app/export/TExportCommands.h"
@@ -15,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <limits>
 
 using namespace kdraw;
 using namespace kdraw::test;
@@ -153,6 +157,63 @@ TEST_F(ExportCommandsTest, FailedWriteIsReportedAndKeepsTheList)
     EXPECT_TRUE(Messages()[1].startsWith(texts::kWriteFailed.arg(Path(QStringLiteral("zajety.plt")), QString())));
     EXPECT_EQ(Prompts.Requests().back().Caption, QStringLiteral("Błąd"));
     EXPECT_EQ(Read(QStringLiteral("toopen.txt")), QByteArray("/stary/plik.plt\r\n"));
+}
+
+// A coordinate beyond what the format's numbers hold is refused with the message, nothing
+// written, by every export: no file dialog, no "tmp.plt", no list, no plotter dialog.
+TEST_F(ExportCommandsTest, CoordinatesTooLargeForTheFormatAreRefusedAndNothingIsWritten)
+{
+    for (const double far : {1e20, -1e20, std::numeric_limits<double>::infinity()}) {
+        TFakeExportDocument document;
+        document.Make.Line({0, 0}, {far, 5});
+        bool plotted = false;
+        Commands.SetShowPlotForm([&](const TPlotJob&, std::function<TPlotJob()>) { plotted = true; });
+        kredix::TScriptedPromptService prompts;
+        const kredix::TPromptServiceScope scope(prompts);
+        for (int i = 0; i < 6; ++i)
+            prompts.AnswerMessage(TModalResult::mrOk);
+        Commands.SavePlt(document);
+        EXPECT_FALSE(Commands.HandOff(document));
+        EXPECT_FALSE(Commands.SavePltForCutting(document, {}));
+        Commands.SaveEssi(document, {});
+        Commands.SaveDxf(document, {});
+        Commands.Plot(document);
+        QStringList messages;
+        for (const TPromptRecord& r : prompts.Requests())
+            messages << r.Text;
+        EXPECT_EQ(messages, QStringList(6, texts::kCoordinateOutOfRange)) << far;
+        EXPECT_TRUE(prompts.AllAnswered());
+        EXPECT_FALSE(plotted);
+        EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList()) << far;
+    }
+}
+
+// Each writer turns millimetres into its own unit; the last value that fits is written, the next
+// one is refused rather than clamped.
+TEST_F(ExportCommandsTest, EachWriterRefusesTheFirstValueBeyondItsNumbers)
+{
+    const double hpglLimit = 2147483647.0 / kHpglUnitsPerMm;
+    const double essiLimit = 214748364.7;
+    const double dxfLimit = 214748.3647 * 25.4;
+    const struct {
+        const char* Name;
+        double Limit;
+        std::function<void(TFigureList, TExportSettings&)> Write;
+    } rows[] = {
+        {"HPGL", hpglLimit, [](TFigureList f, TExportSettings& s) { HpglText(f, s); }},
+        {"ESSI", essiLimit, [](TFigureList f, TExportSettings& s) { EssiText(f, s, {}); }},
+        {"DXF", dxfLimit, [](TFigureList f, TExportSettings& s) { DxfText(f, s, {}); }},
+        {"plotter", 2147483647.0 * 25.4 / 1000, [](TFigureList f, TExportSettings& s) { BuildPlotterJob(f, s, {}); }},
+    };
+    for (const auto& row : rows) {
+        TExportSettings settings;
+        TFakeExportDocument inside;
+        inside.Make.Line({0, 0}, {row.Limit * (1 - 1e-9), 0});
+        EXPECT_NO_THROW(row.Write(inside.Figures(), settings)) << row.Name;
+        TFakeExportDocument beyond;
+        beyond.Make.Line({0, 0}, {row.Limit * (1 + 1e-9), 0});
+        EXPECT_THROW(row.Write(beyond.Figures(), settings), ECoordinateRange) << row.Name;
+    }
 }
 
 TEST_F(ExportCommandsTest, HandOffWithoutAConverterIsReported)

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kdraw {
 namespace {
 
@@ -438,25 +440,54 @@ TEST_F(MainWindowTest, HoverDescribesTheFigureOnTheActiveLayerAndClearsOverNothi
     EXPECT_EQ(f.Window->InfoText(), QString());
 }
 
+// The transform bar and the transform buttons follow the selection through the notice that each
+// way of selecting everything or nothing sends, with no repaint asked for by hand.
 TEST_F(MainWindowTest, SelectionButtonsFollowTheSelection)
 {
-    TMainWindowFixture f;
     const QStringList names{"RotateButton", "PolyArrayButton",        "DuplicateButton",
                             "MirrorButton", "RectangularArrayButton", "MoveButton",
                             "ChangeButton", "MoveToButton",           "MoveOButton"};
-    for (const QString& name : names.mid(0, 6))
-        EXPECT_FALSE(f.Window->Action(name)->isEnabled()) << name.toStdString() << " starts disabled";
-    for (const QString& name : names.mid(6))
-        EXPECT_TRUE(f.Window->Action(name)->isEnabled()) << name.toStdString() << " starts enabled";
-    kredix::TFigure& line = f.Canvas->AddLine({0, 0}, {30, 0});
-    f.Canvas->SelectFigure(line);
-    f.Canvas->Refresh();
-    for (const QString& name : names)
-        EXPECT_TRUE(f.Window->Action(name)->isEnabled()) << name.toStdString();
-    f.Canvas->DeSelectAll(0);
-    f.Canvas->Refresh();
-    for (const QString& name : names)
-        EXPECT_FALSE(f.Window->Action(name)->isEnabled()) << name.toStdString();
+    using TWay = std::function<void(TMainWindowFixture&)>;
+    const auto menu = [](const char* action) {
+        return [=](TMainWindowFixture& f) { f.Window->Action(action)->trigger(); };
+    };
+    const auto macro = [](const char* command) {
+        return [=](TMainWindowFixture& f) {
+            f.Window->RunMacroLines({"begin", QLatin1String(command) + QLatin1Char(';'), "end."});
+        };
+    };
+    const TWay keys = [](TMainWindowFixture& f) { QTest::keyClick(f.Window.get(), Qt::Key_A, Qt::ControlModifier); };
+    const struct {
+        const char* Name;
+        TWay Select;
+        TWay DeSelect;
+    } rows[] = {
+        {"menu", menu("Zaznaczwszystko1"), menu("Odznaczwszystko1")},
+        {"Ctrl+A", keys, menu("Odznaczwszystko1")},
+        {"macro", macro("SelectAll"), macro("DeSelectAll")},
+    };
+    for (const auto& row : rows) {
+        TMainWindowFixture f(false);
+        for (const QString& name : names.mid(0, 6))
+            EXPECT_FALSE(f.Window->Action(name)->isEnabled()) << name.toStdString() << " starts disabled";
+        for (const QString& name : names.mid(6))
+            EXPECT_TRUE(f.Window->Action(name)->isEnabled()) << name.toStdString() << " starts enabled";
+        f.Window->show();
+        QApplication::setActiveWindow(f.Window.get());
+        kredix::TDrawingDocument& drawing = f.Editor->Document();
+        drawing.AddFigure(kredix::TLine::Create(drawing.GetLayer(0), &drawing, 1, {0, 0}, {30, 0},
+                                                kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack},
+                                                std::nullopt));
+        f.Editor->PaintSurface(); // the new line is on the screen, as a drawn one would be
+        row.Select(f);
+        ASSERT_TRUE(drawing.HasSelection()) << row.Name;
+        for (const QString& name : names)
+            EXPECT_TRUE(f.Window->Action(name)->isEnabled()) << row.Name << " " << name.toStdString();
+        row.DeSelect(f);
+        ASSERT_FALSE(drawing.HasSelection()) << row.Name;
+        for (const QString& name : names)
+            EXPECT_FALSE(f.Window->Action(name)->isEnabled()) << row.Name << " " << name.toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, SwatchClicksColourFillAndLine)

@@ -9,6 +9,7 @@
 #include "document/drawing/TDrawingTexts.h"
 #include "model/figures/TBlock.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "platform/system/TOleObject.h"
 #include "platform/system/TPlatformTexts.h"
@@ -122,6 +123,51 @@ TEST_F(BlocksTest, ABlockSavedUnderOtherCornersIsFlipped)
     const TFigure& line = *block->Children()[0];
     EXPECT_EQ(line.GetPoint(1), (TDoublePoint{45, 60}));
     EXPECT_EQ(line.GetPoint(2), (TDoublePoint{55, 40}));
+}
+
+// A polyline's control points flip with its vertices: a curve drawn bulging up on a page whose
+// origin is at another corner bulges as the flipped vertices say on this one.
+TEST_F(BlocksTest, APolylinesControlPointsFlipWithItsVertices)
+{
+    const struct {
+        const char* Name;
+        TPageFrame Source;
+        TDoublePoint Out; // Ctrl1 of segment 1 from vertex 1
+        TDoublePoint In;  // Ctrl2 of segment 1 from vertex 2
+    } rows[] = {
+        {"top origin", {1, 0, 100, 100}, {10, -20}, {-10, -20}},
+        {"right origin", {0, 1, 100, 100}, {-10, 20}, {10, 20}},
+        {"top right origin", {1, 1, 100, 100}, {-10, -20}, {10, -20}},
+    };
+    for (const auto& row : rows) {
+        TDrawingDocument source;
+        source.SetPageFrame(row.Source);
+        auto curve = TPolyline::Create(source.GetLayer(0), &source, 1, {{10, 10}, {50, 10}}, kPen, kBrush,
+                                       TRowStyle::rsNone, false);
+        curve->SetSegmentKind(1, TPlSegment::kBezier);
+        curve->SetControlPoints(1, {}, {20, 30});
+        curve->SetControlPoints(2, {40, 30}, {});
+        source.AddFigure(std::move(curve));
+        source.SelectAll(0);
+        source.Refresh();
+        source.MakeSelectionBlock(BlockPath("Luk.lmb"));
+        TDrawingDocument target;
+        target.SetPageFrame({0, 0, 100, 100});
+        auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Luk.lmb"), 50, 50));
+        ASSERT_TRUE(block) << row.Name;
+        const auto& polyline = dynamic_cast<const TPolyline&>(*block->Children()[0]);
+        const TPlSegment* segment = polyline.Segment(1);
+        ASSERT_TRUE(segment) << row.Name;
+        const auto from = [](TDoublePoint p, TDoublePoint origin) {
+            return TDoublePoint{p.X - origin.X, p.Y - origin.Y};
+        };
+        const TDoublePoint out = from(segment->Ctrl1, polyline.GetPoint(1));
+        const TDoublePoint in = from(segment->Ctrl2, polyline.GetPoint(2));
+        EXPECT_NEAR(out.X, row.Out.X, 1e-9) << row.Name;
+        EXPECT_NEAR(out.Y, row.Out.Y, 1e-9) << row.Name;
+        EXPECT_NEAR(in.X, row.In.X, 1e-9) << row.Name;
+        EXPECT_NEAR(in.Y, row.In.Y, 1e-9) << row.Name;
+    }
 }
 
 TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)

@@ -14,6 +14,7 @@
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/records/ReadDrawingPreview.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace kredix {
@@ -179,6 +181,57 @@ TEST_F(DrawingFileTest, TheDrawingComponentTakesThePageThroughItsSetters)
     EXPECT_EQ(saved.toHex(), Fixture("page.lmd").toHex());
 }
 
+// A drawing given its page without a view (a plug-in or a macro outside the window) stores the
+// page it has: the same bytes as the window's drawing box with that page, and read back, the
+// same page. A side left as it was keeps a standard layout.
+TEST_F(DrawingFileTest, ADrawingWithoutAViewStoresThePageItHas)
+{
+    const struct {
+        const char* Name;
+        std::function<void(TDrawingDocument&)> Set;
+        TPageLayout Layout;
+    } rows[] = {
+        {"frame",
+         [](TDrawingDocument& d) {
+             d.SetPageFrame({0, 0, 297, 210});
+         },
+         TPageLayout::plCustom},
+        {"fields",
+         [](TDrawingDocument& d) {
+             d.SetPageField(TPageField::WorkWidth, 297);
+             d.SetPageField(TPageField::WorkHeight, 210);
+         },
+         TPageLayout::plCustom},
+        {"A4 frame",
+         [](TDrawingDocument& d) {
+             MakeKnownPage(d);
+             d.ClearGuides();
+             d.SetPageFrame({0, 0, 297, 210});
+         },
+         TPageLayout::plA4},
+    };
+    for (const auto& row : rows) {
+        TDrawingDocument alone;
+        alone.SetSaveWithPreview(false);
+        row.Set(alone);
+        TLMDrawing shown;
+        shown.Document().SetSaveWithPreview(false);
+        shown.SetPageLayout(row.Layout);
+        shown.SetPageOrient(TPageOrient::poLandscape);
+        shown.SetWorkWidth(297);
+        shown.SetWorkHeight(210);
+        shown.SetPageLayout(row.Layout);
+        EXPECT_EQ(Saved(alone).toHex(), Saved(shown.Document()).toHex()) << row.Name;
+        TDrawingDocument read;
+        Load(read, Saved(alone));
+        const TPageSettings page = read.GetPageSettings();
+        EXPECT_EQ(page.WorkWidth, 297.0) << row.Name;
+        EXPECT_EQ(page.WorkHeight, 210.0) << row.Name;
+        EXPECT_EQ(page.PageOrient, TPageOrient::poLandscape) << row.Name;
+        EXPECT_EQ(page.PageLayout, row.Layout) << row.Name;
+    }
+}
+
 // The thumbnail draws at its own scale: a hit region the screen made stays the screen's, and a
 // figure without one (changed since the last repaint) gets none in thumbnail pixels.
 TEST_F(DrawingFileTest, SavingWithAPreviewLeavesTheHitRegionsOfTheView)
@@ -258,6 +311,111 @@ TEST_F(DrawingFileTest, JoinsFollowNamesAsTheFileGivesThem)
     EXPECT_EQ(dynamic_cast<TLine&>(*read.Figures()[2]).GetEndFigure(), read.Figures()[0].get());
     EXPECT_EQ(dynamic_cast<TLine&>(*read.Figures()[3]).GetStartFigure(), nullptr);
     EXPECT_EQ(read.FindFigureByName(QStringLiteral("Koło")), read.Figures()[0].get());
+}
+
+// A circle "Koło2" and a line "Linia3", bound to it at both ends when bound is set.
+std::shared_ptr<TLine> AddNamedPair(TDrawingDocument& drawing, double y, bool bound)
+{
+    TLayer* layer = drawing.GetLayer(0);
+    TFigurePtr circle = TCircle::Create(layer, &drawing, 1, {0, y}, 5, kPen, {});
+    auto line = std::shared_ptr<TLine>(TLine::Create(layer, &drawing, 1, {5, y}, {45, y}, kPen, {}));
+    circle->SetName(QStringLiteral("Koło2"));
+    line->SetName(QStringLiteral("Linia3"));
+    drawing.AddFigure(circle);
+    drawing.AddFigure(line);
+    if (bound) {
+        line->BindStart(circle.get());
+        line->BindEnd(circle.get());
+    }
+    return line;
+}
+
+// A drawing read into an open one whose figures have the same names: each file's joins bind its
+// own figures only, whichever order the sections come in.
+TEST_F(DrawingFileTest, ImportedJoinsBindTheFiguresOfTheirOwnFile)
+{
+    TDrawingDocument source;
+    AddNamedPair(source, 50, true);
+    const QByteArray file = Saved(source);
+    QByteArray joinsFirst = file.first(11);
+    const std::vector<TSectionPlace> places = Sections(file);
+    for (auto it = places.rbegin(); it != places.rend(); ++it)
+        joinsFirst += file.mid(it->LengthAt, it->PayloadAt + it->Length - it->LengthAt);
+    for (const QByteArray& bytes : {file, joinsFirst}) {
+        TDrawingDocument open;
+        const std::shared_ptr<TLine> own = AddNamedPair(open, 0, false);
+        Load(open, bytes, TDrawingDocument::TLoadMode::lmImport);
+        ASSERT_EQ(open.Figures().size(), 4u);
+        auto* imported = dynamic_cast<TLine*>(open.Figures()[3].get());
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(own->GetStartFigure(), nullptr);
+        EXPECT_EQ(own->GetEndFigure(), nullptr);
+        EXPECT_EQ(imported->GetStartFigure(), open.Figures()[2].get());
+        EXPECT_EQ(imported->GetEndFigure(), open.Figures()[2].get());
+    }
+}
+
+// Deleting the circle a line is bound to releases the line, so the file names no figure it does
+// not hold; undo binds it again and redo releases it again. The same for a deleted line bound to
+// a circle that stays.
+TEST_F(DrawingFileTest, DeletedFiguresTakeTheirJoinsWithThemUntilUndo)
+{
+    const QByteArray joined("\xB4Linia3,Ko\xB3o2\0\xB5Linia3,Ko\xB3o2\0", 28); // Windows-1250
+    for (const bool deleteCircle : {true, false}) {
+        TDrawingDocument drawing;
+        const std::shared_ptr<TLine> line = AddNamedPair(drawing, 0, true);
+        TFigure* circle = drawing.Figures()[0].get();
+        ASSERT_EQ(Payload(Saved(drawing), "Joins"), joined);
+        (deleteCircle ? *circle : static_cast<TFigure&>(*line)).Select();
+        drawing.Refresh();
+        drawing.RemoveSelection();
+        EXPECT_EQ(line->GetStartFigure(), nullptr);
+        EXPECT_EQ(line->GetEndFigure(), nullptr);
+        EXPECT_TRUE(circle->GetBoundLines().empty());
+        EXPECT_EQ(Payload(Saved(drawing), "Joins"), QByteArray());
+        drawing.Undo();
+        EXPECT_EQ(line->GetStartFigure(), circle);
+        EXPECT_EQ(line->GetEndFigure(), circle);
+        EXPECT_EQ(Payload(Saved(drawing), "Joins"), joined);
+        drawing.Redo();
+        EXPECT_EQ(line->GetEndFigure(), nullptr);
+        EXPECT_EQ(Payload(Saved(drawing), "Joins"), QByteArray());
+    }
+}
+
+// A line bound to a figure that the drawing does not hold writes no join.
+TEST_F(DrawingFileTest, NoJoinIsWrittenToAFigureOutsideTheFile)
+{
+    const std::shared_ptr<TLine> line = AddNamedPair(FDrawing, 0, false);
+    const TFigurePtr outside = TCircle::Create(FDrawing.GetLayer(0), &FDrawing, 1, {90, 0}, 5, kPen, {});
+    line->BindEnd(outside.get());
+    EXPECT_EQ(Payload(Saved(FDrawing), "Joins"), QByteArray());
+}
+
+// A polyline bound at its start to one circle and at its end to another writes tag 182 for the
+// start and 183 for the end, and each end comes back bound to its own circle.
+TEST_F(DrawingFileTest, APolylineKeepsEachBoundEndThroughTheFile)
+{
+    TLayer* layer = FDrawing.GetLayer(0);
+    TFigurePtr left = TCircle::Create(layer, &FDrawing, 1, {0, 0}, 5, kPen, {});
+    TFigurePtr right = TCircle::Create(layer, &FDrawing, 1, {50, 0}, 5, kPen, {});
+    auto polyline = std::shared_ptr<TPolyline>(
+        TPolyline::Create(layer, &FDrawing, 1, {{5, 0}, {25, 10}, {45, 0}}, kPen, {}, TRowStyle::rsNone, false));
+    left->SetName(QStringLiteral("Lewe"));
+    right->SetName(QStringLiteral("Prawe"));
+    polyline->SetName(QStringLiteral("Droga"));
+    for (const TFigurePtr& figure : {left, right, TFigurePtr(polyline)})
+        FDrawing.AddFigure(figure);
+    polyline->BindStart(left.get());
+    polyline->BindEnd(right.get());
+    const QByteArray saved = Saved(FDrawing);
+    EXPECT_EQ(Payload(saved, "Joins"), QByteArray("\xB6\x44roga,Lewe\0\xB7\x44roga,Prawe\0", 25));
+    TDrawingDocument read;
+    Load(read, saved);
+    auto* reread = dynamic_cast<TPolyline*>(read.Figures()[2].get());
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->GetStartFigure(), read.Figures()[0].get());
+    EXPECT_EQ(reread->GetEndFigure(), read.Figures()[1].get());
 }
 
 // Every class the drawing registers (the tools apart, which never enter a drawing), a nested

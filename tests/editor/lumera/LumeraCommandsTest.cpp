@@ -13,6 +13,7 @@
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
+#include "model/figures/content/TText.h"
 
 namespace kredix::test {
 namespace {
@@ -159,6 +160,36 @@ TEST_F(Commands, IndexCommandsTakeOnlyValidValues)
     P().Number = 7.6;
     E.DoCommand(dcTextHeight);
     EXPECT_EQ(Doc().GetDefaults().TextHeight, 8);
+}
+
+// The text height command gives the selected texts the height, rounded, as one undo step (a
+// selected line takes nothing), and the height of new texts changes with it.
+TEST_F(Commands, TextHeightChangesTheSelectedTextsAsOneStep)
+{
+    const auto addText = [&](double y, double height) {
+        TFigurePtr text = TText::Create(QStringLiteral("Abc"), 10, y, height, 1, QStringLiteral("DejaVu Sans"), 0,
+                                        clBlack, Doc().GetLayer(0), 1, &Doc());
+        Doc().AddFigure(text);
+        return std::static_pointer_cast<TText>(text);
+    };
+    const std::shared_ptr<TText> first = addText(10, 5);
+    const std::shared_ptr<TText> second = addText(30, 7);
+    const std::shared_ptr<TText> apart = addText(50, 9);
+    AddLine(70);
+    E.DoCommand(dcSelectAll);
+    apart->Deselect();
+    E.Refresh();
+    const int steps = Doc().UndoList().Count();
+    P().Number = 12.4;
+    E.DoCommand(dcTextHeight);
+    EXPECT_EQ(first->GetHeight(), 12);
+    EXPECT_EQ(second->GetHeight(), 12);
+    EXPECT_EQ(apart->GetHeight(), 9);
+    EXPECT_EQ(Doc().GetDefaults().TextHeight, 12);
+    EXPECT_EQ(Doc().UndoList().Count(), steps + 1);
+    E.DoCommand(dcUndo);
+    EXPECT_EQ(first->GetHeight(), 5);
+    EXPECT_EQ(second->GetHeight(), 7);
 }
 
 TEST_F(Commands, SelectionCommandsAreOneUndoStepEach)

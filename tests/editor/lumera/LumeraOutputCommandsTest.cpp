@@ -171,7 +171,8 @@ TEST_F(OutputCommands, PrintPreviewShowsTheDrawingModally)
     EXPECT_TRUE(shown);
 }
 
-// The filter entry chooses the format; the name takes its extension unless it has it already.
+// A name with a picture extension is written in that format whatever the filter entry; another
+// name takes the entry's format and extension.
 TEST_F(OutputCommands, ExportWritesThePictureOfTheChosenFormat)
 {
     const struct {
@@ -180,8 +181,17 @@ TEST_F(OutputCommands, ExportWritesThePictureOfTheChosenFormat)
         const char* Written;
         const char* Magic;
     } rows[] = {
-        {"a.JPG", 3, "a.JPG", "\xFF\xD8"}, {"a.png", 3, "a.png.jpg", "\xFF\xD8"}, {"b", 4, "b.png", "\x89PNG"},
-        {"c", 2, "c.bmp", "BM"},           {"d.gif", 5, "d.gif", "GIF8"},         {"e", 1, "e.wmf", "\xD7\xCD\xC6\x9A"},
+        {"a.JPG", 3, "a.JPG", "\xFF\xD8"},
+        {"plyta.png", 1, "plyta.png", "\x89PNG"},
+        {"f.jpeg", 4, "f.jpeg", "\xFF\xD8"},
+        {"g.Bmp", 5, "g.Bmp", "BM"},
+        {"h.emf", 2, "h.emf", "\x01\x00\x00\x00"},
+        {"i.wmf", 4, "i.wmf", "\xD7\xCD\xC6\x9A"},
+        {"b", 4, "b.png", "\x89PNG"},
+        {"c", 2, "c.bmp", "BM"},
+        {"d.gif", 5, "d.gif", "GIF8"},
+        {"e", 1, "e.wmf", "\xD7\xCD\xC6\x9A"},
+        {"plan.txt", 4, "plan.txt.png", "\x89PNG"},
     };
     AddLine(20);
     for (const auto& row : rows) {

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace kredix {
 namespace {
@@ -218,6 +220,41 @@ TEST_F(PictureTest, RecordMatchesTheHandMadeFixtureAndDoesNotFlipAgain)
     EXPECT_EQ(picture.GetPicture().pixel(2, 1), qRgb(0, 255, 0));
     EXPECT_EQ(RecordOf(picture), fixture);
     EXPECT_EQ(ImageToBmpFile(picture.GetPicture()), test::ReadFixture(QStringLiteral("figures/picture.bmp")));
+}
+
+// The resolution a picture's file states is kept in the stored bitmap and read back from it: a
+// BMP made by ImageMagick with 2835 pixels per metre is stored as those very bytes, and so again
+// after a round trip; a PNG keeps the resolution Qt reads from it, one stating none stays at 0.
+TEST_F(PictureTest, TheStoredBitmapKeepsTheResolutionOfThePicturesFile)
+{
+    const QByteArray bmp = test::ReadFixture(QStringLiteral("pictures/rozdzielczosc.bmp"));
+    ASSERT_EQ(bmp.size(), 102);
+    ASSERT_EQ(qFromLittleEndian<std::int32_t>(bmp.constData() + 38), 2835);
+    const auto inserted = Insert(test::FixturePath(QStringLiteral("pictures/rozdzielczosc.bmp")), 0, 0);
+    EXPECT_EQ(inserted->GetResolution(), (TBmpResolution{2835, 2835}));
+    const QByteArray record = RecordOf(*inserted);
+    EXPECT_TRUE(record.endsWith(bmp)) << "the stored bitmap is the file's own bytes";
+    test::TRegisteredClasses registered{&TBMPObject::Class()};
+    const test::ExactRecord exact(record);
+    const auto read = CreateFigureFromStream(exact.View(), nullptr, &FHost, 1);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(RecordOf(*read), record);
+    EXPECT_EQ(static_cast<const TBMPObject&>(*read->Clone()).GetResolution(), (TBmpResolution{2835, 2835}));
+
+    QImage stating(4, 4, QImage::Format_RGB32);
+    stating.fill(Qt::red);
+    stating.setDotsPerMeterX(3937);
+    stating.setDotsPerMeterY(1968);
+    const QString png = WritePicture(QStringLiteral("stating.png"), stating);
+    EXPECT_EQ(Insert(png, 0, 0)->GetResolution(), (TBmpResolution{3937, 1968}));
+    QImage none(4, 4, QImage::Format_RGB32);
+    none.fill(Qt::red);
+    const QString plain = FDir.filePath(QStringLiteral("plain.bmp"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ImageToBmpFile(none));
+    file.close();
+    EXPECT_EQ(Insert(plain, 0, 0)->GetResolution(), TBmpResolution{});
 }
 
 TEST_F(PictureTest, ClipFigureTravelsInsideTheRecord)
