@@ -4,6 +4,7 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TForm1.h"
 #include "app/mainwin/TaboutForm.h"
+#include "document/dialogs/TDrawingFileDialogs.h"
 #include "editor/TDialogRichTextEditor.h"
 #include "editor/TEditorPromptService.h"
 #include "macro/StartMacroLanguage.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv)
     kredix::StartFormulaUnit();
     kredix::forms::StartScriptForms();
     kredix::StartMacroLanguage();
+    kredix::TDrawingFileDialogs drawingDialogs;
     kredix::TEditorPromptService prompts;
+    prompts.SetDrawingDialogs(&drawingDialogs);
     kredix::SetPromptService(&prompts);
     kredix::TDialogRichTextEditor richTextEditor;
     kredix::SetRichTextEditor(&richTextEditor);

@@ -54,7 +54,7 @@ constexpr const char* kAlign = "Zmiany/Rozmieść obiekty";
 constexpr const char* kArcs = "Zmiany/Rodzaj łuku";
 constexpr const char* kBitmaps = "Zmiany/Przekształcanie bitmap";
 constexpr const char* kPolylines = "Zmiany/Przekształcanie wieloboków";
-constexpr const char* kOptions = "Zmiany/Opcje konwersji PLT/ESSI";
+constexpr const char* kOptions = "Zmiany/Opcje konwersji PLT\\/ESSI";
 constexpr const char* kStrona = "Strona";
 constexpr const char* kSize = "Strona/Rozmiar";
 constexpr const char* kOrient = "Strona/Ułożenie";
@@ -142,8 +142,8 @@ const TCommandBinding kCommands[] = {
     Call("LiterzfontuTTF1", kInsert, "Literę z fontu TTF", "Toolbar972", "TTFButton",
          "Tworzenie napisów wektorowych z fontu TTF", "Shift+F8", &TForm1::TrueTypeTextClick, 0, G::bgTools),
     Tool("Podktem1", kDims, "Pod kątem", "AdimButton", "Wymiarowanie ukośne", "Shift+F5", "TAdimLine"),
-    Tool("Poziome1", kDims, "Poziome", "HdimButton", "Wymiarowanie pionowe", "Shift+F6", "TVdimLine"),
-    Tool("Pionowe1", kDims, "Pionowe", "VdimButton", "Wymiarowanie poziome", "Shift+F7", "THdimLine"),
+    Tool("Poziome1", kDims, "Poziome", "HdimButton", "Wymiarowanie poziome", "Shift+F6", "THdimLine"),
+    Tool("Pionowe1", kDims, "Pionowe", "VdimButton", "Wymiarowanie pionowe", "Shift+F7", "TVdimLine"),
     // Ekran and its zoom menu.
     Call("ZoomInButton", nullptr, "Powiększ", "Toolbar974", "ZoomInButton", "Powiększ...", nullptr,
          &TForm1::ZoomCodeClick, 82, G::bgNone),

@@ -28,7 +28,7 @@ enum class TBindGroup : std::uint8_t { bgNone, bgTools, bgTransforms, bgTraces, 
 
 struct TCommandBinding {
     const char* Name;    // the action's (and menu item's) control name
-    const char* Menu;    // menu path ("Narzędzia/Powiększenie"), nullptr: toolbar only
+    const char* Menu;    // menu path ("Narzędzia/Powiększenie"; a "/" of a caption as "\/"), nullptr: toolbar only
     const char* Caption; // menu caption, or the button's text
     const char* Toolbar; // the toolbar of the twin, nullptr: menu only
     const char* Button;  // the twin's control name

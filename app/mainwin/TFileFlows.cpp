@@ -47,7 +47,7 @@ bool TFileFlows::SaveCurrent()
     request.Filter = texts::kDrawingFilter;
     request.InitialDir = DrawingsFolder();
     request.OverwritePrompt = true;
-    const QString chosen = Prompts().SaveFile(request);
+    const QString chosen = Prompts().SaveDrawing(request);
     if (chosen.isEmpty())
         return false;
     const QString fileName = WithDrawingExtension(chosen);
@@ -99,7 +99,7 @@ void TFileFlows::Open()
     request.Caption = texts::kOpenDrawingTitle;
     request.Filter = texts::kDrawingFilter;
     request.InitialDir = DrawingsFolder();
-    const QString chosen = Prompts().OpenFile(request);
+    const QString chosen = Prompts().OpenDrawing(request);
     bool loaded = false;
     if (!chosen.isEmpty()) {
         if (IsDrawingFile(chosen)) {

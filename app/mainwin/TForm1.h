@@ -303,6 +303,9 @@ private:
     TForm2* FForm2 = nullptr;
     TForm3* FForm3 = nullptr;
     bool FMacroRunning = false;
+    // The entry of the picture dialog's filter shown first (counted from 1): JPEG until a file is
+    // chosen, then the entry it was chosen under, for the program's life.
+    int FPictureFilter = 5;
 };
 
 } // namespace kdraw

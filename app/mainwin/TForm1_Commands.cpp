@@ -32,20 +32,42 @@ void TForm1::BuildMenus()
     MenuAt(QStringLiteral("ZoomPopup"));
 }
 
-// The menu of a path ("Zmiany/Przesuń obiekt"), made with its parents on first use. "ZoomPopup"
-// is the zoom button's own menu, in no menu bar.
+namespace {
+
+// Where the last caption of a menu path starts: after its last "/" that no backslash escapes, 0
+// when the path is one caption.
+qsizetype LastCaptionStart(const QString& path)
+{
+    for (qsizetype at = path.size() - 1; at >= 0; --at) {
+        if (path[at] == QLatin1Char('/') && (at == 0 || path[at - 1] != QLatin1Char('\\')))
+            return at + 1;
+    }
+    return 0;
+}
+
+// A caption of a menu path, each escaped slash "\/" shown as "/".
+QString MenuCaption(QStringView escaped)
+{
+    return escaped.toString().replace(QLatin1String("\\/"), QLatin1String("/"));
+}
+
+} // namespace
+
+// The menu of a path ("Zmiany/Przesuń obiekt"), made with its parents on first use. A caption
+// holding "/" writes it "\/". "ZoomPopup" is the zoom button's own menu, in no menu bar.
 QMenu* TForm1::MenuAt(const QString& path)
 {
     if (QMenu* menu = FMenus.value(path))
         return menu;
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype start = LastCaptionStart(path);
+    const QString caption = MenuCaption(QStringView(path).mid(start));
     QMenu* menu = nullptr;
     if (path == QLatin1String("ZoomPopup"))
         menu = new QMenu(this);
-    else if (slash < 0)
-        menu = menuBar()->addMenu(path);
+    else if (start == 0)
+        menu = menuBar()->addMenu(caption);
     else
-        menu = MenuAt(path.left(slash))->addMenu(path.mid(slash + 1));
+        menu = MenuAt(path.left(start - 1))->addMenu(caption);
     menu->setObjectName(path);
     FMenus.insert(path, menu);
     return menu;
@@ -95,6 +117,8 @@ void TForm1::BuildActions()
         }
     }
     FExitAction = Action(QStringLiteral("Zakocz1"));
+    // "Pomoc": a separator parts the help pages from the maker's page and the about box.
+    Menu(QStringLiteral("Pomoc"))->insertSeparator(Action(QStringLiteral("StronadomowaOrvelSFT1")));
     Action(QStringLiteral("ToolbarButton973"))->setChecked(true);
     Action(QStringLiteral("ToolbarButton9720"))->setChecked(true);
     Action(QStringLiteral("ToolbarButton9726"))->setChecked(true);
@@ -386,15 +410,21 @@ void TForm1::ZoomCodeClick(int code)
     ShowScale();
 }
 
-// A picture or metafile from a file, at the page centre, selected.
+// A picture or metafile from a file, at the page centre, selected. The dialog shows the filter
+// of the last confirmed choice.
 void TForm1::InsertPictureClick(int)
 {
     Odkliknij();
     kredix::TFileDialogRequest request;
     request.Filter = texts::kPictureFilter;
+    request.FilterIndex = FPictureFilter;
+    int chosenFilter = 0;
+    request.ChosenFilter = &chosenFilter;
     const QString path = Prompts().OpenFile(request);
     if (path.isEmpty())
         return;
+    if (chosenFilter > 0)
+        FPictureFilter = chosenFilter;
     kredix::TDrawingDocument& drawing = FLumera->Document();
     const kredix::TDoublePoint centre{FLumera->WorkWidth() / 2, FLumera->WorkHeight() / 2};
     const QString suffix = QFileInfo(path).suffix().toUpper();

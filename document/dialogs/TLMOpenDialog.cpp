@@ -105,6 +105,16 @@ bool TLMOpenDialog::Execute()
     return true;
 }
 
+QString TLMOpenDialog::ShowFor(const TFileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    if (!request.Caption.isEmpty())
+        FTitle = request.Caption;
+    FFilter = request.Filter;
+    FInitialDir = request.InitialDir;
+    FFileName = request.FileName;
+    return RunModal(mode).value(0);
+}
+
 QStringList TLMOpenDialog::RunModal(QFileDialog::AcceptMode mode)
 {
     setAcceptMode(mode);

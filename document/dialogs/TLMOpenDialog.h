@@ -38,6 +38,10 @@ public:
 
     // True when a file was chosen (then in GetFileName).
     virtual bool Execute();
+    // Shows the dialog now, with the caption (when given), filter, folder and name of the request;
+    // the chosen file, empty when cancelled. The program's prompt service answers its drawing
+    // requests with this.
+    QString ShowFor(const TFileDialogRequest& request, QFileDialog::AcceptMode mode);
 
     // The controls of the preview pane.
     QFrame* PicturePanel() const { return FPicturePanel; }

@@ -5,6 +5,7 @@
 #include "document/print/TPrinterTarget.h"
 #include "platform/canvas/TImageCanvas.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -35,10 +36,10 @@ constexpr QColor kShadowColour{0x80, 0x80, 0x80};
 constexpr QColor kMarginColour{0xC0, 0xC0, 0xC0};
 constexpr int kShadowOffset = 4;
 
-QPushButton* MakeButton(const QString& caption, QRect geometry, QWidget* parent)
+QPushButton* MakeButton(const QString& caption, int width, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
+    button->setFixedSize(width, 25);
     button->setFont(QFont(QStringLiteral("SansSerif")));
     return button;
 }
@@ -54,37 +55,56 @@ TPrinterInfo ReadPrinterInfo(const QPrinter& printer)
     return {printer.printerName(), paper.width(), paper.height(), dpi, dpi, printable.left(), printable.top()};
 }
 
-TfrmPrv::TfrmPrv(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+// The label above, the pane in the middle taking whatever size the window has, the buttons in the
+// bottom row at the right. The paint box always fills the pane.
+TfrmPrv::TfrmPrv(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(texts::kPreviewCaption);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
-    setFixedSize(493, 586);
     prnLabel = new QLabel(this);
-    prnLabel->move(8, 8);
     prnLabel->setFont(QFont(QStringLiteral("SansSerif")));
     ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setGeometry(8, 24, 473, 513);
+    ScrollBox1->setWidgetResizable(true);
     pbox = new TPreviewBox(*this, ScrollBox1);
-    pbox->resize(ScrollBox1->viewport()->size());
     ScrollBox1->setWidget(pbox);
-    Drukuj = MakeButton(texts::kPreviewPrint, QRect(408, 552, 75, 25), this);
-    BitBtn1 = MakeButton(texts::kPreviewClose, QRect(328, 552, 75, 25), this);
-    BitBtn2 = MakeButton(texts::kPreviewSetup, QRect(192, 552, 131, 25), this);
+    Drukuj = MakeButton(texts::kPreviewPrint, 75, this);
+    BitBtn1 = MakeButton(texts::kPreviewClose, 75, this);
+    BitBtn2 = MakeButton(texts::kPreviewSetup, 131, this);
+    LayOut();
     setTabOrder(Drukuj, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmPrv::BitBtn2Click);
     connect(Drukuj, &QPushButton::clicked, this, &TfrmPrv::DrukujClick);
-    FormCreate();
+    resize(493, 586);
 }
 
 TfrmPrv::~TfrmPrv() = default;
 
-void TfrmPrv::FormCreate()
+void TfrmPrv::LayOut()
 {
-    FBitmap = QImage(pbox->size(), QImage::Format_RGB32);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(5);
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(Drukuj);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 10, 9);
+    column->setSpacing(0);
+    column->addWidget(prnLabel);
+    column->addWidget(ScrollBox1, 1);
+    column->addSpacing(15);
+    column->addLayout(buttons);
+}
+
+// The preview bitmap follows the paint box's size.
+void TfrmPrv::FitBitmap()
+{
+    if (FBitmap.size() != pbox->size())
+        FBitmap = QImage(pbox->size(), QImage::Format_RGB32);
 }
 
 void TfrmPrv::ReadPrinterInfo()
@@ -131,8 +151,9 @@ void TfrmPrv::pboxPaint(QPainter& painter)
 {
     DrawPage(painter);
     const TPreviewLayout layout = Layout();
-    if (!FDrawing || layout.Sheet.isEmpty() || FBitmap.isNull())
+    if (!FDrawing || layout.Sheet.isEmpty())
         return;
+    FitBitmap();
     FBitmap.fill(Qt::white);
     {
         TImageCanvas paint(FBitmap);

@@ -1,9 +1,9 @@
 #pragma once
-// TfrmPrv: the print preview form. It shows the printer's sheet scaled into its paint box, with a
-// shadow, the page drawn as it will print (its top-left corner at the printable area's, as
-// printing puts it), clipped to the printable area, and grey lines at the margins. Its buttons
-// open the editor's printer set-up (command 8, then the sheet is read again), close the form, and
-// print (command 6, then close).
+// TfrmPrv: the print preview form. It shows the printer's sheet scaled into its paint box, which
+// fills the form's pane at any size of the form: the sheet with a shadow, the page drawn as it
+// will print (its top-left corner at the printable area's, as printing puts it), clipped to the
+// printable area, and grey lines at the margins. Its buttons open the editor's printer set-up
+// (command 8, then the sheet is read again), close the form, and print (command 6, then close).
 //
 // The form reads the program's printer (DrawingPrinter). It is made for one preview and shows the
 // drawing it was given; the drawing must outlive it. Widgets are Qt children.
@@ -52,13 +52,14 @@ public:
     QPushButton* Drukuj = nullptr;  // "&Drukuj"
 
 private:
-    void FormCreate();
+    void LayOut();
+    void FitBitmap();
     void BitBtn2Click();
     void DrukujClick();
 
     TLMDrawing* FDrawing = nullptr;
     TPrinterInfo FPrinter;
-    QImage FBitmap; // the preview bitmap, the paint box's size
+    QImage FBitmap; // the preview bitmap, made again when the paint box's size changes
 };
 
 // What the preview reads of a printer.

@@ -192,17 +192,15 @@ void TBlockForm::LoadLibrary()
     FBlockList->clear();
     if (FComboBox->currentIndex() >= 0)
         ShowNames(blocklib::ReadLibrary(ChosenLibraryFile()));
-    if (FBlockList->count() > 0) {
+    if (FBlockList->count() > 0)
         FBlockList->setCurrentRow(0);
-        ShowBlockPreview();
-    } else {
-        FBlockBox->update();
-    }
+    ShowBlockPreview();
 }
 
 void TBlockForm::ShowBlockPreview()
 {
     FPreviewFigure.reset();
+    FPreviewIndex = FBlockList->currentRow();
     const QListWidgetItem* item = FBlockList->currentItem();
     if (item) {
         FPreviewFigure = ReadBlockFile(BlockFile(item->text()));
@@ -258,7 +256,6 @@ void TBlockForm::BlockLBoxClick()
     const int index = FBlockList->currentRow();
     if (index == FPreviewIndex)
         return;
-    FPreviewIndex = index;
     ShowBlockPreview();
 }
 

@@ -6,7 +6,8 @@
 // whoever hosts the drawing inserts the block where it is dropped.
 //
 // The form keeps the block folder it was last loaded for, the previewed block (owned) and the
-// list index last previewed by a click. A stay-on-top tool window, not modal.
+// list row it was read for, so that a click on that row reads nothing again. A stay-on-top tool
+// window, not modal.
 
 #include "document/TPaintBoxExt.h"
 #include "model/engine/TLMDrawEngine.h"
@@ -53,7 +54,8 @@ public:
 
     // Lists the chosen library's names, sorted, and previews the first.
     void LoadLibrary();
-    // Reads the selected name's block file and shows it, scaled and centred.
+    // Reads the selected name's block file and shows it, scaled and centred; a load, a removal and
+    // a click all preview through it.
     void ShowBlockPreview();
 
     // Event handlers.

@@ -119,9 +119,22 @@ void TLayerD::BuildGrid()
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FGrid->setItemDelegate(new TLayerCellDelegate(FGrid));
-    FGrid->setColumnWidth(1, kMarkColumnWidth);
-    FGrid->setColumnWidth(2, kMarkColumnWidth);
+    FitColumns();
     connect(FGrid, &QTableWidget::cellClicked, this, [this](int row, int column) { GridSelectCell(column, row); });
+}
+
+// The grid never scrolls sideways: the two mark columns keep their width and the name column
+// takes what the window leaves, so a click on a mark cannot scroll the names out of view.
+void TLayerD::FitColumns()
+{
+    FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* columns = FGrid->horizontalHeader();
+    columns->setMinimumSectionSize(kMarkColumnWidth);
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column : {1, 2}) {
+        columns->setSectionResizeMode(column, QHeaderView::Fixed);
+        columns->resizeSection(column, kMarkColumnWidth);
+    }
 }
 
 void TLayerD::BuildMenu()
@@ -176,12 +189,6 @@ void TLayerD::GridSelectCell(int column, int row)
     static constexpr int kKindOfColumn[] = {kSetActive, kToggleVisible, kToggleGrayed};
     if (column >= 0 && column < 3)
         Send(kKindOfColumn[column], QString(), row);
-}
-
-void TLayerD::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FGrid->setColumnWidth(0, kNameColumnWidth);
 }
 
 void TLayerD::Send(int kind, const QString& text, int index)

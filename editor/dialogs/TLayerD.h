@@ -1,9 +1,10 @@
 #pragma once
 // TLayerD: the form of the layer dialog, "Warstwy": a top bar with the menu button and the
-// active layer's name, and a grid with one row per layer (its name, a mark when it is visible,
-// a mark when it is grayed). The menu button opens the layer commands; choosing a cell sends the
-// command of its column with the row as index. The form only sends commands (OnLayerCommand);
-// its component runs them and fills the grid. A stay-on-top tool window, not modal.
+// active layer's name, and a grid as wide as the window with one row per layer (its name, a mark
+// when it is visible, a mark when it is grayed). The menu button opens the layer commands;
+// choosing a cell sends the command of its column with the row as index. The form only sends
+// commands (OnLayerCommand); its component runs them and fills the grid. A stay-on-top tool
+// window, not modal.
 
 #include <QWidget>
 
@@ -32,7 +33,6 @@ public:
         kToggleGrayed = 8,
         kShowAll = 9,
     };
-    static constexpr int kNameColumnWidth = 185;
     static constexpr int kMarkColumnWidth = 18;
     static constexpr int kRowHeight = 20;
 
@@ -54,12 +54,10 @@ public:
     void DeleteLayer1Click(int tag);
     void GridSelectCell(int column, int row);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BuildTopBar();
     void BuildGrid();
+    void FitColumns();
     void BuildMenu();
     void Send(int kind, const QString& text, int index);
 

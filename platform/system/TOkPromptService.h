@@ -17,6 +17,8 @@ public:
     QString OpenFile(const TFileDialogRequest&) override { return {}; }
     QStringList OpenFiles(const TFileDialogRequest&) override { return {}; }
     QString SaveFile(const TFileDialogRequest&) override { return {}; }
+    QString OpenDrawing(const TFileDialogRequest&) override { return {}; }
+    QString SaveDrawing(const TFileDialogRequest&) override { return {}; }
     bool PrintDialog(QPrinter&) override { return false; }
     bool PrinterSetupDialog(QPrinter&) override { return false; }
 };

@@ -109,6 +109,8 @@ struct TFileDialogRequest {
     QString FileName;
     QString DefaultExt;
     bool OverwritePrompt = false;
+    // The entry of Filter (counted from 1) shown first; 0 or one outside Filter: the first.
+    int FilterIndex = 0;
     // A dialog of the caller's own (the drawing dialogs with their preview) that the running
     // program shows instead of the standard one with these settings; it returns the chosen paths,
     // empty when cancelled. Services that answer from a script never run it.
@@ -141,6 +143,10 @@ public:
     virtual QString OpenFile(const TFileDialogRequest& request) = 0;
     virtual QStringList OpenFiles(const TFileDialogRequest& request) = 0;
     virtual QString SaveFile(const TFileDialogRequest& request) = 0;
+    // The drawing dialogs: open and save dialogs of drawing files that show the preview picture
+    // a drawing file carries. The chosen path, empty when cancelled.
+    virtual QString OpenDrawing(const TFileDialogRequest& request) = 0;
+    virtual QString SaveDrawing(const TFileDialogRequest& request) = 0;
 
     // Print and printer set-up dialogs over the given printer; true when confirmed.
     virtual bool PrintDialog(QPrinter& printer) = 0;

@@ -14,19 +14,23 @@ QString KindName(TPromptKind kind)
     case TPromptKind::pkOpenFile: return QStringLiteral("open/save file dialog");
     case TPromptKind::pkOpenFiles: return QStringLiteral("open files dialog");
     case TPromptKind::pkSaveFile: return QStringLiteral("save file dialog");
+    case TPromptKind::pkOpenDrawing: return QStringLiteral("open drawing dialog");
+    case TPromptKind::pkSaveDrawing: return QStringLiteral("save drawing dialog");
     case TPromptKind::pkPrint: return QStringLiteral("print/printer set-up dialog");
     case TPromptKind::pkPrinterSetup: return QStringLiteral("printer set-up dialog");
     }
     return QString();
 }
 
-// A file answer serves an open or a save dialog; a print answer either print dialog.
+// A file answer serves an open or a save dialog, of files or drawings; a print answer either
+// print dialog.
 bool Serves(TPromptKind answer, TPromptKind request)
 {
     if (answer == request)
         return true;
     if (answer == TPromptKind::pkOpenFile)
-        return request == TPromptKind::pkSaveFile;
+        return request == TPromptKind::pkSaveFile || request == TPromptKind::pkOpenDrawing
+               || request == TPromptKind::pkSaveDrawing;
     if (answer == TPromptKind::pkPrint)
         return request == TPromptKind::pkPrinterSetup;
     return false;
@@ -132,6 +136,7 @@ TPromptRecord TScriptedPromptService::FileRecord(TPromptKind kind, const TFileDi
     r.Kind = kind;
     r.Caption = request.Caption;
     r.Filter = request.Filter;
+    r.FilterIndex = request.FilterIndex;
     r.InitialDir = request.InitialDir;
     r.FileName = request.FileName;
     r.DefaultExt = request.DefaultExt;
@@ -193,6 +198,18 @@ QStringList TScriptedPromptService::OpenFiles(const TFileDialogRequest& request)
 QString TScriptedPromptService::SaveFile(const TFileDialogRequest& request)
 {
     const TAnswer a = Take(FileRecord(TPromptKind::pkSaveFile, request));
+    return ChosenFile(a.Texts, a.Filter, request);
+}
+
+QString TScriptedPromptService::OpenDrawing(const TFileDialogRequest& request)
+{
+    const TAnswer a = Take(FileRecord(TPromptKind::pkOpenDrawing, request));
+    return ChosenFile(a.Texts, a.Filter, request);
+}
+
+QString TScriptedPromptService::SaveDrawing(const TFileDialogRequest& request)
+{
+    const TAnswer a = Take(FileRecord(TPromptKind::pkSaveDrawing, request));
     return ChosenFile(a.Texts, a.Filter, request);
 }
 

@@ -23,6 +23,8 @@ enum class TPromptKind : std::uint8_t {
     pkOpenFile,
     pkOpenFiles,
     pkSaveFile,
+    pkOpenDrawing,
+    pkSaveDrawing,
     pkPrint,
     pkPrinterSetup
 };
@@ -33,8 +35,8 @@ public:
 };
 
 // One request as the code under test made it. Text is the message or the prompt; Filter,
-// InitialDir, FileName and DefaultExt are those of a file dialog; MessageKind and Buttons of a
-// message.
+// FilterIndex, InitialDir, FileName and DefaultExt are those of a file dialog; MessageKind and
+// Buttons of a message.
 struct TPromptRecord {
     TPromptKind Kind = TPromptKind::pkMessage;
     QString Caption;
@@ -42,6 +44,7 @@ struct TPromptRecord {
     TMsgDlgType MessageKind = TMsgDlgType::mtInformation;
     TMsgDlgButtons Buttons;
     QString Filter;
+    int FilterIndex = 0;
     QString InitialDir;
     QString FileName;
     QString DefaultExt;
@@ -55,7 +58,8 @@ public:
     TScriptedPromptService& AnswerInteger(int value);
     TScriptedPromptService& AnswerText(const QString& value);
     TScriptedPromptService& CancelQuery(TPromptKind kind);
-    // Open or save; empty: cancelled. A filter above 0 is the entry reported as chosen.
+    // Open or save, of files or drawings; empty: cancelled. A filter above 0 is the entry reported
+    // as chosen.
     TScriptedPromptService& AnswerFile(const QString& path, int filter = 0);
     TScriptedPromptService& AnswerFiles(const QStringList& paths); // several; empty: cancelled
     TScriptedPromptService& AnswerPrint(bool accepted);            // print or printer set-up
@@ -72,6 +76,8 @@ public:
     QString OpenFile(const TFileDialogRequest& request) override;
     QStringList OpenFiles(const TFileDialogRequest& request) override;
     QString SaveFile(const TFileDialogRequest& request) override;
+    QString OpenDrawing(const TFileDialogRequest& request) override;
+    QString SaveDrawing(const TFileDialogRequest& request) override;
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
 

@@ -75,6 +75,9 @@ void PrepareFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
 {
     dialog.setWindowTitle(FileDialogCaption(request, dialog.acceptMode()));
     dialog.setNameFilters(TQtPromptService::NameFilters(request.Filter));
+    const QString first = TQtPromptService::ChosenNameFilter(request);
+    if (!first.isEmpty())
+        dialog.selectNameFilter(first);
     if (!request.InitialDir.isEmpty())
         dialog.setDirectory(request.InitialDir);
     if (!request.FileName.isEmpty())
@@ -181,6 +184,16 @@ QString TQtPromptService::SaveFile(const TFileDialogRequest& request)
     return QFileInfo(chosen).isDir() ? QString() : chosen;
 }
 
+QString TQtPromptService::OpenDrawing(const TFileDialogRequest& request)
+{
+    return FDrawingDialogs ? FDrawingDialogs->Open(request) : OpenFile(request);
+}
+
+QString TQtPromptService::SaveDrawing(const TFileDialogRequest& request)
+{
+    return FDrawingDialogs ? FDrawingDialogs->Save(request) : SaveFile(request);
+}
+
 bool TQtPromptService::PrintDialog(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, DialogParent());
@@ -191,6 +204,13 @@ bool TQtPromptService::PrinterSetupDialog(QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, DialogParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+QString TQtPromptService::ChosenNameFilter(const TFileDialogRequest& request)
+{
+    if (request.FilterIndex < 1)
+        return QString();
+    return NameFilters(request.Filter).value(request.FilterIndex - 1);
 }
 
 QStringList TQtPromptService::NameFilters(const QString& windowsFilter)

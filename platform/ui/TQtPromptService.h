@@ -1,13 +1,29 @@
 #pragma once
 // The prompt service of the running programs: real modal Qt dialogs with the Polish captions
 // and button labels. Dialogs are parented to the active window, so they stay on top of it.
+//
+// The drawing dialogs belong to a later layer that knows drawing files: the program installs
+// them at start-up through TDrawingDialogs (not owned; they must outlive the service or be
+// removed). Without them the drawing requests get the standard file dialogs.
 
 #include "platform/system/TPromptService.h"
 
 namespace kredix {
 
+// The open and save dialogs of drawing files: the chosen path, empty when cancelled.
+class TDrawingDialogs {
+public:
+    virtual ~TDrawingDialogs() = default;
+    virtual QString Open(const TFileDialogRequest& request) = 0;
+    virtual QString Save(const TFileDialogRequest& request) = 0;
+};
+
 class TQtPromptService : public TPromptService {
 public:
+    // The dialogs that answer the drawing requests; nullptr: the standard file dialogs.
+    void SetDrawingDialogs(TDrawingDialogs* dialogs) { FDrawingDialogs = dialogs; }
+    TDrawingDialogs* DrawingDialogs() const { return FDrawingDialogs; }
+
     TModalResult Message(const TMessageRequest& request) override;
     TQueryAnswer<double> QueryFloat(const QString& caption, const QString& prompt, double initial) override;
     TQueryAnswer<int> QueryInteger(const QString& caption, const QString& prompt, int initial) override;
@@ -15,6 +31,8 @@ public:
     QString OpenFile(const TFileDialogRequest& request) override;
     QStringList OpenFiles(const TFileDialogRequest& request) override;
     QString SaveFile(const TFileDialogRequest& request) override;
+    QString OpenDrawing(const TFileDialogRequest& request) override;
+    QString SaveDrawing(const TFileDialogRequest& request) override;
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
 
@@ -23,6 +41,11 @@ public:
     static QStringList NameFilters(const QString& windowsFilter);
     // "cmf", ".cmf" and "*.cmf" all give "cmf".
     static QString DefaultSuffix(const QString& defaultExt);
+    // The name filter of the request's FilterIndex, or empty when it names no entry.
+    static QString ChosenNameFilter(const TFileDialogRequest& request);
+
+private:
+    TDrawingDialogs* FDrawingDialogs = nullptr;
 };
 
 } // namespace kredix

@@ -206,6 +206,30 @@ TEST_F(GuiExample, TheMacroAndThePluginVerbDraw)
     EXPECT_EQ(E().Figures().size(), 10u);
 }
 
+// The macro ends by showing the drawing again, so its rectangle is on the screen at once: ink
+// on the middle of each of its sides, where there was none before.
+TEST_F(GuiExample, TheMacrosRectangleShowsAtOnce)
+{
+    const auto inkAt = [this](TDoublePoint p) {
+        double x = p.X;
+        double y = p.Y;
+        E().WorldToScreen(x, y);
+        const QImage shown = E().Surface()->grab().toImage();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(shown.pixel(RoundHalfEven(x) + dx, RoundHalfEven(y) + dy)) < 100)
+                    return true;
+        return false;
+    };
+    const TDoublePoint sides[] = {{60, 40}, {80, 20}, {100, 40}, {80, 60}};
+    for (const TDoublePoint side : sides)
+        ASSERT_FALSE(inkAt(side));
+    ClickButton(QStringLiteral("kwadrat.cmf"));
+    ASSERT_EQ(E().Figures().size(), 1u);
+    for (const TDoublePoint side : sides)
+        EXPECT_TRUE(inkAt(side)) << side.X << ", " << side.Y;
+}
+
 // A button added to a bar and the line tool chosen, then saved by the custom command: the file
 // holds the definition, and loading it (by the other custom command, once its click is over)
 // gives the same bars and menu, with no bar left behind, and commands that still work.

@@ -71,17 +71,17 @@ int TextY(int buttonHeight)
 
 QSize CommandMenuItemSize(int captionWidth)
 {
-    return {captionWidth + 18, 24};
+    return {kCommandMenuTextX + captionWidth + kMenuTextRightSpace, 24};
 }
 
 QSize ColorMenuItemSize(int captionWidth)
 {
-    return {captionWidth + 40, 22};
+    return {kColorMenuTextX + captionWidth + kMenuTextRightSpace, 22};
 }
 
-QSize OptionsMenuItemSize(int captionWidth, int firstPictureWidth)
+QSize OptionsMenuItemSize(int captionWidth, int widestPictureWidth)
 {
-    return {captionWidth + firstPictureWidth + 5, 22};
+    return {widestPictureWidth + kOptionsMenuTextGap + captionWidth + kMenuTextRightSpace, 22};
 }
 
 QSize OptionsEntrySize(QSize firstPicture, bool showText, int textWidth)

@@ -48,11 +48,18 @@ constexpr int kMenuBarTextX = 4;
 // A caption's top: 4 on buttons taller than 21 pixels, else 2.
 int TextY(int buttonHeight);
 
-// Menu items: a command item is its caption + 18 wide and 24 high; a colour item caption + 40
-// and 22; an options item caption + first picture width + 5 and 22.
+// Menu items: a command item shows its caption at kCommandMenuTextX (after its glyph), a colour
+// item at kColorMenuTextX (after its glyph and swatch), an options item kOptionsMenuTextGap after
+// the picture it shows. Each is as wide as its caption's end plus kMenuTextRightSpace, so that
+// the whole caption shows; a command item is 24 high, the others 22.
+constexpr int kCommandMenuTextX = 24;
+constexpr int kColorMenuTextX = 38;
+constexpr int kOptionsMenuTextGap = 7;
+constexpr int kMenuTextRightSpace = 8;
 QSize CommandMenuItemSize(int captionWidth);
 QSize ColorMenuItemSize(int captionWidth);
-QSize OptionsMenuItemSize(int captionWidth, int firstPictureWidth);
+// widestPictureWidth: the widest of the pictures the item may show.
+QSize OptionsMenuItemSize(int captionWidth, int widestPictureWidth);
 // An entry of an options list: the first picture's width (+ text + 8 when texts are shown) and
 // its height + 12; 4 x 22 when the list has no first picture.
 QSize OptionsEntrySize(QSize firstPicture, bool showText, int textWidth);

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <qdrawutil.h>
 
+#include <algorithm>
+
 namespace kredix {
 
 namespace {
@@ -63,7 +65,7 @@ void TCommandmenuItem::DrawItem(QPainter& painter, const QRect& rect, bool selec
     }
     if (!FGlyph.isNull())
         DrawGlyph(painter, FGlyph, rect.left() + 3, isEnabled(), rect.top() + 4);
-    DrawCaption(painter, rect.left() + 24, rect.top() + 4);
+    DrawCaption(painter, rect.left() + kCommandMenuTextX, rect.top() + 4);
 }
 
 TColorMnItem::TColorMnItem(const QString& caption, const QImage& glyph, QObject* owner)
@@ -82,9 +84,10 @@ void TColorMnItem::SetOnSelectColor(std::function<void(TColor)> handler)
     FGrid->SetOnSelectColor([handler = std::move(handler)](QAction*, TColor color) { handler(color); });
 }
 
-QSize TColorMnItem::MeasureItem(const QFontMetrics& metrics) const
+// The caption is measured in the font it is drawn in.
+QSize TColorMnItem::MeasureItem(const QFontMetrics&) const
 {
-    return ColorMenuItemSize(metrics.horizontalAdvance(text()));
+    return ColorMenuItemSize(CaptionWidth(text()));
 }
 
 void TColorMnItem::DrawItem(QPainter& painter, const QRect& rect, bool selected, const QPalette& palette) const
@@ -107,7 +110,7 @@ void TColorMnItem::DrawItem(QPainter& painter, const QRect& rect, bool selected,
     }
     painter.setFont(CommandControlFont());
     painter.setPen(isEnabled() ? Qt::black : kDisabledText);
-    painter.drawText(rect.left() + 38, rect.top() + 3 + painter.fontMetrics().ascent(), text());
+    painter.drawText(rect.left() + kColorMenuTextX, rect.top() + 3 + painter.fontMetrics().ascent(), text());
 }
 
 TOptionsMenuItem::TOptionsMenuItem(const QString& caption, const QImage& glyph, const std::vector<QImage>& pictures,
@@ -126,8 +129,10 @@ TOptionsMenuItem::~TOptionsMenuItem()
 
 QSize TOptionsMenuItem::MeasureItem(const QFontMetrics& metrics) const
 {
-    const int firstWidth = FPictures.empty() ? 0 : FPictures.front().width();
-    return OptionsMenuItemSize(metrics.horizontalAdvance(text()), firstWidth);
+    int widest = 0;
+    for (const QImage& picture : FPictures)
+        widest = std::max(widest, picture.width());
+    return OptionsMenuItemSize(metrics.horizontalAdvance(text()), widest);
 }
 
 void TOptionsMenuItem::DrawItem(QPainter& painter, const QRect& rect, bool selected, const QPalette& palette) const
@@ -140,7 +145,8 @@ void TOptionsMenuItem::DrawItem(QPainter& painter, const QRect& rect, bool selec
         pictureWidth = FPictures[std::size_t(index)].width();
     }
     painter.setPen(Qt::black);
-    painter.drawText(rect.left() + pictureWidth + 7, rect.top() + 3 + painter.fontMetrics().ascent(), text());
+    painter.drawText(rect.left() + pictureWidth + kOptionsMenuTextGap, rect.top() + 3 + painter.fontMetrics().ascent(),
+                     text());
 }
 
 } // namespace kredix

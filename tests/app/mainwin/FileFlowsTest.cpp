@@ -199,6 +199,21 @@ TEST_F(FileFlowsTest, OpenSavesFirstThenLoadsUnmodifiedAndListsTheFile)
     EXPECT_EQ(FPrompts.Requests()[1].Caption, texts::kOpenDrawingTitle);
 }
 
+// The name to save under and the drawing to open are asked in the drawing dialogs, which show
+// the preview of a drawing file.
+TEST_F(FileFlowsTest, OpenAsksInTheDrawingDialogs)
+{
+    FPrompts.AnswerMessage(TModalResult::mrYes).AnswerFile(FFolder.filePath("nowy")).AnswerFile(FDrawing);
+    FFlows.Open();
+    EXPECT_EQ(FHost.FSaved, QStringList{FFolder.filePath("nowy.lmd")});
+    EXPECT_EQ(FHost.FLoaded, QStringList{FDrawing});
+    ASSERT_EQ(FPrompts.Requests().size(), 3u);
+    EXPECT_EQ(FPrompts.Requests()[1].Kind, TPromptKind::pkSaveDrawing);
+    EXPECT_EQ(FPrompts.Requests()[1].Caption, texts::kSaveDrawingTitle);
+    EXPECT_EQ(FPrompts.Requests()[2].Kind, TPromptKind::pkOpenDrawing);
+    EXPECT_EQ(FPrompts.Requests()[2].Caption, texts::kOpenDrawingTitle);
+}
+
 TEST_F(FileFlowsTest, OpenOfANonDrawingChangesNothing)
 {
     FHost.FModified = false;

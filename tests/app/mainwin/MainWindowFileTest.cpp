@@ -321,6 +321,29 @@ TEST_F(MainWindowExtrasTest, PictureLandsSelectedAtThePageCentre)
     EXPECT_EQ(FPrompts.Requests()[0].Filter.count(QLatin1Char('|')), 33) << "seventeen filters";
 }
 
+// The picture dialog shows JPEG first; afterwards the filter under which the last picture was
+// chosen, for the program's life. A cancelled dialog changes nothing.
+TEST_F(MainWindowExtrasTest, PictureDialogShowsJpegFirstThenTheLastConfirmedFilter)
+{
+    TMainWindowFixture f;
+    f.Window->FormActivate();
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString path = f.Folder.filePath("tekstury/obraz.png");
+    ASSERT_TRUE(image.save(path));
+    const QStringList entries = texts::kPictureFilter.split(QLatin1Char('|'));
+    FPrompts.AnswerFile(QString()).AnswerFile(path, 9).AnswerFile(QString(), 3).AnswerFile(path).AnswerFile(QString());
+    for (int i = 0; i < 5; ++i)
+        f.Window->Action("Obrazek1")->trigger();
+    std::vector<int> shown;
+    for (const kredix::TPromptRecord& request : FPrompts.Requests())
+        shown.push_back(request.FilterIndex);
+    EXPECT_EQ(shown, (std::vector<int>{5, 5, 9, 9, 9}));
+    EXPECT_TRUE(entries[2 * 5 - 2].startsWith(QStringLiteral("JPEG"))) << "entry 5 is JPEG";
+    EXPECT_TRUE(entries[2 * 9 - 2].startsWith(QStringLiteral("Portable Network"))) << "entry 9 is PNG";
+    EXPECT_EQ(f.Canvas->Figures().size(), 2u);
+}
+
 } // namespace
 } // namespace kdraw
 

@@ -245,10 +245,73 @@ TEST_F(MainWindowTest, EveryToolRowSetsItsToolAndMarksTheDrawing)
         EXPECT_TRUE(f.Canvas->Modified()) << row.Name;
         EXPECT_TRUE(f.Window->Action(row.Name)->isChecked()) << row.Name;
     }
-    f.Window->Action("Poziome1")->trigger();
-    EXPECT_EQ(f.Canvas->ToolName(), "TVdimLine") << "the menu item \"Poziome\" selects the vertical dimension";
     f.Window->Action("Selektor1")->trigger();
     EXPECT_EQ(f.Canvas->ToolKind(), kredix::TToolKind::tkSelect);
+}
+
+// The dimension items named horizontal and vertical, and the toolbar buttons whose hints say so,
+// choose the dimension they name.
+TEST_F(MainWindowTest, DimensionItemsAndButtonsChooseTheDimensionTheyName)
+{
+    TMainWindowFixture f;
+    struct TRow {
+        const char* Caption;
+        const char* Hint;
+        const char* Tool;
+    };
+    for (const TRow row :
+         {TRow{"Poziome", "Wymiarowanie poziome", "THdimLine"}, TRow{"Pionowe", "Wymiarowanie pionowe", "TVdimLine"}}) {
+        int found = 0;
+        for (QAction* item : f.Window->Menu("Narzędzia/Wymiarowanie")->actions()) {
+            if (item->text() != QString::fromUtf8(row.Caption))
+                continue;
+            f.Window->Action("Selektor1")->trigger();
+            item->trigger();
+            EXPECT_EQ(f.Canvas->ToolName(), row.Tool) << "menu item " << row.Caption;
+            ++found;
+        }
+        for (QToolButton* button : f.Window->Toolbar("Toolbar972")->findChildren<QToolButton*>()) {
+            if (!button->defaultAction() || button->defaultAction()->toolTip() != QString::fromUtf8(row.Hint))
+                continue;
+            f.Window->Action("Selektor1")->trigger();
+            button->click();
+            EXPECT_EQ(f.Canvas->ToolName(), row.Tool) << "button " << row.Hint;
+            ++found;
+        }
+        EXPECT_EQ(found, 2) << "one menu item and one button for " << row.Caption;
+    }
+}
+
+// A caption may hold "/": the conversion options are one submenu of "Zmiany", split nowhere.
+TEST_F(MainWindowTest, ACaptionWithASlashIsOneMenu)
+{
+    TMainWindowFixture f;
+    QMenu* options = nullptr;
+    for (QAction* item : f.Window->Menu("Zmiany")->actions()) {
+        if (item->text() == QStringLiteral("Opcje konwersji PLT/ESSI"))
+            options = item->menu();
+    }
+    ASSERT_NE(options, nullptr);
+    int rows = 0;
+    for (const TCommandBinding& row : CommandTable()) {
+        if (row.Menu && QString::fromUtf8(row.Menu) == QStringLiteral("Zmiany/Opcje konwersji PLT\\/ESSI")) {
+            EXPECT_TRUE(options->actions().contains(f.Window->Action(row.Name))) << row.Name;
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+    for (const QMenu* menu : f.Window->findChildren<QMenu*>())
+        EXPECT_NE(menu->title(), QStringLiteral("ESSI"));
+}
+
+TEST_F(MainWindowTest, ASeparatorFollowsTheThreeHelpPages)
+{
+    TMainWindowFixture f;
+    QStringList shown;
+    for (const QAction* item : f.Window->Menu("Pomoc")->actions())
+        shown << (item->isSeparator() ? QStringLiteral("|") : item->objectName());
+    EXPECT_EQ(shown, (QStringList{"Opisprogramu1", "Uyciejzykaskryptowego1", "KonwerterFrezik1", "|",
+                                  "StronadomowaOrvelSFT1", "Oprogramie1"}));
 }
 
 TEST_F(MainWindowTest, ShortcutCtrlF7ChoosesTheRectangle)

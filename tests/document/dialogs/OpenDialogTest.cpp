@@ -4,6 +4,7 @@
 // drawing.
 
 #include "document/dialogs/DialogTexts.h"
+#include "document/dialogs/TDrawingFileDialogs.h"
 #include "document/dialogs/TLMOpenDialog.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "model/records/ReadDrawingPreview.h"
@@ -11,6 +12,7 @@
 #include "platform/system/TScriptedPromptService.h"
 #include "platform/ui/TQtPromptService.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -181,6 +183,62 @@ TEST(DrawingDialogPaneTest, TheRunningProgramsServiceShowsTheDialogWithOrWithout
         EXPECT_EQ(paneShown, !oldStyle);
         EXPECT_EQ(dialog.windowTitle(), texts::kOpenDrawingTitle);
     }
+}
+
+// The program's drawing dialogs answer the prompt service's drawing requests: the open and the
+// save dialog with the preview pane, showing the request's caption and folder and giving the
+// chosen file; the pane stays as the user left it for the next request.
+TEST(DrawingDialogPaneTest, TheProgramsDrawingDialogsAnswerTheDrawingRequests)
+{
+    QTemporaryDir dir;
+    const QString drawing = dir.filePath(QStringLiteral("dom.lmd"));
+    Write(drawing, DrawingFile("Preview", QByteArray()));
+    TDrawingFileDialogs dialogs;
+    TQtPromptService service;
+    service.SetDrawingDialogs(&dialogs);
+    TFileDialogRequest request;
+    request.Caption = QStringLiteral("Otwórz rysunek");
+    request.Filter = QStringLiteral("Rysunki Kredix|*.lmd");
+    request.InitialDir = dir.path();
+    struct TShown {
+        QString Title;
+        QString Folder;
+        bool Pane = false;
+        QFileDialog::AcceptMode Mode = QFileDialog::AcceptOpen;
+    } shown;
+    const auto choose = [&](const QString& file) {
+        QTimer::singleShot(0, [&, file] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<TLMOpenDialog*>(modal);
+            if (!dialog) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            shown = {dialog->windowTitle(), dialog->directory().path(), dialog->PicturePanel()->isVisible(),
+                     dialog->acceptMode()};
+            dialog->PreviewButton()->setChecked(true);
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    choose(drawing);
+    EXPECT_EQ(service.OpenDrawing(request), drawing);
+    EXPECT_EQ(shown.Title, request.Caption);
+    EXPECT_EQ(QDir(shown.Folder), QDir(dir.path()));
+    EXPECT_TRUE(shown.Pane);
+    EXPECT_EQ(shown.Mode, QFileDialog::AcceptOpen);
+    ASSERT_NE(dialogs.OpenDialog(), nullptr);
+    EXPECT_TRUE(dialogs.OpenDialog()->PreviewButton()->isChecked()) << "the same dialog keeps its pane";
+
+    request.Caption = QStringLiteral("Zapisz rysunek Kredix");
+    const QString other = dir.filePath(QStringLiteral("nowy.lmd"));
+    choose(other);
+    EXPECT_EQ(service.SaveDrawing(request), other);
+    EXPECT_EQ(shown.Title, request.Caption);
+    EXPECT_TRUE(shown.Pane);
+    EXPECT_EQ(shown.Mode, QFileDialog::AcceptSave);
+    EXPECT_NE(dialogs.SaveDialog(), nullptr);
 }
 
 } // namespace

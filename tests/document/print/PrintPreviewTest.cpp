@@ -9,12 +9,16 @@
 #include "document/print/TPrinterTarget.h"
 #include "document/print/TfrmPrv.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace kredix {
 namespace {
@@ -66,6 +70,7 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(FDir.filePath(QStringLiteral("preview.pdf")));
         printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
         FDrawing.SetVerticalZero(TVertZero::vzTop);
         FDrawing.SetWorkWidth(210);
@@ -84,6 +89,8 @@ protected:
 
 TEST_F(PreviewForm, ShowsThePageOnTheSheetWithShadowAndMargins)
 {
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
     EXPECT_EQ(FForm.windowTitle(), texts::kPreviewCaption);
     EXPECT_EQ(FForm.size(), QSize(493, 586));
     EXPECT_TRUE(FForm.prnLabel->text().startsWith(texts::kPreviewPrinter));
@@ -100,6 +107,53 @@ TEST_F(PreviewForm, ShowsThePageOnTheSheetWithShadowAndMargins)
     EXPECT_EQ(shown.pixel(inBox), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(sheet.left() + 3 + int(20 * mm), sheet.top() + 3 + int(20 * mm)), qRgb(255, 255, 255));
     EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+}
+
+// The bounds of the black pixels: the sheet's black border with the page drawn inside it.
+QRect BlackBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// As the user sees it: at the form's own size and at others, on A4 without margins (no printer,
+// the PDF output) and on a landscape A3 with margins, the drawn sheet fills the pane but for
+// the few pixels the layout keeps free, centred with its shadow inside the pane.
+TEST_F(PreviewForm, TheSheetFillsThePaneAtEveryWindowSize)
+{
+    QPrinter& printer = DrawingPrinter();
+    FForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FForm));
+    for (bool a3 : {false, true}) {
+        if (a3) {
+            printer.setPageSize(QPageSize(QPageSize::A3));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+        }
+        FForm.ReadPrinterInfo();
+        for (const QSize size : {QSize(493, 586), QSize(900, 500), QSize(420, 900), QSize(1200, 1000)}) {
+            FForm.resize(size);
+            QApplication::processEvents();
+            QWidget* pane = FForm.ScrollBox1->viewport();
+            const QImage shown = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect sheet = BlackBounds(shown);
+            const std::string where =
+                (a3 ? "A3 at " : "A4 at ") + std::to_string(size.width()) + "x" + std::to_string(size.height());
+            ASSERT_FALSE(sheet.isEmpty()) << where;
+            EXPECT_GE(pane->width(), 300) << where;
+            const int spareX = pane->width() - sheet.width();
+            const int spareY = pane->height() - sheet.height();
+            EXPECT_LE(std::min(spareX, spareY), 11) << where << ": the sheet does not fill the pane";
+            EXPECT_GE(std::min(spareX, spareY), 8) << where;
+            EXPECT_NEAR(sheet.left(), spareX / 2, 1) << where << ": the sheet is centred";
+            EXPECT_NEAR(sheet.top(), spareY / 2, 1) << where;
+            EXPECT_EQ(shown.pixel(sheet.right() + 3, sheet.bottom() + 3), qRgb(0x80, 0x80, 0x80)) << where;
+        }
+    }
 }
 
 TEST_F(PreviewForm, ButtonsGiveTheEditorsSetupAndPrintCommands)

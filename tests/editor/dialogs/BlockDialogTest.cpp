@@ -227,6 +227,56 @@ TEST_F(BlockDialog, PreviewIsScaledToFitAndCentred)
     EXPECT_EQ(Form().PreviewFigure(), shown);
 }
 
+// A click on a name previews that block, also after another library was loaded or a block was
+// removed from the list.
+TEST_F(BlockDialog, AClickPreviewsTheClickedBlockAfterALoadOrARemoval)
+{
+    // Wide blocks show 105 pixels wide, tall ones 25.
+    const auto wide = [this](const QString& name) { WriteBlock(Folder + name + ".lmb", {0, 0}, {210, 50}); };
+    const auto tall = [this](const QString& name) { WriteBlock(Folder + name + ".lmb", {0, 0}, {50, 210}); };
+    wide("a");
+    tall("b");
+    wide("c");
+    tall("d");
+    wide("e");
+    WriteAll(Folder + QStringLiteral("jeden.lml"), "a\r\nb\r\nc\r\n");
+    WriteAll(Folder + QStringLiteral("dwa.lml"), "e\r\nd\r\n");
+    WriteAll(Folder + QStringLiteral("pusta.lml"), "");
+    Editor.ShowBlockDialog();
+    QListWidget* list = Form().BlockLBox();
+    const auto click = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    };
+    const auto shownWidth = [&] {
+        const TFigure* figure = Form().PreviewFigure();
+        return figure ? figure->GetBoundsRect().Right - figure->GetBoundsRect().Left : -1.0;
+    };
+    SelectLibrary(QStringLiteral("jeden"));
+    click(1);
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "b.lmb");
+
+    SelectLibrary(QStringLiteral("dwa"));
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "d.lmb") << "the first name, d, is previewed";
+    click(1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("e"));
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "e.lmb");
+    EXPECT_DOUBLE_EQ(shownWidth(), 105.0);
+
+    SelectLibrary(QStringLiteral("jeden"));
+    click(1);
+    Form().RemoveFromLibrary1Click();
+    EXPECT_EQ(Names(), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "a.lmb");
+    click(1);
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "c.lmb");
+    EXPECT_DOUBLE_EQ(shownWidth(), 105.0);
+    click(0);
+    EXPECT_EQ(Form().BlockBox()->toolTip(), Folder + "a.lmb");
+
+    SelectLibrary(QStringLiteral("pusta"));
+    EXPECT_EQ(Form().PreviewFigure(), nullptr) << "an empty library previews nothing";
+}
+
 TEST_F(BlockDialog, FilesThatAreNoBlocksShowNoPreview)
 {
     WriteAll(Folder + QStringLiteral("lib.lml"), "brak\r\nobcy\r\nucięty\r\n");

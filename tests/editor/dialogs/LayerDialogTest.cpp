@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -113,6 +114,35 @@ TEST_F(LayerDialog, CellsChooseTheActiveLayerAndSwitchVisibilityAndGraying)
         Dialog().LayerCommand(kind, QString(), 7);
     EXPECT_EQ(Doc().ActiveLayer(), 2);
     EXPECT_EQ(Rows().size(), 3);
+}
+
+// At its own width and wider, with a few layers and with more than fit (a vertical scroll bar),
+// the grid fits the window: no sideways scrolling, and a click on a mark leaves the names in view.
+TEST_F(LayerDialog, TheGridFitsTheWindowAndAClickOnAMarkKeepsTheNamesInView)
+{
+    QTableWidget* grid = Form().Grid();
+    const int ownWidth = Form().width();
+    for (int layers : {1, 30}) {
+        while (Doc().GetLayerCount() < layers)
+            Doc().NewLayer(QStringLiteral("Warstwa o dość długiej nazwie %1").arg(Doc().GetLayerCount()));
+        Dialog().RefreshGrid();
+        for (int width : {ownWidth, ownWidth + 150}) {
+            Form().resize(width, Form().height());
+            QApplication::processEvents();
+            const QString where = QStringLiteral("%1 layers, width %2").arg(layers).arg(width);
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+            EXPECT_LE(grid->columnViewportPosition(2) + grid->columnWidth(2), grid->viewport()->width())
+                << qPrintable(where);
+            EXPECT_EQ(grid->columnWidth(1), TLayerD::kMarkColumnWidth) << qPrintable(where);
+            EXPECT_GE(grid->columnWidth(0), width / 2) << qPrintable(where);
+            ClickCell(layers - 1, 2);
+            ClickCell(layers - 1, 1);
+            ClickCell(layers - 1, 1);
+            EXPECT_EQ(grid->horizontalScrollBar()->value(), 0) << qPrintable(where);
+            EXPECT_EQ(grid->columnViewportPosition(0), 0) << qPrintable(where);
+        }
+    }
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible()) << "thirty layers need the vertical scroll bar";
 }
 
 TEST_F(LayerDialog, GrayHideShowAndMergeInactiveLayers)

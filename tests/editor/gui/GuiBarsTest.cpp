@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 namespace kredix::test {
@@ -276,13 +277,66 @@ TEST(CommandMenuItems, MeasureAsTheirClassSays)
     menu.addAction(plain);
     menu.addAction(color);
     menu.addAction(options);
-    EXPECT_EQ(plain->MeasureItem(metrics), QSize(metrics.horizontalAdvance(QStringLiteral("Otwórz")) + 18, 24));
-    EXPECT_EQ(color->MeasureItem(metrics), QSize(metrics.horizontalAdvance(QStringLiteral("Kolor")) + 40, 22));
-    EXPECT_EQ(options->MeasureItem(metrics), QSize(metrics.horizontalAdvance(QStringLiteral("Styl")) + 30 + 5, 22));
+    EXPECT_EQ(plain->MeasureItem(metrics).height(), 24);
+    EXPECT_EQ(color->MeasureItem(metrics).height(), 22);
+    EXPECT_EQ(options->MeasureItem(metrics).height(), 22);
     menu.adjustSize();
     EXPECT_EQ(menu.actionGeometry(plain).height(), 24) << "the style measures the menu's items";
     EXPECT_EQ(menu.actionGeometry(color).height(), 22);
     EXPECT_FALSE(menu.grab().isNull());
+}
+
+// The rightmost column of the image holding a dark pixel, -1 when none does.
+int RightmostInk(const QImage& image)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+// Each item alone in a menu, drawn by the menu's style with room to spare: its caption ends inside
+// the width the menu gives the item (an options item showing its widest picture, not its first).
+TEST(CommandMenuItems, EachCaptionFitsItsItem)
+{
+    const std::vector<QImage> pictures{Glyph(20, 16), Glyph(40, 16)};
+    const QStringList texts{QStringLiteral("a"), QStringLiteral("b")};
+    for (const char* text : {"Zaznacz wszystko", "Wczytaj układ", "W"}) {
+        const QString caption = QString::fromUtf8(text);
+        for (int kind = 0; kind < 3; ++kind) {
+            QMenu menu;
+            UseCommandMenuStyle(&menu);
+            TCommandmenuItem* item = nullptr;
+            if (kind == 0) {
+                item = new TCommandmenuItem(caption, Glyph(), &menu);
+            } else if (kind == 1) {
+                item = new TColorMnItem(caption, Glyph(), &menu);
+            } else {
+                auto* options = new TOptionsMenuItem(caption, QImage(), pictures, texts, false, &menu);
+                options->SetItemIndex(1);
+                item = options;
+            }
+            menu.addAction(item);
+            menu.adjustSize();
+            const QRect given = menu.actionGeometry(item);
+            QImage drawn(given.width() + 200, given.height(), QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            QStyleOptionMenuItem option;
+            option.initFrom(&menu);
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            option.text = item->text();
+            option.icon = item->icon();
+            option.rect = drawn.rect();
+            {
+                QPainter painter(&drawn);
+                menu.style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
+            }
+            const int ink = RightmostInk(drawn);
+            EXPECT_GT(ink, 0) << text << " kind " << kind;
+            EXPECT_LT(ink, given.width() - 2) << text << " kind " << kind << ": the caption is clipped";
+        }
+    }
 }
 
 TEST_F(GuiEditors, TopLevelMenuEntriesOnlyOpenTheirSubmenus)

@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using namespace kredix;
 
 TEST(ScriptedPrompts, AnswersInOrderAndRecordsEveryRequest)
@@ -68,6 +71,24 @@ TEST(ScriptedPrompts, ChosenFilterIsReportedWithTheFile)
     EXPECT_EQ(chosen, 3);
     EXPECT_EQ(prompts.OpenFile(request), QStringLiteral("/tmp/b"));
     EXPECT_EQ(chosen, 3);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// The drawing dialogs are recorded as such and answered by file answers; every file request
+// records the filter entry it shows first.
+TEST(ScriptedPrompts, DrawingDialogsAreRecordedAsTheirOwnKind)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerFile(QStringLiteral("/r/a.lmd")).AnswerFile(QString()).AnswerFile(QStringLiteral("/r/c.jpg"));
+    TFileDialogRequest request;
+    EXPECT_EQ(prompts.OpenDrawing(request), QStringLiteral("/r/a.lmd"));
+    EXPECT_TRUE(prompts.SaveDrawing(request).isEmpty());
+    request.FilterIndex = 5;
+    EXPECT_EQ(prompts.OpenFile(request), QStringLiteral("/r/c.jpg"));
+    ASSERT_EQ(prompts.Requests().size(), 3u);
+    EXPECT_EQ(prompts.Requests()[0].Kind, TPromptKind::pkOpenDrawing);
+    EXPECT_EQ(prompts.Requests()[1].Kind, TPromptKind::pkSaveDrawing);
+    EXPECT_EQ(prompts.Requests()[2].FilterIndex, 5);
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
@@ -195,6 +216,77 @@ TEST(QtPrompts, FileDialogReportsTheChosenFilter)
     });
     EXPECT_EQ(service.SaveFile(request), file);
     EXPECT_EQ(chosen, 2);
+}
+
+// The dialog shows the entry the request names first; none named, or one outside the filter, the
+// first entry.
+TEST(QtPrompts, FileDialogShowsTheFilterTheRequestNames)
+{
+    TQtPromptService service;
+    QTemporaryDir dir;
+    const QString filter = QStringLiteral("Pliki A (*.a)|*.a|Pliki B (*.b)|*.b|Pliki C (*.c)|*.c");
+    const QStringList names = TQtPromptService::NameFilters(filter);
+    for (const auto& [index, shown] : {std::pair{2, 1}, std::pair{3, 2}, std::pair{0, 0}, std::pair{4, 0},
+                                       std::pair{-1, 0}, std::pair{std::numeric_limits<int>::min(), 0}}) {
+        TFileDialogRequest request;
+        request.Filter = filter;
+        request.FilterIndex = index;
+        request.InitialDir = dir.path();
+        QString selected;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                selected = dialog->selectedNameFilter();
+                dialog->reject();
+            }
+        });
+        EXPECT_TRUE(service.OpenFile(request).isEmpty());
+        EXPECT_EQ(selected, names[shown]) << "entry " << index;
+    }
+}
+
+// The drawing requests go to the drawing dialogs the program installed; without them, to the
+// standard file dialogs.
+TEST(QtPrompts, DrawingRequestsGoToTheInstalledDrawingDialogs)
+{
+    struct TFakeDrawingDialogs : TDrawingDialogs {
+        QString Open(const TFileDialogRequest& request) override
+        {
+            Asked << QStringLiteral("open ") + request.Caption;
+            return QStringLiteral("/r/a.lmd");
+        }
+        QString Save(const TFileDialogRequest& request) override
+        {
+            Asked << QStringLiteral("save ") + request.Caption;
+            return QStringLiteral("/r/b.lmd");
+        }
+        QStringList Asked;
+    } drawingDialogs;
+    TQtPromptService service;
+    TFileDialogRequest request;
+    request.Caption = QStringLiteral("Rysunek");
+    QStringList standard;
+    const auto closeStandard = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                standard << dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+    };
+    closeStandard();
+    EXPECT_TRUE(service.OpenDrawing(request).isEmpty());
+    closeStandard();
+    EXPECT_TRUE(service.SaveDrawing(request).isEmpty());
+    EXPECT_EQ(standard, (QStringList{QStringLiteral("Rysunek"), QStringLiteral("Rysunek")}));
+
+    service.SetDrawingDialogs(&drawingDialogs);
+    closeStandard();
+    EXPECT_EQ(service.OpenDrawing(request), QStringLiteral("/r/a.lmd"));
+    closeStandard();
+    EXPECT_EQ(service.SaveDrawing(request), QStringLiteral("/r/b.lmd"));
+    EXPECT_EQ(drawingDialogs.Asked, (QStringList{QStringLiteral("open Rysunek"), QStringLiteral("save Rysunek")}));
+    QApplication::processEvents();
+    EXPECT_EQ(standard.size(), 2) << "no standard dialog for the drawing requests";
 }
 
 // A file dialog asked for without a caption shows the standard Polish one, not an empty title.
