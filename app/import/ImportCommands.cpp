@@ -8,9 +8,9 @@
 #include "app/import/TProgressForm.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "model/services/InputQuery.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -72,14 +72,10 @@ TImportKind ImportKindOf(const QString& fileName)
 
 QByteArray ReadImportFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EImportError(texts::kCannotRead.arg(fileName, file.errorString()));
-    if (file.size() > kMaxImportFileSize)
-        throw EImportError(texts::kFileTooLarge.arg(fileName));
-    QByteArray bytes = file.read(kMaxImportFileSize + 1);
-    if (bytes.size() > kMaxImportFileSize)
-        throw EImportError(texts::kFileTooLarge.arg(fileName));
+    QByteArray bytes;
+    QString reason;
+    if (!kredix::ReadFileSafely(fileName, bytes, &reason, kMaxImportFileSize))
+        throw EImportError(kredix::CannotReadFileMessage(fileName, reason));
     return bytes;
 }
 

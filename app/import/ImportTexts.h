@@ -32,7 +32,5 @@ inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zak
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
 inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");
-inline const QString kCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
-inline const QString kFileTooLarge = QStringLiteral("Plik %1 jest za duży do wczytania.");
 
 } // namespace kdraw::texts

@@ -7,6 +7,7 @@
 #include "document/import/TImportGuards.h"
 #include "model/figures/basic/TPolyline.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 
 #include <cmath>
@@ -232,7 +233,13 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
 
 void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints)
 {
-    ImportDXFData(drawing, DXF_Reader::ReadBytes(fileName), separateLayers, importPoints);
+    QByteArray bytes;
+    QString reason;
+    if (!ReadFileSafely(fileName, bytes, &reason)) {
+        Prompts().ShowError(CannotReadFileMessage(fileName, reason));
+        return;
+    }
+    ImportDXFData(drawing, std::move(bytes), separateLayers, importPoints);
 }
 
 } // namespace kredix

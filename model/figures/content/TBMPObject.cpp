@@ -18,8 +18,10 @@
 #include "model/records/TRecordWriter.h"
 #include "platform/canvas/DibImage.h"
 #include "platform/canvas/RarePictureReader.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -76,15 +78,22 @@ public:
     }
 };
 
-// Qt reads the common formats; the rarer ones of the picture dialog go through ImageMagick.
+// Qt reads the common formats from the file's bytes, its extension a hint to the format; the
+// rarer ones of the picture dialog go through ImageMagick. A file that cannot be read (a pipe,
+// no permission) is refused, with its reason, before anything opens it.
 QImage ReadPictureFile(const QString& fileName)
 {
     QString error;
     QImage image;
-    if (IsRarePictureFormat(QFileInfo(fileName).suffix())) {
-        image = ReadRarePicture(fileName, error);
-    } else {
-        QImageReader reader(fileName);
+    QByteArray bytes;
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (IsRarePictureFormat(suffix)) {
+        if (CheckReadableFile(fileName, &error))
+            image = ReadRarePicture(fileName, error);
+    } else if (ReadFileSafely(fileName, bytes, &error)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, suffix.toLatin1());
         reader.setAutoTransform(false);
         image = reader.read();
         error = reader.errorString();
