@@ -16,12 +16,16 @@
 #include "model/figures/content/TText.h"
 #include "model/geometry/Geometry.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
+#include "tests/TestFifo.h"
 #include "tests/TestSupport.h"
 #include "tests/document/dxf/DxfTestSupport.h"
 #include "tests/document/dxf/EzdxfWorld.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,7 +205,7 @@ TEST_P(ThirdPartyDxfImport, FiguresLieWhereEzdxfPutsTheEntities)
     if (!theirs.Skipped.empty())
         prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
     TPromptServiceScope scope(prompts);
-    DXF_Reader reader(DXF_Reader::ReadBytes(path));
+    DXF_Reader reader(test::ReadFixture(QStringLiteral("dxf/") + QString::fromLatin1(c.File)));
     reader.ReadFile();
     const Point3D min = reader.GetExtMin(), max = reader.GetExtMax();
     const TPlacement placement{{(min.x + max.x) / 2 - kPageWidth / 2, (min.y + max.y) / 2 - kPageHeight / 2, 0},
@@ -488,6 +492,33 @@ TEST(DxfImportWidgetTest, RepaintsOnceAtTheEndAndKeepsTheCallersSetting)
         EXPECT_EQ(widget.RepaintEnabled(), enabled);
         EXPECT_EQ(paints, enabled ? 1 : 0);
     }
+}
+
+// A pipe named like a DXF file, or one that is missing, is refused with its reason before anything
+// reads from it; the drawing gets nothing and is not marked.
+TEST(DxfImportFile, AFileThatCannotBeReadSaysWhyAndImportsNothing)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("potok.dxf"));
+    const test::TFifo fifo(pipe);
+    ASSERT_TRUE(fifo.Made());
+    const QString missing = dir.filePath(QStringLiteral("brak.dxf"));
+    for (const auto& [path, reason] :
+         {std::pair{pipe, texts::ReadReasonNotRegular}, std::pair{missing, texts::ReadReasonMissing}}) {
+        TDrawingDocument drawing;
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        {
+            TPromptServiceScope scope(prompts);
+            ImportDXF(drawing, path, false, true);
+        }
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, CannotReadFileMessage(path, reason));
+        EXPECT_TRUE(drawing.Figures().empty());
+        EXPECT_EQ(drawing.GetLayerCount(), 1);
+        EXPECT_FALSE(drawing.Modified());
+    }
+    EXPECT_FALSE(fifo.WaitedOn());
 }
 
 } // namespace
