@@ -7,6 +7,7 @@
 #include "converter/TForm2.h"
 #include "converter/core/PltFileText.h"
 #include "converter/core/PreviewExport.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
@@ -165,6 +166,10 @@ void TForm1::ShowHelp()
     const QString page = QDir(FProgramFolder).filePath(QStringLiteral("pomoc/frezik.html"));
     if (!QFile::exists(page)) {
         kredix::Prompts().ShowMessage(texts::kHelpMissing + page);
+        return;
+    }
+    if (QString reason; !kredix::CheckReadableFile(page, &reason)) {
+        kredix::Prompts().ShowMessage(kredix::CannotReadFileMessage(page, reason));
         return;
     }
     if (!FHelp) {

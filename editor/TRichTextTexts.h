@@ -43,6 +43,5 @@ inline const QString RichEditAlignJustify = QStringLiteral("Wyjustuj");
 // File errors; %1 is the file name, %2 the system's reason where one is given.
 inline const QString RichEditCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
 inline const QString RichEditCannotWrite = QStringLiteral("Nie można zapisać pliku %1: %2");
-inline const QString RichEditFileTooLarge = QStringLiteral("Plik %1 jest zbyt duży.");
 
 } // namespace kredix::texts

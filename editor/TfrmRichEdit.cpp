@@ -3,6 +3,7 @@
 #include "editor/TRichTextTexts.h"
 #include "platform/rtf/TRtfReader.h"
 #include "platform/rtf/TRtfWriter.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMenu>
@@ -453,18 +453,10 @@ void TfrmRichEdit::LoadFromFile1Click()
 void TfrmRichEdit::LoadFile(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Prompts().ShowError(texts::RichEditCannotRead.arg(name, file.errorString()));
-        return;
-    }
-    if (file.size() > kMaxFileSize) {
-        Prompts().ShowError(texts::RichEditFileTooLarge.arg(name));
-        return;
-    }
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (bytes.size() > kMaxFileSize) {
-        Prompts().ShowError(texts::RichEditFileTooLarge.arg(name));
+    QByteArray bytes;
+    QString reason;
+    if (!ReadFileSafely(path, bytes, &reason, kMaxFileSize)) {
+        Prompts().ShowError(texts::RichEditCannotRead.arg(name, reason));
         return;
     }
     if (!TRtfReader::LooksLikeRtf(bytes)) {

@@ -34,8 +34,5 @@ inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zak
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
 inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");
-// Shared with the document's DXF import.
-inline const QString& kCannotRead = kredix::importtext::CannotRead;
-inline const QString& kFileTooLarge = kredix::importtext::FileTooLarge;
 
 } // namespace kdraw::texts

@@ -3,10 +3,9 @@
 #include "app/export/ExportTexts.h"
 #include "app/mainwin/MainWindowTexts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
-
-#include <QFile>
 
 namespace kdraw {
 
@@ -21,12 +20,10 @@ namespace {
 
 QStringList ReadMacroFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        FileError(texts::kReadFailed, fileName, file.errorString());
-    if (file.size() > kMaxMacroFileSize)
-        FileError(texts::kReadFailed, fileName, texts::kFileTooLarge);
-    const QByteArray bytes = file.read(kMaxMacroFileSize);
+    QByteArray bytes;
+    QString reason;
+    if (!kredix::ReadFileSafely(fileName, bytes, &reason, kMaxMacroFileSize))
+        throw kredix::Exception(kredix::CannotReadFileMessage(fileName, reason));
     if (bytes.isEmpty())
         return {};
     QStringList lines = kredix::FromCp1250(bytes).split(QLatin1Char('\n'));

@@ -86,8 +86,6 @@ inline const QString kGridStepPrompt = QStringLiteral("Wprowadź nową wartość
 // Macro pane and command line.
 inline const QString kMacroWindowCaption = QStringLiteral("Edytor makr");
 inline const QString kMacroFilter = QStringLiteral("Pliki makr Kredix (*.cmf)|*.cmf");
-inline const QString kReadFailed = QStringLiteral("Nie można odczytać pliku %1: %2");
-inline const QString kFileTooLarge = QStringLiteral("plik jest zbyt duży");
 inline const QString kCommandLineLabel = QStringLiteral(" Wpisz polecenie: ");
 
 } // namespace kdraw::texts

@@ -3,10 +3,8 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TKdrawSettings.h"
 #include "editor/lumera/TLumeraTexts.h"
-#include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,17 +14,6 @@ namespace kdraw {
 using kredix::Prompts;
 using kredix::TModalResult;
 using kredix::TMsgDlgType;
-
-bool TFileFlows::IsDrawingFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(qint64(kredix::kDrawingFileMagic.size()));
-    return head.size() == qsizetype(kredix::kDrawingFileMagic.size())
-           && std::equal(head.begin(), head.end(), kredix::kDrawingFileMagic.begin(),
-                         [](char a, std::uint8_t b) { return std::uint8_t(a) == b; });
-}
 
 QString TFileFlows::WithDrawingExtension(const QString& fileName)
 {
@@ -92,30 +79,28 @@ void TFileFlows::Open()
     }
     const QString remembered = FHost.FileName();
     FHost.HideLayerDialog();
-    FHost.SetActiveLayer(0);
     FHost.SetWindowEnabled(false);
-    FHost.ClearUndo();
     kredix::TFileDialogRequest request;
     request.Caption = texts::kOpenDrawingTitle;
     request.Filter = texts::kDrawingFilter;
     request.InitialDir = DrawingsFolder();
     const QString chosen = Prompts().OpenDrawing(request);
-    bool loaded = false;
-    if (!chosen.isEmpty()) {
-        if (IsDrawingFile(chosen)) {
-            FHost.SetFileName(chosen);
-            FHost.ReplaceWithFile(chosen);
-            loaded = true;
-        } else {
-            Prompts().ShowError(texts::kBadDataFormat);
-        }
-    }
+    const bool loaded = !chosen.isEmpty() && LoadDrawing(chosen);
     FHost.SetWindowEnabled(true);
     if (loaded && FHost.FileName() != remembered) {
         FHost.FitPage();
         FSettings.AddRecentFile(FHost.FileName());
         FHost.UpdateTitle();
     }
+}
+
+bool TFileFlows::LoadDrawing(const QString& fileName)
+{
+    if (!FHost.ReplaceWithFile(fileName))
+        return false;
+    FHost.ClearUndo();
+    FHost.SetFileName(fileName);
+    return true;
 }
 
 void TFileFlows::Save()
@@ -130,7 +115,7 @@ void TFileFlows::LoadRecent(const QString& path)
 {
     if (FHost.HasFigures() && !OfferSave(texts::kSaveBeforeRecent))
         return;
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         Prompts().ShowMessage(texts::kFileNotFound + path);
         return;
     }
@@ -138,16 +123,11 @@ void TFileFlows::LoadRecent(const QString& path)
         Prompts().ShowMessage(texts::kAlreadyLoaded);
         return;
     }
-    if (!IsDrawingFile(path)) {
-        Prompts().ShowError(texts::kBadDataFormat);
-        return;
-    }
-    FHost.SetActiveLayer(0);
     FHost.SetWindowEnabled(false);
-    FHost.ReplaceWithFile(path);
+    const bool loaded = LoadDrawing(path);
     FHost.SetWindowEnabled(true);
-    FHost.ClearUndo();
-    FHost.SetFileName(path);
+    if (!loaded)
+        return;
     FHost.FitPage();
     FHost.UpdateTitle();
 }

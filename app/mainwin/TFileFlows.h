@@ -6,8 +6,9 @@
 //
 // The flows never lose a drawing the user wanted kept: when the user asks to save first and the
 // save is cancelled or fails, the command stops (the window stays open, the other drawing is not
-// loaded). A file that is no drawing file changes nothing. Open and a recent load keep the
-// drawing's own scale and leave it unmodified.
+// loaded). A file that cannot be read whole (a pipe, no permission, no drawing file, a damaged
+// one) changes nothing: the drawing, its name, its undo steps and its Modified flag stay as they
+// were. Open and a recent load keep the drawing's own scale and leave it unmodified.
 //
 // Holds references to the host and the settings, which must outlive it. Window thread only.
 
@@ -28,15 +29,15 @@ public:
     // Writes the drawing to the file and clears Modified; false (after telling the user) when
     // the file could not be written.
     virtual bool SaveToFile(const QString& fileName) = 0;
-    // Empties the drawing (every figure) and reads the drawing file into it; false when the
-    // reading stopped at a fault (the user was told).
+    // Puts the drawing file in place of the drawing (every figure), with the base layer active,
+    // and clears Modified when the file reads whole; otherwise tells the user why and changes
+    // nothing (false).
     virtual bool ReplaceWithFile(const QString& fileName) = 0;
     // The editor's New (with its own save question); true when the drawing was emptied.
     virtual bool NewDrawing() = 0;
     // The editor's Save (to FileName, or under a name it asks for); true when written.
     virtual bool SaveDrawing() = 0;
     virtual void ClearUndo() = 0;
-    virtual void SetActiveLayer(int index) = 0;
     virtual void HideLayerDialog() = 0;
     virtual void SetWindowEnabled(bool enabled) = 0;
     // Fits the page into the window.
@@ -49,8 +50,6 @@ class TFileFlows {
 public:
     TFileFlows(TFileFlowHost& host, const TKdrawSettings& settings) : FHost(host), FSettings(settings) {}
 
-    // True when the file starts as a drawing file does.
-    static bool IsDrawingFile(const QString& fileName);
     // The name with ".lmd" appended when it has no extension.
     static QString WithDrawingExtension(const QString& fileName);
 
@@ -72,6 +71,9 @@ public:
     bool SaveCurrent();
 
 private:
+    // Loads the file in place of the drawing under its name, with no undo steps; false, nothing
+    // changed, when it cannot be read whole.
+    bool LoadDrawing(const QString& fileName);
     // The save offer of a command: Yes saves (false when that did not happen), No goes on.
     bool OfferSave(const QString& question);
     QString DrawingsFolder() const;

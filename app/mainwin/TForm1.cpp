@@ -182,15 +182,13 @@ void TForm1::HideRulersAbove(double width, double height)
 }
 
 // The drawing named on the command line; the title and the recent list stay as they are and the
-// view stored in the drawing applies.
+// view stored in the drawing applies. A file that cannot be read whole leaves the drawing empty
+// and unnamed (the reader said why).
 void TForm1::OpenCommandLineDrawing()
 {
     const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
-    if (!path)
-        return;
-    FLumera->Document().LoadFromFile(*path);
-    FLumera->SetModified(false);
-    FLumera->SetFileName(*path);
+    if (path && FLumera->ReplaceWithDrawingFile(*path))
+        FLumera->SetFileName(*path);
 }
 
 bool TForm1::FormClose()
@@ -271,10 +269,7 @@ bool TForm1::SaveToFile(const QString& fileName)
 
 bool TForm1::ReplaceWithFile(const QString& fileName)
 {
-    FLumera->Clear(0);
-    const bool read = FLumera->Document().LoadFromFile(fileName);
-    FLumera->SetModified(false);
-    return read;
+    return FLumera->ReplaceWithDrawingFile(fileName);
 }
 
 bool TForm1::NewDrawing()
@@ -291,11 +286,6 @@ bool TForm1::SaveDrawing()
 void TForm1::ClearUndo()
 {
     FLumera->ClearUndo();
-}
-
-void TForm1::SetActiveLayer(int index)
-{
-    FLumera->SetActiveLayer(index);
 }
 
 void TForm1::HideLayerDialog()

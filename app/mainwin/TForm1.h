@@ -228,7 +228,6 @@ private:
     bool NewDrawing() override;
     bool SaveDrawing() override;
     void ClearUndo() override;
-    void SetActiveLayer(int index) override;
     void HideLayerDialog() override;
     void SetWindowEnabled(bool enabled) override { setEnabled(enabled); }
     void FitPage() override;

@@ -2,12 +2,12 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "editor/lumera/TLumeraTexts.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -40,13 +40,14 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// The lines of a small text file, without their CR LF or LF; empty when the file is missing.
+// The lines of a small text file, without their CR LF or LF; empty when the file is missing, is
+// larger than the limit or is no regular file.
 QStringList ReadLines(const QString& fileName, qint64 limit)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!kredix::ReadFileSafely(fileName, bytes, nullptr, limit))
         return {};
-    QStringList lines = kredix::FromCp1250(file.read(limit)).split(QLatin1Char('\n'));
+    QStringList lines = kredix::FromCp1250(bytes).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -145,7 +146,7 @@ std::optional<QString> TKdrawSettings::CommandLineDrawing(const QStringList& arg
     const QString& path = arguments.first();
     if (!path.contains(QLatin1Char('/')) || !path.endsWith(kredix::texts::kDrawingExtension))
         return std::nullopt;
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo::exists(path))
         return std::nullopt;
     return path;
 }

@@ -78,7 +78,8 @@ public:
     bool AddRecentFile(const QString& path) const;
 
     // The drawing named on the command line (arguments without the program): the first argument
-    // when it has a folder part, ends in exactly ".lmd" and names an existing file.
+    // when it has a folder part, ends in exactly ".lmd" and names something that exists (what is
+    // no readable drawing file is refused, with its reason, when it is read).
     static std::optional<QString> CommandLineDrawing(const QStringList& arguments);
 
 private:

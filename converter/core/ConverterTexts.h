@@ -15,7 +15,4 @@ inline constexpr QStringView kConversionEnded = u"Koniec konwersji.";
 // A command other than "PA", "PD" and "PU" that cannot be converted; %1 is its name.
 inline constexpr QStringView kCommandNotConvertible = u"Nie można skonwertować polecenia %1.";
 
-inline const QString kFileMissing = QStringLiteral("Nie można otworzyć pliku: ");
-inline const QString kFileTooLarge = QStringLiteral("Plik jest za duży: ");
-
 } // namespace frezik::texts

@@ -1,10 +1,10 @@
 #include "converter/core/PltFileText.h"
 
 #include "converter/core/ConverterTexts.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -13,6 +13,9 @@
 namespace frezik {
 
 namespace {
+
+// The hand-off file holds one path; a larger one is no hand-off file.
+constexpr qint64 kMaxHandOffSize = 64 * 1024;
 
 bool IsBlank(char c)
 {
@@ -91,16 +94,12 @@ QByteArray SplitPltCommands(std::string_view fileText)
 bool ReadPltFile(const QString& fileName, QByteArray& commands, QString& error)
 {
     commands.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = texts::kFileMissing + fileName;
+    QByteArray bytes;
+    QString reason;
+    if (!kredix::ReadFileSafely(fileName, bytes, &reason, kMaxPltFileSize)) {
+        error = kredix::CannotReadFileMessage(fileName, reason);
         return false;
     }
-    if (file.size() > kMaxPltFileSize) {
-        error = texts::kFileTooLarge + fileName;
-        return false;
-    }
-    const QByteArray bytes = file.read(kMaxPltFileSize);
     commands = SplitPltCommands(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!IsAscii(std::string_view(commands.constData(), std::size_t(commands.size()))))
         commands = kredix::FromCp1250(commands).toUtf8();
@@ -117,10 +116,9 @@ QString ChooseStartFile(const QStringList& arguments, const QString& programFold
     if (!arguments.isEmpty())
         return arguments.constFirst().isEmpty() ? QString() : QFileInfo(arguments.constFirst()).absoluteFilePath();
     const QString handOff = QDir(programFolder).filePath(kHandOffFileName.toString());
-    QFile file(handOff);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray head;
+    if (!kredix::ReadFileSafely(handOff, head, nullptr, kMaxHandOffSize))
         return {};
-    const QByteArray head = file.read(64 * 1024);
     const qsizetype lineEnd = head.indexOf('\n');
     return kredix::FromCp1250(lineEnd < 0 ? head : head.left(lineEnd)).trimmed();
 }

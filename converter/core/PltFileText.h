@@ -23,8 +23,8 @@ inline constexpr qint64 kMaxPltFileSize = qint64(512) * 1024 * 1024;
 QByteArray SplitPltCommands(std::string_view fileText);
 
 // The commands of an HPGL file (Windows-1250) as UTF-8 text for the HPGL pane and the conversion,
-// split as SplitPltCommands does. False with a Polish message in `error` when the file cannot be
-// read or is too large.
+// split as SplitPltCommands does. False with a Polish message in `error` saying why when the file
+// cannot be read (missing, no permission, a pipe or other file that is no regular file, too large).
 bool ReadPltFile(const QString& fileName, QByteArray& commands, QString& error);
 
 // A conversion starts after loading only for this exact extension (compared with case).
@@ -32,7 +32,7 @@ bool HasConvertibleExtension(const QString& fileName);
 
 // The file to load at start: the first argument, a name relative to the current folder made
 // absolute; with no argument at all, the first line of "toopen.txt" in `programFolder` when that
-// file exists. An empty or blank line there names nothing. Empty when nothing is to be loaded.
+// is a regular file of at most 64 KiB. An empty or blank line there names nothing. Empty when nothing is to be loaded.
 QString ChooseStartFile(const QStringList& arguments, const QString& programFolder);
 
 // The hand-off file written by the drawing editor.

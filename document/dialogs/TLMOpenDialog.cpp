@@ -4,7 +4,6 @@
 #include "model/records/ReadDrawingPreview.h"
 #include "platform/ui/TQtPromptService.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -154,10 +153,7 @@ void TLMOpenDialog::UpdatePreview()
 {
     if (!QFileInfo(FCurrentFile).isFile())
         return;
-    QFile file(FCurrentFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QImage preview = ReadDrawingPreview(file);
+    const QImage preview = ReadDrawingPreview(FCurrentFile);
     if (preview.isNull())
         FPaintBox->clear();
     else

@@ -17,14 +17,18 @@
 
 namespace kredix {
 
-TDrawingDocument::TDrawingDocument()
+TDrawingDocument::TDrawingDocument() : TDrawingDocument(TScratch{})
+{
+    SetScriptDrawing(this);
+}
+
+TDrawingDocument::TDrawingDocument(TScratch)
 {
     RegisterDrawingFigureClasses();
     auto base = std::make_unique<TLayer>(texts::kBaseLayerName);
     base->SetEngine(&FEngine);
     FLayers.push_back(std::move(base));
     FPatterns.AddBuiltInPatterns();
-    SetScriptDrawing(this);
 }
 
 // Figures may outlive the document in other holders: they leave it deselected (their handles

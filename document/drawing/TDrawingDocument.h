@@ -52,6 +52,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -323,8 +324,15 @@ public:
     bool SaveToFile(const QString& fileName);
     // False after a fault (the message was shown). Clears Modified when the whole file was read.
     bool LoadFromStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
-    // A missing file reads nothing and is no fault; then Refresh.
+    // A missing file reads nothing and is no fault. A file is read only when it reads whole: one
+    // that cannot be read, is no drawing file or is damaged is reported (ReadWholeDrawingFile) and
+    // changes nothing (false). Then Refresh.
     bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    // The bytes of a drawing file that reads whole in the mode. A file that cannot be read (a pipe,
+    // a folder, no permission: the reason is shown), is no drawing file or is damaged ("Niewłaściwy
+    // format danych!") gives nothing. The bytes are tried on a scratch document, so no drawing
+    // changes; the caller loads the same bytes, which a change of the file cannot alter.
+    static std::optional<QByteArray> ReadWholeDrawingFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
     void WriteDocumentSection(QByteArray& payload) const;
     void WriteLayersSection(QByteArray& payload) const;
     void WriteFiguresSection(QByteArray& payload) const;
@@ -350,7 +358,8 @@ public:
     // --- Blocks (TDrawingDocument_Blocks.cpp) -------------------------------------------------------
     // Writes the one selected figure (a group gives its members) as a block named after the file.
     void MakeSelectionBlock(const QString& fileName);
-    // Inserts the block file's block centred at (x, y); nullptr when the file holds no block.
+    // Inserts the block file's block centred at (x, y); nullptr, the drawing unchanged, when the
+    // file holds no sound block or cannot be read (the reason is shown).
     TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
     TFigure* InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
 
@@ -536,6 +545,10 @@ public:
     void UnGroupFigure(TFigure& group) override;
 
 private:
+    struct TScratch {};
+    // A document that only tries a file: it does not become the macros' drawing.
+    explicit TDrawingDocument(TScratch);
+
     bool IsLayerIndex(int index) const { return index >= 0 && index < GetLayerCount(); }
     // DeSelectAll without the notice, for a command that sends its own once it is done; false
     // when there was nothing to do.

@@ -6,10 +6,10 @@
 #include "model/figures/TBlock.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "model/records/TRecordWriter.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -62,21 +62,19 @@ void TDrawingDocument::MakeSelectionBlock(const QString& fileName)
         Prompts().ShowError(texts::kCannotSave.arg(fileName, error));
 }
 
-// A file shorter than the signature, or not starting with it, holds no block: nothing is
-// inserted, but the drawing is still marked modified and repainted.
+// A file that cannot be read is reported. One shorter than the signature, not starting with it
+// or holding a damaged block inserts nothing; the drawing stays as it was, Modified too.
 TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Prompts().ShowError(texts::kCannotOpen.arg(fileName, file.errorString()));
+    QByteArray bytes;
+    QString reason;
+    if (!ReadFileSafely(fileName, bytes, &reason)) {
+        Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return nullptr;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     TFigure* inserted = nullptr;
     if (bytes.startsWith(QByteArrayView(kBlockFileSignature)))
         inserted = InsertBlockFromStream(IsLayerIndex(layerIndex) ? layerIndex : 0, bytes, x, y);
-    SetModified(true);
     Refresh();
     return inserted;
 }

@@ -12,11 +12,12 @@
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 
 #include <QBuffer>
-#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 
@@ -242,18 +243,26 @@ void TDrawingDocument::WriteJoinsSection(QByteArray& payload) const
 
 bool TDrawingDocument::LoadFromFile(const QString& fileName, TLoadMode mode)
 {
-    QFile file(fileName);
-    if (!file.exists())
+    if (!QFileInfo::exists(fileName))
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        Prompts().ShowError(texts::kCannotOpen.arg(fileName, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    const bool read = LoadFromStream(bytes, mode);
+    const std::optional<QByteArray> bytes = ReadWholeDrawingFile(fileName, mode);
+    const bool read = bytes && LoadFromStream(*bytes, mode);
     Refresh();
     return read;
+}
+
+std::optional<QByteArray> TDrawingDocument::ReadWholeDrawingFile(const QString& fileName, TLoadMode mode)
+{
+    QByteArray bytes;
+    QString reason;
+    if (!ReadFileSafely(fileName, bytes, &reason)) {
+        Prompts().ShowError(CannotReadFileMessage(fileName, reason));
+        return std::nullopt;
+    }
+    TDrawingDocument scratch{TScratch{}};
+    if (!scratch.LoadFromStream(bytes, mode))
+        return std::nullopt;
+    return bytes;
 }
 
 // Magic, word version (not compared), byte section count; then the sections. A file whose start

@@ -3,9 +3,8 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "document/drawing/TScriptComponent.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TTextCodec.h"
-
-#include <QFile>
 
 namespace kredix {
 
@@ -48,10 +47,10 @@ void TDrawingDocument::RunScript(const QStringList& lines)
 void TDrawingDocument::RunMacroFile(const QString& fileName)
 {
     SetScriptDrawing(this);
-    QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes))
         return;
-    RunScript(SplitLines(FromCp1250(file.readAll())));
+    RunScript(SplitLines(FromCp1250(bytes)));
 }
 
 void TDrawingDocument::RunMacro(const QStringList& lines)

@@ -10,9 +10,8 @@ inline const QString kInvalidLayerNumber = QStringLiteral("Invalid Layer Number"
 inline const QString kSelectBitmapAndClosedFigure = QStringLiteral("Wybierz bitmapę i zamkniętą figurę!");
 inline const QString kBadDataFormat = QStringLiteral("Niewłaściwy format danych!");
 inline const QString kUngroupedBlock = QStringLiteral("Niezgrupowane figury nie mogą tworzyć bloku");
-// A drawing or block file that could not be written or read; %1 is the file name, %2 the reason.
+// A drawing or block file that could not be written; %1 is the file name, %2 the reason.
 inline const QString kCannotSave = QStringLiteral("Nie można zapisać pliku %1.\n%2");
-inline const QString kCannotOpen = QStringLiteral("Nie można otworzyć pliku %1.\n%2");
 // An array asked for more copies than the drawing makes at once; %1 is the number made.
 inline const QString kArrayCut = QStringLiteral("Liczba kopii ograniczona do %1.");
 // A polar array was asked for with an angle that is no finite number.

@@ -5,8 +5,6 @@
 #include "document/dxf/DxfTexts.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 
@@ -55,14 +53,6 @@ QByteArray WithoutUtf8Mark(QByteArray bytes)
 } // namespace
 
 DXF_Reader::DXF_Reader(QByteArray bytes) : FBytes(WithoutUtf8Mark(std::move(bytes))), FGroups(FBytes) {}
-
-QByteArray DXF_Reader::ReadBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 bool DXF_Reader::ReadFile()
 {

@@ -44,9 +44,6 @@ public:
     DXF_Reader(const DXF_Reader&) = delete;
     DXF_Reader& operator=(const DXF_Reader&) = delete;
 
-    // The bytes of a file; empty when it cannot be read (it then reads as a file without entities).
-    static QByteArray ReadBytes(const QString& fileName);
-
     // Reads the whole input, showing its faults; returns true.
     bool ReadFile();
 

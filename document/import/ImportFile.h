@@ -1,8 +1,7 @@
 #pragma once
 // The reading of a file to import into a drawing, shared by every import that reads a whole file
 // (the main window's import of plotter and DXF files, and the document's DXF import that macros
-// and plug-ins reach): one size bound, and the Polish messages of a file that cannot be read or
-// is too large.
+// and plug-ins reach): one size bound, and the Polish message of a file that cannot be read.
 
 #include <QByteArray>
 #include <QString>
@@ -12,11 +11,6 @@ namespace kredix {
 // Files larger than this are refused before they are read.
 inline constexpr qint64 kMaxImportFileSize = qint64(64) * 1024 * 1024;
 
-namespace importtext {
-inline const QString CannotRead = QStringLiteral("Nie można odczytać pliku %1: %2");
-inline const QString FileTooLarge = QStringLiteral("Plik %1 jest za duży do wczytania.");
-} // namespace importtext
-
 // The bytes of a file, or why it was not read (a message naming the file).
 struct TImportFile {
     QByteArray Bytes;
@@ -25,8 +19,8 @@ struct TImportFile {
     bool IsRead() const { return Fault.isEmpty(); }
 };
 
-// Reads the whole file when it holds at most limit bytes; a larger one is refused by its size
-// before anything is read, and one that grows while it is read is refused too.
+// Reads the whole regular file when it holds at most limit bytes; a larger one is refused by its
+// size before anything is read, and one that grows while it is read is refused too.
 TImportFile ReadFileToImport(const QString& fileName, qint64 limit = kMaxImportFileSize);
 
 } // namespace kredix

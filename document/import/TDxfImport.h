@@ -79,7 +79,8 @@ private:
     int FLayer = 0;
 };
 
-// Reads the file and imports it into the drawing.
+// Reads the file and imports it into the drawing; a file that cannot be read is reported with
+// its reason and imports nothing.
 void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints);
 // The same for the bytes of a DXF file.
 void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints);

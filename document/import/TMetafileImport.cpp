@@ -317,9 +317,10 @@ std::int32_t ImportMetafile(TDrawingDocument& drawing, int layerIndex, const TMe
 std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString& fileName)
 {
     TMetafile metafile;
-    const TMetafileError error = metafile.LoadFromFile(fileName);
+    QString reason;
+    const TMetafileError error = metafile.LoadFromFile(fileName, &reason);
     if (error != TMetafileError::meNone)
-        throw Exception(MetafileErrorText(error));
+        throw Exception(MetafileLoadErrorText(fileName, error, reason));
     const TMetafile enhanced = EnhancedMetafileOf(metafile);
     const std::int32_t group = ImportMetafile(drawing, layerIndex, enhanced);
     drawing.SetModified(true);

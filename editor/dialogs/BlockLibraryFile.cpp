@@ -1,11 +1,11 @@
 #include "editor/dialogs/BlockLibraryFile.h"
 
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -21,10 +21,9 @@ bool IsPlainName(const QString& name)
 
 QStringList ReadLibrary(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes, nullptr, kMaxLibraryBytes))
         return {};
-    const QByteArray bytes = file.read(kMaxLibraryBytes);
     QStringList names;
     const QByteArrayView all(bytes);
     qsizetype start = 0;

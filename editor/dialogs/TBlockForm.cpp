@@ -4,6 +4,7 @@
 #include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/dialogs/DialogTexts.h"
 #include "platform/canvas/TImageCanvas.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 
@@ -36,11 +37,8 @@ const QByteArray kBlockMagic = QByteArrayLiteral("TBlock");
 // The block record of the file, when the file begins with one; nullptr otherwise.
 std::unique_ptr<TFigure> ReadBlockFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBlockBytes)
-        return nullptr;
-    const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith(kBlockMagic))
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes, nullptr, kMaxBlockBytes) || !bytes.startsWith(kBlockMagic))
         return nullptr;
     try {
         return CreateFigureFromStream(QByteArrayView(bytes), nullptr, nullptr, 1);

@@ -4,11 +4,11 @@
 #include "editor/gui/TGuiDefinitionWriter.h"
 #include "editor/gui/TGuiTexts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kredix {
@@ -25,10 +25,9 @@ bool LoadGuiDefinitionFile(const QString& path, TGuiDefinition& definition)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileSafely(path, bytes))
         throw Exception(texts::kGuiFileOpenFailed.arg(path));
-    const QByteArray bytes = file.readAll();
     definition = ReadGuiDefinition(bytes);
     return true;
 }

@@ -161,6 +161,10 @@ public:
     // --- File commands ---------------------------------------------------------------------------
     void NewDrawing();
     void OpenDrawing();
+    // Puts the drawing file in place of the drawing when it reads whole: the figures, guides and
+    // undo steps go, the file's come, the base layer is active and Modified is cleared; FileName is
+    // left to the caller. A file that cannot be read whole is reported and changes nothing (false).
+    bool ReplaceWithDrawingFile(const QString& fileName);
     // True when the drawing was written; false when the name was cancelled or the write failed
     // (the user was told, the old file kept).
     bool SaveDrawing();
@@ -267,7 +271,6 @@ private:
     void ImportDrawingFile(const QString& fileName);
     void SetFileNameAndNotify(const QString& fileName);
     bool WriteDrawingFile(const QString& fileName);
-    bool ReadDrawingFile(const QString& fileName);
 
     bool FMouseCommands = true;
     TLumeraGui* FGUI = nullptr;

@@ -8,11 +8,9 @@
 #include "document/dialogs/TLMOpenDialog.h"
 #include "document/print/TPrinterTarget.h"
 #include "editor/lumera/TLumeraTexts.h"
-#include "model/records/TDrawingFileFormat.h"
 #include "platform/system/TPromptService.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,18 +18,6 @@
 namespace kredix {
 
 namespace {
-
-// True when the file begins with the drawing file's magic.
-bool IsDrawingFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(static_cast<qint64>(kDrawingFileMagic.size()));
-    return head.size() == static_cast<qsizetype>(kDrawingFileMagic.size())
-           && std::equal(kDrawingFileMagic.begin(), kDrawingFileMagic.end(),
-                         reinterpret_cast<const std::uint8_t*>(head.constData()));
-}
 
 // The picture format a name's extension asks for, numbered as the export filter's entries; 0
 // for a name without a picture extension.
@@ -66,9 +52,8 @@ void TLumera::NewDrawing()
     SetModified(false);
 }
 
-// The file is checked before anything is cleared: a file that is not a drawing leaves the drawing,
-// its name and its modified flag as they were (the reader reports it). A drawing that cannot be
-// read to its end leaves an unnamed drawing, so that no later save overwrites another file.
+// A file that cannot be read whole (a pipe, no permission, no drawing, a damaged one) leaves the
+// drawing, its name, its undo steps and its modified flag as they were; the reader reports it.
 void TLumera::OpenDrawing()
 {
     if (!Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
@@ -77,17 +62,22 @@ void TLumera::OpenDrawing()
     if (!FOpenDrawingDialog->Execute())
         return;
     const QString fileName = FOpenDrawingDialog->GetFileName();
-    if (!IsDrawingFile(fileName)) {
-        ReadDrawingFile(fileName);
-        return;
-    }
+    if (ReplaceWithDrawingFile(fileName))
+        SetFileNameAndNotify(fileName);
+}
+
+bool TLumera::ReplaceWithDrawingFile(const QString& fileName)
+{
+    const std::optional<QByteArray> bytes = TDrawingDocument::ReadWholeDrawingFile(fileName);
+    if (!bytes)
+        return false;
     Document().ClearUndo();
     Clear(0);
-    SetFileNameAndNotify(QString());
-    if (!ReadDrawingFile(fileName))
-        return;
-    SetFileNameAndNotify(fileName);
+    SetActiveLayer(0);
+    Document().LoadFromStream(*bytes);
     SetModified(false);
+    Refresh();
+    return true;
 }
 
 bool TLumera::SaveDrawing()
@@ -248,12 +238,6 @@ void TLumera::SetFileNameAndNotify(const QString& fileName)
 bool TLumera::WriteDrawingFile(const QString& fileName)
 {
     return Document().SaveToFile(fileName);
-}
-
-// False when the file was no drawing or was not read to its end (the reader said so).
-bool TLumera::ReadDrawingFile(const QString& fileName)
-{
-    return Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmOpen);
 }
 
 } // namespace kredix

@@ -1,8 +1,8 @@
 #include "macro/component/TLineList.h"
 
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TTextCodec.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace kredix {
@@ -74,10 +74,10 @@ void TLineList::SetText(const QString& text)
 
 bool TLineList::LoadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileSafely(path, bytes))
         return false;
-    QString text = FromCp1250(file.readAll());
+    QString text = FromCp1250(bytes);
     // A final line break ends the last line rather than starting an empty one.
     if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);

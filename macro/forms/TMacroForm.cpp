@@ -2,11 +2,11 @@
 
 #include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TScriptComponent.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -59,8 +59,9 @@ void TMacroForm::LoadFirstMacro()
     if (FMacroBox->count() == 0)
         return;
     FMacroBox->setCurrentIndex(0);
-    QFile file(FMacroDirectory + FMacroBox->itemText(0) + kMacroExtension);
-    FMemo->setPlainText(file.open(QIODevice::ReadOnly) ? FromCp1250(file.readAll()) : QString());
+    QByteArray bytes;
+    ReadFileSafely(FMacroDirectory + FMacroBox->itemText(0) + kMacroExtension, bytes);
+    FMemo->setPlainText(FromCp1250(bytes));
     FMacroName = FMacroBox->itemText(0);
 }
 

@@ -12,9 +12,9 @@
 #include "macro/forms/TMethodPlaceholders.h"
 #include "macro/machine/TLMRuner.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
 
@@ -29,12 +29,11 @@ constexpr qint64 kMaxFormFileSize = 16 * 1024 * 1024;
 
 QByteArray ReadFormFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception(texts::kCannotOpenFile.arg(fileName));
-    if (file.size() > kMaxFormFileSize)
-        throw Exception(texts::kInvalidStreamFormat);
-    return file.readAll();
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes, nullptr, kMaxFormFileSize))
+        throw Exception(QFileInfo(fileName).size() > kMaxFormFileSize ? texts::kInvalidStreamFormat
+                                                                      : texts::kCannotOpenFile.arg(fileName));
+    return bytes;
 }
 
 // The script beside the form file: its name with the extension ".PAS", matched without regard to

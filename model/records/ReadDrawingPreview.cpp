@@ -1,9 +1,9 @@
 #include "model/records/ReadDrawingPreview.h"
 
 #include "model/records/TDrawingFileFormat.h"
+#include "platform/system/SafeFileRead.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -167,10 +167,12 @@ QImage ReadDrawingPreview(QIODevice& device)
 
 QImage ReadDrawingPreview(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes))
         return {};
-    return ReadDrawingPreview(file);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadDrawingPreview(buffer);
 }
 
 } // namespace kredix

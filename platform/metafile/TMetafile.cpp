@@ -1,8 +1,7 @@
 #include "platform/metafile/TMetafile.h"
 
 #include "platform/metafile/TMetafileReader.h"
-
-#include <QFile>
+#include "platform/system/SafeFileRead.h"
 
 namespace kredix {
 
@@ -26,18 +25,20 @@ QString MetafileErrorText(TMetafileError error)
     return QString();
 }
 
+QString MetafileLoadErrorText(const QString& fileName, TMetafileError error, const QString& reason)
+{
+    return error == TMetafileError::meCannotRead ? CannotReadFileMessage(fileName, reason) : MetafileErrorText(error);
+}
+
 TMetafileError TMetafile::LoadFromBytes(const QByteArray& bytes)
 {
     return TMetafileReader(bytes).Read(*this);
 }
 
-TMetafileError TMetafile::LoadFromFile(const QString& fileName)
+TMetafileError TMetafile::LoadFromFile(const QString& fileName, QString* reason)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return TMetafileError::meCannotRead;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!ReadFileSafely(fileName, bytes, reason))
         return TMetafileError::meCannotRead;
     return LoadFromBytes(bytes);
 }

@@ -43,6 +43,9 @@ enum class TMetafileError : std::uint8_t {
 
 // The Polish message for an error, as shown to the user.
 QString MetafileErrorText(TMetafileError error);
+// The message for a file that LoadFromFile refused: why it could not be read, or what is wrong
+// with its content.
+QString MetafileLoadErrorText(const QString& fileName, TMetafileError error, const QString& reason);
 
 // One record: its type (EMF record type or WMF function number) and where its bytes lie.
 struct TMetafileRecord {
@@ -57,7 +60,9 @@ public:
 
     // Loads and checks a metafile. On failure returns the error and leaves this value as it was.
     TMetafileError LoadFromBytes(const QByteArray& bytes);
-    TMetafileError LoadFromFile(const QString& fileName);
+    // meCannotRead, with the reason in reason when given, for a file that cannot be read (a pipe
+    // or other file that is no regular file is not opened).
+    TMetafileError LoadFromFile(const QString& fileName, QString* reason = nullptr);
 
     bool IsEmpty() const { return FFormat == TMetafileFormat::mfNone; }
     TMetafileFormat Format() const { return FFormat; }

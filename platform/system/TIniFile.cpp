@@ -1,9 +1,9 @@
 #include "platform/system/TIniFile.h"
 
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TTextCodec.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -61,14 +61,12 @@ QByteArray LineEnding(const QByteArray& bytes)
 
 TIniFile::TIniFile(const QString& fileName) : FFileName(fileName)
 {
-    QFile file(fileName);
-    if (!file.exists())
+    if (!QFileInfo::exists(fileName))
         return;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
+    if (!ReadFileSafely(fileName, FBytes, nullptr, MaxFileSize)) {
         FWritable = false;
         return;
     }
-    FBytes = file.read(MaxFileSize);
     Parse();
 }
 

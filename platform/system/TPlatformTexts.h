@@ -46,5 +46,18 @@ inline const QString WriteNoFolder = QStringLiteral("folder nie istnieje");
 inline const QString WriteIsFolder = QStringLiteral("pod tą nazwą jest folder");
 inline const QString WriteOtherError = QStringLiteral("błąd zapisu (%1)");
 inline const QString WriteOldFileKept = QStringLiteral("%1. Poprzednia zawartość pliku pozostała bez zmian.");
+// A file that a reader could not read, and why.
+inline const QString ReadCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2.");
+inline const QString ReadReasonNotRegular =
+    QStringLiteral("to nie jest zwykły plik, lecz potok, urządzenie lub gniazdo");
+inline const QString ReadReasonFolder = QStringLiteral("to jest folder, a nie plik");
+inline const QString ReadReasonMissing = QStringLiteral("plik nie istnieje");
+inline const QString ReadReasonNoPermission = QStringLiteral("brak uprawnień do odczytu");
+inline const QString ReadReasonNameTooLong = QStringLiteral("nazwa pliku jest za długa");
+inline const QString ReadReasonLinkLoop = QStringLiteral("dowiązania symboliczne tworzą pętlę");
+inline const QString ReadReasonTooManyOpen = QStringLiteral("otwarto zbyt wiele plików naraz");
+inline const QString ReadReasonInputOutput = QStringLiteral("błąd odczytu z dysku");
+inline const QString ReadReasonTooLarge = QStringLiteral("plik jest za duży (więcej niż %1 MB)");
+inline const QString ReadReasonOther = QStringLiteral("błąd systemu nr %1 (%2)");
 
 } // namespace kredix::texts

@@ -2,6 +2,9 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/core/PltFileText.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
+#include "tests/TestFifo.h"
 #include "tests/converter/core/HpglConversionTestSupport.h"
 
 #include <QAction>
@@ -149,7 +152,8 @@ TEST_P(FrezikStartTest, LoadsConvertsOrExplains)
     EXPECT_EQ(!GCodeLines().isEmpty(), c.Converted);
     if (c.MessageShown) {
         ASSERT_EQ(Messages().size(), 1);
-        EXPECT_TRUE(Messages().constFirst().startsWith(texts::kFileMissing));
+        EXPECT_EQ(Messages().constFirst(), kredix::CannotReadFileMessage(Folder.filePath(QStringLiteral("gone.plt")),
+                                                                         kredix::texts::ReadReasonMissing));
     }
 }
 
@@ -164,6 +168,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TStartCase{"CapitalExtensionLoadsOnly", "@/b.PLT", nullptr, true, false, false},
                       TStartCase{"NoStartFile", "", nullptr, false, false, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A pipe named like an HPGL file, on the command line, through the open command and as the help
+// page, is refused with its reason and never waited on; a pipe as the hand-off file names nothing.
+TEST_F(FrezikWindowTest, APipeIsRefusedWithItsReasonAndNeverWaitedOn)
+{
+    const QString plt = Folder.filePath(QStringLiteral("potok.plt"));
+    const kredix::test::TFifo fifo(plt);
+    ASSERT_TRUE(fifo.Made());
+    const QStringList refused{kredix::CannotReadFileMessage(plt, kredix::texts::ReadReasonNotRegular)};
+    ExpectMessages();
+    TForm1& form = Open({plt});
+    WaitForConversion();
+    EXPECT_EQ(Messages(), refused);
+    EXPECT_TRUE(form.RAEditor1()->text().isEmpty());
+    ForgetMessages();
+    Prompts.AnswerFile(plt);
+    ExpectMessages();
+    form.OpenPLTButtonClick();
+    EXPECT_EQ(Messages(), refused);
+    ForgetMessages();
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
+    const QString page = Folder.filePath(QStringLiteral("pomoc/frezik.html"));
+    const kredix::test::TFifo help(page);
+    ExpectMessages();
+    form.ShowHelp();
+    EXPECT_EQ(Messages(), QStringList{kredix::CannotReadFileMessage(page, kredix::texts::ReadReasonNotRegular)});
+    const kredix::test::TFifo handOff(Folder.filePath(QStringLiteral("toopen.txt")));
+    ForgetMessages();
+    Open();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(Form->RAEditor1()->text().isEmpty());
+    EXPECT_FALSE(fifo.WaitedOn() || help.WaitedOn() || handOff.WaitedOn());
+}
 
 // Each option control of the window changes the G-code of the next run.
 struct TOptionCase {

@@ -19,9 +19,10 @@
 #include "model/records/TRecordWriter.h"
 #include "platform/canvas/DibImage.h"
 #include "platform/canvas/RarePictureReader.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -78,37 +79,48 @@ public:
     }
 };
 
-// Qt reads the common formats; the rarer ones of the picture dialog go through ImageMagick.
-QImage ReadPictureFile(const QString& fileName)
+// A picture as read from its file, with the resolution the file states.
+struct TPictureFile {
+    QImage Image;
+    TBmpResolution Resolution;
+};
+
+// A BMP file's own resolution fields; for other formats the resolution Qt read, unless it is the
+// one Qt gives a picture that states none.
+TBmpResolution StatedResolution(const QString& suffix, const QByteArray& bytes, const QImage& image)
+{
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return BmpFileResolution(bytes);
+    const QImage stating(1, 1, QImage::Format_RGB32);
+    if (image.dotsPerMeterX() == stating.dotsPerMeterX() && image.dotsPerMeterY() == stating.dotsPerMeterY())
+        return {};
+    return {image.dotsPerMeterX(), image.dotsPerMeterY()};
+}
+
+// Qt reads the common formats from the file's bytes, its extension a hint to the format; the
+// rarer ones of the picture dialog go through ImageMagick. A file that cannot be read (a pipe,
+// no permission) is refused, with its reason, before anything opens it.
+TPictureFile ReadPictureFile(const QString& fileName)
 {
     QString error;
     QImage image;
-    if (IsRarePictureFormat(QFileInfo(fileName).suffix())) {
-        image = ReadRarePicture(fileName, error);
-    } else {
-        QImageReader reader(fileName);
+    QByteArray bytes;
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (IsRarePictureFormat(suffix)) {
+        if (CheckReadableFile(fileName, &error))
+            image = ReadRarePicture(fileName, error);
+    } else if (ReadFileSafely(fileName, bytes, &error)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, suffix.toLatin1());
         reader.setAutoTransform(false);
         image = reader.read();
         error = reader.errorString();
     }
     if (image.isNull())
         throw EPictureLoad(texts::PictureCannotRead.arg(fileName) + QLatin1Char(' ') + error);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// A BMP file's own resolution fields; for other formats the resolution Qt read, unless it is the
-// one Qt gives a picture that states none.
-TBmpResolution PictureFileResolution(const QString& fileName, const QImage& image)
-{
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0) {
-        QFile file(fileName);
-        constexpr qint64 kHeaderBytes = 54;
-        return file.open(QIODevice::ReadOnly) ? BmpFileResolution(file.read(kHeaderBytes)) : TBmpResolution{};
-    }
-    const QImage stating(1, 1, QImage::Format_RGB32);
-    if (image.dotsPerMeterX() == stating.dotsPerMeterX() && image.dotsPerMeterY() == stating.dotsPerMeterY())
-        return {};
-    return {image.dotsPerMeterX(), image.dotsPerMeterY()};
+    const TBmpResolution resolution = StatedResolution(suffix, bytes, image);
+    return {image.convertToFormat(QImage::Format_RGB32), resolution};
 }
 
 } // namespace
@@ -137,8 +149,9 @@ std::unique_ptr<TBMPObject> TBMPObject::Create(const QString& fileName, double x
     if (real != 1)
         return figure;
     figure->FFileName = FileNameOnly(fileName);
-    figure->SetPicture(ReadPictureFile(fileName));
-    figure->FResolution = PictureFileResolution(fileName, figure->FPicture);
+    const TPictureFile picture = ReadPictureFile(fileName);
+    figure->SetPicture(picture.Image);
+    figure->FResolution = picture.Resolution;
     const double mmPerPixel = kMmPerInch / kPixelsPerInch;
     PlaceBox(*figure, x, y, figure->FPicture.width() * mmPerPixel, figure->FPicture.height() * mmPerPixel);
     figure->SetPenWidth(1);

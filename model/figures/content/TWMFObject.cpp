@@ -87,8 +87,10 @@ std::unique_ptr<TWMFObject> TWMFObject::Create(const QString& fileName, double x
         return figure;
     figure->FFileName = FileNameOnly(fileName);
     TMetafile loaded;
-    if (const TMetafileError error = loaded.LoadFromFile(fileName); error != TMetafileError::meNone)
-        throw EPictureLoad(texts::PictureCannotRead.arg(fileName) + QLatin1Char(' ') + MetafileErrorText(error));
+    QString reason;
+    if (const TMetafileError error = loaded.LoadFromFile(fileName, &reason); error != TMetafileError::meNone)
+        throw EPictureLoad(texts::PictureCannotRead.arg(fileName) + QLatin1Char(' ')
+                           + MetafileLoadErrorText(fileName, error, reason));
     figure->SetMetafile(loaded);
     const QRect frame = loaded.FrameHundredthsMm();
     PlaceBox(*figure, x, y, (frame.right() - frame.left()) / kHundredthsPerMm,

@@ -1,8 +1,8 @@
 // The main window's file commands over a fake drawing, answered by the scripted prompt service:
 // closing and recent loads never lose a drawing whose save was cancelled or failed, Open asks
-// before discarding changes and refuses files that are no drawings, Open and recent loads leave
-// the drawing unmodified, a recent item loads the path it shows, and a cancelled New clears
-// nothing.
+// before discarding changes, a file the drawing refuses (it cannot be read whole) changes nothing
+// (name, undo steps, active layer, Modified, recent list, view), Open and recent loads leave the
+// drawing unmodified, a recent item loads the path it shows, and a cancelled New clears nothing.
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TFileFlows.h"
@@ -40,6 +40,9 @@ public:
     bool ReplaceWithFile(const QString& fileName) override
     {
         FLoaded << fileName;
+        if (FUnreadable.contains(fileName))
+            return false;
+        FActiveLayer = 0;
         FFigures = 3;
         FModified = false;
         return true;
@@ -58,7 +61,6 @@ public:
         return FSaveWorks;
     }
     void ClearUndo() override { ++FUndoCleared; }
-    void SetActiveLayer(int index) override { FActiveLayer = index; }
     void HideLayerDialog() override { FLayerDialogHidden = true; }
     void SetWindowEnabled(bool enabled) override { FEnabledChanges << enabled; }
     void FitPage() override { ++FFits; }
@@ -70,7 +72,9 @@ public:
     bool FSaveWorks = true;
     bool FNewHappens = true;
     QStringList FSaved;
+    // Every file asked for; those in FUnreadable were refused.
     QStringList FLoaded;
+    QStringList FUnreadable;
     int FNewCalls = 0;
     int FUndoCleared = 0;
     int FActiveLayer = 4;
@@ -87,6 +91,7 @@ protected:
         FDrawing = MakeFile("plan.lmd", true);
         FOther = MakeFile("inny.lmd", true);
         FText = MakeFile("notatka.txt", false);
+        FHost.FUnreadable = {FText};
     }
     void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString(); }
 
@@ -102,6 +107,19 @@ protected:
         return path;
     }
     QString LastMessage() const { return FPrompts.Requests().back().Text; }
+    // The host as it was before a command that must change nothing.
+    void ExpectUnchanged(const QString& fileName, bool modified) const
+    {
+        EXPECT_EQ(FHost.FFileName, fileName);
+        EXPECT_EQ(FHost.FModified, modified);
+        EXPECT_EQ(FHost.FUndoCleared, 0);
+        EXPECT_EQ(FHost.FActiveLayer, 4);
+        EXPECT_EQ(FHost.FFigures, 2);
+        EXPECT_EQ(FHost.FFits, 0);
+        EXPECT_EQ(FHost.FTitles, 0);
+        EXPECT_TRUE(FHost.FSaved.isEmpty());
+        EXPECT_TRUE(FSettings.ReadRecentFiles()[0].isEmpty());
+    }
 
     QTemporaryDir FFolder;
     TKdrawSettings FSettings{FFolder.path()};
@@ -214,17 +232,15 @@ TEST_F(FileFlowsTest, OpenAsksInTheDrawingDialogs)
     EXPECT_EQ(FPrompts.Requests()[2].Caption, texts::kOpenDrawingTitle);
 }
 
-TEST_F(FileFlowsTest, OpenOfANonDrawingChangesNothing)
+// A modified drawing whose save the user declined stays modified under its own name.
+TEST_F(FileFlowsTest, OpenOfAFileTheDrawingRefusesChangesNothing)
 {
-    FHost.FModified = false;
     FHost.FFileName = FOther;
-    FPrompts.AnswerFile(FText).AnswerMessage(TModalResult::mrOk);
+    FPrompts.AnswerMessage(TModalResult::mrNo).AnswerFile(FText);
     FFlows.Open();
-    EXPECT_TRUE(FHost.FLoaded.isEmpty());
-    EXPECT_EQ(FHost.FFileName, FOther);
-    EXPECT_EQ(LastMessage(), texts::kBadDataFormat);
+    EXPECT_EQ(FHost.FLoaded, QStringList{FText});
+    ExpectUnchanged(FOther, true);
     EXPECT_EQ(FHost.FEnabledChanges, (QList<bool>{false, true}));
-    EXPECT_TRUE(FSettings.ReadRecentFiles()[0].isEmpty());
 }
 
 TEST_F(FileFlowsTest, OpenCancelledEnablesTheWindowAgainAndKeepsTheDrawing)
@@ -234,7 +250,7 @@ TEST_F(FileFlowsTest, OpenCancelledEnablesTheWindowAgainAndKeepsTheDrawing)
     FFlows.Open();
     EXPECT_TRUE(FHost.FLoaded.isEmpty());
     EXPECT_EQ(FHost.FEnabledChanges, (QList<bool>{false, true}));
-    EXPECT_EQ(FHost.FTitles, 0);
+    ExpectUnchanged(QString(), false);
 }
 
 TEST_F(FileFlowsTest, RecentLoadsThePathGivenAndLeavesTheDrawingUnmodified)
@@ -261,18 +277,20 @@ TEST_F(FileFlowsTest, RecentStopsWhenTheSaveFirstIsCancelledOrFails)
     EXPECT_EQ(FHost.FFileName, FOther);
 }
 
-TEST_F(FileFlowsTest, RecentReportsMissingLoadedAndForeignFiles)
+TEST_F(FileFlowsTest, RecentReportsMissingAndLoadedFilesAndChangesNothingForOnesRefused)
 {
-    FHost.FFigures = 0;
     FHost.FFileName = FDrawing;
-    FPrompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    FPrompts.AnswerMessage(TModalResult::mrNo).AnswerMessage(TModalResult::mrOk);
     FFlows.LoadRecent(FFolder.filePath("gone.lmd"));
     EXPECT_EQ(LastMessage(), texts::kFileNotFound + FFolder.filePath("gone.lmd"));
+    FPrompts.AnswerMessage(TModalResult::mrNo).AnswerMessage(TModalResult::mrOk);
     FFlows.LoadRecent(FDrawing);
     EXPECT_EQ(LastMessage(), texts::kAlreadyLoaded);
-    FFlows.LoadRecent(FText);
-    EXPECT_EQ(LastMessage(), texts::kBadDataFormat);
     EXPECT_TRUE(FHost.FLoaded.isEmpty());
+    FPrompts.AnswerMessage(TModalResult::mrNo);
+    FFlows.LoadRecent(FText);
+    EXPECT_EQ(FHost.FLoaded, QStringList{FText});
+    ExpectUnchanged(FDrawing, true);
 }
 
 TEST_F(FileFlowsTest, SaveShowsTheNameOnlyWhenWritten)

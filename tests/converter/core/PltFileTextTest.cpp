@@ -1,4 +1,7 @@
 #include "converter/core/PltFileText.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
+#include "tests/TestFifo.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,9 +50,17 @@ TEST(PltFileText, ReadsWindows1250IntoUtf8AndRefusesWhatItCannotRead)
     ASSERT_TRUE(ReadPltFile(name, commands, error));
     EXPECT_EQ(QString::fromUtf8(commands), QStringLiteral("IN;\nLBZażółć;\nSP0;"));
 
-    EXPECT_FALSE(ReadPltFile(dir.filePath(QStringLiteral("gone.plt")), commands, error));
+    const QString gone = dir.filePath(QStringLiteral("gone.plt"));
+    EXPECT_FALSE(ReadPltFile(gone, commands, error));
     EXPECT_TRUE(commands.isEmpty());
-    EXPECT_TRUE(error.endsWith(QStringLiteral("gone.plt")));
+    EXPECT_EQ(error, kredix::CannotReadFileMessage(gone, kredix::texts::ReadReasonMissing));
+
+    const QString pipe = dir.filePath(QStringLiteral("potok.plt"));
+    const kredix::test::TFifo fifo(pipe);
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_FALSE(ReadPltFile(pipe, commands, error));
+    EXPECT_EQ(error, kredix::CannotReadFileMessage(pipe, kredix::texts::ReadReasonNotRegular));
+    EXPECT_FALSE(fifo.WaitedOn());
 }
 
 TEST(PltFileText, StartFileNamesAreMadeAbsolute)

@@ -170,7 +170,7 @@ TEST_F(BlocksTest, APolylinesControlPointsFlipWithItsVertices)
     }
 }
 
-TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)
+TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingAndLeaveTheDrawingUnmarked)
 {
     for (const QByteArray& bytes : {QByteArray("TBlo"), QByteArray(), QByteArray("TLine\0x", 7)}) {
         QFile file(BlockPath("inny.lmb"));
@@ -179,7 +179,7 @@ TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingButMarkTheDrawing)
         file.close();
         TDrawingDocument target;
         EXPECT_EQ(target.InsertBlockwithFileName(0, BlockPath("inny.lmb"), 0, 0), nullptr);
-        EXPECT_TRUE(target.Modified());
+        EXPECT_FALSE(target.Modified());
         EXPECT_TRUE(target.Figures().empty());
     }
 }

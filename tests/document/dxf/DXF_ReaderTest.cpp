@@ -460,11 +460,11 @@ TEST(DxfReader, TextInTheFilesCodePage)
     }
 }
 
-TEST(DxfReader, AFileThatCannotBeReadHasNoEntities)
+TEST(DxfReader, NoBytesHaveNoEntities)
 {
     TScriptedPromptService prompts;
     prompts.AnswerMessage(TModalResult::mrOk);
-    const auto r = ReadDxf(DXF_Reader::ReadBytes(QStringLiteral("/nonexistent/x.dxf")), prompts);
+    const auto r = ReadDxf(QByteArray(), prompts);
     EXPECT_EQ(MessageTexts(prompts), TTexts{S(dxftext::NoEntities)});
     EXPECT_EQ(r.Reader->GetExtMax(), Origin3D);
 }

@@ -88,7 +88,8 @@ TEST_P(ThirdPartyDxf, ReadsWhatEzdxfReads)
     TScriptedPromptService prompts;
     if (!theirs.Skipped.empty())
         prompts.AnswerMessage(TModalResult::mrOk);
-    const TReadResult read = ReadDxf(DXF_Reader::ReadBytes(path), prompts);
+    const TReadResult read =
+        ReadDxf(test::ReadFixture(QStringLiteral("dxf/") + QString::fromLatin1(GetParam())), prompts);
     EXPECT_TRUE(prompts.AllAnswered()) << ::testing::PrintToString(MessageTexts(prompts));
     for (const TPromptRecord& r : prompts.Requests())
         EXPECT_EQ(S(r.Caption), S(dxftext::SkippedCaption)) << S(r.Text);

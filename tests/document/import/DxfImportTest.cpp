@@ -17,6 +17,9 @@
 #include "model/figures/content/TText.h"
 #include "model/geometry/Geometry.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
+#include "tests/TestFifo.h"
 #include "tests/TestSupport.h"
 #include "tests/document/dxf/DxfTestSupport.h"
 #include "tests/document/dxf/EzdxfWorld.h"
@@ -204,7 +207,7 @@ TEST_P(ThirdPartyDxfImport, FiguresLieWhereEzdxfPutsTheEntities)
     if (!theirs.Skipped.empty())
         prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
     TPromptServiceScope scope(prompts);
-    DXF_Reader reader(DXF_Reader::ReadBytes(path));
+    DXF_Reader reader(test::ReadFixture(QStringLiteral("dxf/") + QString::fromLatin1(c.File)));
     reader.ReadFile();
     const Point3D min = reader.GetExtMin(), max = reader.GetExtMax();
     const TPlacement placement{{(min.x + max.x) / 2 - kPageWidth / 2, (min.y + max.y) / 2 - kPageHeight / 2, 0},
@@ -493,16 +496,14 @@ TEST(DxfImportNothingDrawn, SaysWhyInOneMessage)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(kMaxImportFileSize + 1));
     }
     const QString missing = folder.filePath(QStringLiteral("brak.dxf"));
-    QFile absent(missing);
-    absent.open(QIODevice::ReadOnly);
     struct TCase {
         QString Path;
         QString Message;
         bool AddsLayer;
     };
     const TCase cases[] = {
-        {huge, importtext::FileTooLarge.arg(huge), false},
-        {missing, importtext::CannotRead.arg(missing, absent.errorString()), false},
+        {huge, CannotReadFileMessage(huge, texts::ReadReasonTooLarge.arg(kMaxImportFileSize >> 20)), false},
+        {missing, CannotReadFileMessage(missing, texts::ReadReasonMissing), false},
         {write("pusty.dxf", EntitiesSection({})), dxftext::NothingDrawn, true},
         {write("punkt.dxf", EntitiesSection(DxfLines({"0", "CIRCLE", "8", "0", "10", "5", "20", "5", "40", "0"}))),
          dxftext::NothingDrawn, true},
@@ -611,6 +612,33 @@ TEST(DxfImportWidgetTest, RepaintsOnceAtTheEndAndKeepsTheCallersSetting)
         EXPECT_EQ(widget.RepaintEnabled(), enabled);
         EXPECT_EQ(paints, enabled ? 1 : 0);
     }
+}
+
+// A pipe named like a DXF file, or one that is missing, is refused with its reason before anything
+// reads from it; the drawing gets nothing and is not marked.
+TEST(DxfImportFile, AFileThatCannotBeReadSaysWhyAndImportsNothing)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("potok.dxf"));
+    const test::TFifo fifo(pipe);
+    ASSERT_TRUE(fifo.Made());
+    const QString missing = dir.filePath(QStringLiteral("brak.dxf"));
+    for (const auto& [path, reason] :
+         {std::pair{pipe, texts::ReadReasonNotRegular}, std::pair{missing, texts::ReadReasonMissing}}) {
+        TDrawingDocument drawing;
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        {
+            TPromptServiceScope scope(prompts);
+            ImportDXF(drawing, path, false, true);
+        }
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, CannotReadFileMessage(path, reason));
+        EXPECT_TRUE(drawing.Figures().empty());
+        EXPECT_EQ(drawing.GetLayerCount(), 1);
+        EXPECT_FALSE(drawing.Modified());
+    }
+    EXPECT_FALSE(fifo.WaitedOn());
 }
 
 } // namespace

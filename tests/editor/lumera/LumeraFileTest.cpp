@@ -5,6 +5,7 @@
 
 #include "tests/editor/lumera/EditorTestSupport.h"
 
+#include "document/drawing/TDrawingTexts.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TLine.h"
 
@@ -240,9 +241,9 @@ TEST_F(FileCommands, OpeningAFileThatIsNoDrawingChangesNothing)
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 
-// A drawing cut short loads what it holds and leaves the drawing unnamed and modified, so that no
-// save writes over another file without asking.
-TEST_F(FileCommands, DrawingCutShortLeavesAnUnnamedDrawing)
+// A drawing cut short is refused with the message: the drawing keeps its figures, its name, its
+// undo steps and its modified flag, so that no save writes over the damaged file.
+TEST_F(FileCommands, DrawingCutShortChangesNothing)
 {
     const QString whole = WriteDrawing(QStringLiteral("caly.lmd"), 20);
     QFile source(whole);
@@ -253,10 +254,16 @@ TEST_F(FileCommands, DrawingCutShortLeavesAnUnnamedDrawing)
     cut.write(bytes.left(bytes.size() - 7));
     cut.close();
     E.SetFileName(whole);
-    Prompts.AnswerFile(cut.fileName()).AnswerMessage(TModalResult::mrOk);
+    AddLine(5);
+    const std::vector<QByteArray> before = Records();
+    const int steps = Doc().UndoList().Count();
+    Prompts.AnswerMessage(TModalResult::mrNo).AnswerFile(cut.fileName()).AnswerMessage(TModalResult::mrOk);
     E.DoCommand(dcOpen);
-    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_EQ(Records(), before);
+    EXPECT_EQ(E.FileName(), whole);
     EXPECT_TRUE(E.Modified());
+    EXPECT_EQ(Doc().UndoList().Count(), steps);
+    EXPECT_EQ(Prompts.Requests().back().Text, texts::kBadDataFormat);
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 

@@ -1,0 +1,227 @@
+// The main window's ways into a file given one that cannot be read whole: a truncated drawing, a
+// pipe and a folder named like a drawing, through Open, a recent item, a template and the command
+// line. Each says why once and leaves the drawing, its name, title, undo steps, Modified flag and
+// the recent list as they were; the file is not written and a pipe is never waited on.
+
+#include "tests/TestFifo.h"
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "document/drawing/TDrawingTexts.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <tuple>
+
+namespace kdraw {
+namespace {
+
+using kdraw::test::TMainWindowFixture;
+using kredix::TModalResult;
+
+// A file that cannot be read whole, made in a folder of its own, and the message it gives.
+struct TBadFile {
+    const char* Name;
+    std::function<QString(const QString& folder, std::unique_ptr<kredix::test::TFifo>& fifo)> Make;
+    std::function<QString(const QString& path)> Message;
+};
+
+void PrintTo(const TBadFile& file, std::ostream* os)
+{
+    *os << file.Name;
+}
+
+// Two lines saved by another window, cut in the middle of its figures.
+QString Truncated(const QString& folder, std::unique_ptr<kredix::test::TFifo>&)
+{
+    TMainWindowFixture other;
+    other.Canvas->AddLine({0, 0}, {10, 0});
+    other.Canvas->AddLine({0, 0}, {0, 20});
+    QByteArray bytes;
+    other.Canvas->Document().SetSaveWithPreview(false);
+    other.Canvas->Document().SaveToStream(bytes);
+    const QString path = folder + QStringLiteral("/uciety.lmd");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.left(bytes.size() - 40));
+    return path;
+}
+
+QString Fifo(const QString& folder, std::unique_ptr<kredix::test::TFifo>& fifo)
+{
+    const QString path = folder + QStringLiteral("/potok.lmd");
+    fifo = std::make_unique<kredix::test::TFifo>(path);
+    EXPECT_TRUE(fifo->Made());
+    return path;
+}
+
+QString Folder(const QString& folder, std::unique_ptr<kredix::test::TFifo>&)
+{
+    const QString path = folder + QStringLiteral("/folder.lmd");
+    QDir().mkpath(path);
+    return path;
+}
+
+std::function<QString(const QString&)> CannotRead(const QString& reason)
+{
+    return [&reason](const QString& path) { return kredix::CannotReadFileMessage(path, reason); };
+}
+
+const TBadFile kTruncated{"Truncated", &Truncated, [](const QString&) { return kredix::texts::kBadDataFormat; }};
+const TBadFile kFifo{"Fifo", &Fifo, CannotRead(kredix::texts::ReadReasonNotRegular)};
+const TBadFile kFolder{"Folder", &Folder, CannotRead(kredix::texts::ReadReasonFolder)};
+
+// What a failed open must leave alone.
+struct TWindowState {
+    QByteArray Drawing;
+    QString FileName;
+    QString Title;
+    bool Modified;
+    int UndoSteps;
+    QString FirstRecent;
+    bool operator==(const TWindowState&) const = default;
+};
+
+TWindowState StateOf(TMainWindowFixture& f)
+{
+    TWindowState state{{},
+                       f.Canvas->FileName(),
+                       f.Window->windowTitle(),
+                       f.Canvas->Modified(),
+                       f.Canvas->Document().UndoList().Count(),
+                       f.Window->Settings().ReadRecentFiles()[0]};
+    f.Canvas->Document().SaveToStream(state.Drawing);
+    return state;
+}
+
+// How the user points the window at a file; the question a drawing with changes asks first is
+// answered No, the message that follows OK.
+struct TEntryPoint {
+    const char* Name;
+    // Before the window starts.
+    std::function<void(TMainWindowFixture&, const QString&)> Prepare;
+    std::function<void(TMainWindowFixture&, kredix::TScriptedPromptService&, const QString&)> Open;
+};
+
+void PrintTo(const TEntryPoint& entry, std::ostream* os)
+{
+    *os << entry.Name;
+}
+
+void NothingToPrepare(TMainWindowFixture&, const QString&) {}
+
+const TEntryPoint kOpen{
+    "Open", &NothingToPrepare, [](TMainWindowFixture& f, kredix::TScriptedPromptService& prompts, const QString& path) {
+        prompts.AnswerMessage(TModalResult::mrNo).AnswerFile(path).AnswerMessage(TModalResult::mrOk);
+        f.Window->Action("Otwrz1")->trigger();
+    }};
+const TEntryPoint kRecent{"Recent",
+                          [](TMainWindowFixture& f, const QString& path) { f.Window->Settings().AddRecentFile(path); },
+                          [](TMainWindowFixture& f, kredix::TScriptedPromptService& prompts, const QString&) {
+                              prompts.AnswerMessage(TModalResult::mrNo).AnswerMessage(TModalResult::mrOk);
+                              f.Window->RecentItems()[0]->trigger();
+                          }};
+const TEntryPoint kTemplate{"Template", &NothingToPrepare,
+                            [](TMainWindowFixture& f, kredix::TScriptedPromptService& prompts, const QString& path) {
+                                prompts.AnswerFile(path).AnswerMessage(TModalResult::mrOk);
+                                f.Window->Action("Wczytajszablon1")->trigger();
+                            }};
+
+class FailedOpenWindowTest : public ::testing::TestWithParam<std::tuple<TEntryPoint, TBadFile>> {
+protected:
+    void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString(); }
+
+    // The drawing of the window: saved under its name, then changed by one undoable step.
+    void MakeNamedModifiedDrawing(TMainWindowFixture& f)
+    {
+        f.Window->FormActivate();
+        f.Canvas->AddLine({0, 0}, {30, 0});
+        const QString own = f.Folder.filePath(QStringLiteral("rysunki/wlasny.lmd"));
+        ASSERT_TRUE(f.Canvas->Document().SaveToFile(own));
+        f.Canvas->SetFileName(own);
+        f.Window->UpdateTitle();
+        const kredix::TFigurePtr line =
+            kredix::TLine::Create(f.Canvas->Layers()[0].get(), &f.Canvas->Document(), 1, {0, 5}, {30, 5},
+                                  kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack}, std::nullopt);
+        f.Canvas->Document().AddFigure(line);
+        f.Canvas->Document().RecordInsertUndo(line);
+        f.Canvas->SetModified(true);
+    }
+
+    QByteArray Content(const QString& path) const
+    {
+        QFile file(path);
+        return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir FFiles;
+    std::unique_ptr<kredix::test::TFifo> FFifo;
+    kredix::TScriptedPromptService FPrompts;
+    kredix::TPromptServiceScope FScope{FPrompts};
+};
+
+TEST_P(FailedOpenWindowTest, SaysWhyOnceAndChangesNothing)
+{
+    const auto& [entry, bad] = GetParam();
+    const QString path = bad.Make(FFiles.path(), FFifo);
+    const QByteArray content = Content(path);
+    TMainWindowFixture f;
+    entry.Prepare(f, path);
+    MakeNamedModifiedDrawing(f);
+    const TWindowState before = StateOf(f);
+    const std::size_t asked = FPrompts.Requests().size();
+    entry.Open(f, FPrompts, path);
+    ASSERT_GT(FPrompts.Requests().size(), asked);
+    EXPECT_EQ(FPrompts.Requests().back().Text, bad.Message(path));
+    EXPECT_EQ(StateOf(f), before);
+    EXPECT_EQ(Content(path), content);
+    EXPECT_FALSE(FFifo && FFifo->WaitedOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, FailedOpenWindowTest,
+                         ::testing::Values(std::tuple{kOpen, kTruncated}, std::tuple{kOpen, kFifo},
+                                           std::tuple{kOpen, kFolder}, std::tuple{kRecent, kTruncated},
+                                           std::tuple{kRecent, kFifo}, std::tuple{kRecent, kFolder},
+                                           std::tuple{kTemplate, kFifo}, std::tuple{kTemplate, kFolder}),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
+
+// The command line: the window starts with an empty, unnamed, unmodified drawing.
+class FailedCommandLineTest : public ::testing::TestWithParam<TBadFile> {
+protected:
+    QTemporaryDir FFiles;
+    std::unique_ptr<kredix::test::TFifo> FFifo;
+};
+
+TEST_P(FailedCommandLineTest, SaysWhyAndStartsEmptyAndUnnamed)
+{
+    const QString path = GetParam().Make(FFiles.path(), FFifo);
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TMainWindowFixture f(true, {path});
+    f.Window->FormActivate();
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, GetParam().Message(path));
+    EXPECT_TRUE(f.Canvas->Figures().empty());
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    EXPECT_FALSE(f.Canvas->Modified());
+    EXPECT_FALSE(FFifo && FFifo->WaitedOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedCommandLineTest, ::testing::Values(kTruncated, kFifo, kFolder),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace kdraw
