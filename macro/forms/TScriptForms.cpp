@@ -11,6 +11,8 @@
 #include "macro/forms/TLMEvent.h"
 #include "macro/forms/TMethodPlaceholders.h"
 #include "macro/machine/TLMRuner.h"
+#include "macro/TMacroTexts.h"
+#include "macro/machine/TNestedRunGuard.h"
 #include "platform/system/Exception.h"
 
 #include <QDir>
@@ -109,9 +111,12 @@ void BindScriptEvents(QObject* component, TForm& form, TLMComp* script)
 
 void LoadScriptForm(const QString& fileName, TForm& form)
 {
+    // A form whose script opens forms (its own among them, from OnCreate) nests its loads.
+    const TNestedRunGuard nested(MacroText::RunOfForm, fileName);
     ClearMethodPlaceholders();
     ReadFormComponents(ReadFormResource(ReadFormFile(fileName)), form);
     auto* script = new TLMComp(&form);
+    script->SetRunName(MacroText::RunOfForm, fileName);
     const QString scriptFile = ScriptFileOf(fileName);
     if (!scriptFile.isEmpty()) {
         CompileFormScript(*script, scriptFile);
