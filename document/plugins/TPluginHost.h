@@ -3,8 +3,9 @@
 // kMaxPlugins of them, in name order. Each load calls the library's "Init" (see KredixPlugin.h);
 // the verbs are asked for and run on demand. A file that cannot be loaded is skipped with a message
 // and takes no place in the list. "Init", "GetVerbs" and "DoVerb" are optional: a library without
-// "DoVerb" stays loaded and listed (it may do its work from "Init") but offers no verbs. Libraries are never unloaded (a verb's code may still be referred to), and loading
-// again calls every "Init" again.
+// "DoVerb" stays loaded and listed (it may do its work from "Init") but offers no verbs. Libraries
+// are never unloaded (a verb's code may still be referred to), and loading again calls every
+// "Init" again.
 //
 // Owned by the drawing; the libraries belong to the process. Window thread only.
 

@@ -1,10 +1,10 @@
 #include "macro/forms/TLMEvent.h"
 
+#include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/machine/TBinProg.h"
 #include "macro/machine/TLMRuner.h"
-#include "macro/TMacroTexts.h"
 #include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"

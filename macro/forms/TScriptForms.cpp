@@ -2,6 +2,7 @@
 
 #include "macro/units/TRunFormHook.h"
 
+#include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/forms/TComponentStream.h"
@@ -11,7 +12,6 @@
 #include "macro/forms/TLMEvent.h"
 #include "macro/forms/TMethodPlaceholders.h"
 #include "macro/machine/TLMRuner.h"
-#include "macro/TMacroTexts.h"
 #include "macro/machine/TNestedRunGuard.h"
 #include "platform/system/Exception.h"
 

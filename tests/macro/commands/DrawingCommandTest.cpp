@@ -395,8 +395,8 @@ TEST_P(PolarArray, DegreesGiveTheNumberOfCopies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, PolarArray,
-                         ::testing::Values(TPolarCase{90, 4}, TPolarCase{120, 3}, TPolarCase{45, 8},
-                                           TPolarCase{-90, 4}, TPolarCase{100, 3}));
+                         ::testing::Values(TPolarCase{90, 4}, TPolarCase{120, 3}, TPolarCase{45, 8}, TPolarCase{-90, 4},
+                                           TPolarCase{100, 3}));
 
 TEST_F(DrawingCommands, SavedDrawingLoadsAndABlockIsFoundInTheBlockFolder)
 {

@@ -107,9 +107,9 @@ TEST_F(NestedRuns, AChainWithinTheBoundRunsToItsEnd)
 {
     const int links = TNestedRunGuard::MaxNestedRuns - 1;
     for (int i = links; i >= 1; --i) {
-        const QString next = i == links ? QString()
-                                        : QStringLiteral("RunMacro('%1');").arg(FDir.filePath(
-                                              QStringLiteral("m%1.cmf").arg(i + 1)));
+        const QString next =
+            i == links ? QString()
+                       : QStringLiteral("RunMacro('%1');").arg(FDir.filePath(QStringLiteral("m%1.cmf").arg(i + 1)));
         Macro(QStringLiteral("m%1.cmf").arg(i).toLatin1().constData(),
               QStringLiteral("begin Line(%1, 0, %1, 5); %2 end.").arg(i).arg(next));
     }

@@ -377,9 +377,9 @@ TEST_F(ScriptForms, AFormOpeningItselfFromOnCreateEndsAtTheBoundAndLeavesNoForm)
 // form goes on handling its events.
 TEST_F(ScriptForms, AnEventRunningARecursiveMacroShowsTheBoundOnceAndTheFormStays)
 {
-    const QString macro = Write("rec.cmf", QStringLiteral("begin RunMacro('%1'); end.")
-                                               .arg(FDir.filePath(QStringLiteral("rec.cmf")))
-                                               .toLatin1());
+    const QString macro =
+        Write("rec.cmf",
+              QStringLiteral("begin RunMacro('%1'); end.").arg(FDir.filePath(QStringLiteral("rec.cmf"))).toLatin1());
     Write("again.pas", AgainScript(QString(), QStringLiteral("RunMacro('%1');").arg(macro)));
     const QPointer<TForm> form = RunFormFile(Write("again.frm", AgainForm()));
     ASSERT_TRUE(form);

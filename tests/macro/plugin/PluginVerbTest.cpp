@@ -3,8 +3,8 @@
 
 #include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TPluginVerbState.h"
-#include "document/plugins/PluginTexts.h"
 #include "document/drawing/TScriptComponent.h"
+#include "document/plugins/PluginTexts.h"
 #include "macro/plugin/kredix_plugin.h"
 #include "model/figures/TFigure.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -224,9 +224,8 @@ TEST(PluginVerbErrors, AVerbRunningItselfEndsAtTheBound)
     const TPromptServiceScope scope(prompts);
     drawing.ExecutePluginVerb(0, 6);
     ASSERT_EQ(prompts.Requests().size(), 1u);
-    EXPECT_EQ(prompts.Requests()[0].Text,
-              texts::kPluginVerbsNestedTooDeep.arg(QStringLiteral("export_plugin.lme"),
-                                                   QString::number(kMaxNestedPluginVerbs)));
+    EXPECT_EQ(prompts.Requests()[0].Text, texts::kPluginVerbsNestedTooDeep.arg(QStringLiteral("export_plugin.lme"),
+                                                                               QString::number(kMaxNestedPluginVerbs)));
     EXPECT_EQ(view.Commands, kMaxNestedPluginVerbs);
     EXPECT_EQ(drawing.Figures().size(), std::size_t(kMaxNestedPluginVerbs));
     EXPECT_EQ(PluginVerbDepth(), 0);
