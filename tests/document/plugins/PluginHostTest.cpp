@@ -120,22 +120,16 @@ TEST_F(PluginHostTest, AVerbDrawsOnTheDrawingAsOneUndoStep)
     EXPECT_TRUE(Drawing.Figures().empty());
 }
 
-TEST_F(PluginHostTest, AnIndexPastTheLastPluginDoesNothing)
+// An index past the last plug-in does nothing; a plug-in without "DoVerb" (gamma) only makes the
+// drawing the target.
+TEST_F(PluginHostTest, AnIndexPastTheLastPluginOrALibraryWithoutDoVerbChangesNothing)
 {
     Load();
     Drawing.SetModified(false);
     Drawing.ExecutePluginVerb(3, 0);
     Drawing.ExecutePluginVerb(-1, 0);
-    EXPECT_TRUE(Drawing.Figures().empty());
-    EXPECT_FALSE(Drawing.Modified());
-}
-
-TEST_F(PluginHostTest, ALibraryWithoutDoVerbBecomesTheTargetAndChangesNothing)
-{
-    Load();
     TDrawingDocument other;
     SetActiveDrawing(&other);
-    Drawing.SetModified(false);
     Drawing.ExecutePluginVerb(2, 0);
     EXPECT_EQ(ActiveDrawing(), &Drawing);
     EXPECT_TRUE(Drawing.Figures().empty());
