@@ -110,6 +110,14 @@ inline constexpr std::string_view FileNotFound = "File %1 not found";
 inline constexpr std::string_view InvalidClassTypecast = "Invalid class typecast";
 inline constexpr std::string_view ScriptBusy = "Script is already running";
 
+// Script runs started within script runs (TNestedRunGuard): %1 the bound, %2 one of the run kinds
+// below, filled with the name of what was to run.
+inline constexpr std::string_view TooManyNestedRuns = "Too many nested script runs (more than %1): %2";
+inline constexpr std::string_view RunOfMacro = "macro %1";
+inline constexpr std::string_view RunOfForm = "form %1";
+inline constexpr std::string_view RunOfEvent = "event method %1";
+inline constexpr std::string_view RunOfScript = "script %1";
+
 // Host routines and drawing commands: "%s" is the routine's name.
 inline constexpr std::string_view NoScriptDrawing = "%s: there is no drawing to act on";
 inline constexpr std::string_view ArgumentOutOfRange = "%s: argument out of range";

@@ -453,7 +453,8 @@ public:
     // For a plug-in of the list: makes this drawing the target of the exported functions, runs the
     // verb, refreshes and sets Modified; an index outside the list does nothing. When one of the
     // verb's calls failed (TPluginVerbState.h) its error is shown instead, without the repaint and
-    // the modified mark.
+    // the modified mark. A plug-in without "DoVerb" only becomes the target. A verb run while
+    // kMaxNestedPluginVerbs verbs run already raises "nested too deeply".
     void ExecutePluginVerb(int index, int verb);
 
     // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------

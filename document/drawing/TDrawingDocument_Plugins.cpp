@@ -4,7 +4,9 @@
 
 #include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
+#include "document/plugins/PluginTexts.h"
 #include "document/plugins/TPluginHost.h"
+#include "platform/system/Exception.h"
 #include "platform/system/TPromptService.h"
 
 namespace kredix {
@@ -35,6 +37,12 @@ void TDrawingDocument::ExecutePluginVerb(int index, int verb)
     if (!FPlugins || !FPlugins->IsPluginIndex(index))
         return;
     SetActiveDrawing(this);
+    if (!FPlugins->HasVerbs(index))
+        return;
+    // A verb that runs verbs (through a tool command) would otherwise run them without end.
+    if (PluginVerbDepth() >= kMaxNestedPluginVerbs)
+        throw Exception(
+            texts::kPluginVerbsNestedTooDeep.arg(FPlugins->FileName(index), QString::number(kMaxNestedPluginVerbs)));
     BeginPluginVerb();
     {
         // Whatever the verb changes is one undo step.

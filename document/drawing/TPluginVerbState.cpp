@@ -2,44 +2,50 @@
 
 #include "platform/system/TPromptService.h"
 
+#include <vector>
+
 namespace kredix {
 
 namespace {
 
-struct TVerbState {
-    bool Running = false;
-    std::optional<QString> Error;
-};
-
-TVerbState& State()
+// The first error of each running verb, the innermost last.
+std::vector<std::optional<QString>>& Verbs()
 {
-    static TVerbState state;
-    return state;
+    static std::vector<std::optional<QString>> verbs;
+    return verbs;
 }
 
 } // namespace
 
 void BeginPluginVerb()
 {
-    State() = TVerbState{true, std::nullopt};
+    Verbs().emplace_back();
 }
 
 std::optional<QString> EndPluginVerb()
 {
-    TVerbState& state = State();
-    state.Running = false;
-    return std::exchange(state.Error, std::nullopt);
+    std::vector<std::optional<QString>>& verbs = Verbs();
+    if (verbs.empty())
+        return std::nullopt;
+    std::optional<QString> error = std::move(verbs.back());
+    verbs.pop_back();
+    return error;
+}
+
+int PluginVerbDepth()
+{
+    return static_cast<int>(Verbs().size());
 }
 
 bool PluginVerbFailed()
 {
-    return State().Running && State().Error.has_value();
+    return !Verbs().empty() && Verbs().back().has_value();
 }
 
 void NotePluginError(const QString& message) noexcept
 {
-    TVerbState& state = State();
-    if (!state.Running) {
+    std::vector<std::optional<QString>>& verbs = Verbs();
+    if (verbs.empty()) {
         // Called where no exception may pass (into a plug-in's code): a failing prompt is dropped.
         try {
             Prompts().ShowError(message);
@@ -47,8 +53,8 @@ void NotePluginError(const QString& message) noexcept
         }
         return;
     }
-    if (!state.Error)
-        state.Error = message;
+    if (!verbs.back())
+        verbs.back() = message;
 }
 
 } // namespace kredix

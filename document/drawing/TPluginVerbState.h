@@ -1,9 +1,12 @@
 #pragma once
-// The error state of the plug-in verb that runs now. The exported functions a plug-in calls never
+// The error state of the plug-in verbs that run now. The exported functions a plug-in calls never
 // let an error pass into the plug-in's code: each one notes its error here instead. The first error
 // of a verb is kept; once there is one, the verb's later calls do nothing. The host opens the state
 // before it calls "DoVerb" and takes the error afterwards, showing it in place of the repaint and the
 // modified mark. An error noted while no verb runs (a plug-in's own timer) is shown at once.
+//
+// A verb may run another verb (through an exported function that runs a tool command): each verb
+// has its own state, and the inner one ends before the outer one goes on.
 //
 // Process-wide, window thread only.
 
@@ -13,13 +16,18 @@
 
 namespace kredix {
 
-// Starts a verb with no error.
+// The most verbs that run at once; the host refuses a verb beyond them.
+inline constexpr int kMaxNestedPluginVerbs = 16;
+
+// Starts a verb with no error, within the verbs that run.
 void BeginPluginVerb();
-// Ends the verb: its first error, if it had one.
+// Ends the innermost verb: its first error, if it had one.
 std::optional<QString> EndPluginVerb();
-// True while a verb runs and has met an error.
+// The verbs that run now.
+int PluginVerbDepth();
+// True while a verb runs and the innermost one has met an error.
 bool PluginVerbFailed();
-// Keeps the first error of the running verb; shows it at once when no verb runs. Never throws.
+// Keeps the first error of the innermost verb; shows it at once when no verb runs. Never throws.
 void NotePluginError(const QString& message) noexcept;
 
 } // namespace kredix

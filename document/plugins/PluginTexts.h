@@ -7,9 +7,9 @@ namespace kredix::texts {
 
 // %1 the plug-in's file name, %2 why it could not be loaded.
 inline const QString kPluginNotLoaded = QStringLiteral("Nie można wczytać dodatku %1:\n%2");
-// %1 the plug-in's file name.
-inline const QString kPluginWithoutVerbs =
-    QStringLiteral("Dodatek %1 nie udostępnia funkcji DoVerb i został pominięty.");
+// %1 the plug-in's file name, %2 the bound on verbs run within verbs.
+inline const QString kPluginVerbsNestedTooDeep =
+    QStringLiteral("Dodatek %1 uruchamia polecenia dodatków zagnieżdżone zbyt głęboko (ponad %2).");
 // %1 the plug-in's file name.
 inline const QString kPluginFailed = QStringLiteral("Dodatek %1 przerwał pracę z błędem.");
 

@@ -51,11 +51,9 @@ void TPluginHost::LoadPlugin(const QString& folder, const QString& fileName)
     TPlugin plugin;
     plugin.FileName = fileName;
     plugin.DoVerb = reinterpret_cast<TPluginDoVerb>(library->resolve("DoVerb"));
-    if (!plugin.DoVerb) {
-        Warn(texts::kPluginWithoutVerbs.arg(fileName));
-        return;
-    }
-    plugin.GetVerbs = reinterpret_cast<TPluginGetVerbs>(library->resolve("GetVerbs"));
+    // Verbs that nothing could run are not offered.
+    if (plugin.DoVerb)
+        plugin.GetVerbs = reinterpret_cast<TPluginGetVerbs>(library->resolve("GetVerbs"));
     if (const auto init = reinterpret_cast<TPluginInit>(library->resolve("Init")))
         init(HostModule());
     plugin.Library = std::move(library);
@@ -77,6 +75,10 @@ void TPluginHost::GetPluginVerbs(int index, QString& verbs) const
         return;
     }
     const TPlugin& plugin = FPlugins[static_cast<std::size_t>(index)];
+    if (!plugin.DoVerb) {
+        verbs.clear();
+        return;
+    }
     if (!plugin.GetVerbs)
         return;
     const char* text = plugin.GetVerbs();
@@ -84,9 +86,19 @@ void TPluginHost::GetPluginVerbs(int index, QString& verbs) const
                  : QString();
 }
 
+bool TPluginHost::HasVerbs(int index) const
+{
+    return IsPluginIndex(index) && FPlugins[static_cast<std::size_t>(index)].DoVerb != nullptr;
+}
+
+QString TPluginHost::FileName(int index) const
+{
+    return IsPluginIndex(index) ? FPlugins[static_cast<std::size_t>(index)].FileName : QString();
+}
+
 bool TPluginHost::DoVerb(int index, int verb) const
 {
-    if (!IsPluginIndex(index))
+    if (!HasVerbs(index))
         return false;
     const TPlugin& plugin = FPlugins[static_cast<std::size_t>(index)];
     try {

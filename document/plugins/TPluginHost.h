@@ -1,10 +1,11 @@
 #pragma once
 // The plug-in libraries of a drawing: every "*.lme" shared object of the plug-in folder, at most
 // kMaxPlugins of them, in name order. Each load calls the library's "Init" (see KredixPlugin.h);
-// the verbs are asked for and run on demand. A file that cannot be loaded, or that offers no
-// "DoVerb", is skipped with a message and takes no place in the list; "Init" and "GetVerbs" are
-// optional. Libraries are never unloaded (a verb's code may still be referred to), and loading
-// again calls every "Init" again.
+// the verbs are asked for and run on demand. A file that cannot be loaded is skipped with a message
+// and takes no place in the list. "Init", "GetVerbs" and "DoVerb" are optional: a library without
+// "DoVerb" stays loaded and listed (it may do its work from "Init") but offers no verbs. Libraries
+// are never unloaded (a verb's code may still be referred to), and loading again calls every
+// "Init" again.
 //
 // Owned by the drawing; the libraries belong to the process. Window thread only.
 
@@ -31,11 +32,15 @@ public:
     bool IsPluginIndex(int index) const { return index >= 0 && index < Count(); }
     // Appends each plug-in's file name without its extension, in list order.
     void GetPluginNames(QStringList* list) const;
-    // The verbs of a plug-in (one per line); verbs is left as it was when the library offers none,
-    // and emptied for an index outside the list.
+    // The verbs of a plug-in (one per line); verbs is left as it was when the library has no
+    // "GetVerbs", and emptied for a library without "DoVerb" and for an index outside the list.
     void GetPluginVerbs(int index, QString& verbs) const;
-    // Calls the plug-in's "DoVerb" with the verb; false for an index outside the list. A failure
-    // inside the library is reported and ends the call.
+    // Whether the plug-in at index has a "DoVerb".
+    bool HasVerbs(int index) const;
+    // The plug-in's file name; empty for an index outside the list.
+    QString FileName(int index) const;
+    // Calls the plug-in's "DoVerb" with the verb; false for an index outside the list or a plug-in
+    // without "DoVerb". A failure inside the library is reported and ends the call.
     bool DoVerb(int index, int verb) const;
 
 private:

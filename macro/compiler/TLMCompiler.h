@@ -184,6 +184,7 @@ protected:
     void ReadString(TToken& token, unsigned char quote);
     void ReadWord(TToken& token);
     void ClassifyWord(TToken& token);
+    bool IsRoutineCall(const std::string& word) const;
     int LineNumber() const;
 
     // The object the next host call acts on, as the last dotted name determined it.

@@ -53,8 +53,8 @@ std::string TToken::ValueText() const
     case tkIdentifier:
     case tkString:
     case tkDigits:
-    case tkHexNumber: return Text;
-    case tkConstant: return std::to_string(Index);
+    case tkHexNumber:
+    case tkConstant: return Text;
     default: return Kind >= 1000 ? Text : std::string("0");
     }
 }
@@ -210,7 +210,8 @@ void TLMCompiler::ClassifyWord(TToken& token)
             Error(TCompilerMessage::cmBadIdentifierName, word);
         if (const std::int32_t keyword = FindKeyword(word)) {
             token.Kind = keyword;
-        } else if (const std::int32_t constant = ScriptRegistry().FindConstant(word); constant >= 0) {
+        } else if (const std::int32_t constant = ScriptRegistry().FindConstant(word);
+                   constant >= 0 && !IsRoutineCall(word)) {
             token.Kind = tkConstant;
             token.Index = constant;
         } else {
@@ -230,6 +231,18 @@ void TLMCompiler::ClassifyWord(TToken& token)
     if (!number)
         Error(TCompilerMessage::cmBadIdentifier, word);
     token.Kind = tkDigits;
+}
+
+// A name that is both a constant and a routine names the routine when an argument list follows
+// it (an opening bracket that opens no comment); alone it stays the constant.
+bool TLMCompiler::IsRoutineCall(const std::string& word) const
+{
+    std::size_t at = FPos;
+    while (at < FSource.size() && static_cast<unsigned char>(FSource[at]) <= 32)
+        ++at;
+    if (at >= FSource.size() || FSource[at] != '(' || (at + 1 < FSource.size() && FSource[at + 1] == '*'))
+        return false;
+    return ScriptRegistry().FindRoutine(word) >= 0;
 }
 
 int TLMCompiler::LineNumber() const

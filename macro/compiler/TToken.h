@@ -25,7 +25,7 @@ struct TToken {
 
     bool Is(std::int32_t kind) const { return Kind == kind; }
     bool IsReservedWord() const { return Kind >= 1000 && Kind < 2000; }
-    // The value as messages show it: the text, a constant's number, "0" for punctuation and the end.
+    // The value as messages show it: the text (a constant's name too), "0" for punctuation and the end.
     std::string ValueText() const;
 };
 

@@ -4,6 +4,7 @@
 #include "macro/component/TScreen.h"
 #include "macro/component/TUpdParam.h"
 #include "macro/machine/TLMRuner.h"
+#include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/Exception.h"
@@ -119,11 +120,18 @@ void TLMComp::Compile(const QString& name, QObject* obj)
     FHasExtraObject = obj != nullptr;
 }
 
+void TLMComp::SetRunName(std::string_view kind, const QString& name)
+{
+    FRunKind = kind;
+    FRunName = name;
+}
+
 void TLMComp::Run()
 {
     if (!FRunner)
         throw Exception(MacroString(MacroText::CompileBeforeRun));
     CheckNotBusy();
+    const TNestedRunGuard nested(FRunKind, FRunName.isEmpty() ? objectName() : FRunName);
     RegisterHostObjects();
     // The runner and this component may be dropped by the script itself (a host routine that
     // frees its component): the run keeps the runner, and touches the component only while it lives.
@@ -205,6 +213,7 @@ void RunMacroFile(const QString& fileName, QObject* owner, TValue& result)
         return;
     }
     const std::unique_ptr<TLMComp> comp(new TLMComp(owner));
+    comp->SetRunName(MacroText::RunOfMacro, fileName);
     comp->Script().LoadFromFile(fileName);
     result = TValue::Null();
     result = comp->GetResult();

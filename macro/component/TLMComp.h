@@ -12,8 +12,12 @@
 // or GetResult of a component that is compiling or running is refused with "Script is already
 // running"; nothing it uses is freed while it runs.
 //
+// Nesting: a run counts as one of the nested script runs (TNestedRunGuard), named by its run name:
+// "script" and the component's name unless set otherwise.
+//
 // Owns its runner and source; the host objects are not owned. Window thread only.
 
+#include "macro/TMacroTexts.h"
 #include "macro/component/TParComp.h"
 #include "macro/registry/TDynaVars.h"
 #include "macro/value/TValue.h"
@@ -22,6 +26,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <string_view>
 
 namespace kredix {
 
@@ -72,6 +77,9 @@ public:
     const QString& LastClassType() const { return FLastClassType; }
     void SetLastClassType(const QString& name) { FLastClassType = name; }
     TLMRuner* Runner() const { return FRunner.get(); }
+    // What a run is called when it is one nested run too many: kind is one of MacroText's run
+    // kinds, name fills it.
+    void SetRunName(std::string_view kind, const QString& name);
 
 private:
     void CheckNotBusy() const;
@@ -90,6 +98,8 @@ private:
     QPointer<QObject> FExtraObject;
     bool FHasExtraObject = false;
     QString FLastClassType;
+    std::string_view FRunKind = MacroText::RunOfScript;
+    QString FRunName;
     bool FDynaVarsRegistered = false;
     bool FBusy = false;
 };

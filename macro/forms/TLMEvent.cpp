@@ -1,9 +1,11 @@
 #include "macro/forms/TLMEvent.h"
 
+#include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/machine/TBinProg.h"
 #include "macro/machine/TLMRuner.h"
+#include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "platform/system/Exception.h"
@@ -67,6 +69,7 @@ void TLMEvent::CallScript(std::span<TValue> args)
         return;
     if (args.size() > FParamNames.size())
         throw Exception(texts::kFormListIndexOutOfBounds.arg(FParamNames.size()));
+    const TNestedRunGuard nested(MacroText::RunOfEvent, FromBytes(FProcName));
     TBinProg& program = *runner->Program();
     std::vector<std::int32_t> registers;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "macro/units/TRunFormHook.h"
 
+#include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/forms/TComponentStream.h"
@@ -11,6 +12,7 @@
 #include "macro/forms/TLMEvent.h"
 #include "macro/forms/TMethodPlaceholders.h"
 #include "macro/machine/TLMRuner.h"
+#include "macro/machine/TNestedRunGuard.h"
 #include "platform/system/Exception.h"
 #include "platform/system/SafeFileRead.h"
 
@@ -108,9 +110,12 @@ void BindScriptEvents(QObject* component, TForm& form, TLMComp* script)
 
 void LoadScriptForm(const QString& fileName, TForm& form)
 {
+    // A form whose script opens forms (its own among them, from OnCreate) nests its loads.
+    const TNestedRunGuard nested(MacroText::RunOfForm, fileName);
     ClearMethodPlaceholders();
     ReadFormComponents(ReadFormResource(ReadFormFile(fileName)), form);
     auto* script = new TLMComp(&form);
+    script->SetRunName(MacroText::RunOfForm, fileName);
     const QString scriptFile = ScriptFileOf(fileName);
     if (!scriptFile.isEmpty()) {
         CompileFormScript(*script, scriptFile);

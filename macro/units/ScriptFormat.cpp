@@ -34,7 +34,8 @@ QString TextOf(const TValue& value)
 
 bool IsNumber(const TValue& value)
 {
-    return value.Kind() == TValueKind::vkInteger || value.Kind() == TValueKind::vkDouble;
+    return value.Kind() == TValueKind::vkInteger || value.Kind() == TValueKind::vkDouble
+           || value.Kind() == TValueKind::vkDate;
 }
 
 // Digits with thousands groups (the group separator is the other of "." and ",").

@@ -151,18 +151,18 @@ void Val(const TCommandCall& call, TValue&)
 
 void Date(const TCommandCall&, TValue& result)
 {
-    result = TValue::Double(std::floor(DateTimeToDays(QDateTime::currentDateTime())));
+    result = TValue::Date(std::floor(DateTimeToDays(QDateTime::currentDateTime())));
 }
 
 void Time(const TCommandCall&, TValue& result)
 {
     const double now = DateTimeToDays(QDateTime::currentDateTime());
-    result = TValue::Double(now - std::floor(now));
+    result = TValue::Date(now - std::floor(now));
 }
 
 void Now(const TCommandCall&, TValue& result)
 {
-    result = TValue::Double(DateTimeToDays(QDateTime::currentDateTime()));
+    result = TValue::Date(DateTimeToDays(QDateTime::currentDateTime()));
 }
 
 void StrToDate(const TCommandCall& call, TValue& result)
@@ -170,7 +170,7 @@ void StrToDate(const TCommandCall& call, TValue& result)
     double days = 0;
     if (!TextToDate(call.Text(0), days))
         throw EValueError(EValueError::InvalidConversion);
-    result = TValue::Double(days);
+    result = TValue::Date(days);
 }
 
 void DateToStr(const TCommandCall& call, TValue& result)
@@ -193,7 +193,7 @@ void EncodeDate(const TCommandCall& call, TValue& result)
     const QDate date(call.Int(0), call.Int(1), call.Int(2));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         throw EValueError(EValueError::InvalidConversion);
-    result = TValue::Double(DateTimeToDays(QDateTime(date, QTime(0, 0))));
+    result = TValue::Date(DateTimeToDays(QDateTime(date, QTime(0, 0))));
 }
 
 void FormatDateTime(const TCommandCall& call, TValue& result)

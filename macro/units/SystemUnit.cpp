@@ -169,6 +169,7 @@ bool IsScalar(const TValue& value)
     case TValueKind::vkEmpty:
     case TValueKind::vkInteger:
     case TValueKind::vkDouble:
+    case TValueKind::vkDate:
     case TValueKind::vkBoolean: return true;
     default: return false;
     }
@@ -229,6 +230,7 @@ std::int32_t TypeCode(const TValue& value)
     case TValueKind::vkNull: return varNull;
     case TValueKind::vkInteger: return varInteger;
     case TValueKind::vkDouble: return varDouble;
+    case TValueKind::vkDate: return varDate;
     case TValueKind::vkBoolean: return varBoolean;
     case TValueKind::vkText: return varString;
     case TValueKind::vkArray: return varArray | varVariant;
@@ -259,8 +261,8 @@ void VarAsType(const TCommandCall& call, TValue& result)
     case varByte: result = TValue::Integer(IntegerWithin(call, 0, 255)); return;
     case varSingle:
     case varDouble:
-    case varCurrency:
-    case varDate: result = TValue::Double(ValueOps::ToDouble(call.Arg(0))); return;
+    case varCurrency: result = TValue::Double(ValueOps::ToDouble(call.Arg(0))); return;
+    case varDate: result = TValue::Date(DateArgument(call, 0)); return;
     case varOleStr:
     case varString: result = TextValue(TextArg(call, 0)); return;
     case varBoolean: result = TValue::Boolean(ValueOps::ToBoolean(call.Arg(0))); return;
@@ -286,12 +288,12 @@ void VarToStr(const TCommandCall& call, TValue& result)
 
 void VarFromDateTime(const TCommandCall& call, TValue& result)
 {
-    result = TValue::Double(call.Number(0));
+    result = TValue::Date(call.Number(0));
 }
 
 void VarToDateTime(const TCommandCall& call, TValue& result)
 {
-    result = TValue::Double(DateArgument(call, 0));
+    result = TValue::Date(DateArgument(call, 0));
 }
 
 void VarArrayOf(const TCommandCall& call, TValue& result)

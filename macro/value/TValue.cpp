@@ -170,7 +170,8 @@ bool TValue::SameAs(const TValue& other) const
     case TValueKind::vkEmpty:
     case TValueKind::vkNull: return true;
     case TValueKind::vkInteger: return FInt == other.FInt;
-    case TValueKind::vkDouble: return FDouble == other.FDouble;
+    case TValueKind::vkDouble:
+    case TValueKind::vkDate: return FDouble == other.FDouble;
     case TValueKind::vkBoolean: return FBool == other.FBool;
     case TValueKind::vkObject: return FHandle == other.FHandle;
     case TValueKind::vkText: return TextView() == other.TextView();

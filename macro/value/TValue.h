@@ -12,6 +12,9 @@
 // Arrays have value semantics: copies share the elements until one of them is changed
 // (MutableElements copies them first when they are shared).
 //
+// Dates are a kind of their own with the payload of a double: days since 1899-12-30, the fraction
+// the time of day.
+//
 // Objects are 32-bit handles into the live-object table (TScriptObjects), never pointers: a value
 // that outlives its object finds nothing there instead of dangling.
 //
@@ -31,6 +34,7 @@ enum class TValueKind : std::uint8_t {
     vkDouble = 3,
     vkBoolean = 4,
     vkObject = 5,
+    vkDate = 6,
     vkText = 8,
     vkArray = 9,
 };
@@ -98,6 +102,13 @@ public:
         v.FDouble = value;
         return v;
     }
+    static TValue Date(double days)
+    {
+        TValue v;
+        v.FKind = TValueKind::vkDate;
+        v.FDouble = days;
+        return v;
+    }
     static TValue Boolean(bool value)
     {
         TValue v;
@@ -124,7 +135,7 @@ public:
 
     // The payload of the kind named; meaningless for another kind.
     std::int32_t IntValue() const { return FInt; }
-    double DoubleValue() const { return FDouble; }
+    double DoubleValue() const { return FDouble; } // of a double or a date
     bool BoolValue() const { return FBool; }
     std::uint32_t ObjectHandle() const { return FHandle; }
     // The bytes of a text (empty for any other kind). Valid while this value is unchanged.

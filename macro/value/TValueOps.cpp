@@ -2,6 +2,9 @@
 
 #include "macro/value/EValueError.h"
 #include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TRounding.h"
+
+#include <QDate>
 
 #include <charconv>
 #include <cmath>
@@ -100,6 +103,7 @@ TNumber ToNumber(const TValue& v)
     case TValueKind::vkInteger: n.Int = v.IntValue(); return n;
     case TValueKind::vkBoolean: n.Int = v.BoolValue() ? -1 : 0; return n;
     case TValueKind::vkDouble:
+    case TValueKind::vkDate:
         n.IsInteger = false;
         n.Real = v.DoubleValue();
         return n;
@@ -206,6 +210,40 @@ bool Order(const TValue& left, const TValue& right, int& result)
     return true;
 }
 
+bool IsDate(const TValue& v)
+{
+    return v.Kind() == TValueKind::vkDate;
+}
+
+// Makes a number result a date (Null and errors stay as they are).
+void AsDate(TValue& value)
+{
+    if (value.Kind() == TValueKind::vkInteger || value.Kind() == TValueKind::vkDouble)
+        value = TValue::Date(ToNumber(value).AsDouble());
+}
+
+// The first and the last day the date text writes: 0001-01-01 and 9999-12-31.
+constexpr double kFirstDay = -693593.0;
+constexpr double kDayAfterLast = 2958466.0;
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+// "yyyy-mm-dd", and " hh:mm:ss" when the day has a time; a day outside the calendar as its number.
+std::string DateText(double days)
+{
+    if (!std::isfinite(days) || days < kFirstDay || days >= kDayAfterLast)
+        return FormatGeneral(days, char(DecimalSeparator().toLatin1()));
+    const double whole = std::trunc(days);
+    const int ms = std::min(RoundHalfEven(std::fabs(days - whole) * kMillisecondsPerDay), int(kMillisecondsPerDay) - 1);
+    const QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
+    char text[32];
+    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    const int seconds = ms / 1000;
+    if (ms != 0)
+        n += std::snprintf(text + n, sizeof text - std::size_t(n), " %02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                           seconds % 60);
+    return std::string(text, std::size_t(n));
+}
+
 } // namespace
 
 void Add(TValue& left, const TValue& right)
@@ -215,14 +253,20 @@ void Add(TValue& left, const TValue& right)
         left.AppendText(right.TextView());
         return;
     }
+    const bool date = IsDate(left) || IsDate(right);
     Arithmetic(
         left, right, [](std::int64_t a, std::int64_t b) { return a + b; }, [](double a, double b) { return a + b; });
+    if (date)
+        AsDate(left);
 }
 
 void Sub(TValue& left, const TValue& right)
 {
+    const bool date = IsDate(left) && !IsDate(right);
     Arithmetic(
         left, right, [](std::int64_t a, std::int64_t b) { return a - b; }, [](double a, double b) { return a - b; });
+    if (date)
+        AsDate(left);
 }
 
 void Mul(TValue& left, const TValue& right)
@@ -346,7 +390,8 @@ bool IsFalse(const TValue& value)
     case TValueKind::vkNull: return true;
     case TValueKind::vkBoolean: return !value.BoolValue();
     case TValueKind::vkInteger: return value.IntValue() == 0;
-    case TValueKind::vkDouble: return value.DoubleValue() == 0;
+    case TValueKind::vkDouble:
+    case TValueKind::vkDate: return value.DoubleValue() == 0;
     case TValueKind::vkText: return !ToBoolean(value);
     case TValueKind::vkObject:
     case TValueKind::vkArray: break;
@@ -399,6 +444,7 @@ std::string ToText(const TValue& value)
     case TValueKind::vkNull: return {};
     case TValueKind::vkInteger: return std::to_string(value.IntValue());
     case TValueKind::vkDouble: return FormatGeneral(value.DoubleValue(), char(DecimalSeparator().toLatin1()));
+    case TValueKind::vkDate: return DateText(value.DoubleValue());
     case TValueKind::vkBoolean: return value.BoolValue() ? "True" : "False";
     case TValueKind::vkText: return std::string(value.TextView());
     case TValueKind::vkObject:

@@ -14,6 +14,9 @@
 // - "and", "or", "xor", "not" are logical on two Booleans and bitwise on integers.
 // - Shift counts are taken modulo 32; "shr" shifts zeros in.
 // - "div", "mod" and "/" by zero are errors.
+// - Dates count as their day numbers in arithmetic and ordering. A date plus a number (either
+//   way round) and a date minus a number are dates; a date minus a date, and every other operation
+//   on a date, give numbers. "=" finds a date equal only to a date of the same day and time.
 // - Objects and arrays take part in no arithmetic or ordering.
 // Every failure throws EValueError.
 
@@ -56,7 +59,8 @@ std::int32_t ToInteger(const TValue& value);
 double ToDouble(const TValue& value);
 bool ToBoolean(const TValue& value);
 // The value as text: numbers in the general format with the process decimal separator,
-// Booleans as "True"/"False", empty and Null as an empty text.
+// Booleans as "True"/"False", dates as "yyyy-mm-dd" followed by " hh:mm:ss" when they have a time
+// of day (a date outside the years 1 to 9999 as its day number), empty and Null as an empty text.
 std::string ToText(const TValue& value);
 
 // A double in the general format with 15 significant digits ("3.5", "1E20", "-2.5E-7") and the

@@ -1,6 +1,7 @@
 // The plug-in host with libraries built for the tests (TestPlugin.c): loading a folder, names,
 // verbs, "Init" on every load, a verb run on a drawing through a function this program exports,
-// and files that are no plug-ins or offer no verb skipped with a message.
+// files that are no plug-ins skipped with a message, and a library without "DoVerb" kept without
+// verbs.
 
 #include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TScriptComponent.h"
@@ -48,17 +49,16 @@ protected:
         ASSERT_TRUE(QFile::copy(QDir(kBuilt).filePath(built), Folder.filePath(name))) << name.toStdString();
     }
 
-    // Loads with the two warnings the broken and the verb-less file give.
+    // Loads with the one warning the broken file gives.
     void Load()
     {
         TScriptedPromptService prompts;
-        prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+        prompts.AnswerMessage(TModalResult::mrOk);
         TPromptServiceScope scope(prompts);
         Drawing.LoadPlugins();
         ASSERT_TRUE(prompts.AllAnswered());
-        ASSERT_EQ(prompts.Requests().size(), 2u);
-        EXPECT_EQ(prompts.Requests()[0].Text, texts::kPluginWithoutVerbs.arg(QStringLiteral("gamma.lme")));
-        EXPECT_TRUE(prompts.Requests()[1].Text.startsWith(
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_TRUE(prompts.Requests()[0].Text.startsWith(
             texts::kPluginNotLoaded.arg(QStringLiteral("zepsuty.lme"), QString()).trimmed()));
     }
 
@@ -78,14 +78,15 @@ TEST_F(PluginHostTest, LoadsThePluginsInNameOrderAndCallsInitOnEveryLoad)
     Load();
     QStringList names;
     Drawing.GetPluginNames(&names);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("alfa"), QStringLiteral("beta")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("alfa"), QStringLiteral("beta"), QStringLiteral("gamma")}));
     EXPECT_EQ(InitCount(QStringLiteral("alfa.lme")), 1);
+    EXPECT_EQ(InitCount(QStringLiteral("gamma.lme")), 1);
     Load();
     names.clear();
     Drawing.GetPluginNames(&names);
-    EXPECT_EQ(names.size(), 2);
-    EXPECT_EQ(InitCount(QStringLiteral("alfa.lme")), 2);
-    EXPECT_EQ(InitCount(QStringLiteral("beta.lme")), 2);
+    EXPECT_EQ(names.size(), 3);
+    for (const char* name : {"alfa.lme", "beta.lme", "gamma.lme"})
+        EXPECT_EQ(InitCount(QLatin1String(name)), 2) << name;
 }
 
 TEST_F(PluginHostTest, VerbsComeFromTheLibraryAndAnIndexOutsideTheListEmptiesThem)
@@ -94,7 +95,8 @@ TEST_F(PluginHostTest, VerbsComeFromTheLibraryAndAnIndexOutsideTheListEmptiesThe
     QString verbs = QStringLiteral("stare");
     Drawing.GetPluginVerbs(1, verbs);
     EXPECT_EQ(verbs, QStringLiteral("Linia\nDwie linie\n"));
-    for (int index : {-1, 2}) {
+    // gamma's "GetVerbs" offers verbs that, without "DoVerb", nothing could run.
+    for (int index : {-1, 2, 3}) {
         verbs = QStringLiteral("stare");
         Drawing.GetPluginVerbs(index, verbs);
         EXPECT_TRUE(verbs.isEmpty()) << index;
@@ -118,14 +120,22 @@ TEST_F(PluginHostTest, AVerbDrawsOnTheDrawingAsOneUndoStep)
     EXPECT_TRUE(Drawing.Figures().empty());
 }
 
-TEST_F(PluginHostTest, AnIndexPastTheLastPluginDoesNothing)
+// An index past the last plug-in does nothing; a plug-in without "DoVerb" (gamma) only makes the
+// drawing the target.
+TEST_F(PluginHostTest, AnIndexPastTheLastPluginOrALibraryWithoutDoVerbChangesNothing)
 {
     Load();
     Drawing.SetModified(false);
-    Drawing.ExecutePluginVerb(2, 0);
+    Drawing.ExecutePluginVerb(3, 0);
     Drawing.ExecutePluginVerb(-1, 0);
+    TDrawingDocument other;
+    SetActiveDrawing(&other);
+    Drawing.ExecutePluginVerb(2, 0);
+    EXPECT_EQ(ActiveDrawing(), &Drawing);
     EXPECT_TRUE(Drawing.Figures().empty());
     EXPECT_FALSE(Drawing.Modified());
+    EXPECT_EQ(Drawing.UndoList().Count(), 0);
+    ForgetDrawingTargets(&Drawing);
 }
 
 TEST(PluginHostFolderTest, WithoutAFolderNothingIsLoaded)

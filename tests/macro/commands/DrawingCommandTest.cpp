@@ -4,6 +4,7 @@
 #include "tests/macro/commands/DrawingRun.h"
 
 #include "macro/ECompilerError.h"
+#include "macro/TMacroTexts.h"
 #include "macro/commands/TDrawingCommands.h"
 #include "macro/registry/TScriptRegistry.h"
 #include "model/figures/basic/TArc.h"
@@ -115,15 +116,31 @@ TEST(DrawingCommandVocabulary, EveryNameIsRegisteredAndEveryConstantHasItsValue)
     }
 }
 
-TEST_F(DrawingCommands, ConstantsShadowTheRoutinesOfTheSameName)
+// A name that is both a constant and a routine: alone it is the constant, with an argument list
+// the routine (blanks may stand before the list, a comment opened by "(*" is no list).
+TEST_F(DrawingCommands, ANameThatIsAConstantAndARoutineIsTheRoutineBeforeArguments)
 {
     EXPECT_EQ(ResultOf("PenColor").IntValue(), 0);
     EXPECT_EQ(ResultOf("PenWidth").IntValue(), 1);
     EXPECT_EQ(ResultOf("InsertBlock").IntValue(), 2);
+    EXPECT_EQ(ResultOf("WstawBlok").IntValue(), 2);
     EXPECT_EQ(ResultOf("KolorPisaka").IntValue(), 0);
-    EXPECT_THROW(Run("begin InsertBlock('a.lmb', 1, 2); end."), ECompilerError);
-    Run("begin SetPenColor(clRed); end.");
+    EXPECT_EQ(ResultOf("GruboscPisaka (* a comment *)").IntValue(), 1);
+    EXPECT_EQ(ResultOf("NazwaFontu").IntValue(), 7);
+    Run("begin KolorPisaka(clRed); GruboscPisaka (4); end.");
     EXPECT_EQ(FDrawing.GetDefaults().PenColor, 0x0000FF);
+    EXPECT_EQ(FDrawing.GetDefaults().PenWidth, 4);
+    Run("begin Result := KolorPisaka + 5; end.");
+    EXPECT_EQ(InternalVarsResult().IntValue(), 5);
+}
+
+// A name that cannot stand where it is named in the message, a constant's by its name.
+TEST_F(DrawingCommands, AnUnresolvedCallNamesTheIdentifier)
+{
+    const QString message = ErrorOf("begin KolorPisaka; end.");
+    EXPECT_TRUE(message.contains(
+        MacroString(CompilerMessageText(TCompilerMessage::cmUnknownIdentifier)).replace("%s", "KOLORPISAKA")))
+        << message.toStdString();
 }
 
 // --- English and Polish --------------------------------------------------------------------------------
@@ -175,12 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every command with a Polish name, called under both names with the same arguments on a
 // drawing with a selected line and circle, leaves the same drawing and the same defaults. Left out:
-// the names that are constants, and the commands that write files or use the clipboard.
+// the functions without parameters whose Polish names are constants (a bare name is the constant),
+// the block insertion, which reads a file, and the commands that write files or use the clipboard.
 TEST(EnglishAndPolishNames, EveryPairActsAlike)
 {
-    const std::set<std::string_view> leftOut = {"KolorPisaka",   "GruboscPisaka", "WstawBlok",  "NazwaFontu",
-                                                "WielkoscFontu", "ZapiszRysunek", "UtworzBlok", "ExportujWmf",
-                                                "Wydrukuj",      "Skopiuj",       "Wytnij",     "Wklej"};
+    const std::set<std::string_view> leftOut = {"WstawBlok",  "NazwaFontu",  "WielkoscFontu", "ZapiszRysunek",
+                                                "UtworzBlok", "ExportujWmf", "Wydrukuj",      "Skopiuj",
+                                                "Wytnij",     "Wklej"};
     const auto outcome = [](std::string_view name, int params) {
         QString call = QString::fromLatin1(name.data(), qsizetype(name.size()));
         QStringList args;
@@ -223,7 +241,7 @@ TEST(EnglishAndPolishNames, EveryPairActsAlike)
             ++compared;
         }
     ScriptPointArray().clear();
-    EXPECT_EQ(compared, 96);
+    EXPECT_EQ(compared, 98);
 }
 
 // --- Commands that do more than forward ------------------------------------------------------------------
@@ -338,6 +356,48 @@ TEST_F(DrawingCommands, RotationByZeroChangesNothingAndRecordsNoStep)
     EXPECT_NE(FigureRecords(FDrawing), before);
 }
 
+// SelectAll takes the figures of every visible layer, whichever layer is active: here the middle
+// one of three, each holding a figure.
+TEST_F(DrawingCommands, SelectAllTakesEveryLayerWhicheverIsActive)
+{
+    Run("begin Line(0, 0, 10, 0); SetActiveLayer(NewLayer('a')); Line(0, 5, 10, 5); SetActiveLayer(NewLayer('b'));"
+        " Circle(5, 5, 2); SetActiveLayer(1); SelectAll; RefreshSelection; end.");
+    ASSERT_EQ(FDrawing.GetLayerCount(), 3);
+    ASSERT_EQ(FDrawing.ActiveLayer(), 1);
+    const std::vector<TFigurePtr>& figures = FDrawing.Figures();
+    ASSERT_EQ(figures.size(), 3u);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        EXPECT_EQ(FDrawing.IndexOfLayer(figures[i]->GetLayer()), int(i));
+        EXPECT_TRUE(figures[i]->GetSelected()) << i;
+    }
+}
+
+// The polar array's angle is in degrees: a full turn divided by it gives the number of figures,
+// each copy the selection turned about the centre, as far from it as the selection.
+struct TPolarCase {
+    double Degrees;
+    std::size_t Figures;
+};
+
+class PolarArray : public DrawingCommands, public ::testing::WithParamInterface<TPolarCase> {};
+
+TEST_P(PolarArray, DegreesGiveTheNumberOfCopies)
+{
+    Run(QStringLiteral("begin Circle(30, 0, 2); SelectAll; RefreshSelection; ArrayPolarSelection(0, 0, %1); end.")
+            .arg(GetParam().Degrees));
+    const std::vector<TFigurePtr>& figures = FDrawing.Figures();
+    ASSERT_EQ(figures.size(), GetParam().Figures);
+    for (const TFigurePtr& figure : figures) {
+        double maxX, maxY, minX, minY;
+        figure->GetBounds(maxX, maxY, minX, minY);
+        EXPECT_NEAR(std::hypot((minX + maxX) / 2, (minY + maxY) / 2), 30.0, 1e-6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, PolarArray,
+                         ::testing::Values(TPolarCase{90, 4}, TPolarCase{120, 3}, TPolarCase{45, 8}, TPolarCase{-90, 4},
+                                           TPolarCase{100, 3}));
+
 TEST_F(DrawingCommands, SavedDrawingLoadsAndABlockIsFoundInTheBlockFolder)
 {
     QTemporaryDir folder;
@@ -350,19 +410,11 @@ TEST_F(DrawingCommands, SavedDrawingLoadsAndABlockIsFoundInTheBlockFolder)
     TDrawingDocument copy;
     RunOn(copy, QStringLiteral("begin WczytajRysunek('%1'); end.").arg(drawingFile));
     EXPECT_EQ(copy.Figures().size(), 2u);
-    // Macro text cannot name the block insertion (its names are constants): its handler is called
-    // as the registry holds it, with a name found in the block folder and one found nowhere.
-    const TScriptRegistry& registry = ScriptRegistry();
-    const TFunListItem* insert = registry.Routine(registry.FindRoutine("InsertBlock"));
-    ASSERT_NE(insert, nullptr);
-    SetScriptDrawing(&FDrawing);
+    // The block insertion under both its names, with a name found in the block folder and one
+    // found nowhere.
     const std::size_t before = FDrawing.Figures().size();
-    for (const char* name : {"b.lmb", "missing.lmb"}) {
-        TValue args[3] = {TValue::Text(name), TValue::Integer(50), TValue::Integer(50)};
-        TValue result;
-        insert->Handler(nullptr, TScriptArgs(args), result);
-    }
-    EXPECT_EQ(FDrawing.Figures().size(), before + 1);
+    Run("begin WstawBlok('b.lmb', 100, 50); InsertBlock('missing.lmb', 50, 50); InsertBlock('b.lmb', 0, 0); end.");
+    EXPECT_EQ(FDrawing.Figures().size(), before + 2);
 }
 
 // An import's text: a colour before each figure. The user's selection takes each colour too, but

@@ -1,8 +1,9 @@
 // Run-time forms driven offscreen: loading a form file with its script, events running script
-// methods with the form as Sender, close actions, key replacement, instances of one form, and the
-// failures that leave no form behind.
+// methods with the form as Sender, close actions, key replacement, instances of one form, the
+// failures that leave no form behind, and forms and events whose scripts nest past the bound.
 
 #include "macro/ECompilerError.h"
+#include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/forms/TEventList.h"
@@ -11,6 +12,7 @@
 #include "macro/forms/TScriptForms.h"
 #include "macro/machine/TBinProg.h"
 #include "macro/machine/TLMRuner.h"
+#include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TDynaVars.h"
@@ -322,4 +324,74 @@ TEST(EventList, NamesAreFoundWithoutRegardToCaseAndRegisteredOnce)
     RegisterEventType("TNotifyEvent", nullptr);
     EXPECT_EQ(FindEventType("TNOTIFYEVENT")->Thunk, thunk);
     EXPECT_EQ(FindEventType("TMouseEvent"), nullptr);
+}
+
+namespace {
+
+// A form whose script handles OnCreate and OnClick; %1 and %2 are the handlers' statements.
+QByteArray AgainForm()
+{
+    TFormBytes b;
+    b.Header("TAGAIN").Object("TAgain", "Again");
+    b.Prop("OnCreate").Ident("AgainCreate").Prop("OnClick").Ident("AgainClick").End().End();
+    return b.Data();
+}
+
+QByteArray AgainScript(const QString& onCreate, const QString& onClick)
+{
+    return QStringLiteral("type\n  TAgain = class(TForm)\n    procedure AgainCreate(Sender: TObject);\n"
+                          "    procedure AgainClick(Sender: TObject);\n  end;\n"
+                          "procedure TAgain.AgainCreate(Sender: TObject);\nbegin\n  %1\nend;\n"
+                          "procedure TAgain.AgainClick(Sender: TObject);\nbegin\n  %2\nend;\n"
+                          "begin end.")
+        .arg(onCreate, onClick)
+        .toLatin1();
+}
+
+QString TooDeep(std::string_view kind, const QString& name)
+{
+    return MacroString(MacroText::TooManyNestedRuns)
+        .arg(QString::number(TNestedRunGuard::MaxNestedRuns), MacroString(kind).arg(name));
+}
+
+} // namespace
+
+// Each load of the form runs its OnCreate method, which loads the form again: the load one run
+// past the bound fails naming the form, every form made so far goes, and forms load after.
+TEST_F(ScriptForms, AFormOpeningItselfFromOnCreateEndsAtTheBoundAndLeavesNoForm)
+{
+    static_assert(TNestedRunGuard::MaxNestedRuns % 2 == 0, "a form load and its OnCreate take two runs");
+    const QString path = FDir.filePath(QStringLiteral("again.frm"));
+    Write("again.pas", AgainScript(QStringLiteral("RunForm('%1');").arg(path), QString()));
+    Write("again.frm", AgainForm());
+    EXPECT_EQ(LoadError(path), TooDeep(MacroText::RunOfForm, path));
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+    EXPECT_EQ(LiveForms(), 0);
+    Copy("form2.pas");
+    const QPointer<TForm> form = RunFormFile(Copy("form2.frm"));
+    QTest::mouseClick(form, Qt::LeftButton);
+    EXPECT_EQ(GlobalInt(*form, "Clicks"), 1);
+}
+
+// An event method that runs a macro running itself: the error box names the macro, once, and the
+// form goes on handling its events.
+TEST_F(ScriptForms, AnEventRunningARecursiveMacroShowsTheBoundOnceAndTheFormStays)
+{
+    const QString macro =
+        Write("rec.cmf",
+              QStringLiteral("begin RunMacro('%1'); end.").arg(FDir.filePath(QStringLiteral("rec.cmf"))).toLatin1());
+    Write("again.pas", AgainScript(QString(), QStringLiteral("RunMacro('%1');").arg(macro)));
+    const QPointer<TForm> form = RunFormFile(Write("again.frm", AgainForm()));
+    ASSERT_TRUE(form);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(form, Qt::LeftButton);
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    // The click's event method is the first run.
+    for (const auto& request : prompts.Requests())
+        EXPECT_EQ(request.Text, TooDeep(MacroText::RunOfMacro, macro));
+    EXPECT_TRUE(form);
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
 }

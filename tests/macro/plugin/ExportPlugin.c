@@ -48,7 +48,7 @@ void TestSetPicture(const char* path)
 const char* GetVerbs(void)
 {
     return "Figury\nZaznaczenie\nStrumie\xc5\x84\nMakro\nB\xc5\x82\xc4\x85"
-           "d makra\nObce uchwyty\n";
+           "d makra\nObce uchwyty\nPonownie\n";
 }
 
 /* One figure of each kind; results 0 to 11 hold what the factories returned. */
@@ -141,6 +141,13 @@ static void ForeignHandles(void)
     results[57] = p_lmFindFigureByName("nikt");
 }
 
+/* A vertex, then the tool command 6, which the test's drawing view makes run this verb again. */
+static void Again(void)
+{
+    p_lmVertex(0, 1, 1, 0);
+    p_lmExecuteTBCommand(6);
+}
+
 void DoVerb(int32_t verb)
 {
     switch (verb) {
@@ -150,5 +157,6 @@ void DoVerb(int32_t verb)
     case 3: p_lmRunMacro("begin\r\n  PluginTestVertex(7, 8);\r\nend."); break;
     case 4: FailingMacro(); break;
     case 5: ForeignHandles(); break;
+    case 6: Again(); break;
     }
 }

@@ -2,13 +2,16 @@
 // "Init" finds every exported function, and its verbs drive the drawing through them.
 
 #include "document/drawing/TLMDrawing.h"
+#include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
+#include "document/plugins/PluginTexts.h"
 #include "macro/plugin/kredix_plugin.h"
 #include "model/figures/TFigure.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "tests/macro/plugin/PluginTestSupport.h"
 
 #include <QDir>
+#include <QLibrary>
 
 #include <gtest/gtest.h>
 
@@ -168,15 +171,64 @@ TEST(PluginVerbErrors, AMacroErrorIsShownAfterTheVerbWithoutRepaintOrModifiedMar
     EXPECT_FALSE(drawing.Modified());
 }
 
-TEST(PluginVerbErrors, ALibraryWithoutDoVerbChangesNothing)
+// A library without "DoVerb" is loaded without a word, its "Init" runs (it found the host: its
+// "GetVerbs" would say so), it stays listed with no verbs, and choosing a verb changes nothing.
+TEST(PluginVerbErrors, ALibraryWithoutDoVerbStaysLoadedWithoutVerbs)
 {
     TDrawingDocument drawing;
     drawing.SetPluginDirectory(kNoVerbFolder);
-    TScriptedPromptService prompts;
-    prompts.AnswerMessage(TModalResult::mrOk);
-    const TPromptServiceScope scope(prompts);
     drawing.LoadPlugins();
+    QStringList names;
+    drawing.GetPluginNames(&names);
+    EXPECT_EQ(names, QStringList{QStringLiteral("export_plugin_noverb")});
+    QLibrary library(QDir(kNoVerbFolder).filePath(QStringLiteral("export_plugin_noverb.lme")));
+    const auto getVerbs = reinterpret_cast<const char* (*)()>(library.resolve("GetVerbs"));
+    ASSERT_NE(getVerbs, nullptr);
+    EXPECT_STREQ(getVerbs(), "Nic\n");
+    QString verbs = QStringLiteral("stare");
+    drawing.GetPluginVerbs(0, verbs);
+    EXPECT_TRUE(verbs.isEmpty());
     drawing.ExecutePluginVerb(0, 0);
     EXPECT_FALSE(drawing.Modified());
     EXPECT_TRUE(drawing.Figures().empty());
+    ForgetDrawingTargets(&drawing);
+}
+
+namespace {
+
+// A drawing view whose tool command runs that verb of the first plug-in, as the editor's plug-in
+// verb commands do.
+class TVerbCommandView : public TLMDrawing {
+public:
+    void DoCommand(int command) override
+    {
+        ++Commands;
+        Document().ExecutePluginVerb(0, command);
+    }
+    int Commands = 0;
+};
+
+} // namespace
+
+// A verb that runs itself through a tool command ends at the bound on nested verbs: the innermost
+// verb reports it once, and every verb's vertex stays.
+TEST(PluginVerbErrors, AVerbRunningItselfEndsAtTheBound)
+{
+    test::TMacroLayer macros;
+    TVerbCommandView view;
+    TDrawingDocument& drawing = view.Document();
+    drawing.SetPluginDirectory(kPluginFolder);
+    drawing.LoadPlugins();
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    drawing.ExecutePluginVerb(0, 6);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, texts::kPluginVerbsNestedTooDeep.arg(QStringLiteral("export_plugin.lme"),
+                                                                               QString::number(kMaxNestedPluginVerbs)));
+    EXPECT_EQ(view.Commands, kMaxNestedPluginVerbs);
+    EXPECT_EQ(drawing.Figures().size(), std::size_t(kMaxNestedPluginVerbs));
+    EXPECT_EQ(PluginVerbDepth(), 0);
+    EXPECT_TRUE(drawing.Modified());
+    ForgetDrawingTargets(&drawing);
 }

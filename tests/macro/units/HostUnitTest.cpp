@@ -89,13 +89,41 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, SystemText,
-    ::testing::Values(TTextCase{"EncodeDate(1899, 12, 30)", "0"}, TTextCase{"EncodeDate(2000, 1, 1)", "36526"},
-                      TTextCase{"DateToStr(36526)", "2000-01-01"}, TTextCase{"DateToStr('2024-02-29')", "2024-02-29"},
+    ::testing::Values(TTextCase{"EncodeDate(1899, 12, 30)", "1899-12-30"},
+                      TTextCase{"EncodeDate(2000, 1, 1)", "2000-01-01"}, TTextCase{"DateToStr(36526)", "2000-01-01"},
+                      TTextCase{"DateToStr('2024-02-29')", "2024-02-29"},
                       TTextCase{"StrToDate('2024-03-01') - StrToDate('2024-02-28')", "2"},
                       TTextCase{"FormatDateTime('dd.mm.yyyy hh:nn', 36526.75)", "01.01.2000 18:00"},
                       TTextCase{"FormatDateTime('d/m/yy \"r.\"', '2024-02-09')", "9-2-24 r."},
                       TTextCase{"FormatDateTime('hh:mm:ss', 0.5)", "12:00:00"},
-                      TTextCase{"VarToDateTime('2000-01-02')", "36527"}));
+                      TTextCase{"FormatDateTime('dd.mm.yyyy', EncodeDate(2000, 1, 1))", "01.01.2000"},
+                      TTextCase{"VarToDateTime('2000-01-02')", "2000-01-02"}));
+
+// Dates are values of their own kind: made by the date routines, counted as day numbers in
+// arithmetic and ordering, written as date texts.
+INSTANTIATE_TEST_SUITE_P(DateValues, SystemText,
+                         ::testing::Values(TTextCase{"VarType(EncodeDate(2024, 2, 29))", "7"},
+                                           TTextCase{"VarType(Date)", "7"}, TTextCase{"VarType(Time)", "7"},
+                                           TTextCase{"VarType(Now)", "7"},
+                                           TTextCase{"VarType(StrToDate('2024-03-01'))", "7"},
+                                           TTextCase{"VarType(VarFromDateTime(1.5))", "7"},
+                                           TTextCase{"VarType(VarAsType(36526, 7))", "7"},
+                                           TTextCase{"VarType(VarToDateTime('2000-01-02'))", "7"},
+                                           TTextCase{"VarType(VarAsType(EncodeDate(2000, 1, 1), 5))", "5"},
+                                           TTextCase{"VarAsType(EncodeDate(2000, 1, 1), 5)", "36526"},
+                                           TTextCase{"VarAsType(36526, 7)", "2000-01-01"},
+                                           TTextCase{"VarFromDateTime(36526.5)", "2000-01-01 12:00:00"},
+                                           TTextCase{"VarFromDateTime(-1.25)", "1899-12-29 06:00:00"},
+                                           TTextCase{"VarFromDateTime(3000000.5)", "3000000.5"},
+                                           TTextCase{"EncodeDate(2000, 1, 1) + 1", "2000-01-02"},
+                                           TTextCase{"1 + EncodeDate(2000, 1, 1)", "2000-01-02"},
+                                           TTextCase{"EncodeDate(2000, 1, 1) + 0.75", "2000-01-01 18:00:00"},
+                                           TTextCase{"EncodeDate(2000, 1, 3) - 2", "2000-01-01"},
+                                           TTextCase{"VarType(EncodeDate(2000, 1, 3) - EncodeDate(2000, 1, 1))", "5"},
+                                           TTextCase{"EncodeDate(2000, 1, 1) * 1", "36526"},
+                                           TTextCase{"EncodeDate(2000, 1, 2) > EncodeDate(2000, 1, 1)", "True"},
+                                           TTextCase{"EncodeDate(2000, 1, 1) < 36527", "True"},
+                                           TTextCase{"EncodeDate(2000, 1, 1) = StrToDate('2000-01-01')", "True"}));
 
 TEST(SystemRoutines, VariableParametersChangeTheScriptsVariables)
 {
