@@ -3,7 +3,6 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
-#include "document/TLMDrawBox.h"
 #include "document/drawing/DrawingFigureClasses.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TDrawingView.h"
@@ -63,8 +62,8 @@ void TDrawingDocument::SetPageFrame(const TPageFrame& frame)
 {
     FPage.VerticalZero = frame.VerticalZero != 0 ? TVertZero::vzTop : TVertZero::vzBottom;
     FPage.HorizontalZero = frame.HorizontalZero != 0 ? THorzZero::vzRight : THorzZero::vzLeft;
-    FPage.WorkWidth = TLMDrawBox::SanePageSize(frame.WorkWidth).value_or(FPage.WorkWidth);
-    FPage.WorkHeight = TLMDrawBox::SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
+    FPage.WorkWidth = SanePageSize(frame.WorkWidth).value_or(FPage.WorkWidth);
+    FPage.WorkHeight = SanePageSize(frame.WorkHeight).value_or(FPage.WorkHeight);
 }
 
 bool TDrawingDocument::RulersInInches() const
