@@ -46,7 +46,6 @@ constexpr int kPageOrientEngineId = 148;
 constexpr int kBackGroundEngineId = 149;
 constexpr int kPageColorEngineId = 152;
 
-constexpr double kBaseZoom = 4.0; // pixels per millimetre at scale 100
 constexpr int kPageMargin = 5; // pixels between the surface edge and a scrolled page
 constexpr double kSnapDistancePx = 12.0;
 constexpr double kGuidePickMM = 2.0;

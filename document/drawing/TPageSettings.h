@@ -14,6 +14,7 @@
 
 namespace kredix {
 
+constexpr double kBaseZoom = 4.0; // pixels per millimetre at scale 100
 constexpr int kMinScale = 1;
 constexpr int kMaxScale = 3000;
 constexpr double kMinPageMM = 0.1;
