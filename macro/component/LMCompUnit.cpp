@@ -6,8 +6,7 @@
 #include "macro/component/TLMComp.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/units/HostUnitSupport.h"
-#include "macro/units/HostUnits.h"
-#include "macro/units/TScriptListObject.h"
+#include "macro/component/TScriptListObject.h"
 
 namespace kredix {
 
