@@ -148,7 +148,7 @@ void TfrmPrv::pboxPaint(QPainter& painter)
 void TfrmPrv::BitBtn2Click()
 {
     if (FDrawing)
-        FDrawing->DoCommand(8);
+        FDrawing->DoCommand(dcPrinterSetup);
     ReadPrinterInfo();
     pbox->update();
 }
@@ -156,7 +156,7 @@ void TfrmPrv::BitBtn2Click()
 void TfrmPrv::DrukujClick()
 {
     if (FDrawing)
-        FDrawing->DoCommand(6);
+        FDrawing->DoCommand(dcPrint);
     close();
 }
 

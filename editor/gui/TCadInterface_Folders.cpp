@@ -5,7 +5,7 @@
 #include "editor/gui/commands/TLMFileNameCommand.h"
 #include "editor/gui/commands/TToolCommand.h"
 #include "editor/lumera/TLumera.h"
-#include "editor/lumera/TLumeraCommands.h"
+#include "document/drawing/TDrawCommands.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 
 #include "document/TDragController.h"
 #include "editor/lumera/TLumera.h"
-#include "editor/lumera/TLumeraCommands.h"
+#include "document/drawing/TDrawCommands.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TScriptedPromptService.h"
