@@ -53,13 +53,7 @@ TDrawConverters PageConverters(double zoom)
     };
 }
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 const TFigureClass* const kKinds[] = {&THDimLine::Class(), &TVDimLine::Class(), &TADimLine::Class(),
                                       &TCDimLine::Class()};
