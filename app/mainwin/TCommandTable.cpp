@@ -14,16 +14,19 @@ using K = TBindKind;
 using G = TBindGroup;
 using TCall = void (TForm1::*)(int);
 
+// The command of a row that runs none.
+constexpr kredix::TDrawCommand kNoCommand{};
+
 // An editor command.
 constexpr TCommandBinding Code(const char* name, const char* menu, const char* caption, const char* toolbar,
-                               const char* button, const char* hint, const char* keys, TDrawCommand code)
+                               const char* button, const char* hint, const char* keys, kredix::TDrawCommand code)
 {
     return {name, menu, caption, toolbar, button, hint, keys, K::bkCode, code, nullptr, nullptr, 0, G::bgNone};
 }
 
 // An editor command that acts only on a selection.
 constexpr TCommandBinding Sel(const char* name, const char* menu, const char* caption, const char* toolbar,
-                              const char* button, const char* hint, const char* keys, TDrawCommand code)
+                              const char* button, const char* hint, const char* keys, kredix::TDrawCommand code)
 {
     return {name, menu,    caption, toolbar, button,   hint, keys, K::bkCodeWithSelection,
             code, nullptr, nullptr, 0,       G::bgNone};
@@ -33,7 +36,8 @@ constexpr TCommandBinding Sel(const char* name, const char* menu, const char* ca
 constexpr TCommandBinding Tool(const char* name, const char* menu, const char* caption, const char* button,
                                const char* hint, const char* keys, const char* className)
 {
-    return {name, menu, caption, "Toolbar972", button, hint, keys, K::bkTool, TDrawCommand{}, className, nullptr, 0, G::bgTools};
+    return {name,      menu,       caption,   "Toolbar972", button, hint,      keys,
+            K::bkTool, kNoCommand, className, nullptr,      0,      G::bgTools};
 }
 
 // A handler of the window.
@@ -41,7 +45,7 @@ constexpr TCommandBinding Call(const char* name, const char* menu, const char* c
                                const char* button, const char* hint, const char* keys, TCall call, int arg = 0,
                                G group = G::bgNone)
 {
-    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, TDrawCommand{}, nullptr, call, arg, group};
+    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, kNoCommand, nullptr, call, arg, group};
 }
 
 constexpr const char* kPliki = "Pliki";
@@ -89,7 +93,8 @@ const TCommandBinding kCommands[] = {
     Call("ZapiszPLT1", kPliki, "Zapisz jako PLT", nullptr, nullptr, nullptr, "Ctrl+Alt+T", &TForm1::SavePltClick),
     Call("KonwertujPLTCNC1", kPliki, "Konwertuj do CNC", "Toolbar971", "CNCButton", "Konwertuj do CNC [CTRL+T]",
          "Ctrl+T", &TForm1::HandOffClick),
-    Code("Ustawdrukark1", kPliki, "Ustaw drukarkę", "Toolbar971", "PrinterSetup", "Ustaw drukarkę", nullptr, dcPrinterSetup),
+    Code("Ustawdrukark1", kPliki, "Ustaw drukarkę", "Toolbar971", "PrinterSetup", "Ustaw drukarkę", nullptr,
+         dcPrinterSetup),
     Call("Podgldwydruku1", kPliki, "Podgląd wydruku", "Toolbar971", "PrintPreviewButton",
          "Podgląd rysunku przed wydrukiem", "Ctrl+Alt+P", &TForm1::PrintPreviewClick),
     Call("Drukujwkawa1", kPliki, "Drukuj w kawalkach", nullptr, nullptr, nullptr, nullptr, &TForm1::TiledPrintClick),
@@ -111,7 +116,8 @@ const TCommandBinding kCommands[] = {
     Code("Zaznaczwszystko1", kEdycja, "Zaznacz wszystko", nullptr, nullptr, nullptr, "Ctrl+A", dcSelectAll),
     Code("Odznaczwszystko1", kEdycja, "Odznacz wszystko", nullptr, nullptr, nullptr, nullptr, dcDeSelectAll),
     Code("Odwrzaznaczenie1", kEdycja, "Odwróc zaznaczenie", nullptr, nullptr, nullptr, nullptr, dcInvertSelection),
-    Sel("Usuzaznaczone1", kEdycja, "Usuń zaznaczone", "Toolbar971", "Delete", "Usuń zaznaczone obiekty", "Del", dcDelete),
+    Sel("Usuzaznaczone1", kEdycja, "Usuń zaznaczone", "Toolbar971", "Delete", "Usuń zaznaczone obiekty", "Del",
+        dcDelete),
     Call("Usuwszystko1", kEdycja, "Usuń wszystko", nullptr, nullptr, nullptr, nullptr, &TForm1::DeleteAllClick, 0,
          G::bgNone),
     Call("Autozapis1", kEdycja, "Autozapis [10 min]", nullptr, nullptr, nullptr, nullptr, &TForm1::Autozapis1Click, 0,
@@ -133,8 +139,8 @@ const TCommandBinding kCommands[] = {
          &TForm1::ZoomAreaClick, 0, G::bgNone),
     Call("Pokakartk1", kZoom, "Pokaż kartkę", "Toolbar974", "FitToPage", "Pokaż całą kartkę", "F3",
          &TForm1::ZoomCodeClick, dcFitToWindow, G::bgNone),
-    Call("Pokawszystko1", kZoom, "Pokaż wszystko", nullptr, nullptr, nullptr, "F4", &TForm1::ZoomCodeClick, dcFitToWindow,
-         G::bgNone),
+    Call("Pokawszystko1", kZoom, "Pokaż wszystko", nullptr, nullptr, nullptr, "F4", &TForm1::ZoomCodeClick,
+         dcFitToWindow, G::bgNone),
     Call("Obrazek1", kInsert, "Obrazek", "Toolbar972", "InsPicture", "Wstawienie rysunku z pliku", "Shift+F2",
          &TForm1::InsertPictureClick, 0, G::bgTools),
     Call("Blok1", kInsert, "Blok", "Toolbar972", "InsBlock", "Wstawienie bloku rysunkowego", "Shift+F3",
@@ -151,8 +157,8 @@ const TCommandBinding kCommands[] = {
          &TForm1::ZoomCodeClick, dcZoomIn, G::bgNone),
     Call("ZoomOutButton", nullptr, "Zmniejsz", "Toolbar974", "ZoomOutButton", "Zmniejsz...", nullptr,
          &TForm1::ZoomCodeClick, dcZoomOut, G::bgNone),
-    Call("ViewAll", nullptr, "100%", "Toolbar974", "ViewAll", "Pokaż wszystko", nullptr, &TForm1::ZoomCodeClick, dcZoom100,
-         G::bgNone),
+    Call("ViewAll", nullptr, "100%", "Toolbar974", "ViewAll", "Pokaż wszystko", nullptr, &TForm1::ZoomCodeClick,
+         dcZoom100, G::bgNone),
     Call("N25", kZoomPopup, "25%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom25, G::bgNone),
     Call("N50", kZoomPopup, "50%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom50, G::bgNone),
     Call("N75", kZoomPopup, "75%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom75, G::bgNone),
@@ -167,9 +173,12 @@ const TCommandBinding kCommands[] = {
          dcUngroup),
     Code("Nawierzch1", kOrder, "Na wierzch", "Toolbar973", "ToolbarButton9724", "Przesuń obiekt na sam wierzch",
          "Ctrl+F", dcToFront),
-    Code("Dogry1", kOrder, "Do góry", "Toolbar973", "ToolbarButton9725", "Przesuń obiekt na wierzch", "Ctrl+Alt+F", dcOneForward),
-    Code("Nadl1", kOrder, "Na dól", "Toolbar973", "ToolbarButton9723", "Przesuń obiekt pod spód", "Ctrl+Alt+B", dcOneBack),
-    Code("Naspd1", kOrder, "Na spód", "Toolbar973", "ToolbarButton9713", "Przesuń obiekt na sam spód", nullptr, dcToBack),
+    Code("Dogry1", kOrder, "Do góry", "Toolbar973", "ToolbarButton9725", "Przesuń obiekt na wierzch", "Ctrl+Alt+F",
+         dcOneForward),
+    Code("Nadl1", kOrder, "Na dól", "Toolbar973", "ToolbarButton9723", "Przesuń obiekt pod spód", "Ctrl+Alt+B",
+         dcOneBack),
+    Code("Naspd1", kOrder, "Na spód", "Toolbar973", "ToolbarButton9713", "Przesuń obiekt na sam spód", nullptr,
+         dcToBack),
     Call("TopMost", nullptr, "Na górę listy", "Toolbar973", "TopMost", "Przenieś obiekt na górę listy obiektów",
          nullptr, &TForm1::TopMostClick, 0, G::bgNone),
     Code("Wyrwnajdogry1", kAlign, "Wyrównaj do góry", "AlignToolBar", "AlignTop", "Wyrównanie w poziomie do góry",
@@ -190,15 +199,18 @@ const TCommandBinding kCommands[] = {
          "Równomierne rozłożenie w pionie", nullptr, dcDistributeVrt),
     Code("Inwersja1", kArcs, "Inwersja", "Toolbar9711", "ToolbarButton9718", "Odwróć łuk", nullptr, dcInvertArcs),
     Code("Otwarty1", kArcs, "Otwarty", "Toolbar9711", "ToolbarButton9728", "Otwórz łuk", nullptr, dcArcOpen),
-    Code("Wycinek1", kArcs, "Wycinek", "Toolbar9711", "ToolbarButton9731", "Zamknij łuk (utwórz tort)", nullptr, dcArcPie),
-    Code("Cicciwa1", kArcs, "Cięciwa", "Toolbar9711", "ToolbarButton9730", "Zamknij łuk (cięciwą)", nullptr, dcArcChord),
+    Code("Wycinek1", kArcs, "Wycinek", "Toolbar9711", "ToolbarButton9731", "Zamknij łuk (utwórz tort)", nullptr,
+         dcArcPie),
+    Code("Cicciwa1", kArcs, "Cięciwa", "Toolbar9711", "ToolbarButton9730", "Zamknij łuk (cięciwą)", nullptr,
+         dcArcChord),
     Call("Nieprzezroczysta1", kBitmaps, "Nieprzezroczysta (z tlem)", "Toolbar9711", "ToolbarButton9729",
          "Rysunek normalny", nullptr, &TForm1::TransparentClick, 0),
     Call("Przezroczysta1", kBitmaps, "Przezroczysta (bez tla)", "Toolbar9711", "ToolbarButton9732",
          "Usuń tło z rysunku", nullptr, &TForm1::TransparentClick, 1),
     Call("Przytnijbitmap1", kBitmaps, "Przytnij bitmapę obiektem", "Toolbar9711", "ToolbarButton9727",
          "Przytnij rysunek do obiektu", nullptr, &TForm1::ClipBitmapClick),
-    Code("Oddzielbitmap1", kBitmaps, "Oddziel bitmapę od obiektu", nullptr, nullptr, nullptr, nullptr, dcSeparateBitmap),
+    Code("Oddzielbitmap1", kBitmaps, "Oddziel bitmapę od obiektu", nullptr, nullptr, nullptr, nullptr,
+         dcSeparateBitmap),
     Code("Dorrynogami1", kZmiany, "\"Do róry nogami\"", "Toolbar9711", "ToolbarButton972", "Odbicie rysunku w pionie",
          nullptr, dcFlipVertically),
     Code("Odbicielustrzane1", kZmiany, "Odbicie lustrzane", "Toolbar9711", "ToolbarButton9711",

@@ -4,10 +4,10 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "document/drawing/TDrawCommands.h"
 #include "document/print/TPrinterTarget.h"
 #include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/lumera/PluginVerbNumber.h"
-#include "document/drawing/TDrawCommands.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
