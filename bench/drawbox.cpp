@@ -1,4 +1,4 @@
-// links: kredix_document
+// links: kredix_document_ui
 // Repaint of the drawing box's surface (page, 1 mm grid at 400 %, 20 guides) at 1920 x 1080,
 // and the snapping of 100,000 points to grid and guides.
 

@@ -1,4 +1,4 @@
-// links: kredix_document
+// links: kredix_document_ui
 // A drawing of 100,000 lines on an A3 page at the zoom that fits a 1920 x 1080 surface: the
 // figures painted through the document and the draw engine, the same lines drawn straight with
 // QPainter for comparison (both side by side in PaintAgainstQPainter), the full repaint of the

@@ -3,6 +3,7 @@
 // records into one buffer (each behind its length, as a drawing file's figures section holds
 // them) and read back by class name.
 
+#include "bench/main/FramedRecords.h"
 #include "model/figures/StoredStyle.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
@@ -10,7 +11,6 @@
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -87,32 +87,12 @@ TFigureList MakeFigures()
 
 QByteArray SaveFigures(const TFigureList& figures)
 {
-    QByteArray bytes;
-    bytes.reserve(figures.size() * 180);
-    TRecordWriter writer(bytes);
-    for (const auto& figure : figures) {
-        const qsizetype mark = bytes.size();
-        bytes.append(4, '\0');
-        figure->SaveToStream(writer);
-        qToLittleEndian(static_cast<std::uint32_t>(bytes.size() - mark - 4), bytes.data() + mark);
-    }
-    return bytes;
+    return bench::SaveFramedRecords(figures, static_cast<qsizetype>(figures.size()) * 180);
 }
 
 TFigureList ReadFigures(const QByteArray& bytes)
 {
-    TFigureList figures;
-    figures.reserve(kFigures);
-    for (qsizetype at = 0; at + 4 <= bytes.size();) {
-        const auto length = qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
-        at += 4;
-        if (length > static_cast<std::uint32_t>(bytes.size() - at))
-            break;
-        if (auto figure = CreateFigureFromStream(QByteArrayView(bytes).sliced(at, length), nullptr, nullptr, 1))
-            figures.push_back(std::move(figure));
-        at += length;
-    }
-    return figures;
+    return bench::ReadFramedRecords(bytes, kFigures);
 }
 
 void Register()

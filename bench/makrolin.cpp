@@ -1,4 +1,4 @@
-// links: kredix_macro
+// links: kredix_macro_core
 // Makrolin beside Lua 5.4 (when it is installed) on the same four jobs: naive recursive fib(32),
 // a loop of 10,000,000 additions, joining 100,000 one-byte pieces to one text, and compiling a
 // generated text of 100,000 statements. The programs run on the register machine as the script

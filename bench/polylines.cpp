@@ -8,11 +8,11 @@
 // in each iteration and reports the record paths over the raw ones (there the raw pass meets the
 // heap as the record pass left it, so its time depends on what the figures freed).
 
+#include "bench/main/FramedRecords.h"
 #include "bench/main/SideBySide.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/TFigureRegistry.h"
 #include "model/figures/basic/TPolyline.h"
-#include "model/records/TRecordWriter.h"
 
 #include <QtEndian>
 #include <benchmark/benchmark.h>
@@ -54,31 +54,12 @@ TFigureList MakePolylines()
 
 QByteArray SavePolylines(const TFigureList& figures)
 {
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    for (const auto& figure : figures) {
-        const qsizetype mark = bytes.size();
-        bytes.resize(mark + 4);
-        figure->SaveToStream(writer);
-        qToLittleEndian(static_cast<std::uint32_t>(bytes.size() - mark - 4), bytes.data() + mark);
-    }
-    return bytes;
+    return bench::SaveFramedRecords(figures);
 }
 
 TFigureList ReadPolylines(const QByteArray& bytes)
 {
-    TFigureList figures;
-    figures.reserve(kPolylines);
-    for (qsizetype at = 0; at + 4 <= bytes.size();) {
-        const auto length = qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
-        at += 4;
-        if (length > static_cast<std::uint32_t>(bytes.size() - at))
-            break;
-        if (auto figure = CreateFigureFromStream(QByteArrayView(bytes).sliced(at, length), nullptr, nullptr, 1))
-            figures.push_back(std::move(figure));
-        at += length;
-    }
-    return figures;
+    return bench::ReadFramedRecords(bytes, kPolylines);
 }
 
 // --- The raw pass ----------------------------------------------------------------------------------

@@ -19,18 +19,32 @@ function(kredix_rescan_mocs_on_new_files target sources)
   endif()
 endfunction()
 
-# kredix_library(NAME DEPS libs... [EXCLUDE sub-folders...]): one static library made of every
-# source in the folder and its sub-folders except the excluded ones (which build libraries of
-# their own), with the repository root as include root so headers read
-# #include "platform/canvas/TCanvas.h".
+# kredix_library(NAME DEPS libs... [EXCLUDE sub-folders...] [ONLY prefixes...]
+# [EXCLUDE_FILES prefixes...]): one static library made of every source in the folder and its
+# sub-folders except the excluded ones (which build libraries of their own), with the repository
+# root as include root so headers read #include "platform/canvas/TCanvas.h". A folder that builds
+# two libraries splits its sources by path prefixes relative to the folder ("machine/",
+# "TLMDrawBox"): ONLY keeps the sources that start with one of them, EXCLUDE_FILES drops them.
 function(kredix_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;ONLY;EXCLUDE_FILES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   foreach(dir ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
+  foreach(prefix ${ARG_EXCLUDE_FILES})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${prefix}")
+  endforeach()
+  if(ARG_ONLY)
+    set(kept "")
+    foreach(prefix ${ARG_ONLY})
+      set(matching ${sources})
+      list(FILTER matching INCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${prefix}")
+      list(APPEND kept ${matching})
+    endforeach()
+    set(sources ${kept})
+  endif()
   if(NOT sources)
     return()
   endif()

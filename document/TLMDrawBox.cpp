@@ -15,24 +15,6 @@ namespace kredix {
 
 namespace {
 
-struct TPageRow {
-    double Width;
-    double Height;
-};
-
-// Portrait sizes of plA0 .. plLetter in millimetres.
-constexpr TPageRow kPageTable[] = {
-    {841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}, {148, 210},
-    {105, 148},  {250, 353}, {176, 250}, {279, 431}, {215, 279},
-};
-
-std::optional<double> SaneValue(double value, double lo, double hi)
-{
-    if (!std::isfinite(value) || value <= 0)
-        return std::nullopt;
-    return std::clamp(value, lo, hi);
-}
-
 // The zoom tool's cursor: a magnifying glass with its hot spot in the lens.
 QCursor ZoomCursor()
 {
@@ -216,26 +198,6 @@ void TLMDrawBox::SetSnapToGrids(bool value)
 {
     FSnapToGrids = value;
     Changed(kSnapToGridsEngineId, value, false);
-}
-
-bool TLMDrawBox::PortraitPageSize(TPageLayout layout, double& width, double& height)
-{
-    const auto index = static_cast<std::size_t>(layout);
-    if (index >= std::size(kPageTable))
-        return false;
-    width = kPageTable[index].Width;
-    height = kPageTable[index].Height;
-    return true;
-}
-
-std::optional<double> TLMDrawBox::SanePageSize(double value)
-{
-    return SaneValue(value, kMinPageMM, kMaxPageMM);
-}
-
-std::optional<double> TLMDrawBox::SaneGridStep(double value)
-{
-    return SaneValue(value, kMinGridStepMM, kMaxGridStepMM);
 }
 
 void TLMDrawBox::AfterPageChange()

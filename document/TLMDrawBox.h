@@ -22,6 +22,7 @@
 #include "document/TLMPanel.h"
 #include "document/TLMScrollBar.h"
 #include "document/TPaintBoxExt.h"
+#include "document/drawing/TPageSettings.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TCanvas.h"
 
@@ -45,16 +46,9 @@ constexpr int kPageOrientEngineId = 148;
 constexpr int kBackGroundEngineId = 149;
 constexpr int kPageColorEngineId = 152;
 
-constexpr double kBaseZoom = 4.0; // pixels per millimetre at scale 100
-constexpr int kMinScale = 1;
-constexpr int kMaxScale = 3000;
 constexpr int kPageMargin = 5; // pixels between the surface edge and a scrolled page
 constexpr double kSnapDistancePx = 12.0;
 constexpr double kGuidePickMM = 2.0;
-constexpr double kMinPageMM = 0.1;
-constexpr double kMaxPageMM = 100000.0;
-constexpr double kMinGridStepMM = 0.01;
-constexpr double kMaxGridStepMM = 100000.0;
 constexpr double kMinGridSpacingPx = 2.0;
 constexpr int kTraceNone = -50000;
 constexpr int kTraceParked = -25000;
@@ -83,11 +77,6 @@ public:
     explicit TLMDrawBox(QWidget* parent = nullptr);
     ~TLMDrawBox() override;
 
-    // Portrait width and height of a standard page; false for plCustom.
-    static bool PortraitPageSize(TPageLayout layout, double& width, double& height);
-    // A page size or grid step as the box keeps it: nullopt when refused (not finite, <= 0).
-    static std::optional<double> SanePageSize(double value);
-    static std::optional<double> SaneGridStep(double value);
     // Grid lines inside a page side: trunc(work / step), less 1 when the last falls on the edge.
     static long long GridCount(double work, double step);
 

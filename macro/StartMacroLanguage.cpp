@@ -3,8 +3,10 @@
 #include "document/drawing/TScriptComponent.h"
 #include "macro/commands/TDrawingCommands.h"
 #include "macro/component/TDrawingScript.h"
+#include "macro/component/TLMComp.h"
 #include "macro/registry/TScriptRegistry.h"
 #include "macro/units/HostUnits.h"
+#include "macro/units/TRunFormHook.h"
 
 namespace kredix {
 
@@ -17,6 +19,7 @@ void StartMacroLanguage()
     RegisterScriptUnit("TLMCOMP", RegisterLMCompBindings);
     RegisterScriptUnit("SysUtils", RegisterSysUtilsUnit);
     RegisterScriptUnit("System", RegisterSystemUnit);
+    SetRunMacroHook([](const QString& fileName, TValue& result) { RunMacroFile(fileName, nullptr, result); });
     RegisterDrawingCommands();
     LoadAllScriptUnits();
     SetScriptComponentFactory([] { return std::make_unique<TDrawingScript>(); });

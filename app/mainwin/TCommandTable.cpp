@@ -6,22 +6,27 @@
 
 namespace kdraw {
 
+using enum kredix::TDrawCommand;
+
 namespace {
 
 using K = TBindKind;
 using G = TBindGroup;
 using TCall = void (TForm1::*)(int);
 
+// The command of a row that runs none.
+constexpr kredix::TDrawCommand kNoCommand{};
+
 // An editor command.
 constexpr TCommandBinding Code(const char* name, const char* menu, const char* caption, const char* toolbar,
-                               const char* button, const char* hint, const char* keys, int code)
+                               const char* button, const char* hint, const char* keys, kredix::TDrawCommand code)
 {
     return {name, menu, caption, toolbar, button, hint, keys, K::bkCode, code, nullptr, nullptr, 0, G::bgNone};
 }
 
 // An editor command that acts only on a selection.
 constexpr TCommandBinding Sel(const char* name, const char* menu, const char* caption, const char* toolbar,
-                              const char* button, const char* hint, const char* keys, int code)
+                              const char* button, const char* hint, const char* keys, kredix::TDrawCommand code)
 {
     return {name, menu,    caption, toolbar, button,   hint, keys, K::bkCodeWithSelection,
             code, nullptr, nullptr, 0,       G::bgNone};
@@ -31,7 +36,8 @@ constexpr TCommandBinding Sel(const char* name, const char* menu, const char* ca
 constexpr TCommandBinding Tool(const char* name, const char* menu, const char* caption, const char* button,
                                const char* hint, const char* keys, const char* className)
 {
-    return {name, menu, caption, "Toolbar972", button, hint, keys, K::bkTool, 0, className, nullptr, 0, G::bgTools};
+    return {name,      menu,       caption,   "Toolbar972", button, hint,      keys,
+            K::bkTool, kNoCommand, className, nullptr,      0,      G::bgTools};
 }
 
 // A handler of the window.
@@ -39,7 +45,7 @@ constexpr TCommandBinding Call(const char* name, const char* menu, const char* c
                                const char* button, const char* hint, const char* keys, TCall call, int arg = 0,
                                G group = G::bgNone)
 {
-    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, 0, nullptr, call, arg, group};
+    return {name, menu, caption, toolbar, button, hint, keys, K::bkCall, kNoCommand, nullptr, call, arg, group};
 }
 
 constexpr const char* kPliki = "Pliki";
@@ -87,29 +93,31 @@ const TCommandBinding kCommands[] = {
     Call("ZapiszPLT1", kPliki, "Zapisz jako PLT", nullptr, nullptr, nullptr, "Ctrl+Alt+T", &TForm1::SavePltClick),
     Call("KonwertujPLTCNC1", kPliki, "Konwertuj do CNC", "Toolbar971", "CNCButton", "Konwertuj do CNC [CTRL+T]",
          "Ctrl+T", &TForm1::HandOffClick),
-    Code("Ustawdrukark1", kPliki, "Ustaw drukarkę", "Toolbar971", "PrinterSetup", "Ustaw drukarkę", nullptr, 8),
+    Code("Ustawdrukark1", kPliki, "Ustaw drukarkę", "Toolbar971", "PrinterSetup", "Ustaw drukarkę", nullptr,
+         dcPrinterSetup),
     Call("Podgldwydruku1", kPliki, "Podgląd wydruku", "Toolbar971", "PrintPreviewButton",
          "Podgląd rysunku przed wydrukiem", "Ctrl+Alt+P", &TForm1::PrintPreviewClick),
     Call("Drukujwkawa1", kPliki, "Drukuj w kawalkach", nullptr, nullptr, nullptr, nullptr, &TForm1::TiledPrintClick),
-    Code("Drukuj1", kPliki, "Drukuj", "Toolbar971", "PrintButton", "Drukuj rysunek", "Ctrl+P", 6),
+    Code("Drukuj1", kPliki, "Drukuj", "Toolbar971", "PrintButton", "Drukuj rysunek", "Ctrl+P", dcPrint),
     Call("Rysujploterem1", kPliki, "Rysuj ploterem", "Toolbar971", "DMPL", "Rysowanie ploterem", "Ctrl+B",
          &TForm1::PlotClick),
     Call("Utwrzblok1", kPliki, "Utwórz blok", nullptr, nullptr, nullptr, "Ctrl+M", &TForm1::MakeBlockClick, 0,
          G::bgNone),
     Call("Import1", kPliki, "Importuj rysunek", "Toolbar971", "ImportButton", "Importuj rysunek PLT/DXF", "Ctrl+I",
          &TForm1::ImportClick),
-    Code("Export1", kPliki, "Exportuj rysunek", nullptr, nullptr, nullptr, "Ctrl+E", 9),
-    Code("Zakocz1", kPliki, "Zakończ", nullptr, nullptr, nullptr, "Ctrl+K", 5),
+    Code("Export1", kPliki, "Exportuj rysunek", nullptr, nullptr, nullptr, "Ctrl+E", dcExportPicture),
+    Code("Zakocz1", kPliki, "Zakończ", nullptr, nullptr, nullptr, "Ctrl+K", dcExit),
     // Edycja.
-    Code("Cofnij1", kEdycja, "Cofnij", "Toolbar971", "Undo", "Cofnij operację", "Ctrl+Z", 21),
-    Code("Przywr1", kEdycja, "Przywróc", "Toolbar971", "Redo", "Przywróć operację", "Ctrl+R", 22),
-    Sel("Kopiuj1", kEdycja, "Kopiuj", "Toolbar971", "Copy", "Kopiuj do schowka", "Ctrl+C", 24),
-    Sel("Wytnij1", kEdycja, "Wytnij", "Toolbar971", "Cut", "Wytnij do schowka", "Ctrl+X", 23),
-    Sel("Wklej1", kEdycja, "Wklej", "Toolbar971", "Paste", "Wklej ze schowka", "Ctrl+V", 25),
-    Code("Zaznaczwszystko1", kEdycja, "Zaznacz wszystko", nullptr, nullptr, nullptr, "Ctrl+A", 112),
-    Code("Odznaczwszystko1", kEdycja, "Odznacz wszystko", nullptr, nullptr, nullptr, nullptr, 113),
-    Code("Odwrzaznaczenie1", kEdycja, "Odwróc zaznaczenie", nullptr, nullptr, nullptr, nullptr, 114),
-    Sel("Usuzaznaczone1", kEdycja, "Usuń zaznaczone", "Toolbar971", "Delete", "Usuń zaznaczone obiekty", "Del", 26),
+    Code("Cofnij1", kEdycja, "Cofnij", "Toolbar971", "Undo", "Cofnij operację", "Ctrl+Z", dcUndo),
+    Code("Przywr1", kEdycja, "Przywróc", "Toolbar971", "Redo", "Przywróć operację", "Ctrl+R", dcRedo),
+    Sel("Kopiuj1", kEdycja, "Kopiuj", "Toolbar971", "Copy", "Kopiuj do schowka", "Ctrl+C", dcCopy),
+    Sel("Wytnij1", kEdycja, "Wytnij", "Toolbar971", "Cut", "Wytnij do schowka", "Ctrl+X", dcCut),
+    Sel("Wklej1", kEdycja, "Wklej", "Toolbar971", "Paste", "Wklej ze schowka", "Ctrl+V", dcPaste),
+    Code("Zaznaczwszystko1", kEdycja, "Zaznacz wszystko", nullptr, nullptr, nullptr, "Ctrl+A", dcSelectAll),
+    Code("Odznaczwszystko1", kEdycja, "Odznacz wszystko", nullptr, nullptr, nullptr, nullptr, dcDeSelectAll),
+    Code("Odwrzaznaczenie1", kEdycja, "Odwróc zaznaczenie", nullptr, nullptr, nullptr, nullptr, dcInvertSelection),
+    Sel("Usuzaznaczone1", kEdycja, "Usuń zaznaczone", "Toolbar971", "Delete", "Usuń zaznaczone obiekty", "Del",
+        dcDelete),
     Call("Usuwszystko1", kEdycja, "Usuń wszystko", nullptr, nullptr, nullptr, nullptr, &TForm1::DeleteAllClick, 0,
          G::bgNone),
     Call("Autozapis1", kEdycja, "Autozapis [10 min]", nullptr, nullptr, nullptr, nullptr, &TForm1::Autozapis1Click, 0,
@@ -130,9 +138,9 @@ const TCommandBinding kCommands[] = {
     Call("Rczne1", kZoom, "Ręczne", "Toolbar974", "ZoomArea", "Zaznacz powiększany obszar", "F2",
          &TForm1::ZoomAreaClick, 0, G::bgNone),
     Call("Pokakartk1", kZoom, "Pokaż kartkę", "Toolbar974", "FitToPage", "Pokaż całą kartkę", "F3",
-         &TForm1::ZoomCodeClick, 74, G::bgNone),
-    Call("Pokawszystko1", kZoom, "Pokaż wszystko", nullptr, nullptr, nullptr, "F4", &TForm1::ZoomCodeClick, 74,
-         G::bgNone),
+         &TForm1::ZoomCodeClick, dcFitToWindow, G::bgNone),
+    Call("Pokawszystko1", kZoom, "Pokaż wszystko", nullptr, nullptr, nullptr, "F4", &TForm1::ZoomCodeClick,
+         dcFitToWindow, G::bgNone),
     Call("Obrazek1", kInsert, "Obrazek", "Toolbar972", "InsPicture", "Wstawienie rysunku z pliku", "Shift+F2",
          &TForm1::InsertPictureClick, 0, G::bgTools),
     Call("Blok1", kInsert, "Blok", "Toolbar972", "InsBlock", "Wstawienie bloku rysunkowego", "Shift+F3",
@@ -146,71 +154,77 @@ const TCommandBinding kCommands[] = {
     Tool("Pionowe1", kDims, "Pionowe", "VdimButton", "Wymiarowanie pionowe", "Shift+F7", "TVdimLine"),
     // Ekran and its zoom menu.
     Call("ZoomInButton", nullptr, "Powiększ", "Toolbar974", "ZoomInButton", "Powiększ...", nullptr,
-         &TForm1::ZoomCodeClick, 82, G::bgNone),
+         &TForm1::ZoomCodeClick, dcZoomIn, G::bgNone),
     Call("ZoomOutButton", nullptr, "Zmniejsz", "Toolbar974", "ZoomOutButton", "Zmniejsz...", nullptr,
-         &TForm1::ZoomCodeClick, 83, G::bgNone),
-    Call("ViewAll", nullptr, "100%", "Toolbar974", "ViewAll", "Pokaż wszystko", nullptr, &TForm1::ZoomCodeClick, 73,
-         G::bgNone),
-    Call("N25", kZoomPopup, "25%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 77, G::bgNone),
-    Call("N50", kZoomPopup, "50%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 75, G::bgNone),
-    Call("N75", kZoomPopup, "75%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 76, G::bgNone),
-    Call("N100", kZoomPopup, "100%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 73, G::bgNone),
-    Call("N125", kZoomPopup, "125%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 80, G::bgNone),
-    Call("N150", kZoomPopup, "150%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 78, G::bgNone),
-    Call("N175", kZoomPopup, "175%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 81, G::bgNone),
-    Call("N200", kZoomPopup, "200%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, 79, G::bgNone),
+         &TForm1::ZoomCodeClick, dcZoomOut, G::bgNone),
+    Call("ViewAll", nullptr, "100%", "Toolbar974", "ViewAll", "Pokaż wszystko", nullptr, &TForm1::ZoomCodeClick,
+         dcZoom100, G::bgNone),
+    Call("N25", kZoomPopup, "25%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom25, G::bgNone),
+    Call("N50", kZoomPopup, "50%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom50, G::bgNone),
+    Call("N75", kZoomPopup, "75%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom75, G::bgNone),
+    Call("N100", kZoomPopup, "100%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom100, G::bgNone),
+    Call("N125", kZoomPopup, "125%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom125, G::bgNone),
+    Call("N150", kZoomPopup, "150%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom150, G::bgNone),
+    Call("N175", kZoomPopup, "175%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom175, G::bgNone),
+    Call("N200", kZoomPopup, "200%", nullptr, nullptr, nullptr, nullptr, &TForm1::ZoomCodeClick, dcZoom200, G::bgNone),
     // Zmiany.
-    Code("Grupuj1", kZmiany, "Grupuj", "Toolbar973", "ToolbarButton9714", "Grupuj obiekty", "Ctrl+G", 38),
+    Code("Grupuj1", kZmiany, "Grupuj", "Toolbar973", "ToolbarButton9714", "Grupuj obiekty", "Ctrl+G", dcGroup),
     Code("Rozgrupuj1", kZmiany, "Rozgrupuj", "Toolbar973", "ToolbarButton9715", "Rozgrupuj grupę obiektów", "Ctrl+U",
-         39),
+         dcUngroup),
     Code("Nawierzch1", kOrder, "Na wierzch", "Toolbar973", "ToolbarButton9724", "Przesuń obiekt na sam wierzch",
-         "Ctrl+F", 40),
-    Code("Dogry1", kOrder, "Do góry", "Toolbar973", "ToolbarButton9725", "Przesuń obiekt na wierzch", "Ctrl+Alt+F", 42),
-    Code("Nadl1", kOrder, "Na dól", "Toolbar973", "ToolbarButton9723", "Przesuń obiekt pod spód", "Ctrl+Alt+B", 43),
-    Code("Naspd1", kOrder, "Na spód", "Toolbar973", "ToolbarButton9713", "Przesuń obiekt na sam spód", nullptr, 41),
+         "Ctrl+F", dcToFront),
+    Code("Dogry1", kOrder, "Do góry", "Toolbar973", "ToolbarButton9725", "Przesuń obiekt na wierzch", "Ctrl+Alt+F",
+         dcOneForward),
+    Code("Nadl1", kOrder, "Na dól", "Toolbar973", "ToolbarButton9723", "Przesuń obiekt pod spód", "Ctrl+Alt+B",
+         dcOneBack),
+    Code("Naspd1", kOrder, "Na spód", "Toolbar973", "ToolbarButton9713", "Przesuń obiekt na sam spód", nullptr,
+         dcToBack),
     Call("TopMost", nullptr, "Na górę listy", "Toolbar973", "TopMost", "Przenieś obiekt na górę listy obiektów",
          nullptr, &TForm1::TopMostClick, 0, G::bgNone),
     Code("Wyrwnajdogry1", kAlign, "Wyrównaj do góry", "AlignToolBar", "AlignTop", "Wyrównanie w poziomie do góry",
-         nullptr, 60),
+         nullptr, dcAlignTop),
     Code("Wyrwnajdodolu1", kAlign, "Wyrównaj do dolu", "AlignToolBar", "AlignBottom", "Wyrównanie w poziomie do dołu",
-         nullptr, 61),
+         nullptr, dcAlignBottom),
     Code("Wyrwnajdosrodkawpionie1", kAlign, "Wyrównaj do srodka w pionie", "AlignToolBar", "AlignYCenter",
-         "Centrowanie w pionie", nullptr, 62),
+         "Centrowanie w pionie", nullptr, dcAlignMiddle),
     Code("Wyrwnajdolewej1", kAlign, "Wyrównaj do lewej", "AlignToolBar", "AlignLeft", "Wyrównanie w pionie do lewej",
-         nullptr, 63),
+         nullptr, dcAlignLeft),
     Code("Wyrwnajdoprawej1", kAlign, "Wyrównaj do prawej", "AlignToolBar", "AlignRight",
-         "Wyrównanie w pionie do prawej", nullptr, 64),
+         "Wyrównanie w pionie do prawej", nullptr, dcAlignRight),
     Code("Wyrwnajdosrodkawpoziomie1", kAlign, "Wyrównaj do srodka w poziomie", "AlignToolBar", "AlignXCenter",
-         "Centrowanie w poziomie", nullptr, 65),
+         "Centrowanie w poziomie", nullptr, dcAlignCenter),
     Code("Rwnomierniewpoziomie1", kAlign, "Równomiernie w poziomie", "AlignToolBar", "DistributeXCenter",
-         "Równomierne rozłożenie w poziomie", nullptr, 66),
+         "Równomierne rozłożenie w poziomie", nullptr, dcDistributeHrz),
     Code("Rwnomierniewpionie1", kAlign, "Równomiernie w pionie", "AlignToolBar", "DistributeYCenter",
-         "Równomierne rozłożenie w pionie", nullptr, 67),
-    Code("Inwersja1", kArcs, "Inwersja", "Toolbar9711", "ToolbarButton9718", "Odwróć łuk", nullptr, 44),
-    Code("Otwarty1", kArcs, "Otwarty", "Toolbar9711", "ToolbarButton9728", "Otwórz łuk", nullptr, 45),
-    Code("Wycinek1", kArcs, "Wycinek", "Toolbar9711", "ToolbarButton9731", "Zamknij łuk (utwórz tort)", nullptr, 46),
-    Code("Cicciwa1", kArcs, "Cięciwa", "Toolbar9711", "ToolbarButton9730", "Zamknij łuk (cięciwą)", nullptr, 47),
+         "Równomierne rozłożenie w pionie", nullptr, dcDistributeVrt),
+    Code("Inwersja1", kArcs, "Inwersja", "Toolbar9711", "ToolbarButton9718", "Odwróć łuk", nullptr, dcInvertArcs),
+    Code("Otwarty1", kArcs, "Otwarty", "Toolbar9711", "ToolbarButton9728", "Otwórz łuk", nullptr, dcArcOpen),
+    Code("Wycinek1", kArcs, "Wycinek", "Toolbar9711", "ToolbarButton9731", "Zamknij łuk (utwórz tort)", nullptr,
+         dcArcPie),
+    Code("Cicciwa1", kArcs, "Cięciwa", "Toolbar9711", "ToolbarButton9730", "Zamknij łuk (cięciwą)", nullptr,
+         dcArcChord),
     Call("Nieprzezroczysta1", kBitmaps, "Nieprzezroczysta (z tlem)", "Toolbar9711", "ToolbarButton9729",
          "Rysunek normalny", nullptr, &TForm1::TransparentClick, 0),
     Call("Przezroczysta1", kBitmaps, "Przezroczysta (bez tla)", "Toolbar9711", "ToolbarButton9732",
          "Usuń tło z rysunku", nullptr, &TForm1::TransparentClick, 1),
     Call("Przytnijbitmap1", kBitmaps, "Przytnij bitmapę obiektem", "Toolbar9711", "ToolbarButton9727",
          "Przytnij rysunek do obiektu", nullptr, &TForm1::ClipBitmapClick),
-    Code("Oddzielbitmap1", kBitmaps, "Oddziel bitmapę od obiektu", nullptr, nullptr, nullptr, nullptr, 116),
+    Code("Oddzielbitmap1", kBitmaps, "Oddziel bitmapę od obiektu", nullptr, nullptr, nullptr, nullptr,
+         dcSeparateBitmap),
     Code("Dorrynogami1", kZmiany, "\"Do róry nogami\"", "Toolbar9711", "ToolbarButton972", "Odbicie rysunku w pionie",
-         nullptr, 49),
+         nullptr, dcFlipVertically),
     Code("Odbicielustrzane1", kZmiany, "Odbicie lustrzane", "Toolbar9711", "ToolbarButton9711",
-         "Odbicie rysunku w poziomie", nullptr, 48),
+         "Odbicie rysunku w poziomie", nullptr, dcFlipHorizontally),
     Code("Utwrzwielobokzlinii1", kPolylines, "Utwórz wielobok z linii", "Toolbar9712", "ToolbarButton975",
-         "Utwórz wielobok z linii", nullptr, 53),
+         "Utwórz wielobok z linii", nullptr, dcLinesToPolyline),
     Code("Zamienanaprostoliniowy1", kPolylines, "Zamień na prostoliniowy", "Toolbar9712", "ToolbarButton978",
-         "Przekształć w linię łamaną", nullptr, 54),
+         "Przekształć w linię łamaną", nullptr, dcToPolyline),
     Code("Zamienanakrzywoliniowy1", kPolylines, "Zamień na krzywoliniowy", "Toolbar9712", "ToolbarButton974",
-         "Przekształć w krzywą", nullptr, 55),
+         "Przekształć w krzywą", nullptr, dcToBezier),
     Code("Zamknijwielobok1", kPolylines, "Zamknij wielobok", "Toolbar9712", "ToolbarButton9722", "Zamknij wielobok",
-         nullptr, 56),
+         nullptr, dcClosePolyline),
     Code("Otwrzwielobok1", kPolylines, "Otwórz wielobok", "Toolbar9712", "ToolbarButton976", "Otwórz wielobok", nullptr,
-         115),
+         dcOpenPolyline),
     Call("Podzia1", kOptions, "Podział krzywych na odcinki", nullptr, nullptr, nullptr, nullptr,
          &TForm1::ConversionOptionClick, 0),
     Call("Rozdzielczoscukw1", kOptions, "Rozdzielczość łuków", nullptr, nullptr, nullptr, nullptr,
@@ -228,17 +242,17 @@ const TCommandBinding kCommands[] = {
          &TForm1::PolygonOperationClick, 3),
     // Transformacje: all disabled until figures are selected.
     Call("MoveButton", nullptr, "Przesuń", "Toolbar977", "MoveButton", "Przesuwanie zaznaczonych obiektów", nullptr,
-         &TForm1::TransformToolClick, 32, G::bgTransforms),
+         &TForm1::TransformToolClick, dcMoveTool, G::bgTransforms),
     Call("DuplicateButton", nullptr, "Powiel", "Toolbar977", "DuplicateButton", "Powielanie obiektów", nullptr,
-         &TForm1::TransformToolClick, 33, G::bgTransforms),
+         &TForm1::TransformToolClick, dcDuplicateTool, G::bgTransforms),
     Call("RotateButton", nullptr, "Obróć", "Toolbar977", "RotateButton", "Obrót obiektów", nullptr,
          &TForm1::RotateClick, 0, G::bgTransforms),
     Call("MirrorButton", nullptr, "Odbij", "Toolbar977", "MirrorButton", "Odbicie lustrzane", nullptr,
-         &TForm1::TransformToolClick, 35, G::bgTransforms),
+         &TForm1::TransformToolClick, dcMirrorTool, G::bgTransforms),
     Call("PolyArrayButton", nullptr, "Po okręgu", "Toolbar977", "PolyArrayButton", "Powielanie matrycowe po okręgu",
-         nullptr, &TForm1::TransformToolClick, 36, G::bgTransforms),
+         nullptr, &TForm1::TransformToolClick, dcPolarArrayTool, G::bgTransforms),
     Call("RectangularArrayButton", nullptr, "Matryca", "Toolbar977", "RectangularArrayButton",
-         "Powielanie matrycowe prostokątne", nullptr, &TForm1::TransformToolClick, 37, G::bgTransforms),
+         "Powielanie matrycowe prostokątne", nullptr, &TForm1::TransformToolClick, dcRectArrayTool, G::bgTransforms),
     // Trasowanie.
     Call("ToolbarButton973", nullptr, "Bez", "Toolbar979", "ToolbarButton973", "Bez linii traserskich", nullptr,
          &TForm1::GuideTraceClick, int(kredix::TGuideTraces::gtNone), G::bgTraces),

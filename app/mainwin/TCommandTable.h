@@ -1,10 +1,12 @@
 #pragma once
 // The one table that binds the main window's menu items, toolbar buttons and shortcuts to what
-// they do: a numbered command of the editor, a drawing tool, or a handler of the window. The
+// they do: a command of the editor, a drawing tool, or a handler of the window. The
 // window builds its menus, toolbars and shortcuts from it; tests walk it.
 //
 // A row is one command. Its menu item and its toolbar twin share one action, so both show the
 // same state.
+
+#include "document/drawing/TDrawCommands.h"
 
 #include <QString>
 
@@ -35,7 +37,7 @@ struct TCommandBinding {
     const char* Hint;    // the twin's hint
     const char* Keys;    // shortcut, nullptr: none
     TBindKind Kind;
-    int Code;
+    kredix::TDrawCommand Code;
     const char* ToolClass;
     void (TForm1::*Call)(int);
     int Arg;

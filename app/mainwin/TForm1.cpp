@@ -22,6 +22,8 @@
 
 namespace kdraw {
 
+using enum kredix::TDrawCommand;
+
 using kredix::TLumera;
 
 TForm1::TForm1(TForm1Options options)
@@ -274,7 +276,7 @@ bool TForm1::ReplaceWithFile(const QString& fileName)
 
 bool TForm1::NewDrawing()
 {
-    FLumera->DoCommand(1);
+    FLumera->DoCommand(dcNew);
     return FLumera->Figures().empty();
 }
 
@@ -295,7 +297,7 @@ void TForm1::HideLayerDialog()
 
 void TForm1::FitPage()
 {
-    FLumera->DoCommand(74);
+    FLumera->DoCommand(dcFitToWindow);
 }
 
 } // namespace kdraw

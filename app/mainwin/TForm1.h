@@ -109,7 +109,6 @@ public:
     const QString& InfoText() const { return FInfo; }
 
     // --- Handlers bound by the command table (the argument is the row's Arg) ------------------------
-    void DoCommandClick(int code);
     void NewClick(int);
     void OpenClick(int);
     void SaveClick(int);

@@ -21,6 +21,8 @@
 
 namespace kdraw {
 
+using enum kredix::TDrawCommand;
+
 using kredix::Prompts;
 using kredix::TModalResult;
 using kredix::TMsgDlgType;
@@ -196,11 +198,6 @@ void TForm1::SetTransformButtonsEnabled(bool enabled)
         Action(QLatin1String(name))->setEnabled(enabled);
 }
 
-void TForm1::DoCommandClick(int code)
-{
-    FLumera->DoCommand(code);
-}
-
 // --- Pliki ---------------------------------------------------------------------------------------
 
 void TForm1::NewClick(int)
@@ -220,7 +217,7 @@ void TForm1::SaveClick(int)
 
 void TForm1::SaveAsClick(int)
 {
-    FLumera->DoCommand(4);
+    FLumera->DoCommand(dcSaveAs);
     UpdateTitle();
 }
 
@@ -363,7 +360,7 @@ void TForm1::DeleteAllClick(int)
 {
     if (Prompts().MessageDlg(texts::kDeleteEverything, TMsgDlgType::mtConfirmation, kredix::mbYesNo)
         == TModalResult::mrYes)
-        FLumera->DoCommand(27);
+        FLumera->DoCommand(dcClear);
 }
 
 void TForm1::Autozapis1Click(int)
@@ -392,7 +389,7 @@ void TForm1::SelectClick(int)
 
 void TForm1::EllipseClick(int)
 {
-    FLumera->DoCommand(16);
+    FLumera->DoCommand(dcEllipseTool);
     FLumera->SetModified(true);
     Odkliknij();
 }
@@ -401,12 +398,12 @@ void TForm1::ZoomAreaClick(int)
 {
     ReleaseTools();
     Odkliknij();
-    FLumera->DoCommand(117);
+    FLumera->DoCommand(dcZoomAreaTool);
 }
 
 void TForm1::ZoomCodeClick(int code)
 {
-    FLumera->DoCommand(code);
+    FLumera->DoCommand(static_cast<kredix::TDrawCommand>(code));
     ShowScale();
 }
 
@@ -437,7 +434,7 @@ void TForm1::InsertPictureClick(int)
 void TForm1::InsertBlockClick(int)
 {
     Odkliknij();
-    FLumera->DoCommand(58);
+    FLumera->DoCommand(dcInsertBlockTool);
     FLumera->SetModified(true);
 }
 
@@ -445,8 +442,8 @@ void TForm1::TopMostClick(int)
 {
     if (!FLumera->HasSelection())
         return;
-    FLumera->DoCommand(23);
-    FLumera->DoCommand(25);
+    FLumera->DoCommand(dcCut);
+    FLumera->DoCommand(dcPaste);
 }
 
 void TForm1::RotateClick(int)
@@ -461,7 +458,7 @@ void TForm1::RotateClick(int)
 void TForm1::TransformToolClick(int code)
 {
     ReleaseTools();
-    FLumera->DoCommand(code);
+    FLumera->DoCommand(static_cast<kredix::TDrawCommand>(code));
 }
 
 void TForm1::GuideTraceClick(int trace)

@@ -3,7 +3,6 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
-#include "document/TLMDrawBox.h"
 #include "document/drawing/DrawingFigureClasses.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TDrawingView.h"

@@ -14,6 +14,7 @@
 // children. Window thread only.
 
 #include "document/TLMDrawBox.h"
+#include "document/drawing/TDrawCommands.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TDrawingView.h"
 
@@ -53,7 +54,7 @@ public:
 
     // --- Extension points of the editor ---------------------------------------------------------------
     virtual void PrintMessage(const QString&) {}
-    virtual void DoCommand(int) {}
+    virtual void DoCommand(TDrawCommand) {}
     virtual void BlockDirectoryChanged() {}
     virtual void MacroDirectoryChanged() {}
     virtual void PluginDirectoryChanged() {}

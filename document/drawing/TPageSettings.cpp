@@ -1,7 +1,5 @@
 #include "document/drawing/TPageSettings.h"
 
-#include "document/TLMDrawBox.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -10,6 +8,24 @@
 namespace kredix {
 
 namespace {
+
+struct TPageRow {
+    double Width;
+    double Height;
+};
+
+// Portrait sizes of plA0 .. plLetter in millimetres.
+constexpr TPageRow kPageTable[] = {
+    {841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}, {148, 210},
+    {105, 148},  {250, 353}, {176, 250}, {279, 431}, {215, 279},
+};
+
+std::optional<double> SaneValue(double value, double lo, double hi)
+{
+    if (!std::isfinite(value) || value <= 0)
+        return std::nullopt;
+    return std::clamp(value, lo, hi);
+}
 
 // The enumeration value of a stored number, or nothing outside 0 .. last.
 template <class TEnum>
@@ -24,7 +40,7 @@ void ApplyLayout(TPageSettings& settings, TPageLayout layout)
 {
     settings.PageLayout = layout;
     double w = 0, h = 0;
-    if (!TLMDrawBox::PortraitPageSize(layout, w, h))
+    if (!PortraitPageSize(layout, w, h))
         return;
     if (settings.PageOrient == TPageOrient::poLandscape)
         std::swap(w, h);
@@ -46,7 +62,7 @@ void ApplyOrient(TPageSettings& settings, TPageOrient orient)
 // as landscape), as the drawing box's size setters do.
 void ApplySize(TPageSettings& settings, double TPageSettings::*side, double value)
 {
-    const std::optional<double> size = TLMDrawBox::SanePageSize(value);
+    const std::optional<double> size = SanePageSize(value);
     if (!size)
         return;
     settings.*side = *size;
@@ -64,6 +80,26 @@ TColor ColorOf(double value, TColor old)
 
 } // namespace
 
+bool PortraitPageSize(TPageLayout layout, double& width, double& height)
+{
+    const auto index = static_cast<std::size_t>(layout);
+    if (index >= std::size(kPageTable))
+        return false;
+    width = kPageTable[index].Width;
+    height = kPageTable[index].Height;
+    return true;
+}
+
+std::optional<double> SanePageSize(double value)
+{
+    return SaneValue(value, kMinPageMM, kMaxPageMM);
+}
+
+std::optional<double> SaneGridStep(double value)
+{
+    return SaneValue(value, kMinGridStepMM, kMaxGridStepMM);
+}
+
 void SetPageField(TPageSettings& s, TPageField field, double value)
 {
     switch (field) {
@@ -71,7 +107,7 @@ void SetPageField(TPageSettings& s, TPageField field, double value)
     case TPageField::GridColor: s.GridColor = ColorOf(value, s.GridColor); break;
     case TPageField::GuideColor: s.GuideColor = ColorOf(value, s.GuideColor); break;
     case TPageField::PageColor: s.PageColor = ColorOf(value, s.PageColor); break;
-    case TPageField::GridStep: s.GridStep = TLMDrawBox::SaneGridStep(value).value_or(s.GridStep); break;
+    case TPageField::GridStep: s.GridStep = SaneGridStep(value).value_or(s.GridStep); break;
     case TPageField::WorkWidth: ApplySize(s, &TPageSettings::WorkWidth, value); break;
     case TPageField::WorkHeight: ApplySize(s, &TPageSettings::WorkHeight, value); break;
     case TPageField::Scale:

@@ -9,9 +9,25 @@
 #include "document/TLMPanelTypes.h"
 #include "platform/canvas/TColor.h"
 
+#include <optional>
 #include <vector>
 
 namespace kredix {
+
+constexpr double kBaseZoom = 4.0; // pixels per millimetre at scale 100
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 3000;
+constexpr double kMinPageMM = 0.1;
+constexpr double kMaxPageMM = 100000.0;
+constexpr double kMinGridStepMM = 0.01;
+constexpr double kMaxGridStepMM = 100000.0;
+
+// Portrait width and height of a standard page; false for plCustom.
+bool PortraitPageSize(TPageLayout layout, double& width, double& height);
+// A page size or grid step as a page keeps it: nullopt when refused (not finite, <= 0), others
+// clamped to [kMinPageMM, kMaxPageMM] and [kMinGridStepMM, kMaxGridStepMM].
+std::optional<double> SanePageSize(double value);
+std::optional<double> SaneGridStep(double value);
 
 struct TPageSettings {
     TColor BackGround = clWhite;

@@ -1,6 +1,6 @@
 #include "document/dxf/TDxfTextCodec.h"
 
-#include "model/text/CodePages.h"
+#include "platform/system/CodePages.h"
 #include "platform/system/TTextCodec.h"
 
 #include <algorithm>

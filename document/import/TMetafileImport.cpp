@@ -1,6 +1,5 @@
 #include "document/import/TMetafileImport.h"
 
-#include "document/TLMDrawBox.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "document/import/PolylineSegments.h"
 #include "document/import/TImportGuards.h"

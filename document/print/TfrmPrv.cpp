@@ -169,7 +169,7 @@ void TfrmPrv::pboxPaint(QPainter& painter)
 void TfrmPrv::BitBtn2Click()
 {
     if (FDrawing)
-        FDrawing->DoCommand(8);
+        FDrawing->DoCommand(dcPrinterSetup);
     ReadPrinterInfo();
     pbox->update();
 }
@@ -177,7 +177,7 @@ void TfrmPrv::BitBtn2Click()
 void TfrmPrv::DrukujClick()
 {
     if (FDrawing)
-        FDrawing->DoCommand(6);
+        FDrawing->DoCommand(dcPrint);
     close();
 }
 

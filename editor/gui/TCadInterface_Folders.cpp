@@ -1,11 +1,11 @@
 // TCadInterface: the commands of the editor's block, macro and plug-in folders.
 
+#include "document/drawing/TDrawCommands.h"
 #include "editor/gui/TCadInterface.h"
 #include "editor/gui/commands/TCommandList.h"
 #include "editor/gui/commands/TLMFileNameCommand.h"
 #include "editor/gui/commands/TToolCommand.h"
 #include "editor/lumera/TLumera.h"
-#include "editor/lumera/TLumeraCommands.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -148,7 +148,7 @@ public:
     void BlockDirectoryChanged() override;
     void MacroDirectoryChanged() override;
     void PluginDirectoryChanged() override;
-    void DoCommand(int code) override;
+    void DoCommand(TDrawCommand code) override;
     void PrintMessage(const QString& text) override;
     // Choosing a tool ends a creation or rubber band left unfinished.
     void SetTool(TToolKind kind, const QString& name) override;

@@ -4,10 +4,10 @@
 
 #include "editor/lumera/TLumera.h"
 
+#include "document/drawing/TDrawCommands.h"
 #include "document/print/TPrinterTarget.h"
 #include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/lumera/PluginVerbNumber.h"
-#include "editor/lumera/TLumeraCommands.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
@@ -65,7 +65,7 @@ std::optional<E> EnumValue(int value, E last)
 
 } // namespace
 
-void TLumera::DoCommand(int code)
+void TLumera::DoCommand(TDrawCommand code)
 {
     if (code < 0 || code > kLastDrawCommand)
         return;

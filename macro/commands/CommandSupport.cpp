@@ -1,9 +1,18 @@
 #include "macro/commands/CommandSupport.h"
 
 #include "document/drawing/TLMDrawing.h"
+#include "document/drawing/TScriptComponent.h"
 #include "platform/system/TTextCodec.h"
 
 namespace kredix::DrawingCommands {
+
+TDrawingDocument& DrawingOf(const TCommandCall& call)
+{
+    TDrawingDocument* drawing = ScriptDrawing();
+    if (drawing == nullptr)
+        call.Fail(MacroText::NoScriptDrawing);
+    return *drawing;
+}
 
 TLMDrawing* ViewOf(TDrawingDocument& drawing)
 {

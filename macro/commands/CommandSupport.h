@@ -4,7 +4,7 @@
 
 #include "document/drawing/TDrawingDocument.h"
 #include "macro/TMacroTexts.h"
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 #include "model/figures/basic/FigureSupport.h"
 
 namespace kredix {
@@ -19,6 +19,9 @@ struct TScriptStyle {
     TFigureBrush Brush;
     TRowStyle RowStyle = TRowStyle::rsNone;
 };
+
+// The script drawing of a call; a run error when there is none.
+TDrawingDocument& DrawingOf(const TCommandCall& call);
 
 // The drawing component that shows the drawing, or nullptr for a drawing without a window.
 TLMDrawing* ViewOf(TDrawingDocument& drawing);

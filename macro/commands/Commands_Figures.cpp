@@ -57,7 +57,7 @@ void SetPointArray(const TCommandCall& call, TValue&)
 void Line(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetFigure(result, LineOf(drawing, p1, p2));
 }
 
@@ -68,13 +68,13 @@ void LineTo(const TCommandCall& call, TValue& result)
     ValueOps::Add(y2, call.Arg(3));
     const TDoublePoint p1 = PointAt(call, 0);
     const TDoublePoint p2{ValueOps::ToDouble(x2), ValueOps::ToDouble(y2)};
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetFigure(result, LineOf(drawing, p1, p2));
 }
 
 void PolyLine(const TCommandCall& call, TValue& result)
 {
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result, drawing.PolyLine(drawing.ActiveLayer(), ScriptPointArray(), style.Pen, style.RowStyle,
                                        style.Brush, false, false));
@@ -82,7 +82,7 @@ void PolyLine(const TCommandCall& call, TValue& result)
 
 void Polygon(const TCommandCall& call, TValue& result)
 {
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result, drawing.Polygon(drawing.ActiveLayer(), ScriptPointArray(), style.Pen, style.Brush, false));
 }
@@ -90,14 +90,14 @@ void Polygon(const TCommandCall& call, TValue& result)
 void Vertex(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p = PointAt(call, 0);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetFigure(result, drawing.Vertex(drawing.ActiveLayer(), p, false));
 }
 
 void Rectangle(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result, drawing.Rectangle(drawing.ActiveLayer(), p1, p2, style.Pen, style.Brush, false));
 }
@@ -106,7 +106,7 @@ void Ellipse(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint centre = PointAt(call, 0);
     const double rx = call.Number(2), ry = call.Number(3), angle = call.Number(4);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result, drawing.Ellipse(drawing.ActiveLayer(), centre, rx, ry, angle, style.Pen, style.Brush, false));
 }
@@ -114,7 +114,7 @@ void Ellipse(const TCommandCall& call, TValue& result)
 void Ellipse3P(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint p1 = PointAt(call, 0), p2 = PointAt(call, 2), p3 = PointAt(call, 4);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result, drawing.Ellipse3P(drawing.ActiveLayer(), p1, p2, p3, style.Pen, style.Brush, false));
 }
@@ -123,7 +123,7 @@ void Circle(const TCommandCall& call, TValue& result)
 {
     const TDoublePoint centre = PointAt(call, 0);
     const double radius = call.Number(2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TScriptStyle style = DefaultStyle(drawing);
     SetFigure(result,
               drawing.Circle(drawing.ActiveLayer(), centre, radius, style.Pen, style.Brush, drawing.GetAutoSelect()));
@@ -139,7 +139,7 @@ void Arc(const TCommandCall& call, TValue& result)
     if (ValueOps::Equal(a1, a2))
         ValueOps::Add(a2, TValue::Integer(1));
     double start = DegreesToRadians(a1), end = DegreesToRadians(a2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     if (drawing.GetVerticalZero() == 1) {
         const double mirroredStart = 2 * std::numbers::pi - start;
         start = 2 * std::numbers::pi - end;
@@ -155,7 +155,7 @@ void InsertBitmap(const TCommandCall& call, TValue& result)
     const TDoublePoint p = PointAt(call, 0);
     const QString fileName = call.Text(2);
     const bool transparent = call.Bool(3);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetFigure(result, drawing.InsertBitmap(drawing.ActiveLayer(), p, fileName, transparent, drawing.GetAutoSelect()));
 }
 
@@ -164,7 +164,7 @@ void TextOut(const TCommandCall& call, TValue& result)
     const TDoublePoint p = PointAt(call, 0);
     const double angle = call.Number(2), height = call.Number(3), ratio = call.Number(4);
     const QString text = call.Text(5);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const TFont& font = drawing.Font();
     SetFigure(result, drawing.TextOut(drawing.ActiveLayer(), p, angle, height, ratio, text, font.Name, font.Charset,
                                       font.Color, drawing.GetAutoSelect()));

@@ -11,43 +11,43 @@ namespace kredix::DrawingCommands {
 
 void CopyToClipBoard(const TCommandCall& call, TValue&)
 {
-    call.Drawing().CopyToClipBoard();
+    DrawingOf(call).CopyToClipBoard();
 }
 
 void CutToClipBoard(const TCommandCall& call, TValue&)
 {
-    call.Drawing().CutToClipBoard();
+    DrawingOf(call).CutToClipBoard();
 }
 
 void PasteFromClipBoard(const TCommandCall& call, TValue&)
 {
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     drawing.PasteFromClipBoard(drawing.ActiveLayer());
 }
 
 void Clear(const TCommandCall& call, TValue&)
 {
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     drawing.Clear(drawing.ActiveLayer());
 }
 
 void SaveToFile(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
-    call.Drawing().SaveToFile(fileName);
+    DrawingOf(call).SaveToFile(fileName);
 }
 
 // The file's layers replace the drawing's and its figures come after the drawing's own.
 void LoadFromFile(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
-    call.Drawing().LoadFromFile(fileName);
+    DrawingOf(call).LoadFromFile(fileName);
 }
 
 void MakeSelectionBlock(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
-    call.Drawing().MakeSelectionBlock(fileName);
+    DrawingOf(call).MakeSelectionBlock(fileName);
 }
 
 // The file as named or, when there is none, in the block folder; nothing when neither exists.
@@ -55,7 +55,7 @@ void InsertBlock(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
     const double x = call.Number(1), y = call.Number(2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     const QString inFolder = drawing.BlockDirectory() + fileName;
     const QString found = QFileInfo::exists(fileName) ? fileName : QFileInfo::exists(inFolder) ? inFolder : QString();
     if (!found.isEmpty())
@@ -65,14 +65,14 @@ void InsertBlock(const TCommandCall& call, TValue&)
 void ExportAsWmf(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
-    call.Drawing().ExportAsWmf(fileName);
+    DrawingOf(call).ExportAsWmf(fileName);
 }
 
 // On the program's printer, with the job title "Wydruk".
 void PrintDrawing(const TCommandCall& call, TValue&)
 {
     const QString title = QStringLiteral("Wydruk");
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     TPrinterTarget target(DrawingPrinter());
     drawing.PrintDrawing(target, title);
 }

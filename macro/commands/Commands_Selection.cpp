@@ -39,61 +39,61 @@ TDoubleRect AreaOf(const TCommandCall& call)
 
 void SelectAll(const TCommandCall& call, TValue&)
 {
-    call.Drawing().SelectAll(0);
+    DrawingOf(call).SelectAll(0);
 }
 
 void DeSelectAll(const TCommandCall& call, TValue&)
 {
-    call.Drawing().DeSelectAll(0);
+    DrawingOf(call).DeSelectAll(0);
 }
 
 void InvertSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().InvertSelection();
+    DrawingOf(call).InvertSelection();
 }
 
 void GroupSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().GroupSelection();
+    DrawingOf(call).GroupSelection();
 }
 
 void UnGroupSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().UnGroupSelection();
+    DrawingOf(call).UnGroupSelection();
 }
 
 void RemoveSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().RemoveSelection();
+    DrawingOf(call).RemoveSelection();
 }
 
 void OrderSelection(const TCommandCall& call, TValue&)
 {
     const std::int32_t order = call.Code(0, 0, kLastOrder);
-    call.Drawing().OrderSelection(order);
+    DrawingOf(call).OrderSelection(order);
 }
 
 void InvertArcsOfSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().InvertArcsOfSelection();
+    DrawingOf(call).InvertArcsOfSelection();
 }
 
 void FlipImagesOfSelection(const TCommandCall& call, TValue&)
 {
     const std::int32_t direction = call.Int(0);
-    call.Drawing().FlipImagesOfSelection(direction);
+    DrawingOf(call).FlipImagesOfSelection(direction);
 }
 
 void ConvertPolyLinetoBezier(const TCommandCall& call, TValue&)
 {
-    call.Drawing().ConvertToBezier();
+    DrawingOf(call).ConvertToBezier();
 }
 
 void SelectByPoint(const TCommandCall& call, TValue& result)
 {
     const double x = call.Number(0), y = call.Number(1);
     const bool toggle = call.Bool(2);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetBool(result, drawing.SelectByPoint(drawing.ActiveLayer(), toggle, x, y));
 }
 
@@ -101,48 +101,48 @@ void SelectWithInArea(const TCommandCall& call, TValue& result)
 {
     const TDoubleRect area = AreaOf(call);
     const bool add = call.Bool(4);
-    TDrawingDocument& drawing = call.Drawing();
+    TDrawingDocument& drawing = DrawingOf(call);
     SetBool(result, drawing.SelectWithInArea(drawing.ActiveLayer(), area, add));
 }
 
 void GetSelectionRectTop(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetSelectionRect().Top);
+    SetNumber(result, DrawingOf(call).GetSelectionRect().Top);
 }
 
 void GetSelectionRectBottom(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetSelectionRect().Bottom);
+    SetNumber(result, DrawingOf(call).GetSelectionRect().Bottom);
 }
 
 void GetSelectionRectLeft(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetSelectionRect().Left);
+    SetNumber(result, DrawingOf(call).GetSelectionRect().Left);
 }
 
 void GetSelectionRectRight(const TCommandCall& call, TValue& result)
 {
-    SetNumber(result, call.Drawing().GetSelectionRect().Right);
+    SetNumber(result, DrawingOf(call).GetSelectionRect().Right);
 }
 
 void RotateSelection(const TCommandCall& call, TValue&)
 {
     const double angle = call.FiniteNumber(0);
     const TDoublePoint centre{call.FiniteNumber(1), call.FiniteNumber(2)};
-    call.Drawing().RotateSelection(centre, angle);
+    DrawingOf(call).RotateSelection(centre, angle);
 }
 
 void MirrorSelection(const TCommandCall& call, TValue&)
 {
     const TDoublePoint a{call.FiniteNumber(0), call.FiniteNumber(1)};
     const TDoublePoint b{call.FiniteNumber(2), call.FiniteNumber(3)};
-    call.Drawing().MirrorSelection(a, b, false);
+    DrawingOf(call).MirrorSelection(a, b, false);
 }
 
 void ScaleSelection(const TCommandCall& call, TValue&)
 {
     const double sx = call.FiniteNumber(0), sy = call.FiniteNumber(1);
-    ScaleFromCorner(call.Drawing(), sx, sy);
+    ScaleFromCorner(DrawingOf(call), sx, sy);
 }
 
 void ScaleSelectionByFactor(const TCommandCall& call, TValue&)
@@ -152,26 +152,26 @@ void ScaleSelectionByFactor(const TCommandCall& call, TValue&)
     const double f = ValueOps::ToDouble(factor);
     if (!std::isfinite(f))
         call.FailRange();
-    ScaleFromCorner(call.Drawing(), f, f);
+    ScaleFromCorner(DrawingOf(call), f, f);
 }
 
 void MoveSelection(const TCommandCall& call, TValue&)
 {
     const double dx = call.FiniteNumber(0), dy = call.FiniteNumber(1);
-    call.Drawing().MoveSelection(dx, dy);
+    DrawingOf(call).MoveSelection(dx, dy);
 }
 
 void DuplicateSelection(const TCommandCall& call, TValue&)
 {
     const double dx = call.FiniteNumber(0), dy = call.FiniteNumber(1);
-    call.Drawing().DuplicateSelection(dx, dy);
+    DrawingOf(call).DuplicateSelection(dx, dy);
 }
 
 void ArrayRectSelection(const TCommandCall& call, TValue&)
 {
     const double dx = call.FiniteNumber(0), dy = call.FiniteNumber(1);
     const std::int32_t columns = call.Int(2), rows = call.Int(3);
-    call.Drawing().ArrayRectSelection(columns, rows, dx, dy);
+    DrawingOf(call).ArrayRectSelection(columns, rows, dx, dy);
 }
 
 // The angle in degrees becomes radians as angle * 2 * pi / 360, in that order.
@@ -185,14 +185,14 @@ void ArrayPolarSelection(const TCommandCall& call, TValue&)
     const double radians = ValueOps::ToDouble(angle);
     if (!std::isfinite(radians))
         call.FailRange();
-    call.Drawing().ArrayPolarSelection(centre, radians);
+    DrawingOf(call).ArrayPolarSelection(centre, radians);
 }
 
 void AlignSelection(const TCommandCall& call, TValue&)
 {
     const std::int32_t first = call.Code(0, 0, kLastAlignment);
     const std::int32_t second = call.Code(1, 0, kLastAlignment);
-    call.Drawing().AlignSelection(first, second);
+    DrawingOf(call).AlignSelection(first, second);
 }
 
 // Colours and widths take any value; a style (properties 3 pen, 4 brush, 5 line ends) one of its
@@ -204,7 +204,7 @@ void ModifySelection(const TCommandCall& call, TValue&)
                                : property == kBrushStyleProperty ? call.Code(1, 0, int(TBrushStyle::bsDiagCross))
                                : property == kRowStyleProperty   ? call.Code(1, 0, int(TRowStyle::rsBothLight))
                                                                  : call.Int(1);
-    call.Drawing().ModifySelection(property, value);
+    DrawingOf(call).ModifySelection(property, value);
 }
 
 // Property 11 takes the style bits of the four flags (bold 1, italic 2, underline 4, strike-out
@@ -219,7 +219,7 @@ void ModifyTextAndFont(const TCommandCall& call, TValue&)
         style = std::uint8_t((call.Bool(3) ? 1 : 0) | (call.Bool(4) ? 2 : 0) | (call.Bool(5) ? 4 : 0)
                              | (call.Bool(6) ? 8 : 0));
     const bool on = property >= kFirstFontSwitch && number != 0;
-    call.Drawing().ModifyTextAndFont(std::uint8_t(property), text, number, style, on ? 1 : 0);
+    DrawingOf(call).ModifyTextAndFont(std::uint8_t(property), text, number, style, on ? 1 : 0);
 }
 
 } // namespace kredix::DrawingCommands

@@ -62,18 +62,18 @@ void ApplyStyle(TDrawingDocument& drawing, int kind, int value)
 
 void SetStyle(const TCommandCall& call, int kind, std::int32_t value)
 {
-    ApplyStyle(call.Drawing(), kind, value);
+    ApplyStyle(DrawingOf(call), kind, value);
 }
 
 void SetFontBit(const TCommandCall& call, bool TFont::*field)
 {
     const bool on = call.Bool(0);
-    call.Drawing().Font().*field = on;
+    DrawingOf(call).Font().*field = on;
 }
 
 void GetFontBit(const TCommandCall& call, TValue& result, bool TFont::*field)
 {
-    SetBool(result, call.Drawing().Font().*field);
+    SetBool(result, DrawingOf(call).Font().*field);
 }
 
 double Argument(const TCommandCall& call)
@@ -90,7 +90,7 @@ void SetPenColor(const TCommandCall& call, TValue&)
 
 void PenColor(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, call.Drawing().GetDefaults().PenColor);
+    SetInt(result, DrawingOf(call).GetDefaults().PenColor);
 }
 
 void SetPenWidth(const TCommandCall& call, TValue&)
@@ -100,7 +100,7 @@ void SetPenWidth(const TCommandCall& call, TValue&)
 
 void PenWidth(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, call.Drawing().GetDefaults().PenWidth);
+    SetInt(result, DrawingOf(call).GetDefaults().PenWidth);
 }
 
 void SetPenStyle(const TCommandCall& call, TValue&)
@@ -110,7 +110,7 @@ void SetPenStyle(const TCommandCall& call, TValue&)
 
 void PenStyle(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, int(call.Drawing().GetDefaults().PenStyle));
+    SetInt(result, int(DrawingOf(call).GetDefaults().PenStyle));
 }
 
 void SetRowStyle(const TCommandCall& call, TValue&)
@@ -120,7 +120,7 @@ void SetRowStyle(const TCommandCall& call, TValue&)
 
 void RowStyle(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, int(call.Drawing().GetDefaults().RowStyle));
+    SetInt(result, int(DrawingOf(call).GetDefaults().RowStyle));
 }
 
 void SetBrushColor(const TCommandCall& call, TValue&)
@@ -130,7 +130,7 @@ void SetBrushColor(const TCommandCall& call, TValue&)
 
 void BrushColor(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, call.Drawing().GetDefaults().BrushColor);
+    SetInt(result, DrawingOf(call).GetDefaults().BrushColor);
 }
 
 void SetBrushStyle(const TCommandCall& call, TValue&)
@@ -140,47 +140,47 @@ void SetBrushStyle(const TCommandCall& call, TValue&)
 
 void BrushStyle(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, int(call.Drawing().GetDefaults().BrushStyle));
+    SetInt(result, int(DrawingOf(call).GetDefaults().BrushStyle));
 }
 
 void SetFontName(const TCommandCall& call, TValue&)
 {
     const QString name = call.Text(0);
-    call.Drawing().Font().Name = name;
+    DrawingOf(call).Font().Name = name;
 }
 
 void FontName(const TCommandCall& call, TValue& result)
 {
-    SetText(result, call.Drawing().Font().Name);
+    SetText(result, DrawingOf(call).Font().Name);
 }
 
 // The size in points becomes a pixel height (negative: the character height without leading).
 void SetFontSize(const TCommandCall& call, TValue&)
 {
     const std::int32_t size = call.Code(0, -kMaxFontSize, kMaxFontSize);
-    call.Drawing().Font().Height = -RoundHalfEven(double(size) * kScreenPixelsPerInch / kPointsPerInch);
+    DrawingOf(call).Font().Height = -RoundHalfEven(double(size) * kScreenPixelsPerInch / kPointsPerInch);
 }
 
 void FontSize(const TCommandCall& call, TValue& result)
 {
-    SetInt(result, -RoundHalfEven(double(call.Drawing().Font().Height) * kPointsPerInch / kScreenPixelsPerInch));
+    SetInt(result, -RoundHalfEven(double(DrawingOf(call).Font().Height) * kPointsPerInch / kScreenPixelsPerInch));
 }
 
 void SetFontCharset(const TCommandCall& call, TValue&)
 {
     const std::int32_t charset = call.Code(0, 0, 255);
-    call.Drawing().Font().Charset = charset;
+    DrawingOf(call).Font().Charset = charset;
 }
 
 void SetFontBold(const TCommandCall& call, TValue&)
 {
     const bool on = call.Bool(0);
-    call.Drawing().Font().Weight = on ? kBoldWeight : kNormalWeight;
+    DrawingOf(call).Font().Weight = on ? kBoldWeight : kNormalWeight;
 }
 
 void FontBold(const TCommandCall& call, TValue& result)
 {
-    SetBool(result, call.Drawing().Font().Weight >= kBoldWeight);
+    SetBool(result, DrawingOf(call).Font().Weight >= kBoldWeight);
 }
 
 void SetFontItalic(const TCommandCall& call, TValue&)

@@ -14,19 +14,19 @@ namespace {
 template <class Action>
 void WithView(const TCommandCall& call, Action action)
 {
-    if (TLMDrawing* view = ViewOf(call.Drawing()))
+    if (TLMDrawing* view = ViewOf(DrawingOf(call)))
         action(*view);
 }
 
 // One page value through the drawing (the view's setter when a window shows it).
 void SetPage(const TCommandCall& call, TPageField field, double value)
 {
-    call.Drawing().SetPageField(field, value);
+    DrawingOf(call).SetPageField(field, value);
 }
 
 TPageSettings Page(const TCommandCall& call)
 {
-    return call.Drawing().GetPageSettings();
+    return DrawingOf(call).GetPageSettings();
 }
 
 constexpr int kLastPageLayout = int(TPageLayout::plCustom);
@@ -163,7 +163,7 @@ void SetTool(const TCommandCall& call, TValue&)
 
 void GetToolIdx(const TCommandCall& call, TValue& result)
 {
-    TLMDrawing* view = ViewOf(call.Drawing());
+    TLMDrawing* view = ViewOf(DrawingOf(call));
     SetInt(result, view != nullptr ? int(view->ToolKind()) : 0);
 }
 
@@ -174,7 +174,7 @@ void FitToWindow(const TCommandCall& call, TValue&)
 
 void UnDo(const TCommandCall& call, TValue&)
 {
-    call.Drawing().Undo();
+    DrawingOf(call).Undo();
 }
 
 void Draw(const TCommandCall& call, TValue&)
@@ -184,12 +184,12 @@ void Draw(const TCommandCall& call, TValue&)
 
 void Refresh(const TCommandCall& call, TValue&)
 {
-    call.Drawing().Refresh();
+    DrawingOf(call).Refresh();
 }
 
 void RefreshSelection(const TCommandCall& call, TValue&)
 {
-    call.Drawing().RefreshSelection();
+    DrawingOf(call).RefreshSelection();
 }
 
 void PrintMessage(const TCommandCall& call, TValue&)

@@ -3,7 +3,7 @@
 // gives their names). Each converts its arguments, reads the script drawing's defaults, active
 // layer or font where it needs them, calls one operation of the drawing and stores the result.
 
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 
 namespace kredix::DrawingCommands {
 

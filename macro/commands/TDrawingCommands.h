@@ -10,7 +10,7 @@
 //
 // Window thread only, inside macro runs.
 
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 #include "model/geometry/TDoublePoint.h"
 
 #include <span>

@@ -108,4 +108,7 @@ private:
 // Result (Null first). A missing file shows "File %s not found" and leaves result as it was.
 void RunMacroFile(const QString& fileName, QObject* owner, TValue& result);
 
+// The registration routine of the host unit "TLMCOMP": the members of the script component.
+void RegisterLMCompBindings();
+
 } // namespace kredix

@@ -149,7 +149,7 @@ void lmShowPropertyWindow(void)
 
 void lmExecuteTBCommand(int32_t command)
 {
-    OnView([&](TLMDrawing& view) { view.DoCommand(command); });
+    OnView([&](TLMDrawing& view) { view.DoCommand(static_cast<TDrawCommand>(command)); });
 }
 
 } // extern "C"

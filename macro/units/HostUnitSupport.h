@@ -2,7 +2,7 @@
 // What the host units share: routine tables (name, kind, parameter kinds, handler) registered
 // in their order, texts as Windows-1250 bytes, and the bound on texts a host routine makes.
 
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 
 #include <span>
 #include <string>

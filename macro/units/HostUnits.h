@@ -1,7 +1,8 @@
 #pragma once
 // The registration routines of the host units: "System" (texts, values, dialogs, macro runs and
-// the constants of the class library), "SysUtils" (conversions, formatting, dates) and
-// "TLMCOMP" (the script component's own members). The registries run them when the units load.
+// the constants of the class library) and "SysUtils" (conversions, formatting, dates). The
+// registries run them when the units load. The unit "TLMCOMP" is the script component's own
+// (RegisterLMCompBindings in macro/component/TLMComp.h).
 
 #include <functional>
 #include <string_view>
@@ -10,7 +11,6 @@ namespace kredix {
 
 void RegisterSystemUnit();
 void RegisterSysUtilsUnit();
-void RegisterLMCompBindings();
 
 // The targets of "Print" and "PrintError": the program assigns none, so both routines compute
 // and show nothing; a target receives the joined text of each call. Empty functions unassign.

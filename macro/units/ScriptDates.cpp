@@ -1,6 +1,6 @@
 #include "macro/units/ScriptDates.h"
 
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 #include "macro/value/EValueError.h"
 #include "platform/system/TRounding.h"
 

@@ -3,7 +3,6 @@
 // 1-based and clamped as the class library clamps them.
 
 #include "macro/TMacroTexts.h"
-#include "macro/component/TLMComp.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/units/HostUnitSupport.h"
 #include "macro/units/HostUnits.h"
@@ -57,7 +56,7 @@ std::size_t Offset(std::int32_t index, std::size_t size)
 
 void RunMacro(const TCommandCall& call, TValue& result)
 {
-    RunMacroFile(call.Text(0), nullptr, result);
+    RunMacroFile(call, result);
 }
 
 void RunForm(const TCommandCall& call, TValue&)

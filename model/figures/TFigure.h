@@ -124,7 +124,6 @@ public:
     void SetPoint(int index, TDoublePoint point);
     TDoublePoint GetBasePoint(int index) const;
     void SetBasePoint(int index, TDoublePoint point);
-    TDoublePoint GetPointAt(int index) const { return GetPoint(index); }
     TDoublePoint GetPoint1() const { return GetPoint(1); }
     TDoublePoint GetPoint2() const { return GetPoint(2); }
     TDoublePoint GetPoint3() const { return GetPoint(3); }

@@ -1,7 +1,7 @@
 // Fuzz entry point of the compiled-program reader: arbitrary bytes read as a compiled program
 // and loaded by the register machine. Every input must either load or raise the reader's error;
 // nothing is run (a program may loop).
-// links: kredix_macro
+// links: kredix_macro_core
 // seeds: makrolin
 
 #include "macro/ECompilerError.h"

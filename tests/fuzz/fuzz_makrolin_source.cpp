@@ -1,6 +1,6 @@
 // Fuzz entry point of the Makrolin source reader: arbitrary bytes compiled as a macro text. Every
 // input must either compile or raise the compiler's error; nothing is run (a text may loop).
-// links: kredix_macro
+// links: kredix_macro_core
 // seeds: makrolin
 
 #include "macro/ECompilerError.h"

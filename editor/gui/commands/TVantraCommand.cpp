@@ -105,7 +105,7 @@ bool TVantraCommand::RunCode()
     if (FCode == -1)
         editor->CustomCommand(FName);
     else
-        editor->DoCommand(FCode);
+        editor->DoCommand(static_cast<TDrawCommand>(FCode));
     return !alive.expired();
 }
 

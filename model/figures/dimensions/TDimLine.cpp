@@ -328,6 +328,38 @@ void TDimLine::AddMenuEntries(TMenuItem& menu, int& nextTag, std::initializer_li
     nextTag += tagCount;
 }
 
+void TDimLine::AddLinearMenu(TMenuItem& menu, int& nextTag, const QString& placementMenu,
+                             const std::array<const QString*, 7>& placements)
+{
+    constexpr int kLinearMenuTags = 19;
+    const int end = GetEndStyle();
+    const int align = GetTextAlign();
+    const int place = GetPlacement();
+    AddMenuEntries(menu, nextTag,
+                   {
+                       {0, texts::DimEndStyleMenu, kInMenu, false},
+                       {1, texts::DimNoEnd, 0, end == 0},
+                       {2, texts::DimArrow, 0, end == 1},
+                       {3, texts::DimDot, 0, end == 2},
+                       {4, texts::DimTick, 0, end == 3},
+                       {5, texts::DimShowCaption, kInMenu, !GetAutoValue()},
+                       {6, texts::DimCaptionText, kInMenu, false},
+                       {7, texts::DimTextPosition, kInMenu, false},
+                       {8, texts::DimOnLine, 7, align == 0},
+                       {9, texts::DimAboveLine, 7, align == 1},
+                       {10, texts::DimBelowLine, 7, align == 2},
+                       {11, placementMenu, kInMenu, false},
+                       {12, *placements[0], 11, place == 0},
+                       {13, *placements[1], 11, place == 1},
+                       {14, *placements[2], 11, place == 2},
+                       {15, *placements[3], 11, place == 3},
+                       {16, *placements[4], 11, place == 4},
+                       {17, *placements[5], 11, place == 5},
+                       {18, *placements[6], 11, place == 6},
+                   },
+                   kLinearMenuTags);
+}
+
 // --- Record ----------------------------------------------------------------------------------------------
 
 void TDimLine::SaveToStream(TRecordWriter& writer) const

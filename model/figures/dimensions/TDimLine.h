@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <array>
 #include <initializer_list>
 
 namespace kredix {
@@ -133,6 +134,11 @@ protected:
     // Adds the entries with tags from nextTag on, keeps the first in MenuBase and advances
     // nextTag by tagCount.
     void AddMenuEntries(TMenuItem& menu, int& nextTag, std::initializer_list<TMenuEntry> entries, int tagCount);
+    // The menu of the horizontal and vertical kinds (offsets 0 to 18): end style, caption, text
+    // position and the label placement submenu, whose caption and seven placements (in the order
+    // of the stored placement values) each kind names.
+    void AddLinearMenu(TMenuItem& menu, int& nextTag, const QString& placementMenu,
+                       const std::array<const QString*, 7>& placements);
     // The number of points the kind measures and bounds by.
     virtual int DimensionPoints() const { return 3; }
     // The caption prompt of the menu.

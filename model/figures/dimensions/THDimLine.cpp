@@ -13,12 +13,6 @@
 
 namespace kredix {
 
-namespace {
-
-constexpr int kMenuTags = 19;
-
-} // namespace
-
 const TFigureClass& THDimLine::Class()
 {
     static const TDimLineClassOf<THDimLine> descriptor(QStringLiteral("THDimLine"));
@@ -76,32 +70,9 @@ void THDimLine::ReadKindTag(const TRecordField& field)
 
 void THDimLine::FillPopupMenu(TMenuItem& menu, int& nextTag)
 {
-    const int end = GetEndStyle();
-    const int align = GetTextAlign();
-    const int place = GetPlacement();
-    AddMenuEntries(menu, nextTag,
-                   {
-                       {0, texts::DimEndStyleMenu, kInMenu, false},
-                       {1, texts::DimNoEnd, 0, end == 0},
-                       {2, texts::DimArrow, 0, end == 1},
-                       {3, texts::DimDot, 0, end == 2},
-                       {4, texts::DimTick, 0, end == 3},
-                       {5, texts::DimShowCaption, kInMenu, !GetAutoValue()},
-                       {6, texts::DimCaptionText, kInMenu, false},
-                       {7, texts::DimTextPosition, kInMenu, false},
-                       {8, texts::DimOnLine, 7, align == 0},
-                       {9, texts::DimAboveLine, 7, align == 1},
-                       {10, texts::DimBelowLine, 7, align == 2},
-                       {11, texts::DimLineLabel, kInMenu, false},
-                       {12, texts::DimInside, 11, place == 0},
-                       {13, texts::DimLeft, 11, place == 1},
-                       {14, texts::DimRight, 11, place == 2},
-                       {15, texts::DimTopLeft, 11, place == 3},
-                       {16, texts::DimBottomLeft, 11, place == 4},
-                       {17, texts::DimTopRight, 11, place == 5},
-                       {18, texts::DimBottomRight, 11, place == 6},
-                   },
-                   kMenuTags);
+    AddLinearMenu(menu, nextTag, texts::DimLineLabel,
+                  {&texts::DimInside, &texts::DimLeft, &texts::DimRight, &texts::DimTopLeft, &texts::DimBottomLeft,
+                   &texts::DimTopRight, &texts::DimBottomRight});
 }
 
 void THDimLine::MenuCommand(int offset)

@@ -12,12 +12,6 @@
 
 namespace kredix {
 
-namespace {
-
-constexpr int kMenuTags = 19;
-
-} // namespace
-
 const TFigureClass& TVDimLine::Class()
 {
     static const TDimLineClassOf<TVDimLine> descriptor(QStringLiteral("TVDimLine"));
@@ -65,32 +59,9 @@ void TVDimLine::ReadKindTag(const TRecordField& field)
 
 void TVDimLine::FillPopupMenu(TMenuItem& menu, int& nextTag)
 {
-    const int end = GetEndStyle();
-    const int align = GetTextAlign();
-    const int place = GetPlacement();
-    AddMenuEntries(menu, nextTag,
-                   {
-                       {0, texts::DimEndStyleMenu, kInMenu, false},
-                       {1, texts::DimNoEnd, 0, end == 0},
-                       {2, texts::DimArrow, 0, end == 1},
-                       {3, texts::DimDot, 0, end == 2},
-                       {4, texts::DimTick, 0, end == 3},
-                       {5, texts::DimShowCaption, kInMenu, !GetAutoValue()},
-                       {6, texts::DimCaptionText, kInMenu, false},
-                       {7, texts::DimTextPosition, kInMenu, false},
-                       {8, texts::DimOnLine, 7, align == 0},
-                       {9, texts::DimAboveLine, 7, align == 1},
-                       {10, texts::DimBelowLine, 7, align == 2},
-                       {11, texts::DimLabelPosition, kInMenu, false},
-                       {12, texts::DimInside, 11, place == 0},
-                       {13, texts::DimTop, 11, place == 1},
-                       {14, texts::DimBottom, 11, place == 2},
-                       {15, texts::DimTopLeft, 11, place == 3},
-                       {16, texts::DimTopRight, 11, place == 4},
-                       {17, texts::DimBottomLeft, 11, place == 5},
-                       {18, texts::DimBottomRight, 11, place == 6},
-                   },
-                   kMenuTags);
+    AddLinearMenu(menu, nextTag, texts::DimLabelPosition,
+                  {&texts::DimInside, &texts::DimTop, &texts::DimBottom, &texts::DimTopLeft, &texts::DimTopRight,
+                   &texts::DimBottomLeft, &texts::DimBottomRight});
 }
 
 void TVDimLine::MenuCommand(int offset)

@@ -19,7 +19,7 @@ class TSpyCanvas : public kredix::TLumera {
 public:
     using TLumera::TLumera;
 
-    void DoCommand(int code) override { Codes.push_back(code); }
+    void DoCommand(kredix::TDrawCommand code) override { Codes.push_back(code); }
     void SetTool(kredix::TToolKind kind, const QString& name) override
     {
         TLumera::SetTool(kind, name);
@@ -36,7 +36,7 @@ public:
         return figure;
     }
 
-    std::vector<int> Codes;
+    std::vector<kredix::TDrawCommand> Codes;
     QStringList Tools;
 };
 

@@ -33,6 +33,7 @@ namespace {
 
 using kdraw::test::TMainWindowFixture;
 using kredix::TModalResult;
+using enum kredix::TDrawCommand;
 
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
@@ -63,7 +64,7 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheDefaults)
     EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC"));
     EXPECT_EQ(f.Window->TitlePrefix(), QStringLiteral("Kredix 2.8 wersja CNC"));
     EXPECT_FALSE(f.Canvas->Modified());
-    EXPECT_EQ(f.Canvas->Codes, std::vector<int>{74}) << "the page is fitted";
+    EXPECT_EQ(f.Canvas->Codes, std::vector<kredix::TDrawCommand>{dcFitToWindow}) << "the page is fitted";
     EXPECT_EQ(f.Canvas->Document().GetMapScale(), 100);
     EXPECT_EQ(f.Canvas->Document().GetUndoCount(), 99);
     EXPECT_EQ(f.Canvas->Document().BlockDirectory(), f.Folder.filePath("bloki/"));
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, EveryCodeRowGivesItsCode)
         EXPECT_TRUE(action->isEnabled()) << row.Name;
         action->trigger();
         if (row.Kind == TBindKind::bkCode) {
-            EXPECT_EQ(f.Canvas->Codes, std::vector<int>{row.Code}) << row.Name;
+            EXPECT_EQ(f.Canvas->Codes, std::vector<kredix::TDrawCommand>{row.Code}) << row.Name;
         } else {
             EXPECT_TRUE(f.Canvas->Codes.empty()) << row.Name << " acts only on a selection";
         }
@@ -228,7 +229,7 @@ TEST_F(MainWindowTest, EveryCodeRowGivesItsCode)
             continue;
         f.Canvas->Codes.clear();
         f.Window->Action(row.Name)->trigger();
-        EXPECT_EQ(f.Canvas->Codes, std::vector<int>{row.Code}) << row.Name;
+        EXPECT_EQ(f.Canvas->Codes, std::vector<kredix::TDrawCommand>{row.Code}) << row.Name;
     }
 }
 
@@ -324,7 +325,7 @@ TEST_F(MainWindowTest, ShortcutCtrlF7ChoosesTheRectangle)
     QTest::keyClick(f.Window.get(), Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(f.Canvas->ToolName(), "TLine");
     QTest::keyClick(f.Window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(f.Canvas->Codes.back(), 21);
+    EXPECT_EQ(f.Canvas->Codes.back(), dcUndo);
 }
 
 TEST_F(MainWindowTest, ToolsAreOneGroupWhereAllMayBeUp)
@@ -336,7 +337,7 @@ TEST_F(MainWindowTest, ToolsAreOneGroupWhereAllMayBeUp)
     EXPECT_TRUE(f.Window->Action("Prostokt1")->isChecked());
     f.Window->Action("Rczne1")->trigger();
     EXPECT_FALSE(f.Window->Action("Prostokt1")->isChecked()) << "the zoom tool releases every tool";
-    EXPECT_EQ(f.Canvas->Codes.back(), 117);
+    EXPECT_EQ(f.Canvas->Codes.back(), dcZoomAreaTool);
     EXPECT_TRUE(f.Window->Action("ToolbarButton973")->isChecked()) << "no trace lines at start";
     f.Window->Action("ToolbarButton977")->trigger();
     EXPECT_EQ(f.Canvas->GuideTrace(), kredix::TGuideTraces::gtFortyFive);
@@ -354,7 +355,7 @@ TEST_F(MainWindowTest, ZoomCommandsShowTheScale)
 {
     TMainWindowFixture f;
     f.Window->Action("N150")->trigger();
-    EXPECT_EQ(f.Canvas->Codes.back(), 78);
+    EXPECT_EQ(f.Canvas->Codes.back(), dcZoom150);
     EXPECT_EQ(f.Window->InfoText(), QStringLiteral("Skala=%1%").arg(f.Canvas->Scale()));
     f.Canvas->SetScale(120);
     EXPECT_EQ(f.Window->InfoText(), QStringLiteral("Skala=120%")) << "every change of scale";
@@ -380,7 +381,7 @@ TEST_F(MainWindowTest, DeleteAllAsksFirst)
     f.Window->Action("Usuwszystko1")->trigger();
     EXPECT_TRUE(f.Canvas->Codes.empty());
     f.Window->Action("Usuwszystko1")->trigger();
-    EXPECT_EQ(f.Canvas->Codes, std::vector<int>{27});
+    EXPECT_EQ(f.Canvas->Codes, std::vector<kredix::TDrawCommand>{dcClear});
     EXPECT_EQ(FPrompts.Requests()[0].Text, texts::kDeleteEverything);
 }
 
@@ -391,7 +392,7 @@ TEST_F(MainWindowTest, NewAsksAndClearsOnlyWhenTheEditorEmptiedTheDrawing)
     f.Canvas->AddLine({0, 0}, {1, 1});
     FPrompts.AnswerMessage(TModalResult::mrYes);
     f.Window->Action("Nowyrysunek1")->trigger();
-    EXPECT_EQ(f.Canvas->Codes.back(), 1);
+    EXPECT_EQ(f.Canvas->Codes.back(), dcNew);
     EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC")) << "the spy emptied nothing";
 }
 
@@ -402,7 +403,7 @@ TEST_F(MainWindowTest, TopMostCutsAndPastesTheSelection)
     EXPECT_TRUE(f.Canvas->Codes.empty());
     f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {1, 1}));
     f.Window->Action("TopMost")->trigger();
-    EXPECT_EQ(f.Canvas->Codes, (std::vector<int>{23, 25}));
+    EXPECT_EQ(f.Canvas->Codes, (std::vector<kredix::TDrawCommand>{dcCut, dcPaste}));
 }
 
 // --- Autosave on the window --------------------------------------------------------------------------------
@@ -614,7 +615,7 @@ TEST_F(MainWindowTest, StandardSizeFitsAndWritesThePageSize)
     f.Window->Action("A31")->trigger();
     EXPECT_EQ(f.Canvas->WorkWidth(), 420.0);
     EXPECT_EQ(f.Canvas->WorkHeight(), 297.0);
-    EXPECT_EQ(f.Canvas->Codes, std::vector<int>{74});
+    EXPECT_EQ(f.Canvas->Codes, std::vector<kredix::TDrawCommand>{dcFitToWindow});
     EXPECT_EQ(f.Window->Settings().ReadPageSize().Width, 420.0);
     EXPECT_EQ(f.Window->Settings().ReadPageSize().Height, 297.0);
 }

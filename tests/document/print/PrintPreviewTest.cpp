@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TCommandDrawing : public TLMDrawing {
 public:
-    void DoCommand(int command) override { Commands.push_back(command); }
-    std::vector<int> Commands;
+    void DoCommand(TDrawCommand command) override { Commands.push_back(command); }
+    std::vector<TDrawCommand> Commands;
 };
 
 // The program's printer prints into a PDF on A4 without margins while the test runs.
@@ -163,10 +163,10 @@ TEST_F(PreviewForm, ButtonsGiveTheEditorsSetupAndPrintCommands)
     EXPECT_EQ(FForm.Drukuj->text(), texts::kPreviewPrint);
     FForm.show();
     QTest::mouseClick(FForm.BitBtn2, Qt::LeftButton);
-    EXPECT_EQ(FDrawing.Commands, std::vector<int>{8});
+    EXPECT_EQ(FDrawing.Commands, std::vector<TDrawCommand>{dcPrinterSetup});
     EXPECT_TRUE(FForm.isVisible());
     QTest::mouseClick(FForm.Drukuj, Qt::LeftButton);
-    EXPECT_EQ(FDrawing.Commands, (std::vector<int>{8, 6}));
+    EXPECT_EQ(FDrawing.Commands, (std::vector<TDrawCommand>{dcPrinterSetup, dcPrint}));
     EXPECT_FALSE(FForm.isVisible());
 }
 

@@ -70,7 +70,7 @@ void KeyDown(TCommandInstance& instance)
     QTest::keyClick(combo, Qt::Key_Down);
 }
 
-auto Send(int code)
+auto Send(TDrawCommand code)
 {
     return [code](TLumera& twin) { twin.DoCommand(code); };
 }

@@ -6,8 +6,8 @@
 // quarter-millimetre grid, so every point lands exactly on a pixel and comes back unchanged.
 
 #include "document/TDragController.h"
+#include "document/drawing/TDrawCommands.h"
 #include "editor/lumera/TLumera.h"
-#include "editor/lumera/TLumeraCommands.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TScriptedPromptService.h"

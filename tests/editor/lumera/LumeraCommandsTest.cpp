@@ -31,7 +31,7 @@ protected:
 };
 
 struct TToolRow {
-    int Code;
+    TDrawCommand Code;
     TToolKind Kind;
     const char* Name;
 };
@@ -78,7 +78,7 @@ TEST_F(Commands, ToolCommandsChooseTheirTools)
 
 TEST_F(Commands, ZoomCommandsSetTheScale)
 {
-    const std::pair<int, int> rows[] = {
+    const std::pair<TDrawCommand, int> rows[] = {
         {dcZoom50, 50},   {dcZoom75, 75},   {dcZoom25, 25},   {dcZoom150, 150}, {dcZoom200, 200},
         {dcZoom125, 125}, {dcZoom175, 175}, {dcZoom100, 100}, {dcZoomIn, 110},  {dcZoomOut, 100},
     };
@@ -93,7 +93,7 @@ TEST_F(Commands, ZoomCommandsSetTheScale)
 TEST_F(Commands, ViewSwitchesAndColours)
 {
     const struct {
-        int Code;
+        TDrawCommand Code;
         std::function<bool()> Read;
     } toggles[] = {
         {dcToggleGrids, [&] { return E.Grids(); }},
@@ -111,7 +111,7 @@ TEST_F(Commands, ViewSwitchesAndColours)
         EXPECT_EQ(t.Read(), before) << t.Code;
     }
     P().Color = 0x123456;
-    for (int code : {dcGridColor, dcGuideColor, dcBackGround, dcPageColor})
+    for (TDrawCommand code : {dcGridColor, dcGuideColor, dcBackGround, dcPageColor})
         E.DoCommand(code);
     EXPECT_EQ(E.GridColor(), 0x123456);
     EXPECT_EQ(E.GuideColor(), 0x123456);
@@ -123,7 +123,7 @@ TEST_F(Commands, ViewSwitchesAndColours)
 TEST_F(Commands, IndexCommandsTakeOnlyValidValues)
 {
     const struct {
-        int Code;
+        TDrawCommand Code;
         std::uint8_t Index;
         std::function<int()> Read;
         int Want;
@@ -285,7 +285,7 @@ TEST_F(Commands, NumbersWithoutACommandChangeNothing)
     E.SetModified(false);
     const QImage shown = E.ScreenImage().copy();
     for (int code : {0, 11, 70, 84, 99, 116, 120, 144, 150, 156, 200, -1, 1000})
-        E.DoCommand(code);
+        E.DoCommand(static_cast<TDrawCommand>(code));
     E.DoCommand(dcPropertyWindow);
     E.DoCommand(dcMacroDialog);
     EXPECT_FALSE(E.Modified());

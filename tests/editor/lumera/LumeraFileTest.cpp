@@ -123,7 +123,7 @@ TEST_F(FileCommands, YesOnAnUnnamedDrawingAsksForTheName)
 // folder, where Save shows it.
 TEST_F(FileCommands, TheSaveQuestionsDialogStartsInTheDrawingsFolder)
 {
-    for (const int command : {dcNew, dcOpen, dcExit}) {
+    for (const TDrawCommand command : {dcNew, dcOpen, dcExit}) {
         TLumera fresh;
         fresh.Document().AddFigure(TLine::Create(fresh.Document().GetLayer(0), &fresh.Document(), 1, {20, 20}, {50, 20},
                                                  TFigurePen{}, TRowStyle::rsNone));

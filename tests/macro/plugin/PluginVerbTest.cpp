@@ -200,10 +200,10 @@ namespace {
 // verb commands do.
 class TVerbCommandView : public TLMDrawing {
 public:
-    void DoCommand(int command) override
+    void DoCommand(TDrawCommand command) override
     {
         ++Commands;
-        Document().ExecutePluginVerb(0, command);
+        Document().ExecutePluginVerb(0, static_cast<int>(command));
     }
     int Commands = 0;
 };

@@ -38,13 +38,7 @@ protected:
     }
 };
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray record;
-    TRecordWriter writer(record);
-    figure.SaveToStream(writer);
-    return record;
-}
+using test::RecordOf;
 
 class FigureGroupTest : public ::testing::Test {
 protected:

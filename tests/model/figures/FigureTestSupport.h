@@ -20,6 +20,15 @@
 
 namespace kredix::test {
 
+// The whole record of a figure as SaveToStream writes it.
+inline QByteArray RecordOf(const TFigure& figure)
+{
+    QByteArray bytes;
+    TRecordWriter writer(bytes);
+    figure.SaveToStream(writer);
+    return bytes;
+}
+
 class TFakeFigureHost : public TFigureHost {
 public:
     TFakeFigureHost()

@@ -1,5 +1,5 @@
 #include "model/services/ClipboardStream.h"
-#include "model/text/CodePages.h"
+#include "platform/system/CodePages.h"
 
 #include <gtest/gtest.h>
 

@@ -15,15 +15,6 @@
 
 namespace kredix::test {
 
-// The whole record of a figure as SaveToStream writes it.
-inline QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
-
 // What a test reads of a handle (handles themselves are not copied: each has its own id).
 struct THandleValues {
     double X;

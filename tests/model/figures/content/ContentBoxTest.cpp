@@ -26,13 +26,7 @@
 namespace kredix {
 namespace {
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 // An editor that replaces the content with a fixed text and counts its runs.
 class TFakeRichTextEditor : public TRichTextEditor {

@@ -23,13 +23,7 @@
 namespace kredix {
 namespace {
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 class ContentRecordSweepTest : public ::testing::TestWithParam<const char*> {
 protected:

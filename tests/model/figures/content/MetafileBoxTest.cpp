@@ -21,13 +21,7 @@
 namespace kredix {
 namespace {
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 class MetafileBoxTest : public ::testing::Test {
 protected:

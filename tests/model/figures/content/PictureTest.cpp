@@ -47,13 +47,7 @@ TDrawConverters PageConverters(double zoom)
     };
 }
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 // An ellipse filling the box, as a clip figure.
 std::unique_ptr<TFigure> MakeOval(TDoubleRect box, TFigureHost* drawing = nullptr)

@@ -44,13 +44,7 @@ TDrawConverters FlippedConverters(double zoom)
     };
 }
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 class TextTest : public ::testing::Test {
 protected:

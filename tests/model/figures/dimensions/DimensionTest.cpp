@@ -53,13 +53,7 @@ TDrawConverters PageConverters(double zoom)
     };
 }
 
-QByteArray RecordOf(const TFigure& figure)
-{
-    QByteArray bytes;
-    TRecordWriter writer(bytes);
-    figure.SaveToStream(writer);
-    return bytes;
-}
+using test::RecordOf;
 
 const TFigureClass* const kKinds[] = {&THDimLine::Class(), &TVDimLine::Class(), &TADimLine::Class(),
                                       &TCDimLine::Class()};
@@ -394,6 +388,45 @@ TEST_F(DimensionTest, MenusUseTheirTagsAndMarkTheCurrentChoices)
         next = 100;
         dim->FillPopupMenu(again, next);
         EXPECT_EQ(FindTag(again, 100 + autoOffset)->Checked, k != 3);
+    }
+}
+
+// The horizontal and vertical kinds share one menu and differ only in the placement submenu:
+// its caption and its seven placements, in the order of the stored placement values.
+TEST_F(DimensionTest, LinearKindsNameTheirOwnPlacements)
+{
+    struct TRow {
+        const TFigureClass& Kind;
+        const QString& Menu;
+        std::vector<QString> Places;
+    };
+    const TRow rows[] = {
+        {THDimLine::Class(),
+         texts::DimLineLabel,
+         {texts::DimInside, texts::DimLeft, texts::DimRight, texts::DimTopLeft, texts::DimBottomLeft,
+          texts::DimTopRight, texts::DimBottomRight}},
+        {TVDimLine::Class(),
+         texts::DimLabelPosition,
+         {texts::DimInside, texts::DimTop, texts::DimBottom, texts::DimTopLeft, texts::DimTopRight,
+          texts::DimBottomLeft, texts::DimBottomRight}},
+    };
+    for (const TRow& row : rows) {
+        auto dim = Make(row.Kind, {0, 0}, {20, 0}, {10, 5});
+        TMenuItem first;
+        int next = 0;
+        dim->FillPopupMenu(first, next);
+        dim->PopupCommand(12 + 4);
+        TMenuItem menu;
+        next = 0;
+        dim->FillPopupMenu(menu, next);
+        const TMenuItem* placements = FindTag(menu, 11);
+        ASSERT_NE(placements, nullptr);
+        EXPECT_EQ(placements->Caption, row.Menu);
+        ASSERT_EQ(placements->Items.size(), row.Places.size());
+        for (std::size_t i = 0; i < row.Places.size(); ++i) {
+            EXPECT_EQ(placements->Items[i].Caption, row.Places[i]) << row.Menu.toStdString() << " " << i;
+            EXPECT_EQ(placements->Items[i].Checked, i == 4) << row.Menu.toStdString() << " " << i;
+        }
     }
 }
 

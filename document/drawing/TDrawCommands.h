@@ -1,6 +1,8 @@
 #pragma once
-// The numbers of the editor component's commands (TLumera::DoCommand). Numbers missing here do
-// nothing. A command reads the command parameter field named beside it.
+// The commands of the drawing component by name (TLMDrawing::DoCommand, which the editor
+// component TLumera fills in), so that a caller names a command and a wrong name does not build.
+// A number read from a file or given by a plug-in becomes a command by a cast at that boundary;
+// numbers missing here do nothing. A command reads the command parameter field named beside it.
 
 namespace kredix {
 
@@ -102,6 +104,7 @@ enum TDrawCommand : int {
     dcDeSelectAll = 113,
     dcInvertSelection = 114,
     dcOpenPolyline = 115,
+    dcSeparateBitmap = 116, // the editor has no action for it
     dcZoomAreaTool = 117,
     dcBlockFileTool = 118, // File
     dcRunMacroFile = 119,  // File

@@ -1,4 +1,4 @@
-#include "macro/units/TScriptListObject.h"
+#include "macro/component/TScriptListObject.h"
 
 #include "macro/component/TParComp.h"
 

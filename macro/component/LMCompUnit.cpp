@@ -4,10 +4,9 @@
 
 #include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
+#include "macro/component/TScriptListObject.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/units/HostUnitSupport.h"
-#include "macro/units/HostUnits.h"
-#include "macro/units/TScriptListObject.h"
 
 namespace kredix {
 

@@ -12,8 +12,6 @@
 
 namespace kredix {
 
-class TDrawingDocument;
-
 class TCommandCall {
 public:
     TCommandCall(std::string_view name, TScriptArgs args, QObject* self = nullptr)
@@ -37,9 +35,6 @@ public:
     // A variable argument's new value, copied back into the script's variable after the call.
     void SetVar(int index, TValue value) const;
 
-    // The script drawing; a run error when there is none.
-    TDrawingDocument& Drawing() const;
-
     [[noreturn]] void Fail(std::string_view format) const;
     [[noreturn]] void FailRange() const;
 
@@ -49,7 +44,7 @@ private:
     QObject* FSelf;
 };
 
-// The handler of a host routine of the drawing command set and the host units.
+// The handler of a host routine of the host units and the drawing command set.
 using TCommandHandler = void (*)(const TCommandCall& call, TValue& result);
 
 // The registry's form of a handler: the call is named by name, which must outlive the registry.

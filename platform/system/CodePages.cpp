@@ -1,4 +1,4 @@
-#include "model/text/CodePages.h"
+#include "platform/system/CodePages.h"
 
 #include "platform/system/TTextCodec.h"
 

@@ -1,6 +1,5 @@
-#include "macro/commands/TCommandCall.h"
+#include "macro/registry/TCommandCall.h"
 
-#include "document/drawing/TScriptComponent.h"
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
 #include "macro/value/TValueOps.h"
@@ -68,14 +67,6 @@ void TCommandCall::SetVar(int index, TValue value) const
 {
     if (index >= 0 && std::size_t(index) < FArgs.size())
         FArgs[std::size_t(index)] = std::move(value);
-}
-
-TDrawingDocument& TCommandCall::Drawing() const
-{
-    TDrawingDocument* drawing = ScriptDrawing();
-    if (drawing == nullptr)
-        Fail(MacroText::NoScriptDrawing);
-    return *drawing;
 }
 
 void TCommandCall::Fail(std::string_view format) const
