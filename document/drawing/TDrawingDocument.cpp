@@ -201,9 +201,17 @@ TModPoint* TDrawingDocument::FindModPoint(double x, double y) const
 
 // --- Host services ---------------------------------------------------------------------------------
 
-void TDrawingDocument::FigureSelected(TFigure&)
+void TDrawingDocument::FigureSelected(TFigure& figure)
 {
     FHasSelection = true;
+    if (FRecentOverflow)
+        return;
+    if (FRecentSelections.size() >= std::max(kMaxRecentSelections, FFigures.size())) {
+        FRecentOverflow = true;
+        FRecentSelections.clear();
+        return;
+    }
+    FRecentSelections.push_back(figure.GetHandle());
 }
 
 TLayer* TDrawingDocument::GetLayer(int index) const

@@ -64,7 +64,7 @@ void TDrawingDocument::MakeSelectionBlock(const QString& fileName)
 
 // A file shorter than the signature, or not starting with it, holds no block: nothing is
 // inserted, but the drawing is still marked modified and repainted.
-TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
+TFigurePtr TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -73,7 +73,7 @@ TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    TFigure* inserted = nullptr;
+    TFigurePtr inserted;
     if (bytes.startsWith(QByteArrayView(kBlockFileSignature)))
         inserted = InsertBlockFromStream(IsLayerIndex(layerIndex) ? layerIndex : 0, bytes, x, y);
     SetModified(true);
@@ -82,9 +82,9 @@ TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString
 }
 
 // The block's corners are converted into this drawing's, its bounds centred on (x, y); it comes
-// on top, selected, named after its block name and handle. Its members move to the target layer
-// when they all share one. No undo step.
-TFigure* TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y)
+// on top, selected, named after its block name and handle, as one insert step. Its members move
+// to the target layer when they all share one.
+TFigurePtr TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y)
 {
     TLayer* layer = GetLayer(IsLayerIndex(layerIndex) ? layerIndex : 0);
     std::unique_ptr<TFigure> figure = CreateFigureFromStream(record, layer, this, 1);
@@ -95,17 +95,12 @@ TFigure* TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView 
     const TDoubleRect box = shared->GetBoundsRect();
     shared->Move(x - (box.Left + box.Right) / 2.0, y - (box.Top + box.Bottom) / 2.0);
     shared->SetLayer(layer);
-    FFigures.push_back(shared);
     shared->SetName(shared->GetBlockName() + QString::number(shared->GetHandle()));
-    shared->Select();
-    FHasSelection = true;
     if (MembersShareALayer(*shared))
         for (const TFigurePtr& member : shared->Children())
             member->SetLayer(layer);
-    if (OnObjectInserted)
-        OnObjectInserted();
-    SetModified(true);
-    return shared.get();
+    InsertFigure(shared, {.Select = true});
+    return shared;
 }
 
 } // namespace kredix

@@ -4,7 +4,6 @@
 #include "document/dxf/DXF_Reader.h"
 #include "document/dxf/DxfTexts.h"
 #include "document/import/PolylineSegments.h"
-#include "document/import/TImportGuards.h"
 #include "model/figures/basic/TPolyline.h"
 #include "platform/system/Exception.h"
 #include "platform/system/TPromptService.h"
@@ -213,19 +212,14 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
 {
     DXF_Reader reader(std::move(bytes));
     reader.ReadFile();
-    {
-        TRepaintHold hold(drawing);
-        TImportUndo undo(drawing);
-        try {
-            ConvertLayers(drawing, reader, separateLayers, importPoints);
-        } catch (const Exception& fault) {
-            ShowConversionFault(fault.Message());
-        } catch (const std::exception& fault) {
-            ShowConversionFault(QString::fromLocal8Bit(fault.what()));
-        }
-        undo.Commit();
-        if (drawing.OnObjectInserted)
-            drawing.OnObjectInserted();
+    const TRefreshHold hold(drawing);
+    const TUndoCommand command(drawing);
+    try {
+        ConvertLayers(drawing, reader, separateLayers, importPoints);
+    } catch (const Exception& fault) {
+        ShowConversionFault(fault.Message());
+    } catch (const std::exception& fault) {
+        ShowConversionFault(QString::fromLocal8Bit(fault.what()));
     }
     drawing.Refresh();
 }
