@@ -629,8 +629,7 @@ private:
     std::vector<TFigurePtr> FFigures; // drawing order: index 0 is drawn first
     std::vector<TFigurePtr> FSelection;
     std::vector<std::unique_ptr<TModPoint>> FModPoints; // in creation order; empty where a handle went
-    std::unordered_map<const TModPoint*, std::size_t> FModPointSlots;
-    std::size_t FModPointHoles = 0;
+    std::size_t FModPointHoles = 0;                     // empty places in FModPoints
     TSelectionCounts FCounts;
     bool FHasSelection = false;
     // The handles of the figures selected since DeSelectAll last left nothing selected, so that it
