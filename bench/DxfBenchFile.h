@@ -1,7 +1,7 @@
 #pragma once
-// The DXF file the DXF benchmarks read: 100,000 entities (lines, circles, arcs, texts, polylines
-// with bulges and block insertions, laid out as a release 12 file from ezdxf), and the floor that
-// only splits its bytes into code/value pairs and parses the numbers.
+// The DXF file the DXF benchmarks read: 100,000 entities, or as many as asked for (lines, circles,
+// arcs, texts, polylines with bulges and block insertions, laid out as a release 12 file from
+// ezdxf), and the floor that only splits its bytes into code/value pairs and parses the numbers.
 
 #include <QByteArray>
 
@@ -82,10 +82,10 @@ inline void Entity(QByteArray& out, int i)
     }
 }
 
-inline QByteArray MakeFile()
+inline QByteArray MakeFile(int entities = kEntities)
 {
     QByteArray out;
-    out.reserve(16 << 20);
+    out.reserve(qsizetype(entities) * 170);
     Group(out, 0, "SECTION"), Group(out, 2, "HEADER");
     Group(out, 9, "$ACADVER"), Group(out, 1, "AC1009");
     Group(out, 9, "$EXTMIN"), Group(out, 10, 1e20), Group(out, 20, 1e20), Group(out, 30, 1e20);
@@ -101,7 +101,7 @@ inline QByteArray MakeFile()
     Entity(out, 0), Entity(out, 2), Entity(out, 3);
     Group(out, 0, "ENDBLK"), Group(out, 8, "0"), Group(out, 0, "ENDSEC");
     Group(out, 0, "SECTION"), Group(out, 2, "ENTITIES");
-    for (int i = 0; i < kEntities; ++i)
+    for (int i = 0; i < entities; ++i)
         Entity(out, i);
     Group(out, 0, "ENDSEC"), Group(out, 0, "EOF");
     return out;

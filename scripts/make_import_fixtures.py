@@ -3,6 +3,9 @@
 # drawing of lines, arcs, circles, an old-style polyline and a light-weight polyline, open and
 # closed, in the colours of the import's table and outside it, on layers whose names read like
 # group codes. R12 has no light-weight polylines and writes old-style ones; R2000 writes both.
+# A third drawing holds polylines with bulges (arc segments): a rounded slot, closed, whose last
+# bulge bends the way back to the first vertex, and an open line with a clockwise and a shallow
+# arc, each as a light-weight polyline and as an old-style one.
 #
 # Usage: scripts/make_import_fixtures.py [folder]   (default tests/fixtures/import)
 import os
@@ -28,6 +31,19 @@ def draw(doc, light):
         msp.add_lwpolyline([(40, 70), (45, 80), (50, 70)], close=True, dxfattribs={"color": 2})
 
 
+SLOT = [(0, 0, 0), (40, 0, 1), (40, 10, 0), (0, 10, 1)]
+WAVE = [(0, 30, -0.6), (25, 30, 0.25), (50, 45, 0), (60, 45, 0)]
+
+
+def draw_bulges(doc):
+    msp = doc.modelspace()
+    msp.add_lwpolyline(SLOT, format="xyb", close=True, dxfattribs={"color": 150})
+    msp.add_lwpolyline([(x, y + 60, b) for x, y, b in WAVE], format="xyb")
+    for points, closed in ((SLOT, True), (WAVE, False)):
+        polyline = msp.add_polyline2d([], close=closed)
+        polyline.append_formatted_vertices([(x + 100, y, b) for x, y, b in points], format="xyb")
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/import"
     for version, light in (("R12", False), ("R2000", True)):
@@ -35,6 +51,10 @@ def main():
         doc.header["$MEASUREMENT"] = 1
         draw(doc, light)
         doc.saveas(os.path.join(folder, f"ezdxf-{version.lower()}.dxf"))
+    doc = ezdxf.new("R2000")
+    doc.header["$MEASUREMENT"] = 1
+    draw_bulges(doc)
+    doc.saveas(os.path.join(folder, "ezdxf-bulges.dxf"))
 
 
 if __name__ == "__main__":

@@ -93,12 +93,8 @@ void AddResults(TDrawingDocument& drawing, const TPolygonList& results)
 {
     const TFigurePen pen{1, TPenStyle::psSolid, clRed};
     const TFigureBrush brush{TBrushStyle::bsSolid, clWhite};
-    std::vector<TFigurePtr> made;
     for (const TDoublePointArr& polygon : results)
-        if (drawing.PolyLine(0, polygon, pen, TRowStyle::rsNone, brush, true, false) != TDrawingDocument::kNoFigure)
-            made.push_back(drawing.Figures().back());
-    drawing.RecordInsertUndo(made);
-    drawing.SelectFigures(made);
+        drawing.PolyLine(0, polygon, pen, TRowStyle::rsNone, brush, true, true);
 }
 
 // --- Join ----------------------------------------------------------------------------------------
@@ -173,8 +169,7 @@ void CutJoinButtonClick(TDrawingDocument& drawing)
     drawing.RemoveSelection();
     const TFigurePen pen{0, TPenStyle::psSolid, clRed};
     const TFigureBrush brush{TBrushStyle::bsClear, 1};
-    if (drawing.PolyLine(0, join.Path, pen, TRowStyle::rsNone, brush, closed, false) != TDrawingDocument::kNoFigure)
-        drawing.RecordInsertUndo(drawing.Figures().back());
+    drawing.PolyLine(0, join.Path, pen, TRowStyle::rsNone, brush, closed, false);
     drawing.DeSelectAll(0);
     drawing.Refresh();
 }

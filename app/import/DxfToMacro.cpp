@@ -4,7 +4,11 @@
 #include "app/import/ImportTexts.h"
 #include "app/import/TFileLines.h"
 #include "app/import/TMacroStatementWriter.h"
+#include "document/dxf/DxfShapes.h"
 #include "document/dxf/TDxfGroupReader.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace kdraw {
 
@@ -14,6 +18,21 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 constexpr std::string_view kEntityEnd = "  0";
+// The chords drawn for a bulge arc stray from it by at most this many millimetres; with the
+// text's three decimals every drawn point and chord stays within 0.01 mm of the arc.
+constexpr double kBulgeTolerance = 0.005;
+// At most so many chords per arc, and so many points between arc ends in one file, so that a
+// file cannot make a text of unbounded size.
+constexpr int kMaxChordsPerArc = 4096;
+constexpr std::int64_t kMaxArcPoints = 1'000'000;
+
+// The chords an arc of the radius and sweep needs to stay within kBulgeTolerance.
+int ChordsFor(double radius, double sweep)
+{
+    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kBulgeTolerance / radius));
+    const double chords = std::ceil(sweep / step);
+    return chords >= kMaxChordsPerArc ? kMaxChordsPerArc : std::max(1, int(chords));
+}
 
 QByteArrayView View(std::string_view text)
 {
@@ -141,8 +160,8 @@ private:
 
     void Polyline()
     {
+        TPolylinePoints points;
         TDoublePoint point;
-        std::int64_t count = 0;
         bool closed = false;
         for (;;) {
             FGroups.RequireCode();
@@ -154,10 +173,12 @@ private:
             } else {
                 const std::string_view value = FGroups.Value();
                 if (named && EqualsUpper(value, "VERTEX")) {
-                    Vertex(point);
-                    FWriter.SetPointArray(count++, point);
+                    double bulge = 0.0;
+                    Vertex(point, bulge);
+                    AddVertex(points, point);
+                    points.Bulge = bulge;
                 } else if (named && EqualsUpper(value, "SEQEND")) {
-                    EndPolyline(count, closed);
+                    EndPolyline(points, closed);
                     return;
                 }
             }
@@ -165,7 +186,7 @@ private:
     }
 
     // The groups of one vertex up to the next entity's "  0", which is read again after it.
-    void Vertex(TDoublePoint& point)
+    void Vertex(TDoublePoint& point, double& bulge)
     {
         for (;;) {
             FGroups.RequireCode();
@@ -177,20 +198,23 @@ private:
                 point.X = Length();
             else if (FGroups.CodeIs("20"))
                 point.Y = Length();
+            else if (FGroups.CodeIs("42"))
+                bulge = Checked(Number());
             else
                 FGroups.Value();
         }
     }
 
+    // A bulge (group 42) belongs to the vertex read last.
     void LightPolyline()
     {
-        std::int64_t count = 0;
+        TPolylinePoints points;
         bool closed = false;
         for (;;) {
             FGroups.RequireCode();
             if (FGroups.AtEntityEnd()) {
                 FGroups.StepBack();
-                EndPolyline(count, closed);
+                EndPolyline(points, closed);
                 return;
             }
             if (FGroups.CodeIs("62"))
@@ -200,7 +224,9 @@ private:
             else if (FGroups.CodeIs("70"))
                 closed = FGroups.Value() == "1";
             else if (FGroups.CodeIs("10"))
-                FWriter.SetPointArray(count++, LightVertex());
+                AddVertex(points, LightVertex());
+            else if (FGroups.CodeIs("42"))
+                points.Bulge = Checked(Number());
             else
                 FGroups.Value();
         }
@@ -216,14 +242,56 @@ private:
         return point;
     }
 
-    void EndPolyline(std::int64_t count, bool closed)
+    // The point list of a polyline as it is written: the vertices so far, the first and the last
+    // of them, and the bulge of the last one (the segment that starts there).
+    struct TPolylinePoints {
+        std::int64_t Count = 0;
+        TDoublePoint First;
+        TDoublePoint Last;
+        double Bulge = 0.0;
+    };
+
+    // The points of the arc from the last vertex when it has a bulge, then the vertex.
+    void AddVertex(TPolylinePoints& points, TDoublePoint vertex)
     {
-        if (count == 0)
-            return;
-        if (closed)
-            FWriter.Polygon();
+        if (points.Count == 0)
+            points.First = vertex;
         else
+            AddArcPoints(points, vertex);
+        FWriter.SetPointArray(points.Count++, vertex);
+        points.Last = vertex;
+        points.Bulge = 0.0;
+    }
+
+    // The points strictly between the ends of the segment from the last vertex to `to` on the arc
+    // its bulge gives (the document's DXF reader's arc of a bulge); none for a straight segment.
+    void AddArcPoints(TPolylinePoints& points, TDoublePoint to)
+    {
+        const std::optional<kredix::TDxfArcShape> arc =
+            kredix::TDxfArcShape::FromBulge({points.Last.X, points.Last.Y, 0.0}, {to.X, to.Y, 0.0}, points.Bulge);
+        if (!arc)
+            return;
+        const int chords = ChordsFor(arc->Radius(), arc->End - arc->Start);
+        FArcPoints += chords - 1;
+        if (FArcPoints > kMaxArcPoints)
+            throw EImportError(FGroups.Line(), texts::kTooManyArcPoints);
+        for (int k = 1; k < chords; ++k) {
+            const kredix::Point3D p = arc->PointAt(arc->Start + (arc->End - arc->Start) * k / chords);
+            FWriter.SetPointArray(points.Count++, {Checked(p.x), Checked(p.y)});
+        }
+    }
+
+    // A closed polyline's last bulge bends the segment back to the first vertex.
+    void EndPolyline(TPolylinePoints& points, bool closed)
+    {
+        if (points.Count == 0)
+            return;
+        if (closed) {
+            AddArcPoints(points, points.First);
+            FWriter.Polygon();
+        } else {
             FWriter.PolyLine();
+        }
     }
 
     void Line()
@@ -352,6 +420,7 @@ private:
     TDxfGroups FGroups;
     const double FLengthFactor;
     TMacroStatementWriter FWriter;
+    std::int64_t FArcPoints = 0;
 };
 
 } // namespace

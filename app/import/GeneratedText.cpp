@@ -2,6 +2,8 @@
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include <algorithm>
+
 namespace kdraw {
 
 using namespace kredix;
@@ -20,35 +22,16 @@ QStringList MacroLines(std::string_view text)
     return lines;
 }
 
-namespace {
-
-// Undo recording back as it was; the figures added behind the first `before` as one insert step.
-std::vector<TFigurePtr> RecordAdded(TDrawingDocument& drawing, std::size_t before, bool recordUndo)
-{
-    drawing.SetRecordUndo(recordUndo);
-    drawing.SetModified(true);
-    const std::vector<TFigurePtr>& figures = drawing.Figures();
-    if (figures.size() <= before)
-        return {};
-    std::vector<TFigurePtr> added(figures.begin() + std::ptrdiff_t(before), figures.end());
-    drawing.RecordInsertUndo(added);
-    return added;
-}
-
-} // namespace
-
+// The drawing commands insert each figure through the drawing's insert operation; the command
+// around the run makes their insert steps one.
 std::vector<TFigurePtr> RunGeneratedText(TDrawingDocument& drawing, std::string_view text)
 {
+    const TUndoCommand command(drawing);
+    const TRefreshHold hold(drawing);
     const std::size_t before = drawing.Figures().size();
-    const bool recordUndo = drawing.GetRecordUndo();
-    drawing.SetRecordUndo(false);
-    try {
-        drawing.RunMacro(MacroLines(text));
-    } catch (...) {
-        RecordAdded(drawing, before, recordUndo);
-        throw;
-    }
-    return RecordAdded(drawing, before, recordUndo);
+    drawing.RunMacro(MacroLines(text));
+    const std::vector<TFigurePtr>& figures = drawing.Figures();
+    return std::vector<TFigurePtr>(figures.begin() + std::ptrdiff_t(std::min(before, figures.size())), figures.end());
 }
 
 } // namespace kdraw

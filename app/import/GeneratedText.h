@@ -3,9 +3,9 @@
 // macro (TDrawingDocument::RunMacro): the drawing becomes the script drawing, the text is compiled
 // and run, and the drawing is marked modified. Compile and run errors are thrown to the caller.
 //
-// The figures the run adds are recorded as one insert step (whatever the drawing commands record
-// themselves is not recorded), also when the run fails half way, so undo takes away exactly what
-// the run drew. The generated texts only add figures on top of the drawing.
+// The run is one undo step, also when it fails half way: the generated texts only add figures on
+// top of the drawing, so the step is one insert step and undo takes away exactly what the run
+// drew. The drawing's repaints wait until the run has ended (TRefreshHold).
 
 #include "model/state/TUndoAction.h"
 

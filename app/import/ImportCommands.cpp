@@ -7,6 +7,7 @@
 #include "app/import/PltToMacro.h"
 #include "app/import/TProgressForm.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "model/figures/TMoveGroup.h"
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace kdraw {
 
@@ -32,6 +34,17 @@ int LineCount(const QByteArray& bytes)
 {
     const qsizetype lines = bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
     return int(std::min<qsizetype>(lines, INT_MAX));
+}
+
+// The least X and the least Y (the top of the bounds) of the figures' bounds.
+TDoublePoint LowerLeftOf(const std::vector<TFigurePtr>& figures)
+{
+    TDoublePoint corner = {INFINITY, INFINITY};
+    for (const TFigurePtr& figure : figures) {
+        const TDoubleRect box = figure->GetBoundsRect();
+        corner = {std::min(corner.X, box.Left), std::min(corner.Y, box.Top)};
+    }
+    return corner;
 }
 
 int AskPlotterUnits()
@@ -92,18 +105,24 @@ std::string ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog
 }
 
 // Nothing selected stays selected, so that the colour statements of the text set the colours of
-// what it draws and recolour nothing else.
+// what it draws and recolour nothing else. The drawn figures are new to the command, whose insert
+// step puts them back as they end up, so they move before they are selected and without a step
+// of their own; the drawing repaints once, at the end.
 std::vector<TFigurePtr> PlaceImportedText(TDrawingDocument& drawing, std::string_view text, TDoublePoint target)
 {
+    const TRefreshHold hold(drawing);
     const TUndoCommand command(drawing);
     drawing.DeSelectAll(0);
     const std::vector<TFigurePtr> drawn = RunGeneratedText(drawing, text);
     drawing.DeSelectAll(0);
     if (!drawn.empty()) {
+        const TDoublePoint corner = LowerLeftOf(drawn);
+        std::vector<TFigure*> figures;
+        figures.reserve(drawn.size());
+        for (const TFigurePtr& figure : drawn)
+            figures.push_back(figure.get());
+        MoveFigures(figures, target.X - corner.X, target.Y - corner.Y);
         drawing.SelectFigures(drawn);
-        double maxX = 0.0, maxY = 0.0, minX = 0.0, minY = 0.0;
-        drawing.GetSelectionBounds(maxX, maxY, minX, minY);
-        drawing.MoveSelection(target.X - minX, target.Y - minY);
     }
     drawing.Refresh();
     return drawn;

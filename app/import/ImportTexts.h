@@ -31,6 +31,7 @@ inline const QString kDxfUnreadable = QStringLiteral("Plik niemożliwy do odczyt
 inline const QString kNotAFloat = QStringLiteral("'%1' is not a valid floating point value");
 inline const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zakresem rysunku");
+inline const QString kTooManyArcPoints = QStringLiteral("Łuki polilinii wymagają zbyt wielu punktów");
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
 inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");

@@ -45,10 +45,7 @@ TFigurePtr InsertLetter(TDrawingDocument& drawing, const QString& fileName, doub
 {
     if (!QFileInfo(fileName).isFile())
         return nullptr;
-    TFigure* inserted = drawing.InsertBlockwithFileName(0, fileName, x, y);
-    if (!inserted || drawing.Figures().empty() || drawing.Figures().back().get() != inserted)
-        return nullptr;
-    return drawing.Figures().back();
+    return drawing.InsertBlockwithFileName(0, fileName, x, y);
 }
 
 // Moves the block so that its least X and greatest Y lie on the pen; its width.
@@ -122,12 +119,10 @@ TFigurePtr WriteLetterBlockText(TDrawingDocument& drawing, const TLetterBlockTex
         drawing.Refresh();
         return nullptr;
     }
-    drawing.RecordInsertUndo(letters);
     drawing.SelectFigures(letters);
-    const THandle group = drawing.GroupSelection();
+    const int group = drawing.IndexOfFigure(TFigure::FromHandle(drawing.GroupSelection()));
     drawing.Refresh();
-    const TFigurePtr& top = drawing.Figures().back();
-    return top->GetHandle() == group ? top : nullptr;
+    return group < 0 ? nullptr : drawing.Figures()[std::size_t(group)];
 }
 
 } // namespace kdraw

@@ -161,7 +161,7 @@ TModPoint* TDrawingDocument::AddModPoint(TFigure& figure, THandleKind kind, THan
 {
     FModPoints.push_back(std::make_unique<TModPoint>(&figure, kind, shape, color, size, x, y, pointIndex));
     TModPoint* handle = FModPoints.back().get();
-    FModPointSlots.emplace(handle, FModPoints.size() - 1);
+    handle->OwnerSlot = FModPoints.size() - 1;
     return handle;
 }
 
@@ -169,11 +169,9 @@ TModPoint* TDrawingDocument::AddModPoint(TFigure& figure, THandleKind kind, THan
 // deselecting many figures stays linear.
 void TDrawingDocument::RemoveModPoint(TModPoint* handle)
 {
-    const auto slot = FModPointSlots.find(handle);
-    if (slot == FModPointSlots.end())
+    if (!handle || handle->OwnerSlot >= FModPoints.size() || FModPoints[handle->OwnerSlot].get() != handle)
         return;
-    FModPoints[slot->second].reset();
-    FModPointSlots.erase(slot);
+    FModPoints[handle->OwnerSlot].reset();
     if (++FModPointHoles * 2 > FModPoints.size())
         CloseUpModPoints();
 }
@@ -183,13 +181,13 @@ void TDrawingDocument::CloseUpModPoints()
     std::erase(FModPoints, nullptr);
     FModPointHoles = 0;
     for (std::size_t i = 0; i < FModPoints.size(); ++i)
-        FModPointSlots[FModPoints[i].get()] = i;
+        FModPoints[i]->OwnerSlot = i;
 }
 
 std::vector<const TModPoint*> TDrawingDocument::ModPoints() const
 {
     std::vector<const TModPoint*> handles;
-    handles.reserve(FModPointSlots.size());
+    handles.reserve(FModPoints.size() - FModPointHoles);
     for (const auto& handle : FModPoints)
         if (handle)
             handles.push_back(handle.get());
@@ -208,9 +206,17 @@ TModPoint* TDrawingDocument::FindModPoint(double x, double y) const
 
 // --- Host services ---------------------------------------------------------------------------------
 
-void TDrawingDocument::FigureSelected(TFigure&)
+void TDrawingDocument::FigureSelected(TFigure& figure)
 {
     FHasSelection = true;
+    if (FRecentOverflow)
+        return;
+    if (FRecentSelections.size() >= std::max(kMaxRecentSelections, FFigures.size())) {
+        FRecentOverflow = true;
+        FRecentSelections.clear();
+        return;
+    }
+    FRecentSelections.push_back(figure.GetHandle());
 }
 
 TLayer* TDrawingDocument::GetLayer(int index) const

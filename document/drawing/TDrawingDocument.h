@@ -111,8 +111,15 @@ public:
     bool HasSelection() const { return FHasSelection; }
     // The edit handles in the order they were made.
     std::vector<const TModPoint*> ModPoints() const;
-    // Appends the figure on top of the drawing (no undo, no repaint), as the editor does with each
-    // figure it creates before it records the insert.
+    // The one way new figures come into the drawing: they go on top in their order (null entries
+    // skipped), each selected when asked, one insert step and one OnObjectInserted as asked, and
+    // Modified is set; an empty list does nothing. Nothing is repainted: the caller refreshes once
+    // it is done. Inside a user command the insert steps of successive calls make one step, so an
+    // import of any number of figures is one step.
+    void InsertFigures(std::span<const TFigurePtr> figures, TInsertOptions options = {});
+    void InsertFigure(const TFigurePtr& figure, TInsertOptions options = {}) { InsertFigures({&figure, 1}, options); }
+    // Appends the figure on top of the drawing with nothing else (no undo, no notice, no repaint):
+    // for building a drawing that is not being edited, such as a benchmark's.
     void AddFigure(TFigurePtr figure);
     // The position of the figure in the figure list, or -1.
     int IndexOfFigure(const TFigure* figure) const;
@@ -134,11 +141,14 @@ public:
     // Deselects and selects again every selected figure, rebuilding its handles.
     void Reselect();
     // The repaints the operations end with (through the view; without one, the selection list is
-    // collected at once), and the notifications.
+    // collected at once), and the notifications. While a TRefreshHold lives they only note that
+    // they were asked for; the end of the outermost hold then refreshes once.
     void Refresh();
     void RefreshSurface();
     void StateChanged();
     void NotifySelectionChange();
+    void HoldRefresh() { ++FRefreshHolds; }
+    void ReleaseRefresh();
     // Frees the cached hit regions of every figure, group members included (the view moved).
     void FreeRegions();
 
@@ -187,8 +197,6 @@ public:
     void SetLayerZeros(std::int32_t verticalZero, std::int32_t horizontalZero);
 
     // --- Undo ------------------------------------------------------------------------------------------
-    void RecordInsertUndo(const TFigurePtr& figure);
-    void RecordInsertUndo(const std::vector<TFigurePtr>& figures);
     // A modify step with a snapshot of the figure, or of every selected figure for nullptr.
     void RecordModifyUndo(const TFigurePtr& figure);
     void AddFigureSnapshot(TModifyUndo& step, const TFigurePtr& figure) const;
@@ -358,10 +366,10 @@ public:
     // --- Blocks (TDrawingDocument_Blocks.cpp) -------------------------------------------------------
     // Writes the one selected figure (a group gives its members) as a block named after the file.
     void MakeSelectionBlock(const QString& fileName);
-    // Inserts the block file's block centred at (x, y); nullptr, the drawing unchanged, when the
-    // file holds no sound block or cannot be read (the reason is shown).
-    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
-    TFigure* InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
+    // Inserts the block file's block centred at (x, y), selected, as one insert step; nullptr, the
+    // drawing unchanged, when the file holds no sound block or cannot be read (the reason is shown).
+    TFigurePtr InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y);
+    TFigurePtr InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y);
 
     // --- Clipboard (TDrawingDocument_Clipboard.cpp) ---------------------------------------------------
     // The MIME type of the drawing's own figure data: dword count, then per figure a dword record
@@ -459,9 +467,9 @@ public:
 
     // --- Figure factories (TDrawingDocument_Factories.cpp) -------------------------------------------------
     // Each makes one real figure with the given values on layer layerIndex (layer 0 for an index
-    // outside the list), puts it on top of the drawing, selects it when select is set, fires
-    // OnObjectInserted, sets Modified and returns the figure's handle. Only Line records an insert
-    // step; only InsertBitmap and InsertWMF refresh, the others leave the repaint to the caller.
+    // outside the list), inserts it (InsertFigure: on top, selected when select is set, one insert
+    // step, OnObjectInserted, Modified) and returns the figure's handle. Only InsertBitmap and
+    // InsertWMF refresh, the others leave the repaint to the caller.
     // Coordinates and sizes are millimetres, angles radians. A value that is not a finite number
     // makes no figure and gives kNoFigure.
     static constexpr std::int32_t kNoFigure = -1;
@@ -572,6 +580,9 @@ private:
     void UnGroupAt(const std::vector<int>& positions);
 
     void CloseUpModPoints();
+    // DeSelectAll over every figure of the list, and over the recently selected ones only.
+    void DeselectListed(int layerFilter);
+    void DeselectRecent();
 
     // Drawing file reading.
     bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
@@ -637,10 +648,17 @@ private:
     std::vector<TFigurePtr> FFigures; // drawing order: index 0 is drawn first
     std::vector<TFigurePtr> FSelection;
     std::vector<std::unique_ptr<TModPoint>> FModPoints; // in creation order; empty where a handle went
-    std::unordered_map<const TModPoint*, std::size_t> FModPointSlots;
-    std::size_t FModPointHoles = 0;
+    std::size_t FModPointHoles = 0;                     // empty places in FModPoints
     TSelectionCounts FCounts;
     bool FHasSelection = false;
+    // The handles of the figures selected since DeSelectAll last left nothing selected, so that it
+    // visits only those. Past kMaxRecentSelections or the figure count the list is given up
+    // (FRecentOverflow) and the next DeSelectAll walks the whole figure list once.
+    static constexpr std::size_t kMaxRecentSelections = 4096;
+    std::vector<THandle> FRecentSelections;
+    bool FRecentOverflow = false;
+    int FRefreshHolds = 0;
+    bool FRefreshWanted = false;
     int FActiveLayer = 0;
     TUndoStack FUndo;
     TPatternList FPatterns;
@@ -663,6 +681,19 @@ private:
     Qt::KeyboardModifiers FLastShift;
     bool FModified = false;
     TExportState FExport;
+};
+
+// Holds the document's repaints for the length of a scope (see Refresh), so that a long run of
+// operations that each repaint, such as a generated macro text, repaints once at its end.
+class TRefreshHold {
+public:
+    explicit TRefreshHold(TDrawingDocument& document) : FDocument(document) { FDocument.HoldRefresh(); }
+    ~TRefreshHold() { FDocument.ReleaseRefresh(); }
+    TRefreshHold(const TRefreshHold&) = delete;
+    TRefreshHold& operator=(const TRefreshHold&) = delete;
+
+private:
+    TDrawingDocument& FDocument;
 };
 
 // Opens a user command on the document for the length of a scope: everything it records is one

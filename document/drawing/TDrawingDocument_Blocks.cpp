@@ -64,7 +64,7 @@ void TDrawingDocument::MakeSelectionBlock(const QString& fileName)
 
 // A file that cannot be read is reported. One shorter than the signature, not starting with it
 // or holding a damaged block inserts nothing; the drawing stays as it was, Modified too.
-TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
+TFigurePtr TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
 {
     QByteArray bytes;
     QString reason;
@@ -72,7 +72,7 @@ TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString
         Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return nullptr;
     }
-    TFigure* inserted = nullptr;
+    TFigurePtr inserted;
     if (bytes.startsWith(QByteArrayView(kBlockFileSignature)))
         inserted = InsertBlockFromStream(IsLayerIndex(layerIndex) ? layerIndex : 0, bytes, x, y);
     Refresh();
@@ -80,9 +80,9 @@ TFigure* TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString
 }
 
 // The block's corners are converted into this drawing's, its bounds centred on (x, y); it comes
-// on top, selected, named after its block name and handle. Its members move to the target layer
-// when they all share one. No undo step.
-TFigure* TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y)
+// on top, selected, named after its block name and handle, as one insert step. Its members move
+// to the target layer when they all share one.
+TFigurePtr TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y)
 {
     TLayer* layer = GetLayer(IsLayerIndex(layerIndex) ? layerIndex : 0);
     std::unique_ptr<TFigure> figure = CreateFigureFromStream(record, layer, this, 1);
@@ -93,17 +93,12 @@ TFigure* TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView 
     const TDoubleRect box = shared->GetBoundsRect();
     shared->Move(x - (box.Left + box.Right) / 2.0, y - (box.Top + box.Bottom) / 2.0);
     shared->SetLayer(layer);
-    FFigures.push_back(shared);
     shared->SetName(shared->GetBlockName() + QString::number(shared->GetHandle()));
-    shared->Select();
-    FHasSelection = true;
     if (MembersShareALayer(*shared))
         for (const TFigurePtr& member : shared->Children())
             member->SetLayer(layer);
-    if (OnObjectInserted)
-        OnObjectInserted();
-    SetModified(true);
-    return shared.get();
+    InsertFigure(shared, {.Select = true});
+    return shared;
 }
 
 } // namespace kredix

@@ -88,13 +88,7 @@ THandle TDrawingDocument::MakeSelectedLinesPolyline()
     TLayer* layer = first->GetLayer();
     RemoveSelection();
     TFigurePtr polyline = TPolyline::Create(layer, this, 1, points, pen, DefaultBrush(FDefaults), rowStyle, false);
-    FFigures.push_back(polyline);
-    RecordInsertUndo(polyline);
-    polyline->Select();
-    if (OnObjectInserted)
-        OnObjectInserted();
-    FHasSelection = true;
-    SetModified(true);
+    InsertFigure(polyline, {.Select = true});
     Refresh();
     return polyline->GetHandle();
 }

@@ -106,7 +106,7 @@ void TDrawingDocument::PasteFigureData(QByteArrayView data, int layerIndex)
 {
     TLayer* layer = GetLayer(layerIndex);
     TRecordReader reader(data);
-    TInsertUndo step;
+    std::vector<TFigurePtr> pasted;
     const bool whole = ReadCountedRecords(reader, [&](QByteArrayView record) {
         TFigurePtr figure = CreateFigureFromStream(record, FLayers.front().get(), this, 1);
         if (!figure)
@@ -114,15 +114,9 @@ void TDrawingDocument::PasteFigureData(QByteArrayView data, int layerIndex)
         if (layer)
             figure->SetLayer(layer);
         figure->GetName();
-        figure->Select();
-        FFigures.push_back(figure);
-        step.Figures.push_back(std::move(figure));
-        if (OnObjectInserted)
-            OnObjectInserted();
+        pasted.push_back(std::move(figure));
     });
-    FHasSelection = FHasSelection || !step.Figures.empty();
-    if (FRecordUndo && !step.Figures.empty())
-        AddUndoAction(std::move(step));
+    InsertFigures(pasted, {.Select = true});
     if (!whole)
         ReportBadData();
     Refresh();

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace kredix {
 
@@ -50,16 +51,29 @@ TLayer* TDrawingDocument::FactoryLayer(int layerIndex) const
     return GetLayer(IsLayerIndex(layerIndex) ? layerIndex : 0);
 }
 
+void TDrawingDocument::InsertFigures(std::span<const TFigurePtr> figures, TInsertOptions options)
+{
+    std::vector<TFigurePtr> inserted;
+    inserted.reserve(figures.size());
+    for (const TFigurePtr& figure : figures)
+        if (figure)
+            inserted.push_back(figure);
+    if (inserted.empty())
+        return;
+    FFigures.insert(FFigures.end(), inserted.begin(), inserted.end());
+    if (options.Select)
+        for (const TFigurePtr& figure : inserted)
+            figure->Select();
+    if (options.RecordUndo && FRecordUndo)
+        AddUndoAction(TInsertUndo{std::move(inserted)});
+    SetModified(true);
+    if (options.Announce && OnObjectInserted)
+        OnObjectInserted();
+}
+
 std::int32_t TDrawingDocument::PlaceMadeFigure(const TFigurePtr& figure, bool select)
 {
-    FFigures.push_back(figure);
-    if (select) {
-        figure->Select();
-        FHasSelection = true;
-    }
-    if (OnObjectInserted)
-        OnObjectInserted();
-    SetModified(true);
+    InsertFigure(figure, {.Select = select});
     return static_cast<std::int32_t>(figure->GetHandle());
 }
 
@@ -68,10 +82,7 @@ std::int32_t TDrawingDocument::Line(int layerIndex, TDoublePoint p1, TDoublePoin
 {
     if (!FinitePoint(p1) || !FinitePoint(p2))
         return kNoFigure;
-    const TFigurePtr line = TLine::Create(FactoryLayer(layerIndex), this, 1, p1, p2, pen, rowStyle);
-    const std::int32_t handle = PlaceMadeFigure(line, select);
-    RecordInsertUndo(line);
-    return handle;
+    return PlaceMadeFigure(TLine::Create(FactoryLayer(layerIndex), this, 1, p1, p2, pen, rowStyle), select);
 }
 
 std::int32_t TDrawingDocument::Vertex(int layerIndex, TDoublePoint p, bool select)

@@ -273,32 +273,30 @@ void TDrawingDocument::DuplicateSelection(double dx, double dy)
     if (figures.empty())
         return;
     DeSelectAll(0);
-    TInsertUndo step;
+    std::vector<TFigurePtr> copies;
     for (const TFigurePtr& figure : figures) {
         TFigurePtr copy = figure->Clone();
         if (!copy)
             continue;
         copy->Move(dx, dy);
-        copy->Select();
-        FFigures.push_back(copy);
-        step.Figures.push_back(copy);
-        if (OnObjectInserted)
-            OnObjectInserted();
+        copies.push_back(std::move(copy));
     }
-    FHasSelection = true;
-    if (FRecordUndo)
-        AddUndoAction(std::move(step));
+    InsertFigures(copies, {.Select = true});
     Refresh();
     SetModified(true);
 }
 
+// An array of nothing still leaves its (empty) insert step and its notice.
 void TDrawingDocument::InsertArrayCopies(std::vector<TFigurePtr> copies)
 {
-    FFigures.insert(FFigures.end(), copies.begin(), copies.end());
-    if (FRecordUndo)
-        AddUndoAction(TInsertUndo{std::move(copies)});
-    if (OnObjectInserted)
-        OnObjectInserted();
+    if (!copies.empty()) {
+        InsertFigures(copies);
+    } else {
+        if (FRecordUndo)
+            AddUndoAction(TInsertUndo{});
+        if (OnObjectInserted)
+            OnObjectInserted();
+    }
     Refresh();
     SetModified(true);
 }

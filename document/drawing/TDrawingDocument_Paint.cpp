@@ -149,6 +149,10 @@ void TDrawingDocument::Reselect()
 
 void TDrawingDocument::Refresh()
 {
+    if (FRefreshHolds > 0) {
+        FRefreshWanted = true;
+        return;
+    }
     if (FView) {
         FView->Refresh();
         return;
@@ -159,7 +163,9 @@ void TDrawingDocument::Refresh()
 
 void TDrawingDocument::RefreshSurface()
 {
-    if (FView)
+    if (FRefreshHolds > 0)
+        FRefreshWanted = true;
+    else if (FView)
         FView->RefreshSurface();
     else
         RefreshSelection();
@@ -167,8 +173,18 @@ void TDrawingDocument::RefreshSurface()
 
 void TDrawingDocument::StateChanged()
 {
-    if (FView)
+    if (FRefreshHolds > 0)
+        FRefreshWanted = true;
+    else if (FView)
         FView->StateChanged();
+}
+
+void TDrawingDocument::ReleaseRefresh()
+{
+    if (FRefreshHolds == 0 || --FRefreshHolds > 0 || !std::exchange(FRefreshWanted, false))
+        return;
+    Refresh();
+    StateChanged();
 }
 
 void TDrawingDocument::NotifySelectionChange()

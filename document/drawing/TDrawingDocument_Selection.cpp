@@ -145,6 +145,17 @@ bool TDrawingDocument::DropSelection(int layerFilter)
 {
     if (!FHasSelection || !IsLayerIndex(layerFilter))
         return false;
+    if (layerFilter == 0 && !FRecentOverflow)
+        DeselectRecent();
+    else
+        DeselectListed(layerFilter);
+    RefreshSurface();
+    StateChanged();
+    return true;
+}
+
+void TDrawingDocument::DeselectListed(int layerFilter)
+{
     FHasSelection = false;
     for (const TFigurePtr& figure : FFigures) {
         if (!figure->GetSelected())
@@ -154,9 +165,22 @@ bool TDrawingDocument::DropSelection(int layerFilter)
         else
             FHasSelection = true;
     }
-    RefreshSurface();
-    StateChanged();
-    return true;
+    if (!FHasSelection) {
+        FRecentSelections.clear();
+        FRecentOverflow = false;
+    }
+}
+
+// Every figure is selected through TFigure::Select, which reports it here (FigureSelected), so
+// the recent list holds every selected figure of the drawing; deselecting those is deselecting
+// all, in time of the selection rather than of the drawing.
+void TDrawingDocument::DeselectRecent()
+{
+    for (const THandle handle : FRecentSelections)
+        if (TFigure* figure = TFigure::FromHandle(handle); figure && figure->GetDrawing() == this)
+            figure->Deselect();
+    FRecentSelections.clear();
+    FHasSelection = false;
 }
 
 void TDrawingDocument::InvertSelection()

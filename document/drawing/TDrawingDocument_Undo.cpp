@@ -26,18 +26,6 @@ QByteArray RecordOf(const TFigure& figure)
 
 // --- Recording ---------------------------------------------------------------------------------------
 
-void TDrawingDocument::RecordInsertUndo(const TFigurePtr& figure)
-{
-    if (figure)
-        RecordInsertUndo(std::vector<TFigurePtr>{figure});
-}
-
-void TDrawingDocument::RecordInsertUndo(const std::vector<TFigurePtr>& figures)
-{
-    if (FRecordUndo)
-        AddUndoAction(TInsertUndo{figures});
-}
-
 void TDrawingDocument::AddFigureSnapshot(TModifyUndo& step, const TFigurePtr& figure) const
 {
     step.Figures.push_back(figure);

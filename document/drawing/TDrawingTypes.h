@@ -45,6 +45,13 @@ struct TSelectionCounts {
     friend bool operator==(const TSelectionCounts&, const TSelectionCounts&) = default;
 };
 
+// How TDrawingDocument::InsertFigures puts new figures into the drawing.
+struct TInsertOptions {
+    bool Select = false;    // each figure comes in selected
+    bool RecordUndo = true; // one insert step names them all (while the drawing records undo)
+    bool Announce = true;   // OnObjectInserted fires once
+};
+
 // Events of the document.
 using TDrawingEvent = std::function<void()>;
 using TFigureEvent = std::function<void(TFigure& figure)>;

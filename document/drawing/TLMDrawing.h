@@ -108,7 +108,7 @@ public:
     bool SaveToFile(const QString& fileName) { return FDocument->SaveToFile(fileName); }
     bool LoadFromFile(const QString& fileName) { return FDocument->LoadFromFile(fileName); }
     void MakeSelectionBlock(const QString& fileName) { FDocument->MakeSelectionBlock(fileName); }
-    TFigure* InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
+    TFigurePtr InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
     {
         return FDocument->InsertBlockwithFileName(layerIndex, fileName, x, y);
     }

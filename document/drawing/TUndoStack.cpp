@@ -1,5 +1,7 @@
 #include "document/drawing/TUndoStack.h"
 
+#include <iterator>
+
 namespace kredix {
 
 void TUndoStack::EndCommand(int undoCount)
@@ -22,10 +24,23 @@ void TUndoStack::CommitCommand(int undoCount)
 
 void TUndoStack::Add(TUndoAction action, int undoCount)
 {
-    if (InCommand())
-        FPending.push_back(std::move(action));
-    else
+    if (!InCommand())
         Push(std::move(action), undoCount);
+    else if (!JoinInsert(action))
+        FPending.push_back(std::move(action));
+}
+
+// Undoing insert A then insert B takes the figures of both away; redoing puts those of A, then
+// those of B on top: exactly what one insert step of A's figures followed by B's does.
+bool TUndoStack::JoinInsert(TUndoAction& action)
+{
+    auto* added = std::get_if<TInsertUndo>(&action.Step);
+    auto* last = FPending.empty() ? nullptr : std::get_if<TInsertUndo>(&FPending.back().Step);
+    if (!added || !last)
+        return false;
+    last->Figures.insert(last->Figures.end(), std::make_move_iterator(added->Figures.begin()),
+                         std::make_move_iterator(added->Figures.end()));
+    return true;
 }
 
 void TUndoStack::Push(TUndoAction action, int undoCount)

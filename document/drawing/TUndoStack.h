@@ -5,8 +5,9 @@
 //
 // A command is opened and closed around everything one user action does (a macro run, a plug-in
 // verb, an array tool); openings nest and only the outermost close counts. Steps recorded while a
-// command is open wait in it; the close adds them as one step (a single step as itself, several
-// as a TCommandUndo, none as nothing).
+// command is open wait in it, an insert step recorded right after another joining it (so a
+// command that inserts figures one by one waits with one step, however many); the close adds
+// them as one step (a single step as itself, several as a TCommandUndo, none as nothing).
 //
 // The stack owns its steps; a step shares its figures with the drawing (see TUndoAction.h), so
 // dropping steps, by trimming, clearing or recording after an undo, frees nothing still in use.
@@ -50,6 +51,8 @@ public:
 
 private:
     void Push(TUndoAction action, int undoCount);
+    // Adds an insert step to the waiting insert step before it; false when either is no insert.
+    bool JoinInsert(TUndoAction& action);
 
     std::deque<TUndoAction> FSteps; // newest first
     int FPosition = 0;

@@ -5,7 +5,6 @@
 #include "document/dxf/DxfTexts.h"
 #include "document/import/ImportFile.h"
 #include "document/import/PolylineSegments.h"
-#include "document/import/TImportGuards.h"
 #include "model/figures/basic/TPolyline.h"
 #include "platform/system/Exception.h"
 #include "platform/system/TPromptService.h"
@@ -240,8 +239,8 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
     const std::size_t figuresBefore = drawing.Figures().size();
     bool faulted = false;
     {
-        TRepaintHold hold(drawing);
-        TImportUndo undo(drawing);
+        const TRefreshHold hold(drawing);
+        const TUndoCommand command(drawing);
         try {
             ConvertLayers(drawing, reader, separateLayers, importPoints);
         } catch (const Exception& fault) {
@@ -251,11 +250,8 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
             faulted = true;
             ShowImportFault(QString::fromLocal8Bit(fault.what()));
         }
-        undo.Commit();
-        if (drawing.OnObjectInserted)
-            drawing.OnObjectInserted();
+        drawing.Refresh();
     }
-    drawing.Refresh();
     if (drawing.Figures().size() == figuresBefore && !faulted && !reader.ShowedMessage())
         ShowImportFault(dxftext::NothingDrawn);
 }

@@ -2,7 +2,6 @@
 
 #include "document/drawing/TDrawingDocument.h"
 #include "document/import/PolylineSegments.h"
-#include "document/import/TImportGuards.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TWMFObject.h"
 #include "model/geometry/Geometry.h"
@@ -298,19 +297,17 @@ void TMetafileImport::SelectObject(std::uint32_t index)
 
 // --- Entries -----------------------------------------------------------------------------------------
 
+// The factories insert each figure, selected; the command makes their insert steps and the
+// grouping one step.
 std::int32_t ImportMetafile(TDrawingDocument& drawing, int layerIndex, const TMetafile& metafile)
 {
-    TImportUndo undo(drawing);
+    const TUndoCommand command(drawing);
     drawing.DeSelectAll(0);
     const std::size_t before = drawing.Figures().size();
     TMetafileImport(drawing, layerIndex).Convert(metafile);
     if (drawing.Figures().size() == before)
         return TDrawingDocument::kNoFigure;
-    const THandle group = drawing.GroupSelection();
-    undo.Commit();
-    if (drawing.OnObjectInserted)
-        drawing.OnObjectInserted();
-    return static_cast<std::int32_t>(group);
+    return static_cast<std::int32_t>(drawing.GroupSelection());
 }
 
 std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString& fileName)

@@ -44,10 +44,7 @@ void TLumera::DropBlockBox(const QWidget& box, double x, double y)
 
 void TLumera::InsertBlock(const QString& fileName, double x, double y)
 {
-    TUndoCommand command(Document());
-    TFigure* block = InsertBlockwithFileName(ActiveLayer(), fileName, x, y);
-    if (const TFigurePtr inserted = FigureOf(block))
-        Document().RecordInsertUndo(inserted);
+    InsertBlockwithFileName(ActiveLayer(), fileName, x, y);
 }
 
 } // namespace kredix

@@ -332,16 +332,9 @@ void TLumera::FinishCreation(Qt::KeyboardModifiers shift)
         TUndoCommand command(document);
         std::unique_ptr<TFigure> made = figureClass->FinishCreate(&document, layer, *temp);
         if (made) {
-            const TFigurePtr figure(std::move(made));
-            document.AddFigure(figure);
-            document.RecordInsertUndo(figure);
             if (!AddsToSelection(shift))
                 DeSelectAll(0);
-            if (document.GetAutoSelect())
-                figure->Select();
-            document.SetModified(true);
-            if (document.OnObjectInserted)
-                document.OnObjectInserted();
+            document.InsertFigure(TFigurePtr(std::move(made)), {.Select = document.GetAutoSelect()});
         }
     }
     Refresh();

@@ -38,13 +38,16 @@ constexpr int kScreenPixelsPerInch = 96;
 constexpr int kPointsPerInch = 72;
 constexpr int kMaxFontSize = 1638;
 
+// Without a selection only the default changes, so a run of style statements between figures
+// stays linear however large the drawing is.
 void ApplyStyle(TDrawingDocument& drawing, int kind, int value)
 {
-    TModifyUndo step;
     std::vector<TFigurePtr> changed;
-    for (const TFigurePtr& figure : std::vector<TFigurePtr>(drawing.Figures()))
-        if (figure->GetSelected() && !IsFigureMadeByRun(figure->GetHandle()))
-            changed.push_back(figure);
+    if (drawing.HasSelection())
+        for (const TFigurePtr& figure : drawing.Figures())
+            if (figure->GetSelected() && !IsFigureMadeByRun(figure->GetHandle()))
+                changed.push_back(figure);
+    TModifyUndo step;
     if (!changed.empty()) {
         for (const TFigurePtr& figure : changed)
             drawing.AddFigureSnapshot(step, figure);

@@ -70,7 +70,7 @@ LmFigure lmInsertBlockFromStream(int32_t layer, FILE* stream, double x, double y
 {
     return PluginCall(LmFigure(0), [&](TDrawingDocument& d) {
         const QByteArray bytes = ReadRestOfStream(stream);
-        return FigureResult(d.InsertBlockFromStream(layer, bytes, x, y));
+        return FigureResult(d.InsertBlockFromStream(layer, bytes, x, y).get());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "model/figures/THandleTable.h"
 #include "platform/canvas/TColor.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kredix {
@@ -68,6 +69,8 @@ struct TModPoint {
     double Size = 0.0; // half-size in pixels
     int DeviceX = 0;   // device position, cached by TFigure::DrawHandles
     int DeviceY = 0;
+    // The handle's place in its owner's list, kept by the owner (TFigureHost::AddModPoint).
+    std::size_t OwnerSlot = 0;
 
 private:
     static THandleTable<TModPoint>& HandleTable();

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int layer = drawing.NewLayer(QStringLiteral("Bloki"));
     TFigure* inserted = nullptr;
     try {
-        inserted = drawing.InsertBlockFromStream(layer, InputBytes(data, size), 100, 50);
+        inserted = drawing.InsertBlockFromStream(layer, InputBytes(data, size), 100, 50).get();
     } catch (const Exception&) {
         Require(drawing.Figures().empty(), "a refused block leaves the drawing as it was");
         return 0;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -259,6 +260,71 @@ INSTANTIATE_TEST_SUITE_P(
         TDxfFault{"ALengthBeyondTheDrawing", Header() + Groups({{0, "LINE"}, {11, "1e300"}, {0, "ENDSEC"}}), 8,
                   texts::kFaultAtLine.arg(8).arg(texts::kNumberOutOfRange.arg(1e300))}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// --- Bulges ----------------------------------------------------------------------------------------
+
+struct TBulgeCase {
+    const char* Name;
+    std::string Entities;
+    double Side; // the sign of Y of the points between the ends: which way the arc bends
+};
+
+class DxfBulgeTest : public ::testing::TestWithParam<TBulgeCase> {};
+
+// A half circle from (0, 0) to (2, 0): every point between the ends lies on the circle of radius
+// 1 about (1, 0), on the side the bulge's sign gives, and none is more than 0.2 rad from the next.
+TEST_P(DxfBulgeTest, AHalfCircleIsDrawnThroughPointsOnIt)
+{
+    const std::vector<TTextShape> shapes = ShapesOf(Translate(DxfFile(GetParam().Entities)));
+    ASSERT_EQ(shapes.size(), 1u);
+    const TDoublePointArr& points = shapes[0].Points;
+    ASSERT_GT(points.size(), 10u);
+    EXPECT_EQ(points.front(), (TDoublePoint{0, 0}));
+    EXPECT_EQ(points.back(), (TDoublePoint{2, 0}));
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+        EXPECT_NEAR(std::hypot(points[i].X - 1, points[i].Y), 1.0, 0.001) << i;
+        EXPECT_GT(points[i].Y * GetParam().Side, 0.0) << i;
+        EXPECT_LT(std::hypot(points[i].X - points[i - 1].X, points[i].Y - points[i - 1].Y), 0.2) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dxf, DxfBulgeTest,
+    ::testing::Values(
+        TBulgeCase{
+            "LightCounterClockwise",
+            Groups({{0, "LWPOLYLINE"}, {90, "2"}, {70, "0"}, {10, "0"}, {20, "0"}, {42, "1"}, {10, "2"}, {20, "0"}}),
+            -1.0},
+        TBulgeCase{"LightClockwise",
+                   Groups({{0, "LWPOLYLINE"}, {10, "0"}, {20, "0"}, {42, "-1"}, {10, "2"}, {20, "0"}}), 1.0},
+        TBulgeCase{"OldStyleVertices",
+                   Groups({{0, "POLYLINE"},
+                           {66, "1"},
+                           {0, "VERTEX"},
+                           {10, "0"},
+                           {20, "0"},
+                           {42, "1.0"},
+                           {0, "VERTEX"},
+                           {10, "2"},
+                           {20, "0"},
+                           {0, "SEQEND"}}),
+                   -1.0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Arcs of a hundred metres need thousands of points each; a file of hundreds of them is refused
+// before its text grows without bound.
+TEST(DxfToMacroTest, ArcsThatNeedTooManyPointsEndTheImport)
+{
+    std::string entities = Groups({{0, "LWPOLYLINE"}});
+    for (int i = 0; i < 300; ++i)
+        entities += Groups({{10, i % 2 ? "200000" : "0"}, {20, "0"}, {42, "1"}});
+    try {
+        Translate(DxfFile(entities));
+        FAIL() << "no fault";
+    } catch (const EImportError& error) {
+        EXPECT_TRUE(error.Message().endsWith(texts::kTooManyArcPoints)) << error.Message().toStdString();
+    }
+}
 
 TEST(DxfToMacroTest, AMeasurementWithoutItsValue)
 {

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <utility>
 
 namespace kdraw::test {
 namespace {
@@ -162,19 +164,26 @@ std::string ColourName(int number)
     return found == kColourNames.end() ? "clBlack" : found->second;
 }
 
-// ezdxf's reading as shapes: LINE, ARC and CIRCLE set their colour, polylines only their own.
-std::vector<TTextShape> EzdxfShapes(const QString& path)
+// The lines read_import_dxf.py prints for the file.
+QList<QByteArray> EzdxfReading(const QString& path, QStringList options = {})
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(KREDIX_FIXTURES_DIR "/../app/import/read_import_dxf.py"), path});
+    options.prepend(QStringLiteral(KREDIX_FIXTURES_DIR "/../app/import/read_import_dxf.py"));
+    options.append(path);
+    python.start(QStringLiteral("/usr/bin/python3"), options);
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         ADD_FAILURE() << "read_import_dxf.py: " << python.readAllStandardError().toStdString();
         return {};
     }
+    return python.readAllStandardOutput().split('\n');
+}
+
+// ezdxf's reading as shapes: LINE, ARC and CIRCLE set their colour, polylines only their own.
+std::vector<TTextShape> EzdxfShapes(const QString& path)
+{
     std::vector<TTextShape> shapes;
     std::string colour = "clBlack";
-    for (const QByteArray& line : python.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : EzdxfReading(path)) {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() < 2)
             continue;
@@ -245,6 +254,116 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DxfThirdPartyTest, ::testing::Values("ezdxf-r
                                  name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// --- Polyline bulges, against ezdxf's arcs -----------------------------------------------------------
+
+constexpr double kArcTolerance = 0.01;
+
+// A line (Radius 0) or a counter-clockwise arc from StartDegrees to EndDegrees.
+struct TOutlinePart {
+    TDoublePoint A;
+    TDoublePoint B;
+    TDoublePoint Centre;
+    double Radius = 0.0;
+    double StartDegrees = 0.0;
+    double EndDegrees = 0.0;
+};
+
+double Distance(TDoublePoint a, TDoublePoint b)
+{
+    return std::hypot(a.X - b.X, a.Y - b.Y);
+}
+
+double DistanceToChord(TDoublePoint p, TDoublePoint a, TDoublePoint b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0) : 0.0;
+    return Distance(p, {a.X + t * dx, a.Y + t * dy});
+}
+
+TDoublePoint OnCircle(TDoublePoint centre, double radius, double degrees)
+{
+    const double a = degrees * std::numbers::pi / 180.0;
+    return {centre.X + radius * std::cos(a), centre.Y + radius * std::sin(a)};
+}
+
+double DistanceToPart(TDoublePoint p, const TOutlinePart& part)
+{
+    if (part.Radius == 0.0)
+        return DistanceToChord(p, part.A, part.B);
+    const double sweep = std::fmod(part.EndDegrees - part.StartDegrees + 720.0, 360.0);
+    const double at = std::atan2(p.Y - part.Centre.Y, p.X - part.Centre.X) * 180.0 / std::numbers::pi;
+    if (std::fmod(at - part.StartDegrees + 720.0, 360.0) <= sweep)
+        return std::abs(Distance(p, part.Centre) - part.Radius);
+    return std::min(Distance(p, OnCircle(part.Centre, part.Radius, part.StartDegrees)),
+                    Distance(p, OnCircle(part.Centre, part.Radius, part.EndDegrees)));
+}
+
+// The lines and arcs ezdxf makes of the polylines' segments.
+std::vector<TOutlinePart> EzdxfSegments(const QString& path)
+{
+    std::vector<TOutlinePart> parts;
+    for (const QByteArray& line : EzdxfReading(path, {QStringLiteral("--segments")})) {
+        const QList<QByteArray> words = line.split(' ');
+        std::vector<double> n;
+        for (qsizetype i = 2; i < words.size(); ++i)
+            n.push_back(words[i].toDouble());
+        if (words[0] == "LINE" && n.size() == 4)
+            parts.push_back({{n[0], n[1]}, {n[2], n[3]}});
+        else if (words[0] == "ARC" && n.size() == 5)
+            parts.push_back({{}, {}, {n[0], n[1]}, n[2], n[3], n[4]});
+    }
+    return parts;
+}
+
+// The chords the text draws: each polyline's and polygon's segments, a polygon's closing one too.
+std::vector<std::pair<TDoublePoint, TDoublePoint>> ChordsOf(const std::vector<TTextShape>& shapes)
+{
+    std::vector<std::pair<TDoublePoint, TDoublePoint>> chords;
+    for (const TTextShape& shape : shapes) {
+        const TDoublePointArr& p = shape.Points;
+        for (std::size_t i = 0; i + 1 < p.size(); ++i)
+            chords.push_back({p[i], p[i + 1]});
+        if (shape.Kind == "polygon" && p.size() > 2)
+            chords.push_back({p.back(), p.front()});
+    }
+    return chords;
+}
+
+// Every point and chord the translation draws lies within 0.01 mm of ezdxf's lines and arcs, and
+// the middle of every arc ezdxf reads lies within 0.01 mm of a drawn chord: the arcs are drawn,
+// not cut short by their chords.
+TEST(DxfBulgeTest, PolylineArcsAreDrawnWithinAHundredthOfWhatEzdxfReads)
+{
+    const QString name = QStringLiteral("import/ezdxf-bulges.dxf");
+    const QByteArray bytes = kredix::test::ReadFixture(name);
+    const std::string text = DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100});
+    ExpectOnlyGeneratedStatements(text);
+    const std::vector<TTextShape> shapes = ShapesOf(text);
+    ASSERT_EQ(shapes.size(), 4u);
+    const std::vector<TOutlinePart> theirs = EzdxfSegments(kredix::test::FixturePath(name));
+    ASSERT_EQ(std::count_if(theirs.begin(), theirs.end(), [](const TOutlinePart& p) { return p.Radius > 0; }), 8);
+    const auto nearTheirs = [&](TDoublePoint p) {
+        return std::any_of(theirs.begin(), theirs.end(),
+                           [&](const TOutlinePart& part) { return DistanceToPart(p, part) <= kArcTolerance; });
+    };
+    const auto chords = ChordsOf(shapes);
+    for (const auto& [a, b] : chords) {
+        EXPECT_TRUE(nearTheirs(a)) << a.X << " " << a.Y;
+        EXPECT_TRUE(nearTheirs({(a.X + b.X) / 2, (a.Y + b.Y) / 2})) << a.X << " " << a.Y << " to " << b.X << " " << b.Y;
+    }
+    for (const TOutlinePart& arc : theirs) {
+        if (arc.Radius == 0.0)
+            continue;
+        const double sweep = std::fmod(arc.EndDegrees - arc.StartDegrees + 720.0, 360.0);
+        const TDoublePoint middle = OnCircle(arc.Centre, arc.Radius, arc.StartDegrees + sweep / 2);
+        EXPECT_TRUE(
+            std::any_of(chords.begin(), chords.end(),
+                        [&](const auto& c) { return DistanceToChord(middle, c.first, c.second) <= kArcTolerance; }))
+            << "arc about " << arc.Centre.X << " " << arc.Centre.Y;
+    }
+}
 
 } // namespace
 } // namespace kdraw::test

@@ -153,8 +153,7 @@ protected:
         const kredix::TFigurePtr line =
             kredix::TLine::Create(f.Canvas->Layers()[0].get(), &f.Canvas->Document(), 1, {0, 5}, {30, 5},
                                   kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack}, std::nullopt);
-        f.Canvas->Document().AddFigure(line);
-        f.Canvas->Document().RecordInsertUndo(line);
+        f.Canvas->Document().InsertFigure(line);
         f.Canvas->SetModified(true);
     }
 

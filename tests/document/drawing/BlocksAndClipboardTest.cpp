@@ -63,9 +63,9 @@ TEST_F(BlocksTest, ABlockOfAGroupIsInsertedCentredUnderItsFilesName)
     TDrawingDocument target;
     target.NewLayer(QStringLiteral("Pierwsza"));
     target.NewLayer(QStringLiteral("Cel"));
-    TFigure* inserted = target.InsertBlockwithFileName(2, BlockPath("Zawor.lmb"), 100, 50);
+    const TFigurePtr inserted = target.InsertBlockwithFileName(2, BlockPath("Zawor.lmb"), 100, 50);
     ASSERT_TRUE(inserted);
-    auto* block = dynamic_cast<TBlock*>(inserted);
+    auto* block = dynamic_cast<TBlock*>(inserted.get());
     ASSERT_TRUE(block);
     EXPECT_EQ(block->GetBlockName(), QStringLiteral("Zawor"));
     EXPECT_EQ(block->Name(), QStringLiteral("Zawor%1").arg(block->GetHandle()));
@@ -76,7 +76,9 @@ TEST_F(BlocksTest, ABlockOfAGroupIsInsertedCentredUnderItsFilesName)
     EXPECT_TRUE(target.Modified());
     for (const TFigurePtr& member : block->Children())
         EXPECT_EQ(member->GetLayer(), target.GetLayer(2));
-    EXPECT_EQ(target.UndoList().Count(), 0);
+    ASSERT_EQ(target.UndoList().Count(), 1);
+    target.Undo();
+    EXPECT_TRUE(target.Figures().empty());
 }
 
 TEST_F(BlocksTest, ASingleFigureBecomesTheBlocksOnlyMember)
@@ -85,7 +87,7 @@ TEST_F(BlocksTest, ASingleFigureBecomesTheBlocksOnlyMember)
     FDrawing.Refresh();
     FDrawing.MakeSelectionBlock(BlockPath("Linia.lmb"));
     TDrawingDocument target;
-    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(7, BlockPath("Linia.lmb"), 0, 0));
+    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(7, BlockPath("Linia.lmb"), 0, 0).get());
     ASSERT_TRUE(block);
     ASSERT_EQ(block->Children().size(), 1u);
     EXPECT_EQ(block->Children()[0]->ClassName(), QStringLiteral("TLine"));
@@ -118,7 +120,7 @@ TEST_F(BlocksTest, ABlockSavedUnderOtherCornersIsFlipped)
     source.MakeSelectionBlock(BlockPath("Skos.lmb"));
     TDrawingDocument target;
     target.SetPageFrame({0, 0, 100, 100});
-    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Skos.lmb"), 50, 50));
+    auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Skos.lmb"), 50, 50).get());
     ASSERT_TRUE(block);
     const TFigure& line = *block->Children()[0];
     EXPECT_EQ(line.GetPoint(1), (TDoublePoint{45, 60}));
@@ -153,7 +155,7 @@ TEST_F(BlocksTest, APolylinesControlPointsFlipWithItsVertices)
         source.MakeSelectionBlock(BlockPath("Luk.lmb"));
         TDrawingDocument target;
         target.SetPageFrame({0, 0, 100, 100});
-        auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Luk.lmb"), 50, 50));
+        auto* block = dynamic_cast<TBlock*>(target.InsertBlockwithFileName(0, BlockPath("Luk.lmb"), 50, 50).get());
         ASSERT_TRUE(block) << row.Name;
         const auto& polyline = dynamic_cast<const TPolyline&>(*block->Children()[0]);
         const TPlSegment* segment = polyline.Segment(1);

@@ -39,7 +39,6 @@ struct TFactoryCase {
     const char* Name;
     TFactoryCall Call;
     const char* ClassName;
-    bool Undoable;
 };
 
 void PrintTo(const TFactoryCase& c, std::ostream* out)
@@ -52,62 +51,62 @@ const TFactoryCase kFactories[] = {
      [](auto& d, int l, bool s) {
          return d.Line(l, {1, 2}, {30, 40}, kPen, TRowStyle::rsBothSolid, s);
      },
-     "TLine", true},
+     "TLine"},
     {"Vertex",
      [](auto& d, int l, bool s) {
          return d.Vertex(l, {5, 6}, s);
      },
-     "TVertex", false},
+     "TVertex"},
     {"PolyLine",
      [](auto& d, int l, bool s) {
          return d.PolyLine(l, {{0, 0}, {10, 0}, {10, 10}}, kPen, TRowStyle::rsNone, kBrush, false, s);
      },
-     "TPolyline", false},
+     "TPolyline"},
     {"Polygon",
      [](auto& d, int l, bool s) {
          return d.Polygon(l, {{0, 0}, {10, 0}, {5, 8}}, kPen, kBrush, s);
      },
-     "TPolyline", false},
+     "TPolyline"},
     {"Ellipse3P",
      [](auto& d, int l, bool s) {
          return d.Ellipse3P(l, {0, 0}, {20, 0}, {10, 5}, kPen, kBrush, s);
      },
-     "TEllipse", false},
+     "TEllipse"},
     {"Ellipse",
      [](auto& d, int l, bool s) {
          return d.Ellipse(l, {50, 50}, 20, 10, 0.3, kPen, kBrush, s);
      },
-     "TEllipse", false},
+     "TEllipse"},
     {"Circle",
      [](auto& d, int l, bool s) {
          return d.Circle(l, {50, 50}, 12, kPen, kBrush, s);
      },
-     "TCircle", false},
+     "TCircle"},
     {"Arc",
      [](auto& d, int l, bool s) {
          return d.Arc(l, {50, 50}, 12, 0.5, 2.0, kPen, kBrush, TArcKind::akChord, s);
      },
-     "TArc", false},
+     "TArc"},
     {"Rectangle",
      [](auto& d, int l, bool s) {
          return d.Rectangle(l, {10, 10}, {40, 30}, kPen, kBrush, s);
      },
-     "TRectangle", false},
+     "TRectangle"},
     {"InsertBitmap",
      [](auto& d, int l, bool s) {
          return d.InsertBitmap(l, {10, 10}, test::FixturePath(QStringLiteral("figures/picture.bmp")), true, s);
      },
-     "TBMPObject", false},
+     "TBMPObject"},
     {"TextOut",
      [](auto& d, int l, bool s) {
          return d.TextOut(l, {10, 10}, 0.5, 5.0, 1.0, QStringLiteral("Łódź"), QStringLiteral("Arial"), 238, clRed, s);
      },
-     "TText", false},
+     "TText"},
     {"InsertWMF",
      [](auto& d, int l, bool s) {
          return d.InsertWMF(l, {10, 10}, test::FixturePath(QStringLiteral("metafile/sample.emf")), s);
      },
-     "TWMFObject", false},
+     "TWMFObject"},
 };
 
 class FactoryTable : public ::testing::TestWithParam<TFactoryCase> {
@@ -154,12 +153,17 @@ TEST_P(FactoryTable, SelectsWhenAsked)
     EXPECT_TRUE(Drawing.HasSelection());
 }
 
-TEST_P(FactoryTable, OnlyTheLineCanBeUndone)
+TEST_P(FactoryTable, EachFigureIsOneUndoStepAndOneNotice)
 {
+    int inserted = 0;
+    Drawing.OnObjectInserted = [&] { ++inserted; };
     GetParam().Call(Drawing, 0, false);
-    EXPECT_EQ(Drawing.UndoList().Count(), GetParam().Undoable ? 1 : 0);
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(Drawing.UndoList().Count(), 1);
     Drawing.Undo();
-    EXPECT_EQ(Drawing.Figures().size(), GetParam().Undoable ? 0u : 1u);
+    EXPECT_TRUE(Drawing.Figures().empty());
+    Drawing.Redo();
+    EXPECT_EQ(Drawing.Figures().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factories, FactoryTable, ::testing::ValuesIn(kFactories),

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kredix {
 namespace {
 
@@ -261,6 +263,35 @@ TEST(SelectionTest, HandlesAreFoundWithinThreePixels)
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->GetFigure(), f.At(B));
     EXPECT_EQ(end->Index, 2);
+}
+
+// DeSelectAll visits the figures selected since it last left none; it must still clear every one,
+// however they were selected, repaints reselecting them between, and when so many were selected
+// that it walks the whole list instead.
+TEST(SelectionTest, DeselectAllClearsEverySelectedFigureFewOrMany)
+{
+    for (const std::size_t figures : {std::size_t(6), std::size_t(5000)}) {
+        SCOPED_TRACE(figures);
+        SelectionFixture f;
+        for (std::size_t i = 5; i < figures; ++i)
+            f.AddLine(0, {double(i), 0}, {double(i), 10});
+        const auto noneSelected = [&] {
+            return std::none_of(f.Drawing.Figures().begin(), f.Drawing.Figures().end(),
+                                [](const TFigurePtr& figure) { return figure->GetSelected(); });
+        };
+        f.Drawing.SelectAll(0);
+        f.Drawing.Refresh();
+        f.Drawing.DeSelectAll(0);
+        EXPECT_TRUE(noneSelected());
+        EXPECT_FALSE(f.Drawing.HasSelection());
+        f.Drawing.SelectFigure(*f.Drawing.Figures().back());
+        f.Drawing.SelectWithInArea(0, {-1, -1, 11, 1}, true);
+        f.Drawing.InvertSelection();
+        f.Drawing.Refresh();
+        f.Drawing.DeSelectAll(0);
+        EXPECT_TRUE(noneSelected());
+        EXPECT_FALSE(f.Drawing.HasSelection());
+    }
 }
 
 } // namespace

@@ -43,8 +43,7 @@ public:
     void InsertLine(double x)
     {
         TFigurePtr line = Line.New(Drawing, Layer(0), TDoublePoint{x, 1}, TDoublePoint{x + 3, 4});
-        Drawing.AddFigure(line);
-        Drawing.RecordInsertUndo(line);
+        Drawing.InsertFigure(line);
     }
     // Moves the figure, recording the change first.
     void MoveFigure(int position, double dx)
@@ -283,6 +282,38 @@ TEST(UndoListTest, NestedCommandsMakeOneStepAndUndoInsideACommandTakesWhatItHas)
         f.Drawing.Undo();
         EXPECT_EQ(Snapshot(f.Drawing), before);
     }
+}
+
+// Figures inserted one by one in a command (an import, a macro run) wait as one insert step, in
+// their order; a step of another kind between them starts a new one.
+TEST(UndoListTest, InsertsOneByOneInACommandAreOneInsertStep)
+{
+    UndoFixture f;
+    const auto before = Snapshot(f.Drawing);
+    {
+        TUndoCommand command(f.Drawing);
+        for (double x : {60.0, 70.0, 80.0})
+            f.InsertLine(x);
+    }
+    ASSERT_EQ(f.Drawing.UndoList().Count(), 1);
+    ASSERT_EQ(f.Drawing.UndoList().At(0).Kind(), TUndoKind::ukInsert);
+    EXPECT_EQ(std::get<TInsertUndo>(f.Drawing.UndoList().At(0).Step).Figures.size(), 3u);
+    const auto after = Snapshot(f.Drawing);
+    f.Drawing.Undo();
+    EXPECT_EQ(Snapshot(f.Drawing), before);
+    f.Drawing.Redo();
+    EXPECT_EQ(Snapshot(f.Drawing), after);
+
+    {
+        TUndoCommand command(f.Drawing);
+        f.InsertLine(90);
+        f.MoveFigure(0, 2);
+        f.InsertLine(100);
+    }
+    ASSERT_EQ(f.Drawing.UndoList().At(0).Kind(), TUndoKind::ukCommand);
+    EXPECT_EQ(std::get<TCommandUndo>(f.Drawing.UndoList().At(0).Step).Steps.size(), 3u);
+    f.Drawing.Undo();
+    EXPECT_EQ(Snapshot(f.Drawing), after);
 }
 
 TEST(UndoListTest, UndoRemovesFiguresDeselectedSoNoHandleOutlivesThem)

@@ -404,7 +404,7 @@ TEST_F(DxfImportTest, OnlyTheImportedFiguresAreGroupedAndThatIsOneUndoStep)
         EXPECT_EQ(members[static_cast<std::size_t>(i)]->ClassName(), QStringLiteral("TLine"));
     EXPECT_EQ(members[3]->ClassName(), QStringLiteral("TCircle"));
     ExpectPoint(members[2]->GetPoint(1), {144.5, 101.0});
-    EXPECT_EQ(inserted, 5);
+    EXPECT_EQ(inserted, 4); // one notice per figure, as each came in
     EXPECT_EQ(Drawing.UndoList().Count(), 1);
     EXPECT_TRUE(Drawing.GetRecordUndo());
     Drawing.Undo();

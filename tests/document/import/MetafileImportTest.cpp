@@ -335,7 +335,7 @@ TEST_F(MetafileImportTest, TheImportIsOneSelectedGroupAndOneUndoStep)
     EXPECT_TRUE(made->GetSelected());
     EXPECT_FALSE(Drawing.Figures().front()->GetSelected());
     EXPECT_EQ(made->GetLayer(), Drawing.GetLayer(0));
-    EXPECT_EQ(inserted, 4);
+    EXPECT_EQ(inserted, 3); // one notice per figure, as each came in
     EXPECT_TRUE(Drawing.HasSelection());
     EXPECT_EQ(Drawing.UndoList().Count(), 1);
     EXPECT_TRUE(Drawing.GetRecordUndo());

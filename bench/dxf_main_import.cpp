@@ -1,0 +1,121 @@
+// links: kredix_app
+// The main window's import of a DXF file (Ctrl+I, "Importuj rysunek") beside the document's own
+// DXF import of the same file of 100,000 entities (bench/DxfBenchFile.h). The main window's import
+// is the whole command after the file dialog: reading the file, translating it into macro text,
+// compiling and running the text, and moving what it drew to the transform bar's point, as one
+// undo step. MainImportAgainstDocument times both in one run and reports their ratio;
+// MainImportGrowth times the main window's import alone at 12,500 to 100,000 entities, so that its
+// times show how it grows with the file. The drawings are made and freed outside the timed part.
+
+#include "DxfBenchFile.h"
+#include "app/import/ImportCommands.h"
+#include "bench/main/SideBySide.h"
+#include "document/drawing/TDrawingDocument.h"
+#include "document/import/TDxfImport.h"
+#include "macro/StartMacroLanguage.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace kredix;
+using namespace kredix::bench;
+
+namespace {
+
+class TMetricAnswer : public kdraw::TDxfOptionsDialog {
+public:
+    kdraw::TDxfImportOptions Execute(std::optional<bool>) override { return {}; }
+};
+
+std::unique_ptr<TDrawingDocument> NewDrawing()
+{
+    auto drawing = std::make_unique<TDrawingDocument>();
+    drawing->SetPageFrame({0, 0, 297.0, 210.0});
+    return drawing;
+}
+
+// The file written once into a temporary folder that lives as long as the program.
+QString FileOf(int entities, const QByteArray& bytes)
+{
+    static QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("rysunek%1.dxf").arg(entities));
+    if (!QFile::exists(name)) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+    }
+    return name;
+}
+
+// The main window's import into a new drawing; the figures it drew.
+std::size_t MainImport(const QString& fileName, double& seconds)
+{
+    TMetricAnswer options;
+    std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+    std::size_t figures = 0;
+    seconds = timing::SecondsOf([&] {
+        figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
+    });
+    return figures;
+}
+
+double DocumentImport(const QByteArray& bytes)
+{
+    std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+    return timing::SecondsOf([&] { ImportDXFData(*drawing, bytes, true, true); });
+}
+
+void BM_MainImportGrowth(benchmark::State& state)
+{
+    StartMacroLanguage();
+    const int entities = int(state.range(0));
+    const QByteArray bytes = MakeFile(entities);
+    const QString fileName = FileOf(entities, bytes);
+    TScriptedPromptService prompts;
+    TPromptServiceScope scope(prompts);
+    std::size_t figures = 0;
+    for (auto _ : state) {
+        double seconds = 0.0;
+        figures = MainImport(fileName, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["figures"] = double(figures);
+    state.counters["us_per_entity"] = benchmark::Counter(double(state.iterations()) * entities,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    if (!prompts.Requests().empty())
+        state.SkipWithError("the import asked or reported something");
+}
+BENCHMARK(BM_MainImportGrowth)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(kEntities)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_MainImportAgainstDocument(benchmark::State& state)
+{
+    StartMacroLanguage();
+    const QByteArray& bytes = File();
+    const QString fileName = FileOf(kEntities, bytes);
+    TScriptedPromptService prompts;
+    TPromptServiceScope scope(prompts);
+    timing::TSideBySide sideBySide;
+    for (auto _ : state) {
+        double mainSeconds = 0.0;
+        MainImport(fileName, mainSeconds);
+        sideBySide.Add(mainSeconds, DocumentImport(bytes));
+    }
+    sideBySide.Report(state, "main_import", "document_import", "main_per_document");
+    if (!prompts.Requests().empty())
+        state.SkipWithError("an import asked or reported something");
+}
+BENCHMARK(BM_MainImportAgainstDocument)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
