@@ -267,6 +267,7 @@ private:
     bool AskToSave(const QString& question);
     bool SaveBeforeDiscarding();
     QString AskDrawingName();
+    bool WriteUnderAskedName();
     void PrepareSaveDialog();
     void ImportDrawingFile(const QString& fileName);
     void SetFileNameAndNotify(const QString& fileName);

@@ -85,22 +85,13 @@ bool TLumera::SaveDrawing()
     if (!FFileName.isEmpty())
         return WriteDrawingFile(FFileName);
     PrepareSaveDialog();
-    const QString fileName = AskDrawingName();
-    if (fileName.isEmpty())
-        return false;
-    SetFileNameAndNotify(fileName);
-    return WriteDrawingFile(fileName);
+    return WriteUnderAskedName();
 }
 
 void TLumera::SaveDrawingAs()
 {
     PrepareSaveDialog();
-    const QString fileName = AskDrawingName();
-    if (fileName.isEmpty())
-        return;
-    FFileName = fileName;
-    WriteDrawingFile(fileName);
-    SetFileNameAndNotify(fileName);
+    WriteUnderAskedName();
 }
 
 // Yes saves first; a save that does not happen (the name was cancelled) cancels the exit.
@@ -202,13 +193,18 @@ bool TLumera::SaveBeforeDiscarding()
 {
     if (!FFileName.isEmpty())
         return WriteDrawingFile(FFileName);
+    return WriteUnderAskedName();
+}
+
+// Asks for a name and writes the drawing under it; the name becomes the drawing's only once the
+// file holds the drawing, so a failed write leaves the title and the next Save as they were.
+bool TLumera::WriteUnderAskedName()
+{
     const QString fileName = AskDrawingName();
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !WriteDrawingFile(fileName))
         return false;
-    FFileName = fileName;
-    const bool written = WriteDrawingFile(fileName);
     SetFileNameAndNotify(fileName);
-    return written;
+    return true;
 }
 
 // The save dialog asks before it replaces a file.

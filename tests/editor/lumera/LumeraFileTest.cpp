@@ -321,6 +321,37 @@ TEST_F(FileCommands, FailedSaveKeepsTheChangesAndStopsTheCommand)
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 
+// A name the drawing could not be written under does not become its name: the title and the next
+// Save keep pointing at the file that holds the drawing (or at none).
+TEST_F(FileCommands, ANameThatCouldNotBeWrittenIsNotTaken)
+{
+    const QString nowhere = Path(QStringLiteral("brak/plan.lmd"));
+    const struct {
+        const char* Name;
+        TDrawCommand Command;
+        QString NameBefore;
+        bool SaveQuestion;
+    } rows[] = {
+        {"save as", dcSaveAs, Path(QStringLiteral("stary.lmd")), false},
+        {"first save", dcSave, QString(), false},
+        {"save before new", dcNew, QString(), true},
+    };
+    for (const auto& row : rows) {
+        AddLine(20);
+        E.SetFileName(row.NameBefore);
+        NameChanges = 0;
+        if (row.SaveQuestion)
+            Prompts.AnswerMessage(TModalResult::mrYes);
+        Prompts.AnswerFile(nowhere).AnswerMessage(TModalResult::mrOk);
+        E.DoCommand(row.Command);
+        EXPECT_EQ(E.FileName(), row.NameBefore) << row.Name;
+        EXPECT_EQ(NameChanges, 0) << row.Name;
+        EXPECT_TRUE(E.Modified()) << row.Name;
+        EXPECT_FALSE(E.Figures().empty()) << row.Name;
+    }
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
 } // namespace
 } // namespace kredix::test
 
