@@ -4,8 +4,6 @@
 
 #include "platform/system/TPromptService.h"
 
-#include <QPrinter>
-
 namespace kredix {
 
 class TOkPromptService : public TPromptService {
