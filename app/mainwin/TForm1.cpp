@@ -287,7 +287,7 @@ bool TForm1::SaveDrawing()
 
 void TForm1::ClearUndo()
 {
-    FLumera->ClearUndo();
+    FLumera->Document().ClearUndo();
 }
 
 void TForm1::HideLayerDialog()

@@ -41,7 +41,7 @@ void TForm1::Lumera1Scale()
 
 void TForm1::Lumera1SurfaceTrace(double x, double y)
 {
-    const kredix::TFigure* figure = FLumera->CheckByPoint(FLumera->ActiveLayer(), x, y);
+    const kredix::TFigure* figure = FLumera->Document().CheckByPoint(FLumera->ActiveLayer(), x, y);
     if (!figure) {
         PrintMessage(QString());
         return;
