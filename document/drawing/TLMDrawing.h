@@ -74,12 +74,8 @@ public:
     // Snapping to figure points: the document's.
     bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
-    // --- Shortcuts to the document that the main window uses widely; new code calls Document() -----------
+    // The figures, a shortcut the tests use widely; new code calls Document().
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
-    const std::vector<TFigurePtr>& Selection() const { return FDocument->Selection(); }
-    bool HasSelection() const { return FDocument->HasSelection(); }
-    int ActiveLayer() const { return FDocument->ActiveLayer(); }
-    void DeSelectAll(int layerFilter) { FDocument->DeSelectAll(layerFilter); }
 
     // --- Printing (TLMDrawing_Print.cpp) ----------------------------------------------------------------
     // On the program's printer (DrawingPrinter).
