@@ -64,7 +64,7 @@ void PaintWithQPainter(TLMDrawing& drawing, QImage& image)
     };
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (const TFigurePtr& figure : drawing.Figures()) {
+    for (const TFigurePtr& figure : drawing.Document().Figures()) {
         painter.setPen(QPen(ToQColor(figure->GetPenColor()), 1));
         painter.drawLine(pixel(figure->GetPoint(1)), pixel(figure->GetPoint(2)));
     }

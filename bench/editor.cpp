@@ -66,8 +66,8 @@ struct TBenchEditor {
     // moves once: the drag of the selection is running.
     bool StartDrag()
     {
-        Editor.SelectAll(0);
-        const TFigure& first = *Editor.Figures().front();
+        Editor.Document().SelectAll(0);
+        const TFigure& first = *Editor.Document().Figures().front();
         const TDoublePoint middle{(first.GetPoint(1).X + first.GetPoint(2).X) / 2, first.GetPoint(1).Y};
         Press(middle);
         Move({middle.X + 0.5, middle.Y + 2});
@@ -116,7 +116,7 @@ void BM_RubberBandOver100kFigures(benchmark::State& state)
         bench.Move({425, 300});
         bench.Release({425, 300});
     }
-    if (bench.Editor.Selection().size() != 100000)
+    if (bench.Editor.Document().Selection().size() != 100000)
         state.SkipWithError("the band did not select every figure");
 }
 BENCHMARK(BM_RubberBandOver100kFigures)->Unit(benchmark::kMillisecond);

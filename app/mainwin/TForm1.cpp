@@ -43,7 +43,7 @@ TForm1::TForm1(TForm1Options options)
     FForm2 = new TForm2(this);
     FForm3 = new TForm3(this);
     FAutoSave = new TAutoSave(FSettings.ProgramFile(texts::kAutoSaveFile), this);
-    FAutoSave->SetSource({[this] { return !FLumera->Figures().empty(); },
+    FAutoSave->SetSource({[this] { return !FLumera->Document().Figures().empty(); },
                           [this] {
                               QByteArray bytes;
                               FLumera->Document().SaveToStream(bytes);
@@ -261,7 +261,7 @@ void TForm1::SetFileName(const QString& fileName)
 
 bool TForm1::HasFigures() const
 {
-    return !FLumera->Figures().empty();
+    return !FLumera->Document().Figures().empty();
 }
 
 bool TForm1::SaveToFile(const QString& fileName)
@@ -277,7 +277,7 @@ bool TForm1::ReplaceWithFile(const QString& fileName)
 bool TForm1::NewDrawing()
 {
     FLumera->DoCommand(dcNew);
-    return FLumera->Figures().empty();
+    return FLumera->Document().Figures().empty();
 }
 
 bool TForm1::SaveDrawing()
@@ -287,7 +287,7 @@ bool TForm1::SaveDrawing()
 
 void TForm1::ClearUndo()
 {
-    FLumera->ClearUndo();
+    FLumera->Document().ClearUndo();
 }
 
 void TForm1::HideLayerDialog()

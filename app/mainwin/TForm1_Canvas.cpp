@@ -41,7 +41,7 @@ void TForm1::Lumera1Scale()
 
 void TForm1::Lumera1SurfaceTrace(double x, double y)
 {
-    const kredix::TFigure* figure = FLumera->CheckByPoint(FLumera->ActiveLayer(), x, y);
+    const kredix::TFigure* figure = FLumera->Document().CheckByPoint(FLumera->Document().ActiveLayer(), x, y);
     if (!figure) {
         PrintMessage(QString());
         return;
@@ -52,7 +52,7 @@ void TForm1::Lumera1SurfaceTrace(double x, double y)
 
 void TForm1::Lumera1SelectionChange()
 {
-    const bool selected = !FLumera->Selection().empty();
+    const bool selected = !FLumera->Document().Selection().empty();
     SetTransformButtonsEnabled(selected);
     for (QAction* button : std::as_const(FTransformBarButtons))
         button->setEnabled(selected);
@@ -63,7 +63,7 @@ void TForm1::Lumera1SurfaceDragDrop(QObject* source, double x, double y)
     const auto* list = qobject_cast<QListWidget*>(source);
     if (!list || !list->currentItem())
         return;
-    FLumera->DeSelectAll(FLumera->ActiveLayer());
+    FLumera->Document().DeSelectAll(FLumera->Document().ActiveLayer());
     FLumera->InsertBlock(FLumera->Document().BlockDirectory() + list->currentItem()->text() + QStringLiteral(".lmb"), x,
                          y);
 }

@@ -168,7 +168,7 @@ void TForm1::RunBinding(const TCommandBinding& row)
     switch (row.Kind) {
     case TBindKind::bkCode: FLumera->DoCommand(row.Code); break;
     case TBindKind::bkCodeWithSelection:
-        if (FLumera->HasSelection())
+        if (FLumera->Document().HasSelection())
             FLumera->DoCommand(row.Code);
         break;
     case TBindKind::bkTool: SetTool(QString::fromUtf8(row.ToolClass)); break;
@@ -230,14 +230,14 @@ void TForm1::TemplateClick(int)
     request.DefaultExt = QStringLiteral("sza");
     const QString path = Prompts().OpenFile(request);
     if (!path.isEmpty())
-        FLumera->Document().InsertBlockwithFileName(FLumera->ActiveLayer(), path, FLumera->WorkWidth() / 2,
+        FLumera->Document().InsertBlockwithFileName(FLumera->Document().ActiveLayer(), path, FLumera->WorkWidth() / 2,
                                                     FLumera->WorkHeight() / 2);
 }
 
 void TForm1::MakeBlockClick(int)
 {
-    const auto& selection = FLumera->Selection();
-    if (!FLumera->HasSelection() || selection.empty()) {
+    const auto& selection = FLumera->Document().Selection();
+    if (!FLumera->Document().HasSelection() || selection.empty()) {
         Prompts().ShowMessage(texts::kSelectGroup);
         return;
     }
@@ -426,9 +426,9 @@ void TForm1::InsertPictureClick(int)
     const kredix::TDoublePoint centre{FLumera->WorkWidth() / 2, FLumera->WorkHeight() / 2};
     const QString suffix = QFileInfo(path).suffix().toUpper();
     if (suffix == QLatin1String("WMF") || suffix == QLatin1String("EMF"))
-        drawing.InsertWMF(FLumera->ActiveLayer(), centre, path, true);
+        drawing.InsertWMF(FLumera->Document().ActiveLayer(), centre, path, true);
     else
-        drawing.InsertBitmap(FLumera->ActiveLayer(), centre, path, false, true);
+        drawing.InsertBitmap(FLumera->Document().ActiveLayer(), centre, path, false, true);
 }
 
 void TForm1::InsertBlockClick(int)
@@ -440,7 +440,7 @@ void TForm1::InsertBlockClick(int)
 
 void TForm1::TopMostClick(int)
 {
-    if (!FLumera->HasSelection())
+    if (!FLumera->Document().HasSelection())
         return;
     FLumera->DoCommand(dcCut);
     FLumera->DoCommand(dcPaste);
@@ -494,8 +494,8 @@ void TForm1::ShowAllToolbarsClick(int)
 
 const kredix::TFigure* TForm1::LastSelected() const
 {
-    const auto& selection = FLumera->Selection();
-    return FLumera->HasSelection() && !selection.empty() ? selection.back().get() : nullptr;
+    const auto& selection = FLumera->Document().Selection();
+    return FLumera->Document().HasSelection() && !selection.empty() ? selection.back().get() : nullptr;
 }
 
 // --- Recent files --------------------------------------------------------------------------------------

@@ -43,7 +43,7 @@ void TForm1::TrueTypeTextClick(int)
 void TForm1::LetterBlockTextClick(int)
 {
     ReleaseTools();
-    FLumera->DeSelectAll(0);
+    FLumera->Document().DeSelectAll(0);
     if (!FForm2->Execute())
         return;
     WriteLetterBlockText(FLumera->Document(), FForm2->Request());

@@ -1,7 +1,8 @@
 #pragma once
 // TLMDrawing: the third level of the canvas chain, the drawing component that the editor builds
 // on. It owns one TDrawingDocument (the layers, figures, selection, undo list and the rest; see
-// TDrawingDocument.h), shows it in the drawing box and delegates the document's operations to it.
+// TDrawingDocument.h) and shows it in the drawing box; callers reach the document's operations
+// through Document().
 // It is the document's view: it paints the page, the figures, the selection's handles and the
 // figures' guides, keeps the drawing box's SavedSurface (page, grid, guides and figures without
 // marks) so that a selection change repaints with one image copy, binds the document's engine to
@@ -73,71 +74,10 @@ public:
     // Snapping to figure points: the document's.
     bool FindNearPoint(double& x, double& y) override { return FDocument->FindNearPoint(x, y); }
 
-    // --- The document's operations ----------------------------------------------------------------------
+    // The figures, a shortcut the tests use widely; new code calls Document().
     const std::vector<TFigurePtr>& Figures() const { return FDocument->Figures(); }
-    const std::vector<std::unique_ptr<TLayer>>& Layers() const { return FDocument->Layers(); }
-    const std::vector<TFigurePtr>& Selection() const { return FDocument->Selection(); }
-    bool HasSelection() const { return FDocument->HasSelection(); }
-    TLMDrawEngine& DrawEngine() { return FDocument->DrawEngine(); }
-    int GetLayerCount() const { return FDocument->GetLayerCount(); }
-    int ActiveLayer() const { return FDocument->ActiveLayer(); }
-    void SetActiveLayer(int index) { FDocument->SetActiveLayer(index); }
-    TFigure* CheckByPoint(int layerFilter, double x, double y) const
-    {
-        return FDocument->CheckByPoint(layerFilter, x, y);
-    }
-    bool SelectByPoint(int layerFilter, bool toggle, double x, double y)
-    {
-        return FDocument->SelectByPoint(layerFilter, toggle, x, y);
-    }
-    bool SelectWithInArea(int layerFilter, const TDoubleRect& rect, bool keep)
-    {
-        return FDocument->SelectWithInArea(layerFilter, rect, keep);
-    }
-    void SelectFigure(TFigure& figure) { FDocument->SelectFigure(figure); }
-    void SelectAll(int layerFilter) { FDocument->SelectAll(layerFilter); }
-    void DeSelectAll(int layerFilter) { FDocument->DeSelectAll(layerFilter); }
-    void InvertSelection() { FDocument->InvertSelection(); }
-    TModPoint* FindModPoint(double x, double y) const { return FDocument->FindModPoint(x, y); }
-    int NewLayer(const QString& name) { return FDocument->NewLayer(name); }
-    void ShowLayer(int index) { FDocument->ShowLayer(index); }
-    void HideLayer(int index) { FDocument->HideLayer(index); }
-    void GrayLayer(int index) { FDocument->GrayLayer(index); }
-    bool DeleteLayerWithNbr(int index) { return FDocument->DeleteLayerWithNbr(index); }
-    void Clear(int layerFilter) { FDocument->Clear(layerFilter); }
-    bool SaveToFile(const QString& fileName) { return FDocument->SaveToFile(fileName); }
-    bool LoadFromFile(const QString& fileName) { return FDocument->LoadFromFile(fileName); }
-    void MakeSelectionBlock(const QString& fileName) { FDocument->MakeSelectionBlock(fileName); }
-    TFigurePtr InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
-    {
-        return FDocument->InsertBlockwithFileName(layerIndex, fileName, x, y);
-    }
-    void CopyToClipBoard() { FDocument->CopyToClipBoard(); }
-    void CutToClipBoard() { FDocument->CutToClipBoard(); }
-    void PasteFromClipBoard(int layerIndex) { FDocument->PasteFromClipBoard(layerIndex); }
-    void MoveSelection(double dx, double dy) { FDocument->MoveSelection(dx, dy); }
-    void AlignSelection(int first, int second) { FDocument->AlignSelection(first, second); }
-    void Undo() { FDocument->Undo(); }
-    void Redo() { FDocument->Redo(); }
-    void ClearUndo() { FDocument->ClearUndo(); }
 
-    // --- Picture export and printing (TLMDrawing_Print.cpp) -------------------------------------------------
-    void SaveAsBitmap(const QString& fileName) { FDocument->SaveAsBitmap(fileName); }
-    void SaveAsJpeg(const QString& fileName) { FDocument->SaveAsJpeg(fileName); }
-    void SaveAsPng(const QString& fileName) { FDocument->SaveAsPng(fileName); }
-    void SaveAsGif(const QString& fileName) { FDocument->SaveAsGif(fileName); }
-    void ExportAsWmf(const QString& fileName) { FDocument->ExportAsWmf(fileName); }
-    void SaveSelectionAsBitmap(const QString& fileName) { FDocument->SaveSelectionAsBitmap(fileName); }
-    void SaveSelectionAsJpeg(const QString& fileName) { FDocument->SaveSelectionAsJpeg(fileName); }
-    void SaveSelectionAsPng(const QString& fileName) { FDocument->SaveSelectionAsPng(fileName); }
-    void SaveSelectionAsGif(const QString& fileName) { FDocument->SaveSelectionAsGif(fileName); }
-    void ExportSelectionAsWmf(const QString& fileName) { FDocument->ExportSelectionAsWmf(fileName); }
-    QImage MakePreviewBitmap() { return FDocument->MakePreviewBitmap(); }
-    void DrawToDC(QPaintDevice* device, int x, int y, double scale) { FDocument->DrawToDC(device, x, y, scale); }
-    void StretchToDC(QPaintDevice* device, int left, int top, int right, int bottom)
-    {
-        FDocument->StretchToDC(device, left, top, right, bottom);
-    }
+    // --- Printing (TLMDrawing_Print.cpp) ----------------------------------------------------------------
     // On the program's printer (DrawingPrinter).
     void PrintDrawing(const QString& title);
     void PrintByTiling(const QString& title, double tileWidth, double tileHeight);

@@ -17,7 +17,7 @@ void TLumera::PullWithBlockTool(Qt::MouseButton button, Qt::KeyboardModifiers sh
     if (button == Qt::RightButton)
         return;
     if (!AddsToSelection(shift))
-        DeSelectAll(0);
+        Document().DeSelectAll(0);
     QString fileName = ToolName();
     if (ToolKind() == TToolKind::tkInsertBlock) {
         TFileDialogRequest request;
@@ -44,7 +44,7 @@ void TLumera::DropBlockBox(const QWidget& box, double x, double y)
 
 void TLumera::InsertBlock(const QString& fileName, double x, double y)
 {
-    InsertBlockwithFileName(ActiveLayer(), fileName, x, y);
+    Document().InsertBlockwithFileName(Document().ActiveLayer(), fileName, x, y);
 }
 
 } // namespace kredix

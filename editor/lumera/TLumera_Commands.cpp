@@ -100,9 +100,9 @@ void TLumera::RunCommand(int code)
     case dcTextTool: SetTool(TToolKind::tkFigure, kText); break;
     case dcUndo: doc.Undo(); break;
     case dcRedo: doc.Redo(); break;
-    case dcCut: CutToClipBoard(); break;
-    case dcCopy: CopyToClipBoard(); break;
-    case dcPaste: PasteFromClipBoard(ActiveLayer()); break;
+    case dcCut: doc.CutToClipBoard(); break;
+    case dcCopy: doc.CopyToClipBoard(); break;
+    case dcPaste: doc.PasteFromClipBoard(doc.ActiveLayer()); break;
     case dcDelete: doc.RemoveSelection(); break;
     case dcClear: doc.Clear(0); break;
     case dcFontBold:
@@ -150,14 +150,14 @@ void TLumera::RunCommand(int code)
     case dcBitmapTool: SetTool(TToolKind::tkFigure, kBitmap); break;
     case dcInsertBlockTool: SetTool(TToolKind::tkInsertBlock, kBitmap); break;
     case dcMakeBlock: AskBlockName(); break;
-    case dcAlignTop: AlignSelection(1, 0); break;
-    case dcAlignBottom: AlignSelection(2, 0); break;
-    case dcAlignMiddle: AlignSelection(3, 0); break;
-    case dcAlignLeft: AlignSelection(0, 1); break;
-    case dcAlignRight: AlignSelection(0, 2); break;
-    case dcAlignCenter: AlignSelection(0, 3); break;
-    case dcDistributeHrz: AlignSelection(4, 0); break;
-    case dcDistributeVrt: AlignSelection(0, 4); break;
+    case dcAlignTop: doc.AlignSelection(1, 0); break;
+    case dcAlignBottom: doc.AlignSelection(2, 0); break;
+    case dcAlignMiddle: doc.AlignSelection(3, 0); break;
+    case dcAlignLeft: doc.AlignSelection(0, 1); break;
+    case dcAlignRight: doc.AlignSelection(0, 2); break;
+    case dcAlignCenter: doc.AlignSelection(0, 3); break;
+    case dcDistributeHrz: doc.AlignSelection(4, 0); break;
+    case dcDistributeVrt: doc.AlignSelection(0, 4); break;
     case dcPropertyWindow: ShowPropertyWindow(); break;
     case dcLayerDialog: ShowLayerDialog(); break;
     case dcBlockDialog: ShowBlockDialog(); break;
@@ -197,9 +197,9 @@ void TLumera::RunCommand(int code)
         if (const auto style = EnumValue(p.Index, TArcKind::akChord))
             doc.SetDefaultArcStyle(*style);
         break;
-    case dcSelectAll: SelectAll(0); break;
-    case dcDeSelectAll: DeSelectAll(0); break;
-    case dcInvertSelection: InvertSelection(); break;
+    case dcSelectAll: doc.SelectAll(0); break;
+    case dcDeSelectAll: doc.DeSelectAll(0); break;
+    case dcInvertSelection: doc.InvertSelection(); break;
     case dcZoomAreaTool: SetTool(TToolKind::tkZoom, QString()); break;
     case dcBlockFileTool: SetTool(TToolKind::tkInsertBlockFile, p.File); break;
     case dcRunMacroFile: doc.RunMacroFile(p.File); break;
@@ -265,7 +265,7 @@ void TLumera::AskBlockName()
 {
     QString name;
     if (InputQueryText(texts::kMakeBlockCaption, texts::kMakeBlockPrompt, name) && blocklib::IsPlainName(name))
-        MakeSelectionBlock(Document().BlockDirectory() + name + blocklib::kBlockExtension);
+        Document().MakeSelectionBlock(Document().BlockDirectory() + name + blocklib::kBlockExtension);
 }
 
 void TLumera::AskMapScale()

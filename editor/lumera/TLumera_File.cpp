@@ -43,10 +43,10 @@ QString TLumera::DrawingsFolder()
 
 void TLumera::NewDrawing()
 {
-    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeClear))
+    if (!Document().Figures().empty() && !AskToSave(texts::kSaveBeforeClear))
         return;
     Document().ClearUndo();
-    Clear(0);
+    Document().Clear(0);
     Document().DeleteAllUserLayers();
     SetFileNameAndNotify(QString());
     SetModified(false);
@@ -56,7 +56,7 @@ void TLumera::NewDrawing()
 // drawing, its name, its undo steps and its modified flag as they were; the reader reports it.
 void TLumera::OpenDrawing()
 {
-    if (!Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
+    if (!Document().Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
         return;
     FOpenDrawingDialog->SetInitialDir(DrawingsFolder());
     if (!FOpenDrawingDialog->Execute())
@@ -72,8 +72,8 @@ bool TLumera::ReplaceWithDrawingFile(const QString& fileName)
     if (!bytes)
         return false;
     Document().ClearUndo();
-    Clear(0);
-    SetActiveLayer(0);
+    Document().Clear(0);
+    Document().SetActiveLayer(0);
     Document().LoadFromStream(*bytes);
     SetModified(false);
     Refresh();
@@ -132,13 +132,14 @@ void TLumera::ExportPicture()
         format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
         fileName += texts::kPictureExtensions[format - 1];
     }
-    const bool selection = HasSelection();
+    TDrawingDocument& doc = Document();
+    const bool selection = doc.HasSelection();
     switch (format) {
-    case 1: selection ? ExportSelectionAsWmf(fileName) : ExportAsWmf(fileName); break;
-    case 2: selection ? SaveSelectionAsBitmap(fileName) : SaveAsBitmap(fileName); break;
-    case 3: selection ? SaveSelectionAsJpeg(fileName) : SaveAsJpeg(fileName); break;
-    case 4: selection ? SaveSelectionAsPng(fileName) : SaveAsPng(fileName); break;
-    default: selection ? SaveSelectionAsGif(fileName) : SaveAsGif(fileName); break;
+    case 1: selection ? doc.ExportSelectionAsWmf(fileName) : doc.ExportAsWmf(fileName); break;
+    case 2: selection ? doc.SaveSelectionAsBitmap(fileName) : doc.SaveAsBitmap(fileName); break;
+    case 3: selection ? doc.SaveSelectionAsJpeg(fileName) : doc.SaveAsJpeg(fileName); break;
+    case 4: selection ? doc.SaveSelectionAsPng(fileName) : doc.SaveAsPng(fileName); break;
+    default: selection ? doc.SaveSelectionAsGif(fileName) : doc.SaveAsGif(fileName); break;
     }
 }
 
@@ -163,17 +164,18 @@ void TLumera::ImportVector()
 // changes made before must still be saved.
 void TLumera::ImportDrawingFile(const QString& fileName)
 {
+    TDrawingDocument& doc = Document();
     const bool wasModified = Modified();
-    const std::size_t before = Figures().size();
-    const bool read = Document().LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);
-    if (Figures().size() > before) {
-        if (HasSelection())
-            DeSelectAll(0);
-        for (std::size_t i = before; i < Figures().size(); ++i)
-            Figures()[i]->Select();
-        Document().GroupSelection();
+    const std::size_t before = doc.Figures().size();
+    const bool read = doc.LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);
+    if (doc.Figures().size() > before) {
+        if (doc.HasSelection())
+            doc.DeSelectAll(0);
+        for (std::size_t i = before; i < doc.Figures().size(); ++i)
+            doc.Figures()[i]->Select();
+        doc.GroupSelection();
     }
-    SetModified(wasModified || read || Figures().size() > before);
+    SetModified(wasModified || read || doc.Figures().size() > before);
     Refresh();
 }
 

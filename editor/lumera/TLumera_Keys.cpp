@@ -39,15 +39,15 @@ bool TLumera::KeyCommand(QKeyEvent* event)
     case Qt::Key_Delete: Document().RemoveSelection(); break;
     case Qt::Key_C:
         if (ctrl)
-            CopyToClipBoard();
+            Document().CopyToClipBoard();
         break;
     case Qt::Key_V:
         if (ctrl)
-            PasteFromClipBoard(ActiveLayer());
+            Document().PasteFromClipBoard(Document().ActiveLayer());
         break;
     case Qt::Key_X:
         if (ctrl)
-            CutToClipBoard();
+            Document().CutToClipBoard();
         break;
     default: break;
     }
@@ -58,13 +58,13 @@ bool TLumera::KeyCommand(QKeyEvent* event)
 // Without a selection nothing moves and the drawing stays unmodified.
 void TLumera::MoveSelectionByKey(double dx, double dy)
 {
-    if (!HasSelection())
+    if (!Document().HasSelection())
         return;
     if (VerticalZero() == TVertZero::vzTop)
         dy = -dy;
     if (HorizontalZero() == THorzZero::vzRight)
         dx = -dx;
-    MoveSelection(dx, dy);
+    Document().MoveSelection(dx, dy);
     Refresh();
 }
 

@@ -42,9 +42,9 @@ TMenuItem TLumera::BuildContextMenu()
     TMenuItem root;
     int tag = 0;
     if (FPopStyle == TPopStyle::psStandart) {
-        const std::vector<TFigurePtr>& selection = Selection();
+        const std::vector<TFigurePtr>& selection = Document().Selection();
         const std::size_t selected = selection.size();
-        if (selected > 0 && Figures().size() > 1) {
+        if (selected > 0 && Document().Figures().size() > 1) {
             TMenuItem& order = root.Add(texts::kMenuOrder, kTagOrder);
             order.Add(texts::kMenuToFront, kTagToFront);
             order.Add(texts::kMenuToBack, kTagToBack);
@@ -132,15 +132,15 @@ void TLumera::RunStandardMenuItem(int tag)
     case kTagOneDown: doc.OrderSelection(2); break;
     case kTagGroup: doc.GroupSelection(); break;
     case kTagRotate:
-        if (!Selection().empty())
-            Selection().back()->SelectForRotation();
+        if (!doc.Selection().empty())
+            doc.Selection().back()->SelectForRotation();
         break;
     case kTagLock: LockSelection(true); break;
     case kTagUnlock: LockSelection(false); break;
     case kTagLinesToPolyline: doc.MakeSelectedLinesPolyline(); break;
     default:
-        if (tag >= kFirstFigureTag && !Selection().empty()) {
-            const TFigurePtr figure = Selection().front();
+        if (tag >= kFirstFigureTag && !doc.Selection().empty()) {
+            const TFigurePtr figure = doc.Selection().front();
             doc.RecordModifyUndo(figure);
             figure->PopupCommand(tag);
         }

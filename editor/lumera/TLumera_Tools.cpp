@@ -85,14 +85,14 @@ void TLumera::SurfacePush(QObject*, Qt::MouseButton button, Qt::KeyboardModifier
 // guide is picked up or a rubber band starts. True when the mouse-down is done.
 bool TLumera::PushWithSelectTool(Qt::MouseButton button, Qt::KeyboardModifiers shift, double& x, double& y)
 {
-    TModPoint* handle = FindModPoint(x, y);
+    TModPoint* handle = Document().FindModPoint(x, y);
     FMouse.DragHandle = handle;
     if (handle) {
         x = handle->X;
         y = handle->Y;
         return PushOnHandle(*handle, button);
     }
-    if (SelectByPoint(ActiveLayer(), AddsToSelection(shift), x, y))
+    if (Document().SelectByPoint(Document().ActiveLayer(), AddsToSelection(shift), x, y))
         return PushOnSelection(button, x, y);
     if (!PickGuide(x, y) && button == Qt::LeftButton)
         StartRubberBand(x, y);
@@ -110,7 +110,7 @@ bool TLumera::PushOnHandle(TModPoint& handle, Qt::MouseButton button)
         if (auto* polyline = dynamic_cast<TPolyline*>(figure)) {
             polyline->SetActiveVertex(handle.Index);
             RefreshSurface();
-            FMouse.DragHandle = FindModPoint(at.X, at.Y);
+            FMouse.DragHandle = Document().FindModPoint(at.X, at.Y);
         }
     if (kind == THandleKind::hkMarker || button != Qt::LeftButton)
         return false;
@@ -124,7 +124,7 @@ bool TLumera::PushOnSelection(Qt::MouseButton button, double& x, double& y)
 {
     if (button != Qt::LeftButton)
         return false;
-    if (Selection().empty() || Selection().front()->GetMoveLocked())
+    if (Document().Selection().empty() || Document().Selection().front()->GetMoveLocked())
         return true;
     DoSnap(x, y);
     double px = x;
@@ -256,7 +256,7 @@ void TLumera::PullWithSelectTool(Qt::KeyboardModifiers shift, double x, double y
     if (FGhost && FClickCount == 2) {
         FGhost.Hide();
         if (x != FRubberStart.X && y != FRubberStart.Y)
-            SelectWithInArea(ActiveLayer(), RubberRect(), AddsToSelection(shift));
+            Document().SelectWithInArea(Document().ActiveLayer(), RubberRect(), AddsToSelection(shift));
         FGhost.Reset();
     }
     FClickCount = 0;
@@ -325,7 +325,7 @@ void TLumera::FinishCreation(Qt::KeyboardModifiers shift)
     const TFigureClass* figureClass = FMouse.CreateClass;
     EndCreation();
     TDrawingDocument& document = Document();
-    TLayer* layer = document.GetLayer(ActiveLayer());
+    TLayer* layer = document.GetLayer(document.ActiveLayer());
     if (!layer)
         layer = document.GetLayer(0);
     {
@@ -333,7 +333,7 @@ void TLumera::FinishCreation(Qt::KeyboardModifiers shift)
         std::unique_ptr<TFigure> made = figureClass->FinishCreate(&document, layer, *temp);
         if (made) {
             if (!AddsToSelection(shift))
-                DeSelectAll(0);
+                document.DeSelectAll(0);
             document.InsertFigure(TFigurePtr(std::move(made)), {.Select = document.GetAutoSelect()});
         }
     }
@@ -375,7 +375,7 @@ void TLumera::SurfaceDragStart(QObject*, TDragObject*&)
 // the selection's bounds.
 void TLumera::MakeSelectionGhost()
 {
-    const std::vector<TFigurePtr>& selection = Selection();
+    const std::vector<TFigurePtr>& selection = Document().Selection();
     if (selection.size() == 1 && !IsA(*selection.front(), u"TFigureGrp")) {
         FGhost.Replace(selection.front()->CreateGhost());
     } else {
@@ -536,7 +536,7 @@ void TLumera::SurfaceDblClick(QObject*)
     if (!FMouseCommands)
         return;
     FMouse.SkipNextPush = true;
-    const std::vector<TFigurePtr> selection = Selection();
+    const std::vector<TFigurePtr> selection = Document().Selection();
     for (const TFigurePtr& figure : selection)
         if (figure->HitTest(FMouse.PushPoint.X, FMouse.PushPoint.Y) && figure->EditContent())
             Refresh();
@@ -547,14 +547,14 @@ void TLumera::SurfaceDblClick(QObject*)
 TFigurePtr TLumera::FigureOf(const TFigure* figure) const
 {
     const int index = Document().IndexOfFigure(figure);
-    return index < 0 ? nullptr : Figures()[static_cast<std::size_t>(index)];
+    return index < 0 ? nullptr : Document().Figures()[static_cast<std::size_t>(index)];
 }
 
 void TLumera::MoveSelectionBy(double dx, double dy)
 {
     if (dx == 0 && dy == 0)
         return;
-    MoveSelection(dx, dy);
+    Document().MoveSelection(dx, dy);
 }
 
 } // namespace kredix

@@ -151,7 +151,7 @@ protected:
         f.Canvas->SetFileName(own);
         f.Window->UpdateTitle();
         const kredix::TFigurePtr line =
-            kredix::TLine::Create(f.Canvas->Layers()[0].get(), &f.Canvas->Document(), 1, {0, 5}, {30, 5},
+            kredix::TLine::Create(f.Canvas->Document().Layers()[0].get(), &f.Canvas->Document(), 1, {0, 5}, {30, 5},
                                   kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack}, std::nullopt);
         f.Canvas->Document().InsertFigure(line);
         f.Canvas->SetModified(true);

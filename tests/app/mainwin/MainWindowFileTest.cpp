@@ -154,10 +154,10 @@ TEST_F(MainWindowFileTest, MakeBlockChecksTheSelectionAndTemplateInsertsIt)
     FPrompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
     f.Window->Action("Utwrzblok1")->trigger();
     EXPECT_EQ(FPrompts.Requests().back().Text, texts::kSelectGroup);
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
     f.Window->Action("Utwrzblok1")->trigger();
     EXPECT_EQ(FPrompts.Requests().back().Text, texts::kNotAGroup);
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {0, 10}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {0, 10}));
     f.Canvas->Document().GroupSelection();
     f.Canvas->Refresh();
     FPrompts.AnswerFile(f.Folder.filePath("bloki/ramka"));
@@ -182,8 +182,8 @@ TEST_F(MainWindowFileTest, TransformBarMovesAndScalesTheSelection)
     TMainWindowFixture f;
     kredix::TFigure& other = f.Canvas->AddLine({0, 0}, {0, 20});
     kredix::TFigure& line = f.Canvas->AddLine({0, 0}, {50, 0});
-    f.Canvas->SelectFigure(other);
-    f.Canvas->SelectFigure(line);
+    f.Canvas->Document().SelectFigure(other);
+    f.Canvas->Document().SelectFigure(line);
     f.Canvas->Refresh();
     f.Window->RxSpinEdit(4)->setValue(10);
     f.Window->RxSpinEdit(5)->setValue(5);
@@ -206,12 +206,12 @@ TEST_F(MainWindowFileTest, BlockDroppedFromAListIsInsertedAsOneUndoStep)
 {
     TMainWindowFixture f;
     f.Window->FormActivate();
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {0, 10}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {0, 10}));
     f.Canvas->Document().GroupSelection();
     f.Canvas->Refresh();
     f.Canvas->Document().MakeSelectionBlock(f.Folder.filePath("bloki/kwadrat.lmb"));
-    f.Canvas->Clear(0);
+    f.Canvas->Document().Clear(0);
     QListWidget list;
     list.addItem(QStringLiteral("kwadrat"));
     list.setCurrentRow(0);
@@ -221,7 +221,7 @@ TEST_F(MainWindowFileTest, BlockDroppedFromAListIsInsertedAsOneUndoStep)
     EXPECT_NEAR((box.Left + box.Right) / 2, 100, 1e-9);
     EXPECT_NEAR((box.Top + box.Bottom) / 2, 50, 1e-9);
     EXPECT_TRUE(f.Canvas->Figures()[0]->GetSelected());
-    f.Canvas->Undo();
+    f.Canvas->Document().Undo();
     EXPECT_TRUE(f.Canvas->Figures().empty());
     QWidget notAList;
     f.Window->Lumera1SurfaceDragDrop(&notAList, 100, 50);
@@ -362,10 +362,10 @@ TEST_F(MainWindowExtrasTest, TextToolbarActsOnSelectedTexts)
     EXPECT_TRUE(f.Window->Action("ButtonUnderline")->isChecked()) << "the button keeps its state";
     f.Window->Action("ButtonUnderline")->trigger();
     auto text = kredix::TText::Create(QStringLiteral("Napis"), 10, 10, 5, 1, QStringLiteral("DejaVu Sans"), 238,
-                                      kredix::clBlack, f.Canvas->Layers()[0].get(), 1, &drawing);
+                                      kredix::clBlack, f.Canvas->Document().Layers()[0].get(), 1, &drawing);
     kredix::TText& figure = *text;
     drawing.AddFigure(std::move(text));
-    f.Canvas->SelectFigure(figure);
+    f.Canvas->Document().SelectFigure(figure);
     f.Canvas->Refresh();
     f.Window->Action("ButtonUnderline")->trigger();
     EXPECT_TRUE(figure.GetFont().Underline);

@@ -29,7 +29,7 @@ public:
     kredix::TFigure& AddLine(kredix::TDoublePoint a, kredix::TDoublePoint b)
     {
         auto line =
-            kredix::TLine::Create(Layers()[0].get(), &Document(), 1, a, b,
+            kredix::TLine::Create(Document().Layers()[0].get(), &Document(), 1, a, b,
                                   kredix::TFigurePen{1, kredix::TPenStyle::psSolid, kredix::clBlack}, std::nullopt);
         kredix::TFigure& figure = *line;
         Document().AddFigure(std::move(line));

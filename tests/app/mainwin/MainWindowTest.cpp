@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, EveryCodeRowGivesItsCode)
             EXPECT_TRUE(f.Canvas->Codes.empty()) << row.Name << " acts only on a selection";
         }
     }
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {10, 0}));
     for (const TCommandBinding& row : CommandTable()) {
         if (row.Kind != TBindKind::bkCodeWithSelection)
             continue;
@@ -401,7 +401,7 @@ TEST_F(MainWindowTest, TopMostCutsAndPastesTheSelection)
     TMainWindowFixture f;
     f.Window->Action("TopMost")->trigger();
     EXPECT_TRUE(f.Canvas->Codes.empty());
-    f.Canvas->SelectFigure(f.Canvas->AddLine({0, 0}, {1, 1}));
+    f.Canvas->Document().SelectFigure(f.Canvas->AddLine({0, 0}, {1, 1}));
     f.Window->Action("TopMost")->trigger();
     EXPECT_EQ(f.Canvas->Codes, (std::vector<kredix::TDrawCommand>{dcCut, dcPaste}));
 }

@@ -89,18 +89,18 @@ TEST_F(ShownDrawing, PaintsPageGridAndFiguresByTheirLayerState)
     EXPECT_EQ(Shown(25, 32), Rgb(kPage));                 // hidden layer
     EXPECT_EQ(Shown(25, 42), Rgb(TFigure::kGrayedColor)); // grayed layer
     EXPECT_EQ(Shown(75, 22), Rgb(clPurple));              // member of a group on a hidden layer
-    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+    EXPECT_EQ(FDrawing.Document().DrawEngine().GetCanvas().Backend(), nullptr);
 }
 
 TEST_F(ShownDrawing, HandlesAreDrawnOverTheSavedSurfaceAndGoWithTheSelection)
 {
     const QPoint end = Pixel(2, 22);
     const QPoint besideEnd = end - QPoint(0, 2);
-    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    ASSERT_TRUE(FDrawing.Document().SelectByPoint(0, false, 25, 22));
     EXPECT_EQ(FDrawing.ScreenImage().pixel(besideEnd), Rgb(kEditHandleColor));
     EXPECT_EQ(FDrawing.SavedSurface().pixel(besideEnd), Rgb(kPage));
-    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
-    FDrawing.DeSelectAll(0);
+    EXPECT_EQ(FDrawing.Document().DrawEngine().GetCanvas().Backend(), nullptr);
+    FDrawing.Document().DeSelectAll(0);
     EXPECT_EQ(FDrawing.ScreenImage().pixel(besideEnd), Rgb(kPage));
     EXPECT_EQ(FDrawing.ScreenImage().pixel(Pixel(25, 22)), Rgb(kMaroonLine));
 }
@@ -119,9 +119,9 @@ TEST_F(ShownDrawing, AGuideDroppedFromTheRulerStaysWhenTheSelectionChanges)
     ASSERT_EQ(FDrawing.Guides().size(), 1u);
     EXPECT_NE(Shown(75, 35), Rgb(kPage));
     EXPECT_NE(FDrawing.SavedSurface().pixel(onGuide), Rgb(kPage));
-    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    ASSERT_TRUE(FDrawing.Document().SelectByPoint(0, false, 25, 22));
     EXPECT_NE(Shown(75, 35), Rgb(kPage));
-    FDrawing.DeSelectAll(0);
+    FDrawing.Document().DeSelectAll(0);
     EXPECT_NE(Shown(75, 35), Rgb(kPage));
 }
 
@@ -129,7 +129,7 @@ TEST_F(ShownDrawing, AGuideDroppedFromTheRulerStaysWhenTheSelectionChanges)
 // back without a canvas.
 TEST_F(ShownDrawing, SelectedFiguresDrawOntoACanvasBoundForOnePass)
 {
-    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    ASSERT_TRUE(FDrawing.Document().SelectByPoint(0, false, 25, 22));
     QImage image(FDrawing.ScreenImage().size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -137,29 +137,29 @@ TEST_F(ShownDrawing, SelectedFiguresDrawOntoACanvasBoundForOnePass)
         TEngineBinding binding(FDrawing.Document(), paint.Canvas);
         FDrawing.Document().DrawSelectedFigures();
     }
-    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+    EXPECT_EQ(FDrawing.Document().DrawEngine().GetCanvas().Backend(), nullptr);
     EXPECT_EQ(image.pixel(Pixel(25, 22)), Rgb(kMaroonLine));
     EXPECT_EQ(image.pixel(Pixel(75, 22)), Rgb(clWhite));
 }
 
 TEST_F(ShownDrawing, HandlesAreFoundWithinThreePixelsAtAnyZoom)
 {
-    ASSERT_TRUE(FDrawing.SelectByPoint(0, false, 25, 22));
+    ASSERT_TRUE(FDrawing.Document().SelectByPoint(0, false, 25, 22));
     for (const int scale : {100, 400}) {
         FDrawing.SetScale(scale);
         const double pixel = 1.0 / FDrawing.ZoomFactor();
-        const TModPoint* near = FDrawing.FindModPoint(2 + 2 * pixel, 22 - 2 * pixel);
+        const TModPoint* near = FDrawing.Document().FindModPoint(2 + 2 * pixel, 22 - 2 * pixel);
         ASSERT_NE(near, nullptr) << scale;
         EXPECT_EQ(near->Index, 1);
-        EXPECT_EQ(FDrawing.FindModPoint(2 + 4 * pixel, 22), nullptr) << scale;
+        EXPECT_EQ(FDrawing.Document().FindModPoint(2 + 4 * pixel, 22), nullptr) << scale;
     }
 }
 
 TEST_F(ShownDrawing, ClicksHitInScreenPixelsOfTheView)
 {
     const double pixel = 1.0 / FDrawing.ZoomFactor();
-    EXPECT_NE(FDrawing.CheckByPoint(0, 25, 22 + 2 * pixel), nullptr);
-    EXPECT_EQ(FDrawing.CheckByPoint(0, 25, 22 + 6 * pixel), nullptr);
+    EXPECT_NE(FDrawing.Document().CheckByPoint(0, 25, 22 + 2 * pixel), nullptr);
+    EXPECT_EQ(FDrawing.Document().CheckByPoint(0, 25, 22 + 6 * pixel), nullptr);
 }
 
 TEST_F(ShownDrawing, TheViewsSettersAndOriginReachTheDocument)
@@ -169,7 +169,7 @@ TEST_F(ShownDrawing, TheViewsSettersAndOriginReachTheDocument)
     EXPECT_TRUE(FDrawing.Document().Modified());
     EXPECT_EQ(FDrawing.Document().GetVerticalZero(), 1);
     EXPECT_EQ(FDrawing.Document().GetWorkWidth(), 100);
-    for (const auto& layer : FDrawing.Layers())
+    for (const auto& layer : FDrawing.Document().Layers())
         EXPECT_EQ(layer->GetVerticalZero(), 1);
 }
 
@@ -207,7 +207,7 @@ protected:
         notices.clear();
         return notices;
     }
-    TFigure& At(int i) { return *FDrawing.Figures()[static_cast<std::size_t>(i)]; }
+    TFigure& At(int i) { return *FDrawing.Document().Figures()[static_cast<std::size_t>(i)]; }
 
     test::TCountedFigureClass FLine{QStringLiteral("TStateLine"), TShapeKind::skTwoPoint};
     TLMDrawing FDrawing;
@@ -220,14 +220,14 @@ TEST_F(BroadcastTest, PenWidthIsSentAsAnIndexFromTheSelectionOrTheDefault)
     FDrawing.Document().SetDefaultPenWidth(3);
     FDrawing.Document().SetDefaultPenWidth(0);
     At(0).SetPenWidth(1);
-    FDrawing.SelectByPoint(0, false, 5, 0);
+    FDrawing.Document().SelectByPoint(0, false, 5, 0);
     ASSERT_EQ(width.size(), 3u);
     EXPECT_EQ(width[0], (TNotice{2, QString(), 0, 1}));
     EXPECT_EQ(width[1].State, 0);
     EXPECT_EQ(width[2].State, 0);
     EXPECT_EQ(width[2].Flag, 1);
 
-    FDrawing.DeSelectAll(0);
+    FDrawing.Document().DeSelectAll(0);
     FDrawing.Document().SetDefaultPenWidth(3);
     FDrawing.Refresh();
     EXPECT_EQ(width.back().State, 2);
@@ -237,7 +237,7 @@ TEST_F(BroadcastTest, CommonValuesIgnoreUnsetOnesAndFallBackWhenFiguresDiffer)
 {
     At(0).SetPenWidth(-1);
     At(1).SetPenWidth(3);
-    FDrawing.SelectAll(0);
+    FDrawing.Document().SelectAll(0);
     EXPECT_EQ(FDrawing.Document().GetSelectionPenWidth(), 3);
     At(0).SetPenWidth(1);
     FDrawing.Refresh();
@@ -247,7 +247,7 @@ TEST_F(BroadcastTest, CommonValuesIgnoreUnsetOnesAndFallBackWhenFiguresDiffer)
 TEST_F(BroadcastTest, PenColourRecoloursTheSelectionOrSetsTheDefault)
 {
     std::vector<TNotice>& colour = Listen(kPenColorEngineId);
-    FDrawing.SelectAll(0);
+    FDrawing.Document().SelectAll(0);
     colour.clear();
     FDrawing.Document().SetDefaultPenColor(clRed);
     EXPECT_EQ(At(0).GetPenColor(), clRed);
@@ -257,7 +257,7 @@ TEST_F(BroadcastTest, PenColourRecoloursTheSelectionOrSetsTheDefault)
     ASSERT_FALSE(colour.empty());
     EXPECT_EQ(colour.back().State, clRed); // the repaint pushed the selection's colour
 
-    FDrawing.DeSelectAll(0);
+    FDrawing.Document().DeSelectAll(0);
     colour.clear();
     FDrawing.Document().SetDefaultPenColor(clBlue);
     EXPECT_EQ(FDrawing.Document().GetDefaults().PenColor, clBlue);
@@ -270,12 +270,12 @@ TEST_F(BroadcastTest, EnableFlagsFollowWhatIsSelected)
 {
     std::vector<TNotice>& any = Listen(kAnySelectedEngineId);
     std::vector<TNotice>& groups = Listen(kGroupsSelectedEngineId);
-    FDrawing.SelectAll(0);
+    FDrawing.Document().SelectAll(0);
     EXPECT_EQ(any.back().Flag, 1);
     EXPECT_EQ(groups.back().Flag, 0);
     FDrawing.Document().GroupSelection();
     EXPECT_EQ(groups.back().Flag, 1);
-    FDrawing.DeSelectAll(0);
+    FDrawing.Document().DeSelectAll(0);
     EXPECT_EQ(any.back().Flag, 0);
 }
 

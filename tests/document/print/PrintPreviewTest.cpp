@@ -106,7 +106,7 @@ TEST_F(PreviewForm, ShowsThePageOnTheSheetWithShadowAndMargins)
     const QPoint inBox(sheet.left() + 3 + int(100 * mm), sheet.top() + 3 + int(150 * mm));
     EXPECT_EQ(shown.pixel(inBox), qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(sheet.left() + 3 + int(20 * mm), sheet.top() + 3 + int(20 * mm)), qRgb(255, 255, 255));
-    EXPECT_EQ(FDrawing.DrawEngine().GetCanvas().Backend(), nullptr);
+    EXPECT_EQ(FDrawing.Document().DrawEngine().GetCanvas().Backend(), nullptr);
 }
 
 // The bounds of the black pixels: the sheet's black border with the page drawn inside it.

@@ -38,7 +38,7 @@ inline TEditorSnapshot Snapshot(TLumera& editor)
     const std::vector<TFigurePtr>& figures = editor.Figures();
     for (std::size_t i = 0; i < figures.size(); ++i) {
         snapshot.Figures.push_back(RecordOf(*figures[i]));
-        for (const TFigurePtr& selected : editor.Selection())
+        for (const TFigurePtr& selected : editor.Document().Selection())
             if (selected == figures[i])
                 snapshot.Selected.push_back(static_cast<int>(i));
     }

@@ -50,7 +50,7 @@ protected:
         TLumera other;
         other.Document().AddFigure(TLine::Create(other.Document().GetLayer(0), &other.Document(), 1, {20, y}, {50, y},
                                                  TFigurePen{}, TRowStyle::rsNone));
-        EXPECT_TRUE(other.SaveToFile(Path(name)));
+        EXPECT_TRUE(other.Document().SaveToFile(Path(name)));
         return Path(name);
     }
 
