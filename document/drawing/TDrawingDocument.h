@@ -336,11 +336,20 @@ public:
     // that cannot be read, is no drawing file or is damaged is reported (ReadWholeDrawingFile) and
     // changes nothing (false). Then Refresh.
     bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
-    // The bytes of a drawing file that reads whole in the mode. A file that cannot be read (a pipe,
-    // a folder, no permission: the reason is shown), is no drawing file or is damaged ("Niewłaściwy
-    // format danych!") gives nothing. The bytes are tried on a scratch document, so no drawing
-    // changes; the caller loads the same bytes, which a change of the file cannot alter.
-    static std::optional<QByteArray> ReadWholeDrawingFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    // A drawing file that read whole, held by a document of its own until a drawing takes it.
+    struct TWholeDrawingFile {
+        QByteArray Bytes;
+        TLoadMode Mode = TLoadMode::lmOpen;
+        std::unique_ptr<TDrawingDocument> Read;
+    };
+    // Reads a drawing file whole in the mode, for this drawing to take. A file that cannot be read
+    // (a pipe, a folder, no permission: the reason is shown), is no drawing file or is damaged
+    // ("Niewłaściwy format danych!") gives nothing. No drawing changes.
+    static std::optional<TWholeDrawingFile> ReadWholeDrawingFile(const QString& fileName,
+                                                                 TLoadMode mode = TLoadMode::lmOpen);
+    // Leaves this drawing as loading the file's bytes in its mode would, without reading them
+    // again; Modified is cleared.
+    void TakeWholeDrawing(TWholeDrawingFile&& file);
     void WriteDocumentSection(QByteArray& payload) const;
     void WriteLayersSection(QByteArray& payload) const;
     void WriteFiguresSection(QByteArray& payload) const;
@@ -585,7 +594,12 @@ private:
     void DeselectRecent();
 
     // Drawing file reading.
+    static bool ReadFileHeader(TRecordReader& reader, std::uint8_t& count);
+    static bool ForEachSection(TRecordReader& reader, int count,
+                               const std::function<void(const QByteArray&, QByteArrayView)>& take);
     bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
+    // Applies the page settings and guides of every "Document" section of a file's bytes.
+    void ApplyDocumentSections(QByteArrayView stream);
     bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
     bool ReadDocumentField(TRecordReader& reader);
     bool ReadGuides(QByteArrayView data, bool tenths);

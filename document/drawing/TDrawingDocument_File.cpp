@@ -245,36 +245,73 @@ bool TDrawingDocument::LoadFromFile(const QString& fileName, TLoadMode mode)
 {
     if (!QFileInfo::exists(fileName))
         return true;
-    const std::optional<QByteArray> bytes = ReadWholeDrawingFile(fileName, mode);
-    const bool read = bytes && LoadFromStream(*bytes, mode);
+    std::optional<TWholeDrawingFile> file = ReadWholeDrawingFile(fileName, mode);
+    if (file)
+        TakeWholeDrawing(std::move(*file));
     Refresh();
-    return read;
+    return file.has_value();
 }
 
-std::optional<QByteArray> TDrawingDocument::ReadWholeDrawingFile(const QString& fileName, TLoadMode mode)
+// The file is read once, into a document of its own.
+std::optional<TDrawingDocument::TWholeDrawingFile> TDrawingDocument::ReadWholeDrawingFile(const QString& fileName,
+                                                                                          TLoadMode mode)
 {
-    QByteArray bytes;
+    TWholeDrawingFile file{{}, mode, std::unique_ptr<TDrawingDocument>(new TDrawingDocument(TScratch{}))};
     QString reason;
-    if (!ReadFileSafely(fileName, bytes, &reason)) {
+    if (!ReadFileSafely(fileName, file.Bytes, &reason)) {
         Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return std::nullopt;
     }
-    TDrawingDocument scratch{TScratch{}};
-    if (!scratch.LoadFromStream(bytes, mode))
+    if (!file.Read->LoadFromStream(file.Bytes, mode))
         return std::nullopt;
-    return bytes;
+    return file;
 }
 
-// Magic, word version (not compared), byte section count; then the sections. A file whose start
-// is not that changes nothing.
+// Does what reading the same bytes here would do: opening applies the file's page settings and
+// guides again from the bytes (they go through this drawing's view); the layers and figures the
+// reading made move over, their joins already bound among themselves.
+void TDrawingDocument::TakeWholeDrawing(TWholeDrawingFile&& file)
+{
+    if (file.Mode == TLoadMode::lmOpen) {
+        ClearGuides();
+        ApplyDocumentSections(file.Bytes);
+    }
+    TDrawingDocument& read = *file.Read;
+    ReplaceLayers(std::exchange(read.FLayers, {}));
+    read.ForEachFigureDeep([this](TFigure& figure) { figure.SetDrawing(this); });
+    FFigures.insert(FFigures.end(), std::make_move_iterator(read.FFigures.begin()),
+                    std::make_move_iterator(read.FFigures.end()));
+    read.FFigures.clear();
+    SetModified(false);
+}
+
+void TDrawingDocument::ApplyDocumentSections(QByteArrayView stream)
+{
+    TRecordReader reader(stream);
+    std::uint8_t count = 0;
+    if (!ReadFileHeader(reader, count))
+        return;
+    ForEachSection(reader, count, [this](const QByteArray& name, QByteArrayView payload) {
+        if (name == kDocumentSectionName)
+            ReadDocumentSection(payload);
+    });
+}
+
+// Magic, word version (not compared), byte section count.
+bool TDrawingDocument::ReadFileHeader(TRecordReader& reader, std::uint8_t& count)
+{
+    QByteArrayView magic, version;
+    const QByteArrayView expected(reinterpret_cast<const char*>(kDrawingFileMagic.data()), kDrawingFileMagic.size());
+    return reader.ReadBytes(expected.size(), magic) && magic == expected && reader.ReadBytes(2, version)
+           && reader.ReadByte(count);
+}
+
+// Then the sections. A file whose start is not that changes nothing.
 bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
 {
     TRecordReader reader(stream);
-    QByteArrayView magic, version;
     std::uint8_t count = 0;
-    const QByteArrayView expected(reinterpret_cast<const char*>(kDrawingFileMagic.data()), kDrawingFileMagic.size());
-    if (!reader.ReadBytes(expected.size(), magic) || magic != expected || !reader.ReadBytes(2, version)
-        || !reader.ReadByte(count)) {
+    if (!ReadFileHeader(reader, count)) {
         ReportBadData();
         return false;
     }
@@ -288,33 +325,41 @@ bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
     return whole;
 }
 
-// Each section: dword payload length, zero-terminated name, the payload, which must be there. A
-// fault in the section table ends the reading; a fault inside one payload ends only that
-// section, since the next one starts where the checked length says. The joins are bound once
-// every section was read, to the figures this file brought, so a file whose "Joins" comes before
-// its "Figures" keeps them and the figures already in the drawing are never bound by a file's
-// names. A file without layers counts as not read whole.
+// Each section: dword payload length, zero-terminated name, the payload, which must be there.
+// False at a fault in the section table, which ends the walk.
+bool TDrawingDocument::ForEachSection(TRecordReader& reader, int count,
+                                      const std::function<void(const QByteArray&, QByteArrayView)>& take)
+{
+    QByteArray name;
+    for (int i = 0; i < count; ++i) {
+        std::uint32_t length = 0;
+        QByteArrayView payload;
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
+            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
+            return false;
+        take(name, payload);
+    }
+    return true;
+}
+
+// A fault inside one payload ends only that section, since the next one starts where the
+// checked length says. The joins are bound once every section was read, to the figures this file
+// brought, so a file whose "Joins" comes before its "Figures" keeps them and the figures already
+// in the drawing are never bound by a file's names. A file without layers counts as not read
+// whole.
 bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode mode)
 {
     const std::size_t firstFigure = FFigures.size();
     std::vector<QByteArrayView> joins;
-    QByteArray name;
-    bool table = true;
     bool whole = true;
     bool layers = false;
-    for (int i = 0; i < count && table; ++i) {
-        std::uint32_t length = 0;
-        QByteArrayView payload;
-        table = ReadDword(reader, length) && ReadSectionName(reader, name)
-                && reader.ReadBytes(static_cast<qsizetype>(length), payload);
-        if (!table)
-            break;
+    const bool table = ForEachSection(reader, count, [&](const QByteArray& name, QByteArrayView payload) {
         layers = layers || name == kLayersSectionName;
         if (name == kJoinsSectionName)
             joins.push_back(payload);
         else
             whole = ReadSection(name, payload, mode) && whole;
-    }
+    });
     for (QByteArrayView payload : joins)
         whole = ReadJoinsSection(payload, firstFigure) && whole;
     return table && whole && layers;

@@ -68,13 +68,13 @@ void TLumera::OpenDrawing()
 
 bool TLumera::ReplaceWithDrawingFile(const QString& fileName)
 {
-    const std::optional<QByteArray> bytes = TDrawingDocument::ReadWholeDrawingFile(fileName);
-    if (!bytes)
+    std::optional<TDrawingDocument::TWholeDrawingFile> file = TDrawingDocument::ReadWholeDrawingFile(fileName);
+    if (!file)
         return false;
     Document().ClearUndo();
     Document().Clear(0);
     Document().SetActiveLayer(0);
-    Document().LoadFromStream(*bytes);
+    Document().TakeWholeDrawing(std::move(*file));
     SetModified(false);
     Refresh();
     return true;

@@ -522,6 +522,41 @@ TEST_F(DrawingFileTest, ImportingAppendsFiguresAndLeavesThePage)
     EXPECT_EQ(FDrawing.GetPageSettings().Guides.size(), 1u);
 }
 
+// Reading a file from disk reads it once and moves what it read into the drawing; the drawing
+// must end as reading the same bytes in place leaves it, in either mode, over a drawing with its
+// own page (zero at the top), layer, figure and guide: the same file written back, the same
+// Modified flag, figures that name this drawing.
+TEST_F(DrawingFileTest, ReadingAFileLeavesWhatReadingItsBytesLeaves)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("para.lmd"));
+    TDrawingDocument source;
+    MakeKnownPage(source);
+    AddNamedPair(source, 50, true);
+    ASSERT_TRUE(source.SaveToFile(path));
+    const QByteArray bytes = Saved(source);
+    const auto prepare = [](TDrawingDocument& drawing) {
+        drawing.SetPageField(TPageField::VerticalZero, 1);
+        TLayer* own = drawing.GetLayer(drawing.NewLayer(QStringLiteral("Własna")));
+        TFigurePtr line = TLine::Create(own, &drawing, 1, {5, 5}, {9, 20}, kPen, {});
+        line->SetName(QStringLiteral("Własna1"));
+        drawing.AddFigure(line);
+        drawing.AddGuide({kGuideVertical, 7.0});
+    };
+    for (const auto mode : {TDrawingDocument::TLoadMode::lmOpen, TDrawingDocument::TLoadMode::lmImport}) {
+        TDrawingDocument fromFile;
+        TDrawingDocument fromBytes;
+        prepare(fromFile);
+        prepare(fromBytes);
+        ASSERT_TRUE(fromFile.LoadFromFile(path, mode));
+        Load(fromBytes, bytes, mode);
+        EXPECT_EQ(Saved(fromFile), Saved(fromBytes));
+        EXPECT_EQ(fromFile.Modified(), fromBytes.Modified());
+        for (const TFigurePtr& figure : fromFile.Figures())
+            EXPECT_EQ(figure->GetDrawing(), &fromFile);
+    }
+}
+
 TEST_F(DrawingFileTest, SavingAndOpeningAFileClearModified)
 {
     QTemporaryDir dir;
