@@ -7,6 +7,8 @@
 #include "macro/registry/TScriptRegistry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace kredix {
 
@@ -15,14 +17,31 @@ namespace {
 constexpr std::string_view kPunctuation = "#$%&()*+,-./:;<=>[]^|~@";
 constexpr std::string_view kWordEnd = "\"'#$%&()*+,-./:;<=>[]^{|}~@";
 
+// The lexer asks these of every character, so they are looked up in one table.
+enum TCharClass : std::uint8_t { ccPunctuation = 1, ccWordEnd = 2 };
+
+constexpr std::array<std::uint8_t, 256> MakeCharClasses()
+{
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t c = 0; c <= 32; ++c)
+        classes[c] = ccWordEnd;
+    for (char c : kPunctuation)
+        classes[static_cast<unsigned char>(c)] |= ccPunctuation;
+    for (char c : kWordEnd)
+        classes[static_cast<unsigned char>(c)] |= ccWordEnd;
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kCharClasses = MakeCharClasses();
+
 bool IsPunctuation(unsigned char c)
 {
-    return c != 0 && kPunctuation.find(char(c)) != std::string_view::npos;
+    return (kCharClasses[c] & ccPunctuation) != 0;
 }
 
 bool IsWordEnd(unsigned char c)
 {
-    return c <= 32 || kWordEnd.find(char(c)) != std::string_view::npos;
+    return (kCharClasses[c] & ccWordEnd) != 0;
 }
 
 bool IsIdentifierStart(unsigned char c)

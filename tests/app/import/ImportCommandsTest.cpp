@@ -225,6 +225,33 @@ TEST_F(ImportCommandsTest, ARunThatFailsLeavesOneStepToUndo)
     EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
+// A long text runs in pieces: a colour set at its start still colours its last figure, a polyline
+// whose points straddle the pieces keeps them all, and the whole run is one step to undo; a fault
+// far down keeps what was drawn before it, as one step, and runs nothing after it.
+TEST_F(ImportCommandsTest, ALongTextRunsWholeAndStopsAtItsFault)
+{
+    const auto longText = [](const std::string& tail) {
+        std::string text = "begin\r\nsetpencolor(clRed);\r\n";
+        for (int i = 0; i < 4500; ++i)
+            text += "setpointarray(" + std::to_string(i) + "," + std::to_string(i) + ".000,0.000);\r\n";
+        return text + "polyline;\r\n" + tail + "line(0.000,0.000,1.000,1.000);\r\nrefresh;\r\nend.\r\n";
+    };
+    const std::vector<TFigurePtr> drawn = PlaceImportedText(FDrawing, longText(""), {0, 0});
+    ASSERT_EQ(drawn.size(), 2u);
+    auto* polyline = dynamic_cast<TPolyline*>(drawn[0].get());
+    ASSERT_TRUE(polyline);
+    EXPECT_EQ(polyline->GetPointCount(), 4500);
+    EXPECT_EQ(polyline->GetPoint(4500), (TDoublePoint{4499, 0}));
+    EXPECT_EQ(drawn[1]->GetPenColor(), clRed);
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
+
+    EXPECT_THROW(PlaceImportedText(FDrawing, longText("setpointarray(-1,0.000,0.000);\r\n"), {0, 0}), Exception);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
+}
+
 TEST_F(ImportCommandsTest, FilesOfOtherKindsAreNotRead)
 {
     EXPECT_EQ(ImportKindOf(QStringLiteral("/a/b.Plt")), TImportKind::ikPlt);
