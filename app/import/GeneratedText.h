@@ -1,7 +1,8 @@
 #pragma once
 // Running the macro text that the imports and the TrueType text generate, as the drawing runs any
 // macro (TDrawingDocument::RunMacro): the drawing becomes the script drawing, the text is compiled
-// and run, and the drawing is marked modified. Compile and run errors are thrown to the caller.
+// and run (a long text in pieces of statements, one after the other), and the drawing is marked
+// modified. Compile and run errors are thrown to the caller.
 //
 // The run is one undo step, also when it fails half way: the generated texts only add figures on
 // top of the drawing, so the step is one insert step and undo takes away exactly what the run
