@@ -457,7 +457,7 @@ public:
     // Each makes this drawing the target of the macro commands, gives the lines to the script
     // component, compiles and runs them and sets Modified; nothing is repainted (the macro asks for
     // it). Compile and run errors are thrown to the caller, Modified then not set. A macro file that
-    // does not exist is skipped; its text is Windows-1250.
+    // does not exist is skipped, one that cannot be read says why; its text is Windows-1250.
     void RunMacroFile(const QString& fileName);
     void RunMacro(const QStringList& lines);
     void RunMacroText(const QString& text);

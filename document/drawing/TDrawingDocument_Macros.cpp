@@ -4,7 +4,10 @@
 
 #include "document/drawing/TScriptComponent.h"
 #include "platform/system/SafeFileRead.h"
+#include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
+
+#include <QFileInfo>
 
 namespace kredix {
 
@@ -44,12 +47,18 @@ void TDrawingDocument::RunScript(const QStringList& lines)
     SetModified(true);
 }
 
+// A missing file is skipped; one that is there but cannot be read (a pipe, a folder, no
+// permission) says why.
 void TDrawingDocument::RunMacroFile(const QString& fileName)
 {
     SetScriptDrawing(this);
     QByteArray bytes;
-    if (!ReadFileSafely(fileName, bytes))
+    QString reason;
+    if (!ReadFileSafely(fileName, bytes, &reason)) {
+        if (QFileInfo::exists(fileName))
+            Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return;
+    }
     RunScript(SplitLines(FromCp1250(bytes)));
 }
 

@@ -8,6 +8,7 @@
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
 
@@ -214,7 +215,11 @@ void RunMacroFile(const QString& fileName, QObject* owner, TValue& result)
     }
     const std::unique_ptr<TLMComp> comp(new TLMComp(owner));
     comp->SetRunName(MacroText::RunOfMacro, fileName);
-    comp->Script().LoadFromFile(fileName);
+    QString reason;
+    if (!comp->Script().LoadFromFile(fileName, &reason)) {
+        Prompts().ShowError(CannotReadFileMessage(fileName, reason));
+        return;
+    }
     result = TValue::Null();
     result = comp->GetResult();
 }

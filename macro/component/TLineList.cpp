@@ -72,10 +72,10 @@ void TLineList::SetText(const QString& text)
     Changed();
 }
 
-bool TLineList::LoadFromFile(const QString& path)
+bool TLineList::LoadFromFile(const QString& path, QString* reason)
 {
     QByteArray bytes;
-    if (!ReadFileSafely(path, bytes))
+    if (!ReadFileSafely(path, bytes, reason))
         return false;
     QString text = FromCp1250(bytes);
     // A final line break ends the last line rather than starting an empty one.

@@ -36,8 +36,9 @@ public:
     QString Text() const;
     // Replaces the lines by a text split at its line breaks (CR LF, LF or CR).
     void SetText(const QString& text);
-    // Replaces the lines by a Windows-1250 file; false (lines unchanged) when it cannot be read.
-    bool LoadFromFile(const QString& path);
+    // Replaces the lines by a Windows-1250 file; false (lines unchanged, the reason in reason when
+    // given) when it cannot be read.
+    bool LoadFromFile(const QString& path, QString* reason = nullptr);
 
 private:
     void Changed() const;

@@ -1,6 +1,7 @@
 // The script component: expression mode, parameters and their substitution, compile and run,
 // host objects of the owner form, re-entry while running, macro files.
 
+#include "tests/TestFifo.h"
 #include "tests/macro/MacroTestSupport.h"
 #include "tests/macro/TestHostUnit.h"
 
@@ -9,6 +10,8 @@
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/Exception.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QTemporaryDir>
@@ -343,6 +346,17 @@ TEST(ScriptComponent, RunMacroFile)
     EXPECT_EQ(result.IntValue(), 6);
     ASSERT_EQ(prompts.Requests().size(), 1u);
     EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("File %1 not found").arg(missing));
+
+    // A pipe named like a macro is refused unread, with the reason, and nothing runs.
+    const QString pipe = dir.filePath(QStringLiteral("rura.cmf"));
+    const TFifo fifo(pipe);
+    ASSERT_TRUE(fifo.Made());
+    prompts.AnswerMessage(TModalResult::mrOk);
+    RunMacroFile(pipe, nullptr, result);
+    EXPECT_EQ(result.IntValue(), 6);
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[1].Text, CannotReadFileMessage(pipe, texts::ReadReasonNotRegular));
+    EXPECT_FALSE(fifo.WaitedOn());
 }
 
 TEST(ScriptComponent, AutoLoadReadsTheScriptFromItsPath)
