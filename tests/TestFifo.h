@@ -5,12 +5,15 @@
 // such a reader sees an empty file and the test fails instead of hanging. WaitedOn tells whether
 // that happened.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -49,6 +52,33 @@ private:
     bool FMade = false;
     std::atomic<bool> FWaitedOn{false};
     std::jthread FReleaser;
+};
+
+// A temporary folder in which a test makes what a reader must refuse, named like the file the
+// reader expects: a pipe (kept until the scene goes), a folder, or a file of given bytes.
+struct TFileScene {
+    QTemporaryDir Dir;
+    std::unique_ptr<TFifo> Fifo;
+
+    QString MakeFifo(const QString& name)
+    {
+        const QString path = Dir.filePath(name);
+        Fifo = std::make_unique<TFifo>(path);
+        return Fifo->Made() ? path : QString();
+    }
+    QString MakeFolder(const QString& name) const
+    {
+        QDir(Dir.path()).mkdir(name);
+        return Dir.filePath(name);
+    }
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = Dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
 };
 
 } // namespace kredix::test

@@ -12,14 +12,12 @@
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <tuple>
 
@@ -32,7 +30,7 @@ using kredix::TModalResult;
 // A file that cannot be read whole, made in a folder of its own, and the message it gives.
 struct TBadFile {
     const char* Name;
-    std::function<QString(const QString& folder, std::unique_ptr<kredix::test::TFifo>& fifo)> Make;
+    std::function<QString(kredix::test::TFileScene& scene)> Make;
     std::function<QString(const QString& path)> Message;
 };
 
@@ -42,7 +40,7 @@ void PrintTo(const TBadFile& file, std::ostream* os)
 }
 
 // Two lines saved by another window, cut in the middle of its figures.
-QString Truncated(const QString& folder, std::unique_ptr<kredix::test::TFifo>&)
+QString Truncated(kredix::test::TFileScene& scene)
 {
     TMainWindowFixture other;
     other.Canvas->AddLine({0, 0}, {10, 0});
@@ -50,26 +48,17 @@ QString Truncated(const QString& folder, std::unique_ptr<kredix::test::TFifo>&)
     QByteArray bytes;
     other.Canvas->Document().SetSaveWithPreview(false);
     other.Canvas->Document().SaveToStream(bytes);
-    const QString path = folder + QStringLiteral("/uciety.lmd");
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.left(bytes.size() - 40));
-    return path;
+    return scene.Write(QStringLiteral("uciety.lmd"), bytes.left(bytes.size() - 40));
 }
 
-QString Fifo(const QString& folder, std::unique_ptr<kredix::test::TFifo>& fifo)
+QString Fifo(kredix::test::TFileScene& scene)
 {
-    const QString path = folder + QStringLiteral("/potok.lmd");
-    fifo = std::make_unique<kredix::test::TFifo>(path);
-    EXPECT_TRUE(fifo->Made());
-    return path;
+    return scene.MakeFifo(QStringLiteral("potok.lmd"));
 }
 
-QString Folder(const QString& folder, std::unique_ptr<kredix::test::TFifo>&)
+QString Folder(kredix::test::TFileScene& scene)
 {
-    const QString path = folder + QStringLiteral("/folder.lmd");
-    QDir().mkpath(path);
-    return path;
+    return scene.MakeFolder(QStringLiteral("folder.lmd"));
 }
 
 std::function<QString(const QString&)> CannotRead(const QString& reason)
@@ -163,8 +152,7 @@ protected:
         return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir FFiles;
-    std::unique_ptr<kredix::test::TFifo> FFifo;
+    kredix::test::TFileScene FScene;
     kredix::TScriptedPromptService FPrompts;
     kredix::TPromptServiceScope FScope{FPrompts};
 };
@@ -172,7 +160,7 @@ protected:
 TEST_P(FailedOpenWindowTest, SaysWhyOnceAndChangesNothing)
 {
     const auto& [entry, bad] = GetParam();
-    const QString path = bad.Make(FFiles.path(), FFifo);
+    const QString path = bad.Make(FScene);
     const QByteArray content = Content(path);
     TMainWindowFixture f;
     entry.Prepare(f, path);
@@ -184,7 +172,7 @@ TEST_P(FailedOpenWindowTest, SaysWhyOnceAndChangesNothing)
     EXPECT_EQ(FPrompts.Requests().back().Text, bad.Message(path));
     EXPECT_EQ(StateOf(f), before);
     EXPECT_EQ(Content(path), content);
-    EXPECT_FALSE(FFifo && FFifo->WaitedOn());
+    EXPECT_FALSE(FScene.Fifo && FScene.Fifo->WaitedOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, FailedOpenWindowTest,
@@ -199,13 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Entries, FailedOpenWindowTest,
 // The command line: the window starts with an empty, unnamed, unmodified drawing.
 class FailedCommandLineTest : public ::testing::TestWithParam<TBadFile> {
 protected:
-    QTemporaryDir FFiles;
-    std::unique_ptr<kredix::test::TFifo> FFifo;
+    kredix::test::TFileScene FScene;
 };
 
 TEST_P(FailedCommandLineTest, SaysWhyAndStartsEmptyAndUnnamed)
 {
-    const QString path = GetParam().Make(FFiles.path(), FFifo);
+    const QString path = GetParam().Make(FScene);
     kredix::TScriptedPromptService prompts;
     kredix::TPromptServiceScope scope(prompts);
     prompts.AnswerMessage(TModalResult::mrOk);
@@ -216,7 +203,7 @@ TEST_P(FailedCommandLineTest, SaysWhyAndStartsEmptyAndUnnamed)
     EXPECT_TRUE(f.Canvas->Figures().empty());
     EXPECT_TRUE(f.Canvas->FileName().isEmpty());
     EXPECT_FALSE(f.Canvas->Modified());
-    EXPECT_FALSE(FFifo && FFifo->WaitedOn());
+    EXPECT_FALSE(FScene.Fifo && FScene.Fifo->WaitedOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedCommandLineTest, ::testing::Values(kTruncated, kFifo, kFolder),

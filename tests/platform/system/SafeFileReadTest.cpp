@@ -2,14 +2,11 @@
 #include "platform/system/TPlatformTexts.h"
 #include "tests/TestFifo.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
-#include <memory>
 #include <unistd.h>
 
 using namespace kredix;
@@ -18,20 +15,7 @@ namespace {
 
 const QByteArray kContent = QByteArray("KREDIX\0\x01\x02", 9) + "tre\xC5\x9B\xC4\x87";
 
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    return path;
-}
-
-// A temporary folder and the pipe made in it, if any.
-struct TScene {
-    QTemporaryDir Dir;
-    std::unique_ptr<test::TFifo> Fifo;
-};
+using TScene = test::TFileScene;
 
 struct TRefusalCase {
     const char* Name;
@@ -60,10 +44,7 @@ TEST_P(RefusalTest, NothingIsReadAndTheReasonIsGiven)
 
 QString Fifo(TScene& scene)
 {
-    const QString path = scene.Dir.filePath(QStringLiteral("rysunek.lmd"));
-    scene.Fifo = std::make_unique<test::TFifo>(path);
-    EXPECT_TRUE(scene.Fifo->Made());
-    return path;
+    return scene.MakeFifo(QStringLiteral("rysunek.lmd"));
 }
 
 QString LinkToFifo(TScene& scene)
@@ -75,8 +56,7 @@ QString LinkToFifo(TScene& scene)
 
 QString Folder(TScene& scene)
 {
-    QDir(scene.Dir.path()).mkdir(QStringLiteral("blok.lmb"));
-    return scene.Dir.filePath(QStringLiteral("blok.lmb"));
+    return scene.MakeFolder(QStringLiteral("blok.lmb"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,18 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusalCase{"Folder", &Folder, texts::ReadReasonFolder},
         TRefusalCase{"Missing", [](TScene& scene) { return scene.Dir.filePath(QStringLiteral("brak.lmd")); },
                      texts::ReadReasonMissing},
-        TRefusalCase{
-            "UnderAFile",
-            [](TScene& scene) { return WriteFile(scene.Dir, QStringLiteral("plik"), kContent) + QStringLiteral("/x"); },
-            texts::ReadReasonMissing},
+        TRefusalCase{"UnderAFile",
+                     [](TScene& scene) { return scene.Write(QStringLiteral("plik"), kContent) + QStringLiteral("/x"); },
+                     texts::ReadReasonMissing},
         TRefusalCase{"NoName", [](TScene&) { return QString(); }, texts::ReadReasonMissing}),
     [](const ::testing::TestParamInfo<TRefusalCase>& info) { return info.param.Name; });
 
 TEST(SafeFileReadTest, ARegularFileIsReadWholeThroughALinkToo)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("rysunek.lmd"), kContent);
-    const QString link = dir.filePath(QStringLiteral("link.lmd"));
+    TScene scene;
+    const QString path = scene.Write(QStringLiteral("rysunek.lmd"), kContent);
+    const QString link = scene.Dir.filePath(QStringLiteral("link.lmd"));
     QFile::link(path, link);
     QByteArray bytes;
     QString reason;
@@ -109,16 +88,16 @@ TEST(SafeFileReadTest, ARegularFileIsReadWholeThroughALinkToo)
     EXPECT_TRUE(ReadFileSafely(link, bytes));
     EXPECT_EQ(bytes, kContent);
     EXPECT_TRUE(CheckReadableFile(link));
-    EXPECT_TRUE(ReadFileSafely(WriteFile(dir, QStringLiteral("pusty"), QByteArray()), bytes));
+    EXPECT_TRUE(ReadFileSafely(scene.Write(QStringLiteral("pusty"), QByteArray()), bytes));
     EXPECT_TRUE(bytes.isEmpty());
 }
 
 // A file past the limit is refused whole; one byte less is read, across several chunks.
 TEST(SafeFileReadTest, AFileAboveTheLimitIsRefused)
 {
-    QTemporaryDir dir;
+    const TScene scene;
     const QByteArray big(200000, 'x');
-    const QString path = WriteFile(dir, QStringLiteral("duzy.plt"), big);
+    const QString path = scene.Write(QStringLiteral("duzy.plt"), big);
     QByteArray bytes;
     QString reason;
     EXPECT_TRUE(ReadFileSafely(path, bytes, &reason, big.size()));
@@ -140,8 +119,8 @@ TEST(SafeFileReadTest, EachSystemFaultHasItsReason)
     EXPECT_TRUE(ReadFailureReason(EROFS).startsWith(texts::ReadReasonOther.arg(EROFS).left(15)));
     if (::geteuid() == 0)
         return;
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, QStringLiteral("zamkniety.lmd"), kContent);
+    const TScene scene;
+    const QString path = scene.Write(QStringLiteral("zamkniety.lmd"), kContent);
     QFile::setPermissions(path, QFileDevice::Permissions());
     QByteArray bytes;
     QString reason;
