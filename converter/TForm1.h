@@ -116,6 +116,7 @@ public:
     QLabel* Label5() const { return FLabel5; } // conversion time
     QLabel* Label6() const { return FLabel6; } // move count
     QStatusBar* StatusBar1() const { return FStatusBar1; }
+    QLabel* SendStatus() const { return FSendStatus; }
     QToolBar* Toolbar971() const { return FToolbar971; } // "Widoki i podglądy"
     QToolBar* Toolbar972() const { return FToolbar972; } // "Operacje na plikach"
     QMenu* Pliki1() const { return FPliki1; }
@@ -155,9 +156,11 @@ private:
     void OnConversionEnded(const TConversionResult& result);
     void FillStep();
     void ShowFinishedRun();
+    void ShowNothingConverted();
     void EndRun();
-    void OnSendProgress(int percent);
-    void OnSendEnded(const QString& error);
+    void OnSendProgress(qint64 sent, qint64 total);
+    void OnSendSilent(qint64 silentMs, qint64 left);
+    void OnSendEnded(const TSendResult& result);
     void UpdateCommands();
 
     void UpdateSliderBoxes();
@@ -216,8 +219,11 @@ private:
     bool FZoomActive = false;
     QPoint FZoomStart;
     QPoint FZoomEnd;
-    QString FLastOpened;   // last file loaded, from the open dialog or at start
-    QString FSendPortName; // port of the running or last send
+    QString FLastOpened;           // last file loaded, from the open dialog or at start
+    QString FSendPortName;         // port of the running or last send
+    qint64 FSendTotal = 0;         // bytes of the running send, known from its first progress
+    QLabel* FSendStatus = nullptr; // the send's progress or the device's silence, in the status bar
+    bool FClosing = false;         // the window is closing: a send that ends says nothing
 
     // The G-code of the running conversion, gathered from its batches; when the run has finished
     // it fills the pane a piece per turn of the event loop, from FFillPosition on.

@@ -135,7 +135,7 @@ void TForm1::SaveCNCButtonClick()
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
 {
-    if (FCadDraw1->GetEntityCount() == 0) {
+    if (FCadDraw1->GetDrawingCount() == 0) {
         kredix::Prompts().ShowMessage(emptyMessage);
         return;
     }

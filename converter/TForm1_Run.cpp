@@ -7,6 +7,7 @@
 #include "converter/core/NumberText.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
+#include "platform/system/TRounding.h"
 #include "platform/system/TSerialPortNames.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -65,6 +66,10 @@ void TForm1::StartConversion(const QByteArray& hpgl)
 // come back only when it has ended, so a quick restart can never run two conversions into one pane.
 void TForm1::StopButtonClick()
 {
+    if (IsSending()) {
+        FSender.RequestStop();
+        return;
+    }
     if (!IsConverting())
         return;
     FRunStopped = true;
@@ -97,6 +102,11 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     FRunSeconds = double(FRunTimer.nsecsElapsed()) / 1e9;
     FProgressBar1->setValue(0);
     if (result.Status == TConversionStatus::csFinished && !FRunStopped) {
+        if (result.Moves == 0) {
+            ShowNothingConverted();
+            EndRun();
+            return;
+        }
         if (!FGCode.empty() && FGCode.back() == '\n')
             FGCode.pop_back();
         FFillPosition = 0;
@@ -140,7 +150,7 @@ void TForm1::ShowFinishedRun()
     }
     FLabel5->setText(texts::kTimeLabel + FormatFixed(FRunSeconds, 2, FRunOptions.SystemDecimalSeparator)
                      + texts::kTimeUnit);
-    const int count = FCadDraw1->GetEntityCount();
+    const int count = FCadDraw1->GetDrawingCount();
     FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
     if (FRunResult.Skipped.empty())
         return;
@@ -148,6 +158,16 @@ void TForm1::ShowFinishedRun()
     for (const TSkippedCommand& command : FRunResult.Skipped)
         skipped << QStringLiteral("%1 (%2)").arg(command.Name).arg(command.Count);
     kredix::Prompts().ShowMessage(texts::kSkippedCommands + skipped.join(QStringLiteral(", ")));
+}
+
+// A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
+void TForm1::ShowNothingConverted()
+{
+    FRAHLEditor1->clear();
+    FCadDraw1->Clear();
+    FCadDraw1->Redraw();
+    FLabel6->setText(texts::kMoveCount);
+    kredix::Prompts().ShowMessage(texts::kNothingConverted);
 }
 
 // Back to idle after a finished, stopped or failed run.
@@ -186,21 +206,42 @@ void TForm1::Button4Click()
     FProgressBar1->setRange(0, 100);
     FProgressBar1->setValue(0);
     FSendPortName = portName;
+    FSendTotal = 0;
+    FClosing = false;
     FSender.Start(settings, std::move(lines));
     UpdateCommands();
 }
 
-void TForm1::OnSendProgress(int percent)
+void TForm1::OnSendProgress(qint64 sent, qint64 total)
 {
+    FSendTotal = total;
+    const int percent = total > 0 ? int(kredix::RoundHalfEven(double(sent) / double(total) * 100.0)) : 0;
     FProgressBar1->setValue(percent);
+    FSendStatus->setText(texts::kSendProgress.arg(sent).arg(total).arg(percent));
 }
 
-void TForm1::OnSendEnded(const QString& error)
+void TForm1::OnSendSilent(qint64 silentMs, qint64 left)
+{
+    FSendStatus->setText(texts::kSendSilent.arg(silentMs / 1000).arg(left).arg(FSendTotal));
+}
+
+// Says how the send ended, unless the window is closing.
+void TForm1::OnSendEnded(const TSendResult& result)
 {
     FProgressBar1->setValue(0);
+    FSendStatus->clear();
     UpdateCommands();
-    kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished
-                                                  : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
+    if (!FClosing) {
+        switch (result.Outcome) {
+        case TSendOutcome::soFinished: kredix::Prompts().ShowMessage(texts::kSendFinished); break;
+        case TSendOutcome::soStopped:
+            kredix::Prompts().ShowMessage(texts::kSendStopped.arg(result.Sent).arg(result.Total));
+            break;
+        case TSendOutcome::soFailed:
+            kredix::Prompts().ShowMessage(texts::kSendFailed + FSendPortName + QStringLiteral(": ") + result.Error);
+            break;
+        }
+    }
     emit SendEnded();
 }
 
