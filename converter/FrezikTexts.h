@@ -88,6 +88,9 @@ inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!")
 inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
 inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
+// The status line while a file loads: read on the worker, then %1 percent in the HPGL pane.
+inline const QString kLoadReading = QStringLiteral("Wczytywanie pliku...");
+inline const QString kLoadFilling = QStringLiteral("Wczytywanie pliku: %1%");
 // The status line while a send runs: %1 bytes that have left of %2, %3 percent.
 inline const QString kSendProgress = QStringLiteral("Wysyłanie: %1 z %2 bajtów (%3%).");
 // The status line while the device takes nothing: %1 seconds of silence, %2 bytes left of %3.

@@ -109,6 +109,7 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     connect(&FRun, &TConversionRun::BatchArrived, this, &TForm1::OnBatch);
     connect(&FRun, &TConversionRun::Ended, this, &TForm1::OnConversionEnded);
     connect(&FSender, &TSerialSender::Progress, this, &TForm1::OnSendProgress);
+    connect(&FLoad, &TPltLoad::Ended, this, &TForm1::OnLoadEnded);
     connect(&FSender, &TSerialSender::Silent, this, &TForm1::OnSendSilent);
     connect(&FSender, &TSerialSender::Ended, this, &TForm1::OnSendEnded);
     UpdateCommands();
@@ -226,9 +227,9 @@ QWidget* TForm1::BuildViewerColumn()
 
     FStatusBar1 = new QStatusBar(column);
     FStatusBar1->setSizeGripEnabled(false);
-    FSendStatus = new QLabel(FStatusBar1);
-    FSendStatus->setWordWrap(true);
-    FStatusBar1->addPermanentWidget(FSendStatus, 1);
+    FProgressText = new QLabel(FStatusBar1);
+    FProgressText->setWordWrap(true);
+    FStatusBar1->addPermanentWidget(FProgressText, 1);
     layout->addWidget(FStatusBar1);
     FZoomBand = new QRubberBand(QRubberBand::Rectangle, FCadDraw1);
     return column;
@@ -392,7 +393,7 @@ void TForm1::UpdateCommands()
 {
     const bool converting = IsConverting();
     const bool sending = FSender.IsRunning();
-    const bool busy = converting || sending;
+    const bool busy = converting || sending || IsLoading();
     for (QAction* action : {FOpenPLTButton, FSavePLTButton, FSaveCNCButton, FButton4, FConvertAction})
         action->setEnabled(!busy);
     FPliki1->setEnabled(!converting);

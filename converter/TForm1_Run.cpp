@@ -30,6 +30,16 @@ namespace {
 // window answers "STOP" and repaints in between.
 constexpr std::size_t kFillPiece = 1 << 20;
 
+// The length of the piece of `text` from `from` on: kFillPiece bytes, carried on to the end of its line.
+std::size_t NextPiece(std::string_view text, std::size_t from)
+{
+    const std::size_t rest = text.size() - from;
+    if (rest <= kFillPiece)
+        return rest;
+    const std::size_t lineEnd = text.find('\n', from + kFillPiece);
+    return (lineEnd == std::string_view::npos ? text.size() : lineEnd + 1) - from;
+}
+
 } // namespace
 
 void TForm1::Button2Click()
@@ -75,7 +85,6 @@ void TForm1::StopButtonClick()
     FRunStopped = true;
     FProgressBar1->setValue(0);
     if (FFilling) {
-        FFillTimer->stop();
         FFilling = false;
         FRAHLEditor1->clear();
         FCadDraw1->Redraw();
@@ -122,20 +131,50 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     EndRun();
 }
 
-// One piece of the G-code, ending at a line break, into the pane; the last piece finishes the run.
+// One piece of a pane's text per turn of the event loop: the loaded file's commands into the
+// HPGL pane first, then the G-code of a finished run; the last piece of each ends its work.
 void TForm1::FillStep()
 {
-    const std::size_t rest = FGCode.size() - FFillPosition;
-    std::size_t piece = std::min(rest, kFillPiece);
-    if (piece < rest) {
-        const std::size_t lineEnd = FGCode.find('\n', FFillPosition + piece);
-        piece = (lineEnd == std::string::npos ? FGCode.size() : lineEnd + 1) - FFillPosition;
+    if (FHpglFilling) {
+        FillHpglStep();
+        return;
     }
+    if (FFilling) {
+        FillGCodeStep();
+        return;
+    }
+    FFillTimer->stop();
+}
+
+void TForm1::FillHpglStep()
+{
+    const std::string_view text(FHpglText.constData(), std::size_t(FHpglText.size()));
+    const std::size_t piece = NextPiece(text, FHpglPosition);
+    AppendPaneText(*FRAEditor1, text.substr(FHpglPosition, piece));
+    FHpglPosition += piece;
+    const int percent = text.empty() ? 100 : int(double(FHpglPosition) / double(text.size()) * 100);
+    FProgressText->setText(texts::kLoadFilling.arg(percent));
+    if (!IsConverting())
+        FProgressBar1->setValue(percent);
+    if (FHpglPosition < text.size())
+        return;
+    FHpglFilling = false;
+    FHpglText.clear();
+    FRAEditor1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    FProgressText->clear();
+    if (!IsConverting())
+        FProgressBar1->setValue(0);
+    UpdateCommands();
+    emit LoadEnded();
+}
+
+void TForm1::FillGCodeStep()
+{
+    const std::size_t piece = NextPiece(FGCode, FFillPosition);
     AppendPaneText(*FRAHLEditor1, std::string_view(FGCode).substr(FFillPosition, piece));
     FFillPosition += piece;
     if (FFillPosition < FGCode.size())
         return;
-    FFillTimer->stop();
     FFilling = false;
     ShowFinishedRun();
     EndRun();
@@ -217,19 +256,19 @@ void TForm1::OnSendProgress(qint64 sent, qint64 total)
     FSendTotal = total;
     const int percent = total > 0 ? int(kredix::RoundHalfEven(double(sent) / double(total) * 100.0)) : 0;
     FProgressBar1->setValue(percent);
-    FSendStatus->setText(texts::kSendProgress.arg(sent).arg(total).arg(percent));
+    FProgressText->setText(texts::kSendProgress.arg(sent).arg(total).arg(percent));
 }
 
 void TForm1::OnSendSilent(qint64 silentMs, qint64 left)
 {
-    FSendStatus->setText(texts::kSendSilent.arg(silentMs / 1000).arg(left).arg(FSendTotal));
+    FProgressText->setText(texts::kSendSilent.arg(silentMs / 1000).arg(left).arg(FSendTotal));
 }
 
 // Says how the send ended, unless the window is closing.
 void TForm1::OnSendEnded(const TSendResult& result)
 {
     FProgressBar1->setValue(0);
-    FSendStatus->clear();
+    FProgressText->clear();
     UpdateCommands();
     if (!FClosing) {
         switch (result.Outcome) {

@@ -158,7 +158,7 @@ protected:
         timer.start();
         while (ended.isEmpty() && timer.elapsed() < timeoutMs) {
             QTest::qWait(50);
-            SawSilence = SawSilence || IsSilenceText(Form->SendStatus()->text());
+            SawSilence = SawSilence || IsSilenceText(Form->ProgressText()->text());
         }
     }
     // Waits until the window says the device has taken nothing for a while.
@@ -166,9 +166,9 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (!IsSilenceText(Form->SendStatus()->text()) && Form->IsSending() && timer.elapsed() < timeoutMs)
+        while (!IsSilenceText(Form->ProgressText()->text()) && Form->IsSending() && timer.elapsed() < timeoutMs)
             QTest::qWait(50);
-        return IsSilenceText(Form->SendStatus()->text());
+        return IsSilenceText(Form->ProgressText()->text());
     }
     static bool IsSilenceText(const QString& text)
     {
@@ -312,7 +312,7 @@ TEST_F(FrezikSendTest, StopEndsTheSendAndSaysHowMuchWasSent)
 {
     QSignalSpy ended(Form.get(), &TForm1::SendEnded);
     Form->Button4Click();
-    ASSERT_TRUE(WaitForSilence(10000)) << Form->SendStatus()->text().toStdString();
+    ASSERT_TRUE(WaitForSilence(10000)) << Form->ProgressText()->text().toStdString();
     EXPECT_TRUE(Form->Pliki1()->isEnabled());
     EXPECT_FALSE(Form->Button2()->isEnabled());
     ASSERT_TRUE(Form->StopButton()->isEnabled());

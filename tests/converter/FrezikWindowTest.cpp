@@ -186,6 +186,7 @@ TEST_F(FrezikWindowTest, APipeIsRefusedWithItsReasonAndNeverWaitedOn)
     Prompts.AnswerFile(plt);
     ExpectMessages();
     form.OpenPLTButtonClick();
+    WaitForLoad();
     EXPECT_EQ(Messages(), refused);
     ForgetMessages();
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
