@@ -94,6 +94,7 @@ void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
     if (FConvertAfterLoad)
         StartConversion(commands);
     FHpglText = commands;
+    ReservePaneText(*FRAEditor1, FHpglText.size());
     FHpglPosition = 0;
     FHpglFilling = true;
     FFillTimer->start();

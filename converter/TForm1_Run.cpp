@@ -118,6 +118,7 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
         }
         if (!FGCode.empty() && FGCode.back() == '\n')
             FGCode.pop_back();
+        ReservePaneText(*FRAHLEditor1, qsizetype(FGCode.size()));
         FFillPosition = 0;
         FFilling = true;
         FFillTimer->start();
