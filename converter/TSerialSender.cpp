@@ -16,7 +16,8 @@ namespace {
 
 // Lines turned into bytes at a time: the job is never held twice in full.
 constexpr qsizetype kPieceLines = 500;
-// Least time between two progress reports.
+// Least time between two progress reports; there is none while nothing leaves, so the
+// window keeps saying that the device is silent.
 constexpr qint64 kProgressEveryMs = 100;
 constexpr qint64 kSilenceReportEveryMs = 1000;
 
@@ -124,6 +125,7 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     qint64 nextSilenceReport = SilenceMs;
+    qint64 reportedSent = 0;
     const qint64 total = result.Total;
     Post([this, total] { emit Progress(0, total); });
     for (;;) {
@@ -140,8 +142,9 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
         }
         if (written == total && queued == 0)
             break;
-        if (sinceProgress.elapsed() >= kProgressEveryMs) {
+        if (result.Sent != reportedSent && sinceProgress.elapsed() >= kProgressEveryMs) {
             sinceProgress.restart();
+            reportedSent = result.Sent;
             Post([this, sent = result.Sent, total] { emit Progress(sent, total); });
         }
         if (const qint64 silent = sinceMove.elapsed(); silent >= nextSilenceReport) {

@@ -313,6 +313,8 @@ TEST_F(FrezikSendTest, StopEndsTheSendAndSaysHowMuchWasSent)
     QSignalSpy ended(Form.get(), &TForm1::SendEnded);
     Form->Button4Click();
     ASSERT_TRUE(WaitForSilence(10000)) << Form->ProgressText()->text().toStdString();
+    QTest::qWait(300); // the silence stays shown while nothing leaves
+    EXPECT_TRUE(IsSilenceText(Form->ProgressText()->text())) << Form->ProgressText()->text().toStdString();
     EXPECT_TRUE(Form->Pliki1()->isEnabled());
     EXPECT_FALSE(Form->Button2()->isEnabled());
     ASSERT_TRUE(Form->StopButton()->isEnabled());
