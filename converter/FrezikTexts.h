@@ -95,7 +95,7 @@ inline const QString kLoadFilling = QStringLiteral("Wczytywanie pliku: %1%");
 inline const QString kSendProgress = QStringLiteral("Wysyłanie: %1 z %2 bajtów (%3%).");
 // The status line while the device takes nothing: %1 seconds of silence, %2 bytes left of %3.
 inline const QString kSendSilent =
-    QStringLiteral("Urządzenie nie przyjmuje danych od %1 s. Zostało %2 z %3 bajtów. Czekam; STOP przerywa wysyłanie.");
+    QStringLiteral("Urządzenie nie przyjmuje danych od %1 s. Zostało %2 z %3 bajtów; STOP przerywa.");
 // The send was stopped: %1 bytes had left of %2.
 inline const QString kSendStopped = QStringLiteral("Wysyłanie przerwane. Wysłano %1 z %2 bajtów.");
 // A baud rate the serial driver has no setting for.

@@ -229,6 +229,7 @@ QWidget* TForm1::BuildViewerColumn()
     FStatusBar1->setSizeGripEnabled(false);
     FProgressText = new QLabel(FStatusBar1);
     FProgressText->setWordWrap(true);
+    FProgressText->setMinimumHeight(2 * FProgressText->fontMetrics().lineSpacing()); // a silence takes two lines
     FStatusBar1->addPermanentWidget(FProgressText, 1);
     layout->addWidget(FStatusBar1);
     FZoomBand = new QRubberBand(QRubberBand::Rectangle, FCadDraw1);
