@@ -1,7 +1,8 @@
 // links: kredix_converter
 // The whole converter window on a generated 1,000,000-line HPGL file named on the command line:
-// first activation loads the file into the HPGL pane, converts it on the worker, fills the
-// G-code pane and the viewer, and the viewer is painted. Beside it, in the same run, hp2xx from
+// first activation reads the file on a worker and fills the HPGL pane in pieces with progress,
+// converts it on the conversion worker meanwhile, fills the G-code pane and the viewer, and the
+// viewer is painted. Beside it, in the same run, hp2xx from
 // Debian converts the same file to G-code on its own ("hp2xx -m nc"), as a process; the counters
 // give its time, the ratio of ours to it, and the peak memory of this process. Runs on the
 // offscreen platform.

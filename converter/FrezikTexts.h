@@ -66,6 +66,8 @@ inline const QString kObjectCount = QStringLiteral("Ilość obiektów: ");
 inline const QString kConverted = QStringLiteral("Skonwertowano: ");
 inline const QString kMoves = QStringLiteral(" ruchów.");
 inline const QString kLoaded = QStringLiteral("Wczytano: ");
+inline const QString kNothingConverted =
+    QStringLiteral("Nie skonwertowano żadnego ruchu: plik nie zawiera poleceń ruchu HPGL, które program rozumie.");
 
 inline const QString kFilterOpenPlt = QStringLiteral("Pliki ploterowe PLT|*.plt");
 inline const QString kFilterSavePlt = QStringLiteral("Pliki PLT (*.plt)|*.plt|Wszystkie pliki (*.*)|*.*");
@@ -86,9 +88,18 @@ inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!")
 inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
 inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
-// After kSendFailed and the port: the device stopped taking data; %1 bytes sent of %2.
-inline const QString kPortStalled =
-    QStringLiteral("urządzenie nie przyjmuje danych od 2 sekund. Wysłano %1 z %2 bajtów.");
+// The status line while a file loads: read on the worker, then %1 percent in the HPGL pane.
+inline const QString kLoadReading = QStringLiteral("Wczytywanie pliku...");
+inline const QString kLoadFilling = QStringLiteral("Wczytywanie pliku: %1%");
+// The status line while a send runs: %1 bytes that have left of %2, %3 percent.
+inline const QString kSendProgress = QStringLiteral("Wysyłanie: %1 z %2 bajtów (%3%).");
+// The status line while the device takes nothing: %1 seconds of silence, %2 bytes left of %3.
+inline const QString kSendSilent =
+    QStringLiteral("Urządzenie nie przyjmuje danych od %1 s. Zostało %2 z %3 bajtów; STOP przerywa.");
+// The send was stopped: %1 bytes had left of %2.
+inline const QString kSendStopped = QStringLiteral("Wysyłanie przerwane. Wysłano %1 z %2 bajtów.");
+// A baud rate the serial driver has no setting for.
+inline const QString kBaudUnsupported = QStringLiteral("nieobsługiwana prędkość transmisji %1");
 // "%1" the file, "%2" why it could not be written.
 inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: %1\n%2");
 inline const QString kSkippedCommands =

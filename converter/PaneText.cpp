@@ -28,6 +28,11 @@ void SetPaneText(QsciScintilla& pane, const QByteArray& utf8)
     pane.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
 }
 
+void ReservePaneText(QsciScintilla& pane, qsizetype bytes)
+{
+    pane.SendScintilla(QsciScintillaBase::SCI_ALLOCATE, static_cast<unsigned long>(bytes + 1));
+}
+
 void AppendPaneText(QsciScintilla& pane, std::string_view utf8)
 {
     AppendQuietly(pane, utf8);

@@ -14,6 +14,9 @@ namespace frezik {
 
 // Replaces the pane's text; the user's undo history starts afresh.
 void SetPaneText(QsciScintilla& pane, const QByteArray& utf8);
+// Makes room for `bytes` of text at once, so a pane filled a piece at a time never holds its
+// text twice while its buffer grows.
+void ReservePaneText(QsciScintilla& pane, qsizetype bytes);
 // Appends to the pane's text without an undo record.
 void AppendPaneText(QsciScintilla& pane, std::string_view utf8);
 // The pane's text, copied.

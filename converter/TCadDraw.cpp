@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,6 +94,11 @@ int TCadDraw::GetEntityCount() const
     return FEngine.Store().Count();
 }
 
+int TCadDraw::GetDrawingCount() const
+{
+    return FEngine.Store().DrawingCount();
+}
+
 void TCadDraw::Clear()
 {
     FEngine.Store().Clear();
@@ -124,6 +130,11 @@ bool TCadDraw::SaveToFile(const QString& fileName, QString* error)
 void TCadDraw::AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
 {
     FEngine.AddLine3D({x1, y1, z1}, {x2, y2, z2});
+}
+
+void TCadDraw::AddGuideLine3D(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    FEngine.AddGuideLine3D({x1, y1, z1}, {x2, y2, z2});
 }
 
 int TCadDraw::AddLines3D(const std::vector<TLineEntity>& lines)
@@ -174,14 +185,21 @@ void TCadDraw::CopyAsMetafile()
 {
     const int dpi = logicalDpiX();
     auto* data = new QMimeData;
-    data->setData(QLatin1String(kEmfMimeType), ViewToEmf(FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
-    data->setData(QLatin1String(kWmfMimeType), ViewToWmf(FEngine, TDrawSelection::dsVisible, width(), height(), dpi));
+    data->setData(QLatin1String(kEmfMimeType),
+                  ViewToEmf(FEngine, TDrawSelection::dsVisibleDrawing, width(), height(), dpi));
+    data->setData(QLatin1String(kWmfMimeType),
+                  ViewToWmf(FEngine, TDrawSelection::dsVisibleDrawing, width(), height(), dpi));
     QApplication::clipboard()->setMimeData(data);
 }
 
 void TCadDraw::CopyAsBitmap()
 {
-    QApplication::clipboard()->setImage(grab(QRect(0, 0, width(), height())).toImage());
+    QImage image(width(), height(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    FEngine.FillBackground(painter, width(), height());
+    FEngine.DrawEntities(painter, TDrawSelection::dsVisibleDrawing);
+    painter.end();
+    QApplication::clipboard()->setImage(image);
 }
 
 void TCadDraw::DoZoom()

@@ -58,6 +58,8 @@ public:
 
     void SetLayerVisible(int layer, bool visible);
     int GetEntityCount() const;
+    // The entities of the drawing, the guides left out.
+    int GetDrawingCount() const;
     void Clear();
     TDPoint ScreenToWorld(int x, int y) const;
     void SetRotation(double x, double y, double z);
@@ -67,6 +69,8 @@ public:
     bool SaveToFile(const QString& fileName, QString* error = nullptr);
     // Adds a line in the lowest free slot with `DrawColor`, `LineType` and `CurrentLayer`; no redraw.
     void AddLine3D(double x1, double y1, double z1, double x2, double y2, double z2);
+    // The same as a guide: shown and fitted, never exported, copied or counted.
+    void AddGuideLine3D(double x1, double y1, double z1, double x2, double y2, double z2);
     // Adds a batch of lines, each with its own colour, layer and line type; no redraw.
     // Returns how many were stored.
     int AddLines3D(const std::vector<TLineEntity>& lines);
@@ -77,7 +81,8 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomPrevious();
-    // The visible layers as vector pictures (EMF and WMF) on the clipboard.
+    // The drawing on the visible layers, without guides, as vector pictures (EMF and WMF) or as a
+    // bitmap of the control's size on the clipboard.
     void CopyAsMetafile();
     void CopyAsBitmap();
 

@@ -100,6 +100,7 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     setCentralWidget(central);
     BuildMenus();
     BuildToolbars();
+    FCadDraw1->SetMetricFlag(FCheckBox1->isChecked());
     FAbout = new TForm2(this);
 
     FFillTimer = new QTimer(this);
@@ -108,6 +109,8 @@ TForm1::TForm1(const QStringList& arguments, const QString& programFolder, QWidg
     connect(&FRun, &TConversionRun::BatchArrived, this, &TForm1::OnBatch);
     connect(&FRun, &TConversionRun::Ended, this, &TForm1::OnConversionEnded);
     connect(&FSender, &TSerialSender::Progress, this, &TForm1::OnSendProgress);
+    connect(&FLoad, &TPltLoad::Ended, this, &TForm1::OnLoadEnded);
+    connect(&FSender, &TSerialSender::Silent, this, &TForm1::OnSendSilent);
     connect(&FSender, &TSerialSender::Ended, this, &TForm1::OnSendEnded);
     UpdateCommands();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -224,6 +227,10 @@ QWidget* TForm1::BuildViewerColumn()
 
     FStatusBar1 = new QStatusBar(column);
     FStatusBar1->setSizeGripEnabled(false);
+    FProgressText = new QLabel(FStatusBar1);
+    FProgressText->setWordWrap(true);
+    FProgressText->setMinimumHeight(2 * FProgressText->fontMetrics().lineSpacing()); // a silence takes two lines
+    FStatusBar1->addPermanentWidget(FProgressText, 1);
     layout->addWidget(FStatusBar1);
     FZoomBand = new QRubberBand(QRubberBand::Rectangle, FCadDraw1);
     return column;
@@ -382,17 +389,18 @@ void TForm1::CheckBox1Click()
 }
 
 // Idle: everything on. Converting: only "STOP" of the commands that start or load. Sending:
-// nothing that starts a conversion, loads or sends.
+// nothing that starts a conversion, loads or sends, but "STOP" and "Koniec" end the send.
 void TForm1::UpdateCommands()
 {
     const bool converting = IsConverting();
-    const bool busy = converting || FSender.IsRunning();
+    const bool sending = FSender.IsRunning();
+    const bool busy = converting || sending || IsLoading();
     for (QAction* action : {FOpenPLTButton, FSavePLTButton, FSaveCNCButton, FButton4, FConvertAction})
         action->setEnabled(!busy);
-    FPliki1->setEnabled(!busy);
+    FPliki1->setEnabled(!converting);
     FWidok1->setEnabled(!converting);
     FButton2->setEnabled(!busy);
-    FStopButton->setEnabled(converting && !FRunStopped);
+    FStopButton->setEnabled((converting && !FRunStopped) || sending);
 }
 
 bool TForm1::event(QEvent* event)
@@ -405,6 +413,8 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    FClosing = true;
+    FSender.RequestStop();
     FRun.RequestStop();
     FFillTimer->stop();
     QMainWindow::closeEvent(event);

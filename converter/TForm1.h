@@ -12,6 +12,7 @@
 
 #include "converter/TCadDraw.h"
 #include "converter/TConversionRun.h"
+#include "converter/TPltLoad.h"
 #include "converter/TSerialSender.h"
 #include "converter/core/HpglConversion.h"
 
@@ -59,8 +60,11 @@ public:
 
     // The option values the controls show, as a conversion takes them.
     TConversionOptions Options() const;
-    // A conversion runs from the start of its worker until its G-code has filled the pane.
-    bool IsConverting() const { return FRun.IsRunning() || FFilling; }
+    // A conversion runs from the start of its worker until its G-code has filled the pane; a
+    // ".plt" file that is still being read counts as converting already.
+    bool IsConverting() const { return FRun.IsRunning() || FFilling || (FLoad.IsRunning() && FConvertAfterLoad); }
+    // A load runs from the start of the file's reading until its commands have filled the HPGL pane.
+    bool IsLoading() const { return FLoad.IsRunning() || FHpglFilling; }
     bool IsSending() const { return FSender.IsRunning(); }
 
     // Commands.
@@ -116,6 +120,7 @@ public:
     QLabel* Label5() const { return FLabel5; } // conversion time
     QLabel* Label6() const { return FLabel6; } // move count
     QStatusBar* StatusBar1() const { return FStatusBar1; }
+    QLabel* ProgressText() const { return FProgressText; }
     QToolBar* Toolbar971() const { return FToolbar971; } // "Widoki i podglądy"
     QToolBar* Toolbar972() const { return FToolbar972; } // "Operacje na plikach"
     QMenu* Pliki1() const { return FPliki1; }
@@ -130,6 +135,8 @@ signals:
     void ConversionEnded();
     // A send has ended and its message has been shown.
     void SendEnded();
+    // A load has ended: the file's commands fill the HPGL pane, or its message has been shown.
+    void LoadEnded();
 
 protected:
     bool event(QEvent* event) override;
@@ -146,7 +153,8 @@ private:
     QWidget* BuildPensGroup();
     QsciScintilla* MakePane();
 
-    bool LoadFile(const QString& fileName);
+    void LoadFile(const QString& fileName);
+    void OnLoadEnded(const QByteArray& commands, const QString& error);
     void StartConversion(const QByteArray& hpgl);
     bool WriteLines(const QString& fileName, const QStringList& lines);
     void ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt);
@@ -154,10 +162,14 @@ private:
     void OnBatch(const QByteArray& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
     void OnConversionEnded(const TConversionResult& result);
     void FillStep();
+    void FillHpglStep();
+    void FillGCodeStep();
     void ShowFinishedRun();
+    void ShowNothingConverted();
     void EndRun();
-    void OnSendProgress(int percent);
-    void OnSendEnded(const QString& error);
+    void OnSendProgress(qint64 sent, qint64 total);
+    void OnSendSilent(qint64 silentMs, qint64 left);
+    void OnSendEnded(const TSendResult& result);
     void UpdateCommands();
 
     void UpdateSliderBoxes();
@@ -216,15 +228,23 @@ private:
     bool FZoomActive = false;
     QPoint FZoomStart;
     QPoint FZoomEnd;
-    QString FLastOpened;   // last file loaded, from the open dialog or at start
-    QString FSendPortName; // port of the running or last send
+    QString FLastOpened;             // last file loaded, from the open dialog or at start
+    QString FSendPortName;           // port of the running or last send
+    qint64 FSendTotal = 0;           // bytes of the running send, known from its first progress
+    QLabel* FProgressText = nullptr; // in the status bar: a load's or a send's progress, a device's silence
+    bool FClosing = false;           // the window is closing: a send that ends says nothing
 
     // The G-code of the running conversion, gathered from its batches; when the run has finished
     // it fills the pane a piece per turn of the event loop, from FFillPosition on.
     std::string FGCode;
     std::size_t FFillPosition = 0;
     bool FFilling = false;
-    QTimer* FFillTimer = nullptr; // owned as a child
+    // The commands of a loaded file, filling the HPGL pane from FHpglPosition on before any G-code.
+    QByteArray FHpglText;
+    std::size_t FHpglPosition = 0;
+    bool FHpglFilling = false;
+    bool FConvertAfterLoad = false; // the file being loaded is converted when read
+    QTimer* FFillTimer = nullptr;   // owned as a child
     TConversionOptions FRunOptions;
     TConversionResult FRunResult;
     QElapsedTimer FRunTimer;
@@ -232,6 +252,7 @@ private:
 
     // Declared last so they are destroyed first, stopping their workers before any control goes.
     TSerialSender FSender;
+    TPltLoad FLoad;
     TConversionRun FRun;
 };
 

@@ -14,10 +14,11 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTextBrowser>
 #include <QUrl>
@@ -57,28 +58,47 @@ void TForm1::FormActivate()
     FSliderRotation = true;
     FRxSlider1->setValue(kAngledViewSliders[0]);
     const QString fileName = ChooseStartFile(FArguments, FProgramFolder);
-    if (!fileName.isEmpty() && LoadFile(fileName))
-        QCoreApplication::processEvents();
+    if (!fileName.isEmpty())
+        LoadFile(fileName);
 }
 
 // Reads the file's commands into the HPGL pane, split one command per line whichever way the
-// file came, and converts a ".plt" file; both panes are cleared first. The worker starts on the
-// commands while the pane takes them. False, with the message shown, when it cannot be read.
-bool TForm1::LoadFile(const QString& fileName)
+// file came, and converts a ".plt" file; both panes are cleared first. The file is read on a
+// worker and the pane takes it a piece at a time, so the window answers meanwhile; the
+// conversion starts on the commands while the pane takes them.
+void TForm1::LoadFile(const QString& fileName)
 {
     FLastOpened = fileName;
     FRAEditor1->clear();
     FRAHLEditor1->clear();
-    QByteArray commands;
-    QString error;
-    if (!ReadPltFile(fileName, commands, error)) {
+    FConvertAfterLoad = HasConvertibleExtension(fileName);
+    FProgressBar1->setRange(0, 0); // busy while the file is read
+    FProgressText->setText(texts::kLoadReading);
+    FLoad.Start(fileName);
+    UpdateCommands();
+}
+
+void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
+{
+    FProgressBar1->setRange(0, 100);
+    FProgressBar1->setValue(0);
+    FProgressText->clear();
+    if (!error.isEmpty()) {
+        UpdateCommands();
         kredix::Prompts().ShowMessage(error);
-        return false;
+        if (FConvertAfterLoad)
+            EndRun();
+        emit LoadEnded();
+        return;
     }
-    if (HasConvertibleExtension(fileName))
+    if (FConvertAfterLoad)
         StartConversion(commands);
-    SetPaneText(*FRAEditor1, commands);
-    return true;
+    FHpglText = commands;
+    ReservePaneText(*FRAEditor1, FHpglText.size());
+    FHpglPosition = 0;
+    FHpglFilling = true;
+    FFillTimer->start();
+    UpdateCommands();
 }
 
 void TForm1::OpenPLTButtonClick()
@@ -135,7 +155,7 @@ void TForm1::SaveCNCButtonClick()
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)
 {
-    if (FCadDraw1->GetEntityCount() == 0) {
+    if (FCadDraw1->GetDrawingCount() == 0) {
         kredix::Prompts().ShowMessage(emptyMessage);
         return;
     }

@@ -7,6 +7,7 @@
 #include "converter/core/NumberText.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
+#include "platform/system/TRounding.h"
 #include "platform/system/TSerialPortNames.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -28,6 +29,16 @@ namespace {
 // G-code bytes the pane takes per turn of the event loop while it fills: small enough that the
 // window answers "STOP" and repaints in between.
 constexpr std::size_t kFillPiece = 1 << 20;
+
+// The length of the piece of `text` from `from` on: kFillPiece bytes, carried on to the end of its line.
+std::size_t NextPiece(std::string_view text, std::size_t from)
+{
+    const std::size_t rest = text.size() - from;
+    if (rest <= kFillPiece)
+        return rest;
+    const std::size_t lineEnd = text.find('\n', from + kFillPiece);
+    return (lineEnd == std::string_view::npos ? text.size() : lineEnd + 1) - from;
+}
 
 } // namespace
 
@@ -65,12 +76,15 @@ void TForm1::StartConversion(const QByteArray& hpgl)
 // come back only when it has ended, so a quick restart can never run two conversions into one pane.
 void TForm1::StopButtonClick()
 {
+    if (IsSending()) {
+        FSender.RequestStop();
+        return;
+    }
     if (!IsConverting())
         return;
     FRunStopped = true;
     FProgressBar1->setValue(0);
     if (FFilling) {
-        FFillTimer->stop();
         FFilling = false;
         FRAHLEditor1->clear();
         FCadDraw1->Redraw();
@@ -97,8 +111,14 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     FRunSeconds = double(FRunTimer.nsecsElapsed()) / 1e9;
     FProgressBar1->setValue(0);
     if (result.Status == TConversionStatus::csFinished && !FRunStopped) {
+        if (result.Moves == 0) {
+            ShowNothingConverted();
+            EndRun();
+            return;
+        }
         if (!FGCode.empty() && FGCode.back() == '\n')
             FGCode.pop_back();
+        ReservePaneText(*FRAHLEditor1, qsizetype(FGCode.size()));
         FFillPosition = 0;
         FFilling = true;
         FFillTimer->start();
@@ -112,20 +132,50 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     EndRun();
 }
 
-// One piece of the G-code, ending at a line break, into the pane; the last piece finishes the run.
+// One piece of a pane's text per turn of the event loop: the loaded file's commands into the
+// HPGL pane first, then the G-code of a finished run; the last piece of each ends its work.
 void TForm1::FillStep()
 {
-    const std::size_t rest = FGCode.size() - FFillPosition;
-    std::size_t piece = std::min(rest, kFillPiece);
-    if (piece < rest) {
-        const std::size_t lineEnd = FGCode.find('\n', FFillPosition + piece);
-        piece = (lineEnd == std::string::npos ? FGCode.size() : lineEnd + 1) - FFillPosition;
+    if (FHpglFilling) {
+        FillHpglStep();
+        return;
     }
+    if (FFilling) {
+        FillGCodeStep();
+        return;
+    }
+    FFillTimer->stop();
+}
+
+void TForm1::FillHpglStep()
+{
+    const std::string_view text(FHpglText.constData(), std::size_t(FHpglText.size()));
+    const std::size_t piece = NextPiece(text, FHpglPosition);
+    AppendPaneText(*FRAEditor1, text.substr(FHpglPosition, piece));
+    FHpglPosition += piece;
+    const int percent = text.empty() ? 100 : int(double(FHpglPosition) / double(text.size()) * 100);
+    FProgressText->setText(texts::kLoadFilling.arg(percent));
+    if (!IsConverting())
+        FProgressBar1->setValue(percent);
+    if (FHpglPosition < text.size())
+        return;
+    FHpglFilling = false;
+    FHpglText.clear();
+    FRAEditor1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    FProgressText->clear();
+    if (!IsConverting())
+        FProgressBar1->setValue(0);
+    UpdateCommands();
+    emit LoadEnded();
+}
+
+void TForm1::FillGCodeStep()
+{
+    const std::size_t piece = NextPiece(FGCode, FFillPosition);
     AppendPaneText(*FRAHLEditor1, std::string_view(FGCode).substr(FFillPosition, piece));
     FFillPosition += piece;
     if (FFillPosition < FGCode.size())
         return;
-    FFillTimer->stop();
     FFilling = false;
     ShowFinishedRun();
     EndRun();
@@ -140,7 +190,7 @@ void TForm1::ShowFinishedRun()
     }
     FLabel5->setText(texts::kTimeLabel + FormatFixed(FRunSeconds, 2, FRunOptions.SystemDecimalSeparator)
                      + texts::kTimeUnit);
-    const int count = FCadDraw1->GetEntityCount();
+    const int count = FCadDraw1->GetDrawingCount();
     FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
     if (FRunResult.Skipped.empty())
         return;
@@ -148,6 +198,16 @@ void TForm1::ShowFinishedRun()
     for (const TSkippedCommand& command : FRunResult.Skipped)
         skipped << QStringLiteral("%1 (%2)").arg(command.Name).arg(command.Count);
     kredix::Prompts().ShowMessage(texts::kSkippedCommands + skipped.join(QStringLiteral(", ")));
+}
+
+// A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
+void TForm1::ShowNothingConverted()
+{
+    FRAHLEditor1->clear();
+    FCadDraw1->Clear();
+    FCadDraw1->Redraw();
+    FLabel6->setText(texts::kMoveCount);
+    kredix::Prompts().ShowMessage(texts::kNothingConverted);
 }
 
 // Back to idle after a finished, stopped or failed run.
@@ -186,21 +246,42 @@ void TForm1::Button4Click()
     FProgressBar1->setRange(0, 100);
     FProgressBar1->setValue(0);
     FSendPortName = portName;
+    FSendTotal = 0;
+    FClosing = false;
     FSender.Start(settings, std::move(lines));
     UpdateCommands();
 }
 
-void TForm1::OnSendProgress(int percent)
+void TForm1::OnSendProgress(qint64 sent, qint64 total)
 {
+    FSendTotal = total;
+    const int percent = total > 0 ? int(kredix::RoundHalfEven(double(sent) / double(total) * 100.0)) : 0;
     FProgressBar1->setValue(percent);
+    FProgressText->setText(texts::kSendProgress.arg(sent).arg(total).arg(percent));
 }
 
-void TForm1::OnSendEnded(const QString& error)
+void TForm1::OnSendSilent(qint64 silentMs, qint64 left)
+{
+    FProgressText->setText(texts::kSendSilent.arg(silentMs / 1000).arg(left).arg(FSendTotal));
+}
+
+// Says how the send ended, unless the window is closing.
+void TForm1::OnSendEnded(const TSendResult& result)
 {
     FProgressBar1->setValue(0);
+    FProgressText->clear();
     UpdateCommands();
-    kredix::Prompts().ShowMessage(error.isEmpty() ? texts::kSendFinished
-                                                  : texts::kSendFailed + FSendPortName + QStringLiteral(": ") + error);
+    if (!FClosing) {
+        switch (result.Outcome) {
+        case TSendOutcome::soFinished: kredix::Prompts().ShowMessage(texts::kSendFinished); break;
+        case TSendOutcome::soStopped:
+            kredix::Prompts().ShowMessage(texts::kSendStopped.arg(result.Sent).arg(result.Total));
+            break;
+        case TSendOutcome::soFailed:
+            kredix::Prompts().ShowMessage(texts::kSendFailed + FSendPortName + QStringLiteral(": ") + result.Error);
+            break;
+        }
+    }
     emit SendEnded();
 }
 

@@ -28,7 +28,7 @@ constexpr TViewPreset kViewPresets[] = {
     {TDView::vISO, TForm1::kAngledViewSliders[0], TForm1::kAngledViewSliders[1], TForm1::kAngledViewSliders[2]},
 };
 
-// The axes figure: three axes of 100 mm and the letters X, Y and Z at their ends.
+// The axes figure, in millimetres: three axes of 100 mm and the letters X, Y and Z at their ends.
 constexpr double kAxesLines[11][6] = {
     {0, 0, 0, 100, 0, 0},      {0, 0, 0, 0, 100, 0},      {0, 0, 0, 0, 0, 100},       {100, -5, 0, 105, -15, 0},
     {105, -5, 0, 100, -15, 0}, {-5, 100, 0, -7.5, 95, 0}, {-7.5, 95, 0, -10, 100, 0}, {-7.5, 95, 0, -7.5, 90, 0},
@@ -73,12 +73,14 @@ void TForm1::ViewCommand(TDView view)
     }
 }
 
+// The axes are guides, in the units the viewer shows: 100 mm long, or 100 mm in inches.
 void TForm1::ToolbarButton975Click()
 {
     FCadDraw1->SetDrawColor(kredix::clSilver);
     FCadDraw1->SetLineType(kDottedLine);
+    const double unit = FCadDraw1->GetMetricFlag() ? 1.0 : 1.0 / 25.4;
     for (const auto& l : kAxesLines)
-        FCadDraw1->AddLine3D(l[0], l[1], l[2], l[3], l[4], l[5]);
+        FCadDraw1->AddGuideLine3D(l[0] * unit, l[1] * unit, l[2] * unit, l[3] * unit, l[4] * unit, l[5] * unit);
     FCadDraw1->SetLineType(0);
     FCadDraw1->ZoomExtents();
 }

@@ -1,45 +1,25 @@
 #include "converter/TSerialSender.h"
 
-#include "converter/FrezikTexts.h"
-#include "platform/system/TRounding.h"
+#include "converter/TSerialLine.h"
 #include "platform/system/TTextCodec.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
-#include <QSerialPort>
 #include <QThread>
+
+#include <cerrno>
+#include <string_view>
 
 namespace frezik {
 
 namespace {
 
-QSerialPort::DataBits ToDataBits(int bits)
-{
-    switch (bits) {
-    case 5: return QSerialPort::Data5;
-    case 6: return QSerialPort::Data6;
-    case 7: return QSerialPort::Data7;
-    default: return QSerialPort::Data8;
-    }
-}
-
-// Opens and sets up the port; an empty string on success, else the reason.
-QString OpenPort(QSerialPort& port, const TSerialSettings& settings)
-{
-    port.setPortName(settings.DevicePath);
-    if (!port.open(QIODevice::WriteOnly))
-        return port.errorString();
-    const bool configured = port.setBaudRate(settings.BaudRate) && port.setDataBits(ToDataBits(settings.DataBits))
-                            && port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::OneStop);
-    return configured ? QString() : port.errorString();
-}
-
-QByteArray LinesBytes(const QStringList& lines, qsizetype from, qsizetype to)
-{
-    QByteArray bytes;
-    for (qsizetype i = from; i < to; ++i)
-        bytes += kredix::ToCp1250(lines[i]) + "\r\n";
-    return bytes;
-}
+// Lines turned into bytes at a time: the job is never held twice in full.
+constexpr qsizetype kPieceLines = 500;
+// Least time between two progress reports; there is none while nothing leaves, so the
+// window keeps saying that the device is silent.
+constexpr qint64 kProgressEveryMs = 100;
+constexpr qint64 kSilenceReportEveryMs = 1000;
 
 qint64 TotalBytes(const QStringList& lines)
 {
@@ -49,28 +29,42 @@ qint64 TotalBytes(const QStringList& lines)
     return total;
 }
 
-// Queues the bytes and waits until they have left; an empty string then, else why not. The
-// device counts as stalled when it takes no byte for StallMs; `sent` counts the bytes that left.
-QString WriteAll(QSerialPort& port, const QByteArray& bytes, qint64& sent, qint64 total)
-{
-    if (port.write(bytes) != bytes.size())
-        return port.errorString();
-    const qint64 before = sent;
-    while (port.bytesToWrite() > 0) {
-        const bool moved = port.waitForBytesWritten(TSerialSender::StallMs);
-        sent = before + bytes.size() - port.bytesToWrite();
-        if (!moved)
-            return port.error() == QSerialPort::TimeoutError || port.error() == QSerialPort::NoError
-                       ? texts::kPortStalled.arg(sent).arg(total)
-                       : port.errorString();
+// The bytes of the job in Windows-1250, each line ended by CR LF, made a piece at a time.
+class TJobBytes {
+public:
+    explicit TJobBytes(const QStringList& lines) : FLines(lines) {}
+
+    // The bytes not yet handed to the driver; empty only when none is left.
+    std::string_view Pending()
+    {
+        if (FPosition == FPiece.size() && FNext < FLines.size())
+            Refill();
+        return {FPiece.constData() + FPosition, std::size_t(FPiece.size() - FPosition)};
     }
-    sent = before + bytes.size();
-    return {};
-}
+    void Consume(qint64 count) { FPosition += count; }
+
+private:
+    void Refill()
+    {
+        FPiece.clear();
+        FPosition = 0;
+        const qsizetype end = std::min(FLines.size(), FNext + kPieceLines);
+        for (; FNext < end; ++FNext)
+            FPiece += kredix::ToCp1250(FLines[FNext]) + "\r\n";
+    }
+
+    const QStringList& FLines;
+    qsizetype FNext = 0;
+    QByteArray FPiece;
+    qsizetype FPosition = 0;
+};
 
 } // namespace
 
-TSerialSender::TSerialSender(QObject* parent) : QObject(parent) {}
+TSerialSender::TSerialSender(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<TSendResult>();
+}
 
 TSerialSender::~TSerialSender()
 {
@@ -99,30 +93,91 @@ bool TSerialSender::Start(const TSerialSettings& settings, QStringList lines)
     return true;
 }
 
-void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop)
+void TSerialSender::RequestStop()
 {
-    QSerialPort port;
-    QString error = OpenPort(port, settings);
-    const qsizetype count = lines.size();
-    const qint64 total = TotalBytes(lines);
-    qint64 sent = 0;
-    for (qsizetype start = 0; error.isEmpty() && start < count && !stop.stop_requested(); start += ProgressStep) {
-        const int percent = int(kredix::RoundHalfEven(double(start) / double(count) * 100.0));
-        QMetaObject::invokeMethod(
-            this, [this, percent] { emit Progress(percent); }, Qt::QueuedConnection);
-        error = WriteAll(port, LinesBytes(lines, start, std::min(count, start + ProgressStep)), sent, total);
-    }
-    if (port.isOpen())
-        port.close();
-    QMetaObject::invokeMethod(
-        this, [this, error] { Finish(error); }, Qt::QueuedConnection);
+    if (FRunning)
+        FStop.request_stop();
 }
 
-void TSerialSender::Finish(const QString& error)
+void TSerialSender::Post(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+// Writes whenever the driver has room and counts as sent what has left it, the bytes written
+// less those still in the driver's queue. The loop wakes at least every PollMs to look at the
+// stop request; it ends when all has left, on a stop, or when the line is gone.
+void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop)
+{
+    TSendResult result;
+    result.Total = TotalBytes(lines);
+    TSerialLine line;
+    result.Error = line.Open(settings);
+    if (!result.Error.isEmpty()) {
+        result.Outcome = TSendOutcome::soFailed;
+        Post([this, result] { Finish(result); });
+        return;
+    }
+    TJobBytes job(lines);
+    qint64 written = 0;
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    qint64 nextSilenceReport = SilenceMs;
+    qint64 reportedSent = 0;
+    const qint64 total = result.Total;
+    Post([this, total] { emit Progress(0, total); });
+    for (;;) {
+        const qint64 queued = line.DriverQueue();
+        if (written - queued > result.Sent) {
+            result.Sent = written - queued;
+            sinceMove.restart();
+            nextSilenceReport = SilenceMs;
+        }
+        if (stop.stop_requested()) {
+            line.DropQueue();
+            result.Outcome = TSendOutcome::soStopped;
+            break;
+        }
+        if (written == total && queued == 0)
+            break;
+        if (result.Sent != reportedSent && sinceProgress.elapsed() >= kProgressEveryMs) {
+            sinceProgress.restart();
+            reportedSent = result.Sent;
+            Post([this, sent = result.Sent, total] { emit Progress(sent, total); });
+        }
+        if (const qint64 silent = sinceMove.elapsed(); silent >= nextSilenceReport) {
+            nextSilenceReport = silent + kSilenceReportEveryMs;
+            Post([this, silent, left = total - result.Sent] { emit Silent(silent, left); });
+        }
+        const std::string_view pending = job.Pending();
+        const TSerialLine::TWait wait = line.Wait(!pending.empty(), PollMs);
+        if (wait == TSerialLine::TWait::wGone) {
+            result.Outcome = TSendOutcome::soFailed;
+            result.Error = qt_error_string(EIO);
+            break;
+        }
+        if (wait != TSerialLine::TWait::wWritable)
+            continue;
+        const qint64 count = line.Write(pending.data(), qint64(pending.size()));
+        if (count < 0) {
+            result.Outcome = TSendOutcome::soFailed;
+            result.Error = line.ErrorString();
+            break;
+        }
+        job.Consume(count);
+        written += count;
+    }
+    line.Close();
+    Post([this, result] { Finish(result); });
+}
+
+void TSerialSender::Finish(const TSendResult& result)
 {
     Join();
     FRunning = false;
-    emit Ended(error);
+    emit Ended(result);
 }
 
 } // namespace frezik

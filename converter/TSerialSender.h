@@ -1,13 +1,20 @@
 #pragma once
 // Sends text to a serial device on a worker thread, so the window stays responsive and cannot
-// re-enter a send. The window owns it; one send runs at a time. Progress and the end reach the
-// window thread as queued calls; the send counts as running until its end has been delivered.
+// re-enter a send. The window owns it; one send runs at a time. Progress, silences and the end
+// reach the window thread as queued calls; the send counts as running until its end has been
+// delivered.
+//
+// A send ends only when every byte has left the driver, when the user stops it, or when the port
+// is gone (hung up, unplugged). A device that takes nothing for a while is not given up on:
+// however long it holds XOFF or reads in bursts, the send waits and reports the silence.
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stop_token>
 
@@ -22,39 +29,54 @@ struct TSerialSettings {
     int DataBits = 8;
 };
 
+enum class TSendOutcome { soFinished, soStopped, soFailed };
+
+struct TSendResult {
+    TSendOutcome Outcome = TSendOutcome::soFinished;
+    QString Error;    // when failed: the port's reason
+    qint64 Sent = 0;  // bytes that left the driver
+    qint64 Total = 0; // bytes of the whole job
+};
+
 class TSerialSender : public QObject {
     Q_OBJECT
 public:
-    // How often, in lines, the progress is reported.
-    static constexpr int ProgressStep = 500;
-    // A device that takes no byte for this long has stopped reading: the send ends with an error.
-    static constexpr int StallMs = 2000;
+    // A device that has taken nothing for this long is reported as silent, once a second.
+    static constexpr int SilenceMs = 2000;
+    // Longest wait for the line between looks at the stop request and at what has left.
+    static constexpr int PollMs = 100;
 
     explicit TSerialSender(QObject* parent = nullptr);
-    // Abandons a running send and waits for its worker; its pending deliveries are dropped.
+    // Stops a running send and waits for its worker; its pending deliveries are dropped.
     ~TSerialSender() override;
 
     // Sends every line followed by CR LF; false, doing nothing, while a send runs.
     bool Start(const TSerialSettings& settings, QStringList lines);
+    // Ends the running send before its next wait: what has not left is dropped, the driver's
+    // queue too, and the port is closed.
+    void RequestStop();
     bool IsRunning() const { return FRunning; }
 
 signals:
-    // Percent of the lines sent, before the first line and after every ProgressStep lines.
-    void Progress(int percent);
-    // The send has ended; `error` is empty when every byte was written, otherwise it says why
-    // (the port's error, or that the device took nothing for StallMs and how much had left).
-    void Ended(const QString& error);
+    // Bytes that have left the driver so far, of the whole job.
+    void Progress(qint64 sent, qint64 total);
+    // The device has taken nothing for `silentMs`; `left` bytes are still to go.
+    void Silent(qint64 silentMs, qint64 left);
+    void Ended(const frezik::TSendResult& result);
 
 private:
     void Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop);
-    void Finish(const QString& error);
+    void Post(std::function<void()> call);
+    void Finish(const TSendResult& result);
 
     void Join();
 
-    // A QThread, not a plain thread: the serial port needs Qt's event dispatcher in its thread.
+    // A QThread, not a plain thread, so the worker's objects live in a thread Qt knows.
     std::unique_ptr<QThread> FWorker;
     std::stop_source FStop;
     bool FRunning = false;
 };
 
 } // namespace frezik
+
+Q_DECLARE_METATYPE(frezik::TSendResult)

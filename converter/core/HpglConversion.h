@@ -59,6 +59,7 @@ struct TConversionResult {
     TConversionStatus Status = TConversionStatus::csFinished;
     int GCodeLines = 0;                   // lines of the finished G-code; 0 when stopped or failed
     int Segments = 0;                     // preview segments delivered through the batches
+    int Moves = 0;                        // tool moves made, whether or not the preview shows them
     int FailedLine = 0;                   // 1-based number of the faulty input line when failed, else 0
     QString Message;                      // when failed: the whole message-box text, ending "Koniec konwersji."
     std::vector<TSkippedCommand> Skipped; // drawing commands left out, in the order first met

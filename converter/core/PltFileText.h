@@ -11,8 +11,9 @@
 
 namespace frezik {
 
-// A file larger than this is refused rather than read into memory.
-inline constexpr qint64 kMaxPltFileSize = qint64(512) * 1024 * 1024;
+// A file larger than this is refused rather than read: the window holds a file's commands, its
+// G-code (about twice the size) and their preview, some ten times the file's size in all.
+inline constexpr qint64 kMaxPltFileSize = qint64(64) * 1024 * 1024;
 
 // Splits the lines of a file (CR LF or LF; a final line break ends the last line rather than
 // starting an empty one) into commands, one per output line, each trimmed of blanks: every text

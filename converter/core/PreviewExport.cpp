@@ -139,7 +139,7 @@ QByteArray DxfText(const TEntityStore& store)
     QByteArray out;
     for (const char* line : {"  0", "SECTION", "  2", "ENTITIES", "  0"})
         AddLine(out, QLatin1String(line));
-    store.ForEachShown([&out](const EntityRecord& record) { WriteDxfEntity(out, record); });
+    store.ForEachExported([&out](const EntityRecord& record) { WriteDxfEntity(out, record); });
     for (const char* line : {"ENDSEC", "0", "EOF"})
         AddLine(out, QLatin1String(line));
     return out;
@@ -148,7 +148,7 @@ QByteArray DxfText(const TEntityStore& store)
 QByteArray NativeText(const TEntityStore& store)
 {
     QByteArray out;
-    store.ForEachShown([&out](const EntityRecord& record) { AddLine(out, NativeLine(record)); });
+    store.ForEachExported([&out](const EntityRecord& record) { AddLine(out, NativeLine(record)); });
     return out;
 }
 

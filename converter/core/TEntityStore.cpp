@@ -24,8 +24,9 @@ int StoredLineType(int lineType)
 std::size_t TEntityStore::TStyleHash::operator()(const TStyle& s) const
 {
     std::size_t h = std::hash<std::uint32_t>()(s.Colour);
-    for (const std::int64_t part : {std::int64_t(s.Type), std::int64_t(s.LineType), std::int64_t(s.Plane),
-                                    std::int64_t(s.Layer), std::int64_t(s.Class), std::int64_t(s.Hidden)})
+    for (const std::int64_t part :
+         {std::int64_t(s.Type), std::int64_t(s.LineType), std::int64_t(s.Plane), std::int64_t(s.Layer),
+          std::int64_t(s.Class), std::int64_t(s.Hidden), std::int64_t(s.Guide)})
         h = h * 31 + std::hash<std::int64_t>()(part);
     return h;
 }
@@ -44,7 +45,7 @@ bool TEntityStore::ValuesAcceptable(TEntityType type, const std::array<double, 6
 
 std::optional<EntityRecord> TEntityStore::AddEntity(int slot, TEntityType type, TColor colour,
                                                     const std::array<double, 6>& values, int lineType, int layer,
-                                                    int entityClass, int plane)
+                                                    int entityClass, int plane, bool guide)
 {
     if (!ValuesAcceptable(type, values))
         return std::nullopt;
@@ -59,6 +60,7 @@ std::optional<EntityRecord> TEntityStore::AddEntity(int slot, TEntityType type, 
     record.Plane = plane;
     record.Layer = (layer >= 1 && layer <= 254) ? layer : kDefaultLayer;
     record.Class = static_cast<std::uint8_t>(std::clamp(entityClass, 0, 255));
+    record.Guide = guide;
     record.V = values;
     if (type == TEntityType::etPoint)
         std::fill(record.V.begin() + 3, record.V.end(), 0.0);
@@ -71,8 +73,10 @@ std::optional<EntityRecord> TEntityStore::AddEntity(int slot, TEntityType type, 
     while (FSlots.size() < static_cast<std::size_t>(slot))
         FSlots.push_back(TSlot{});
     TSlot& stored = FSlots[slot - 1];
-    stored.Style = StyleIndex(
-        {record.Type, record.Colour, record.LineType, record.Plane, record.Layer, record.Class, record.Hidden});
+    const bool wasGuide = stored.Style != kEmptySlot && FStyles[stored.Style].Guide;
+    FGuideCount += int(guide) - int(wasGuide);
+    stored.Style = StyleIndex({record.Type, record.Colour, record.LineType, record.Plane, record.Layer, record.Class,
+                               record.Hidden, record.Guide});
     stored.Offset = StoreValues(type, record.V);
     FCount = std::max(FCount, slot);
     if (lineType != 10 && lineType != 20)
@@ -132,7 +136,8 @@ int TEntityStore::LowestFreeSlot()
 std::optional<EntityRecord> TEntityStore::AddLine(const TLineEntity& line)
 {
     const std::array<double, 6> values{line.From.X, line.From.Y, line.From.Z, line.To.X, line.To.Y, line.To.Z};
-    return AddEntity(LowestFreeSlot(), TEntityType::etLine, line.Colour, values, line.LineType, line.Layer, 0, 1);
+    return AddEntity(LowestFreeSlot(), TEntityType::etLine, line.Colour, values, line.LineType, line.Layer, 0, 1,
+                     line.Guide);
 }
 
 int TEntityStore::AddLines(const std::vector<TLineEntity>& lines)
@@ -156,6 +161,7 @@ void TEntityStore::Clear()
     FStyleIndex.clear();
     FLastStyle = kEmptySlot;
     FCount = 0;
+    FGuideCount = 0;
     FFirstFreeHint = 1;
     FOverflow = false;
     FBox = TDrawingBox{};
@@ -175,6 +181,7 @@ std::optional<EntityRecord> TEntityStore::Entity(int slot) const
     record.Layer = style.Layer;
     record.Class = style.Class;
     record.Hidden = style.Hidden;
+    record.Guide = style.Guide;
     for (int i = 0; i < ValueCount(style.Type); ++i)
         record.V[i] = FValues[stored.Offset + i];
     return record;

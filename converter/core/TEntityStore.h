@@ -60,10 +60,10 @@ public:
     // when the values are out of range, the slot is beyond the store or the store has overflowed.
     std::optional<EntityRecord> AddEntity(int slot, TEntityType type, TColor colour,
                                           const std::array<double, 6>& values, int lineType, int layer, int entityClass,
-                                          int plane);
+                                          int plane, bool guide = false);
     // The lowest empty slot; raises the entity count when beyond it; kMaxSlots + 1 when all are taken.
     int LowestFreeSlot();
-    // Adds a line of class 0 in plane 1 in the lowest free slot.
+    // Adds a line of class 0 in plane 1 in the lowest free slot, a guide when the line is one.
     std::optional<EntityRecord> AddLine(const TLineEntity& line);
     // Adds a batch of lines in order; returns how many were stored.
     int AddLines(const std::vector<TLineEntity>& lines);
@@ -73,17 +73,19 @@ public:
 
     // The highest slot used since the last clear.
     int Count() const { return FCount; }
+    // The entities of the drawing: Count() less the guides.
+    int DrawingCount() const { return FCount - FGuideCount; }
     bool Overflowed() const { return FOverflow; }
     // The record in `slot`, or nothing for an empty or invalid slot.
     std::optional<EntityRecord> Entity(int slot) const;
     const TDrawingBox& Box() const { return FBox; }
-    // Calls `visit` with every stored record that is not hidden, in slot order.
+    // Calls `visit` with every stored record of the drawing, neither hidden nor a guide, in slot order.
     template <class Visit>
-    void ForEachShown(Visit&& visit) const
+    void ForEachExported(Visit&& visit) const
     {
         for (int slot = 1; slot <= FCount; ++slot) {
             const std::optional<EntityRecord> record = Entity(slot);
-            if (record && !record->Hidden)
+            if (record && !record->Hidden && !record->Guide)
                 visit(*record);
         }
     }
@@ -101,6 +103,7 @@ private:
         std::int32_t Layer = 1;
         std::uint8_t Class = 0;
         bool Hidden = false;
+        bool Guide = false;
 
         friend bool operator==(const TStyle&, const TStyle&) = default;
     };
@@ -130,6 +133,7 @@ private:
     std::unordered_map<TStyle, std::uint32_t, TStyleHash> FStyleIndex;
     std::uint32_t FLastStyle = kEmptySlot;
     int FCount = 0;
+    int FGuideCount = 0;
     int FFirstFreeHint = 1;
     bool FOverflow = false;
     TDrawingBox FBox;

@@ -130,6 +130,7 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
     }
     Flush(index, true);
     result.Segments = FSegmentCount;
+    result.Moves = FMoveCount;
     for (const int entry : FSkippedOrder)
         result.Skipped.push_back({QString::fromLatin1(kSkippedDrawing[entry]), FSkipped[entry]});
     return result;
@@ -431,11 +432,13 @@ double THpglConverter::ToOutputUnits(double plotterUnits) const
 
 void THpglConverter::AddCut(const TPoint3& from, const TPoint3& to, TColor color)
 {
+    ++FMoveCount;
     AddSegment(from, to, color, TPreviewLayer::plCut);
 }
 
 void THpglConverter::AddRapid(const TPoint3& from, const TPoint3& to, TColor color)
 {
+    ++FMoveCount;
     if (FOptions.RapidPreview)
         AddSegment(from, to, color, TPreviewLayer::plRapid);
 }

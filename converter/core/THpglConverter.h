@@ -58,6 +58,7 @@ private:
     TGCodeWriter FWriter;
     std::vector<TPreviewSegment> FSegments;
     int FSegmentCount = 0;
+    int FMoveCount = 0; // every tool move, previewed or not
     int FTotalLines = 0;
     double FX = 0, FY = 0, FZ = 0; // current point, output units
     TPoint3 FPreview;              // where the next preview line starts

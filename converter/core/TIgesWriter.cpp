@@ -145,7 +145,7 @@ QByteArray TIgesWriter::Text(const QString& startText)
     FDirectoryCount = 2;
     FParameters = Record("124,1.,0.,0.,0.,0.,1.,0.,0.,0.,0.,1.,0.;", "1P" + Seven(1));
     FParameterCount = 1;
-    FStore.ForEachShown([this](const EntityRecord& record) { WriteEntity(record); });
+    FStore.ForEachExported([this](const EntityRecord& record) { WriteEntity(record); });
     out += FDirectory + FParameters;
     out += Record("S" + Seven(startCount) + "G" + Seven(globalCount) + "D" + Seven(FDirectoryCount) + "P"
                       + Seven(FParameterCount),

@@ -49,6 +49,11 @@ void ViewerEngine::AddLine3D(const TDPoint& from, const TDPoint& to)
     FStore.AddLine({from, to, FDrawColor, FCurrentLayer, FLineType});
 }
 
+void ViewerEngine::AddGuideLine3D(const TDPoint& from, const TDPoint& to)
+{
+    FStore.AddLine({from, to, FDrawColor, FCurrentLayer, FLineType, true});
+}
+
 // R = Rx(X) * Ry(Y) * Rz(Z).
 void ViewerEngine::SetAngles(double x, double y, double z)
 {
@@ -222,6 +227,7 @@ bool ViewerEngine::Selected(int slot, const EntityRecord& record, TDrawSelection
     case TDrawSelection::dsClass2: return record.Class == 2;
     case TDrawSelection::dsClass5: return record.Class == 5;
     case TDrawSelection::dsQuickVisible: return slot <= kQuickSlots && FStore.IsLayerVisible(record.Layer);
+    case TDrawSelection::dsVisibleDrawing: return !record.Guide && FStore.IsLayerVisible(record.Layer);
     }
     return false;
 }

@@ -36,11 +36,12 @@ struct TViewState {
 
 // What `DrawEntities` draws.
 enum class TDrawSelection : int {
-    dsAll = 0,         // every entity
-    dsVisible = 1,     // entities on visible layers
-    dsClass2 = 2,      // entities of class 2
-    dsClass5 = 3,      // entities of class 5
-    dsQuickVisible = 4 // entities on visible layers in slots 1 to 199 (while the mouse drags)
+    dsAll = 0,           // every entity
+    dsVisible = 1,       // entities on visible layers
+    dsClass2 = 2,        // entities of class 2
+    dsClass5 = 3,        // entities of class 5
+    dsQuickVisible = 4,  // entities on visible layers in slots 1 to 199 (while the mouse drags)
+    dsVisibleDrawing = 5 // entities on visible layers that are no guides (the clipboard copies)
 };
 
 // `ViewZoom` modes.
@@ -109,6 +110,8 @@ public:
     void SetLastExportFile(const QString& fileName) { FLastExportFile = fileName; }
     // A line in the lowest free slot with the draw colour, line type and current layer.
     void AddLine3D(const TDPoint& from, const TDPoint& to);
+    // The same as a guide: shown and fitted, never exported, copied or counted.
+    void AddGuideLine3D(const TDPoint& from, const TDPoint& to);
 
 private:
     static int Index(TDView view) { return static_cast<int>(view) - 1; }

@@ -37,6 +37,9 @@ struct EntityRecord {
     std::int32_t Layer = 1;
     std::uint8_t Class = 0;
     bool Hidden = false;
+    // A guide (the axes figure): shown and fitted on screen, but no part of the drawing, so the
+    // exports, the clipboard copies and the drawing's count leave it out.
+    bool Guide = false;
     std::array<double, 6> V{};
 };
 
@@ -56,6 +59,7 @@ struct TLineEntity {
     TColor Colour = 0;
     int Layer = 1;
     int LineType = 0;
+    bool Guide = false; // see EntityRecord::Guide
 };
 
 // The extent of the stored drawing. A clear resets it to minimum 100 and maximum -100 in each

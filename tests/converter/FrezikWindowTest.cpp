@@ -186,6 +186,7 @@ TEST_F(FrezikWindowTest, APipeIsRefusedWithItsReasonAndNeverWaitedOn)
     Prompts.AnswerFile(plt);
     ExpectMessages();
     form.OpenPLTButtonClick();
+    WaitForLoad();
     EXPECT_EQ(Messages(), refused);
     ForgetMessages();
     ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("pomoc")));
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit()->setValue(50); }, "PA4000,4000;",
                     "N0015 G01 X50.000 Y50.000"},
-        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7()->setChecked(false); }, "IN;", "G90"},
+        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7()->setChecked(false); }, "IN;\nPU0 0;", "G90"},
         TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1()->setChecked(false); }, "PU1016 0;",
                     "N0020 G00 X1.000 Y0.000"},
         TOptionCase{"FirstNumberAndStep",
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                         f.RxSpinEdit10()->setValue(100);
                         f.RxSpinEdit11()->setValue(10);
                     },
-                    "IN;", "N0110 G21"},
+                    "IN;\nPU0 0;", "N0110 G21"},
         TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9()->setValue(12.5); }, "PU;", "N0015 G00 Z12.50"},
         TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth()[2]->setValue(-1.25); }, "SP3;\nPD;",
                     "N0015 G01 Z-1.25"},

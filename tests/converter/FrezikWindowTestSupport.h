@@ -54,13 +54,26 @@ protected:
         return path;
     }
 
-    // Makes the window with `arguments` and lets it take its first activation.
+    // Makes the window with `arguments`, lets it take its first activation and waits until the
+    // file it loads, if any, fills the HPGL pane.
     TForm1& Open(const QStringList& arguments = {})
     {
         Form = std::make_unique<TForm1>(arguments, Folder.path());
+        QSignalSpy loaded(Form.get(), &TForm1::LoadEnded);
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        if (Form->IsLoading())
+            EXPECT_TRUE(loaded.wait(60000));
         return *Form;
+    }
+
+    // Waits until the running load has ended.
+    void WaitForLoad()
+    {
+        QSignalSpy loaded(Form.get(), &TForm1::LoadEnded);
+        if (Form->IsLoading()) {
+            ASSERT_TRUE(loaded.wait(60000));
+        }
     }
 
     // Waits until the running conversion has ended.

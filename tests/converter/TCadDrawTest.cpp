@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -144,4 +145,36 @@ TEST_F(CadDrawTest, ClipboardBitmapCopyHasTheControlsSize)
     Draw.CopyAsBitmap();
     const QImage image = QApplication::clipboard()->image();
     EXPECT_EQ(image.size(), QSize(200, 100));
+}
+
+// The clipboard copies hold the drawing without the guide lines of the axes figure.
+TEST_F(CadDrawTest, CopiesLeaveTheGuidesOut)
+{
+    Draw.SetDrawColor(kredix::clSilver);
+    Draw.AddGuideLine3D(0, 0, 0, 40, 0, 0);
+    Draw.AddGuideLine3D(0, 0, 0, 0, 30, 0);
+    Draw.ZoomExtents();
+    const QImage shown = Pixels();
+    EXPECT_TRUE(IsColour(shown, (Engine.Project({0, 0, 0}) + Engine.Project({40, 0, 0})) / 2, QColor(192, 192, 192)));
+
+    Draw.CopyAsBitmap();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), shown.size());
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x)
+            ASSERT_EQ(QColor(copied.pixel(x, y)), QColor(Qt::black)) << x << "," << y;
+
+    // The vector copy of the guides alone is that of an empty viewer.
+    const auto metafiles = [this] {
+        Draw.CopyAsMetafile();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QList<QByteArray> pictures;
+        for (const QString& format : data->formats())
+            pictures << data->data(format);
+        return pictures;
+    };
+    const QList<QByteArray> guidesOnly = metafiles();
+    ASSERT_FALSE(guidesOnly.isEmpty());
+    Draw.Clear();
+    EXPECT_EQ(metafiles(), guidesOnly);
 }

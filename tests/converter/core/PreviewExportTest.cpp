@@ -166,3 +166,36 @@ TEST(PreviewExport, SaveDrawingFollowsTheExportCode)
         EXPECT_TRUE(file.readAll().startsWith(head)) << cadType;
     }
 }
+
+// Guide lines (the axes figure) are shown but are no part of the drawing: every export writes
+// the drawing alone, and the drawing's count leaves them out.
+TEST(PreviewExport, GuidesStayOutOfEveryExport)
+{
+    TEntityStore drawingOnly;
+    AddLine(drawingOnly, {1, 2, 0}, {3, 4, 0});
+    TEntityStore withGuides;
+    withGuides.AddLine({{0, 0, 0}, {100, 0, 0}, kredix::clSilver, 1, 2, true});
+    AddLine(withGuides, {1, 2, 0}, {3, 4, 0});
+    withGuides.AddLine({{0, 0, 0}, {0, 0, 100}, kredix::clSilver, 1, 2, true});
+
+    EXPECT_EQ(withGuides.Count(), 3);
+    EXPECT_EQ(withGuides.DrawingCount(), 1);
+    EXPECT_EQ(DxfText(withGuides), DxfText(drawingOnly));
+    EXPECT_EQ(NativeText(withGuides), NativeText(drawingOnly));
+    EXPECT_EQ(TIgesWriter(withGuides, true).Text(QStringLiteral("a.igs")),
+              TIgesWriter(drawingOnly, true).Text(QStringLiteral("a.igs")));
+
+    ViewerEngine engine;
+    engine.AddGuideLine3D({0, 0, 0}, {100, 0, 0});
+    engine.AddLine3D({1, 2, 0}, {3, 4, 0});
+    engine.ViewZoom(200, 100, TZoomMode::zmFit);
+    int shown = 0;
+    int copied = 0;
+    engine.ForEachStroke(TDrawSelection::dsVisible, [&shown](const EntityRecord&, const QLine&) { ++shown; });
+    engine.ForEachStroke(TDrawSelection::dsVisibleDrawing,
+                         [&copied](const EntityRecord& record, const QLine&) { copied += record.Guide ? 100 : 1; });
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(copied, 1);
+    engine.Store().Clear();
+    EXPECT_EQ(engine.Store().DrawingCount(), 0);
+}
