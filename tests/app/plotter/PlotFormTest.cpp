@@ -249,7 +249,8 @@ TEST_F(PlotFormTest, CutShowsTheBytesThatLeftAndStatesTheEnd)
     Port.Accepting = false;
     form.CutButtonClick();
     Port.Take(10);
-    QTest::qWait(50);
+    for (int i = 0; i < 200 && form.SentProgress()->value() != 10; ++i)
+        QTest::qWait(10);
     EXPECT_EQ(form.SentProgress()->maximum(), 35);
     EXPECT_EQ(form.SentProgress()->value(), 10);
     EXPECT_EQ(form.SendCaption()->title(), kdraw::texts::kSentProgress.arg(10).arg(35));
