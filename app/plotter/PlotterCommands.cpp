@@ -82,6 +82,11 @@ std::string CutText(const TPlotSettings& settings, const std::string& job, doubl
     return text;
 }
 
+std::string CutStopText(int position, double width, double height)
+{
+    return " U " + EndPosition(position, width, height, "U0,0 @");
+}
+
 std::string TestText(TPlotterType type, double width, double height)
 {
     return TestHeader(type) + TestTour(width, height);

@@ -23,6 +23,9 @@ std::string EndPosition(int position, double width, double height, const std::st
 // The whole text of "Rysuj/Wytnij": header, job, the frame when asked, the end position
 // ("U0,0 @" when none is selected).
 std::string CutText(const TPlotSettings& settings, const std::string& job, double width, double height);
+// What STOP sends once the rest of a job is dropped: a blank that ends a command cut short, pen
+// up, and the end position ("U0,0 @" when none is selected).
+std::string CutStopText(int position, double width, double height);
 // The whole text of TEST: its header and the tour.
 std::string TestText(TPlotterType type, double width, double height);
 

@@ -49,12 +49,20 @@ inline const QString kRebuilt = QStringLiteral("Przygotowano plik do cięcia z n
 inline const QString kJobEmpty = QStringLiteral("Plik do wycięcia/rysowania jest pusty!");
 inline const QString kMediaSize = QStringLiteral(" Przygotuj media o wymiarach co najmniej: %1x%2mm ");
 inline const QString kSentProgress = QStringLiteral("Wysłano do plotera: %1/%2 bajtów");
+// The state of a send below its progress bar: a device that takes nothing for a while (the send
+// waits on), and how a send ended.
+inline const QString kPortQuiet = QStringLiteral(
+    "Port %1 nie przyjmuje danych od %2 s. Wysłano %3 z %4 bajtów, zostało %5. Czekam; STOP przerywa wysyłanie.");
+inline const QString kSendDone = QStringLiteral("Zakończono: wysłano do plotera %1 bajtów.");
+inline const QString kSendStopped =
+    QStringLiteral("Zatrzymano: wysłano %1 z %2 bajtów, a po nich polecenie zakończenia pracy.");
+inline const QString kSendStoppedWithoutStopText =
+    QStringLiteral("Zatrzymano: wysłano %1 z %2 bajtów; polecenia zakończenia pracy nie wysłano.");
 // The class library's conversion error of a text that is not an integer.
 inline const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 
 // A send that could not end well, with the port's name and the bytes that left.
 inline const QString kBaudRefused = QStringLiteral("Port %1 nie przyjmuje prędkości %2.");
-inline const QString kPortStalled = QStringLiteral("Port %1 nie przyjmuje danych od 2 sekund. Wysłano %2 z %3 bajtów.");
 inline const QString kPortLost = QStringLiteral("Utracono połączenie z portem %1 (%4). Wysłano %2 z %3 bajtów.");
 inline const QString kNoReadySignal =
     QStringLiteral("Ploter na porcie %1 nie zgłosił gotowości (%2) w ciągu 2 sekund.");

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 namespace kdraw {
@@ -97,6 +98,7 @@ TPlotForm::TPlotForm(QWidget* owner, TPlotJob job, TPlotFormContext context)
     connect(FStopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
     connect(FButton1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(&FSender, &TPlotSender::Progress, this, &TPlotForm::ShowProgress);
+    connect(&FSender, &TPlotSender::Waiting, this, &TPlotForm::ShowWaiting);
     connect(&FSender, &TPlotSender::Ended, this, &TPlotForm::SendEnded);
     FTimer1.setInterval(kStatusIntervalMs);
     connect(&FTimer1, &QTimer::timeout, this, &TPlotForm::ShowLineStatus);
@@ -211,6 +213,9 @@ QWidget* TPlotForm::BuildControlGroup()
     FSentProgress = new QProgressBar(FSendCaption);
     FSentProgress->setValue(0);
     progress->addWidget(FSentProgress);
+    FSendState = new QLabel(FSendCaption);
+    FSendState->setWordWrap(true);
+    progress->addWidget(FSendState);
     layout->addWidget(FSendCaption);
     return group;
 }
@@ -336,9 +341,12 @@ void TPlotForm::CutButtonClick()
 {
     if (IsSending() || !OpenPort(texts::kCannotConnectCut, QStringLiteral(" ")))
         return;
-    const std::string text = CutText(SettingsFromControls(), FJob.Text, FJob.Width, FJob.Height);
+    const TPlotSettings settings = SettingsFromControls();
+    const std::string text = CutText(settings, FJob.Text, FJob.Width, FJob.Height);
+    const std::string stopText = CutStopText(settings.Position, FJob.Width, FJob.Height);
     SetCommandsEnabled(false);
-    FSender.SendWhole(QByteArray::fromStdString(text));
+    BeginProgress(qint64(text.size()));
+    FSender.SendWhole(QByteArray::fromStdString(text), QByteArray::fromStdString(stopText));
 }
 
 void TPlotForm::TestButtonClick()
@@ -353,7 +361,7 @@ void TPlotForm::TestButtonClick()
     if (!OpenPort(texts::kCannotConnectTest, QString()))
         return;
     SetCommandsEnabled(false);
-    FSentProgress->setRange(0, int(std::min<std::size_t>(text.size(), INT_MAX)));
+    BeginProgress(qint64(text.size()));
     FSender.SendInPieces(QByteArray::fromStdString(text), ChosenType(), QByteArray::fromStdString(stopText));
 }
 
@@ -403,23 +411,48 @@ QString TPlotForm::PortName() const
     return FPortComboBox->currentText();
 }
 
+void TPlotForm::BeginProgress(qint64 total)
+{
+    FSentProgress->setRange(0, int(std::min<qint64>(total, INT_MAX)));
+    FSentProgress->setValue(0);
+    FSendState->clear();
+}
+
 void TPlotForm::ShowProgress(qint64 sent, qint64 total)
 {
     FSendCaption->setTitle(texts::kSentProgress.arg(sent).arg(total));
     FSentProgress->setValue(int(std::min<qint64>(sent, FSentProgress->maximum())));
+    FSendState->clear();
 }
 
+void TPlotForm::ShowWaiting(qint64 quietMs)
+{
+    const qint64 sent = FSender.TextLeft();
+    const qint64 total = FSender.Total();
+    FSendState->setText(texts::kPortQuiet.arg(PortName())
+                            .arg(quietMs / 1000)
+                            .arg(sent)
+                            .arg(total)
+                            .arg(std::max<qint64>(total - sent, 0)));
+}
+
+// The bar keeps what left; the state line says how the send ended, or the error box why it broke.
 void TPlotForm::SendEnded(TSendEnd end)
 {
     SetCommandsEnabled(true);
-    FSentProgress->setValue(0);
     FSendCaption->setTitle(texts::kSendCaption);
+    FSentProgress->setValue(int(std::min<qint64>(FSender.TextLeft(), FSentProgress->maximum())));
+    FSendState->clear();
     const QString left = QString::number(FSender.Left());
     const QString queued = QString::number(FSender.Queued());
+    const QString textLeft = QString::number(FSender.TextLeft());
+    const QString total = QString::number(FSender.Total());
     switch (end) {
-    case TSendEnd::seDone:
-    case TSendEnd::seStopped: break;
-    case TSendEnd::seStalled: ShowError(texts::kPortStalled.arg(PortName(), left, queued)); break;
+    case TSendEnd::seDone: FSendState->setText(texts::kSendDone.arg(total)); break;
+    case TSendEnd::seStopped: FSendState->setText(texts::kSendStopped.arg(textLeft, total)); break;
+    case TSendEnd::seStoppedWithoutStopText:
+        FSendState->setText(texts::kSendStoppedWithoutStopText.arg(textLeft, total));
+        break;
     case TSendEnd::seLost: ShowError(texts::kPortLost.arg(PortName(), left, queued, FContext.Port->ErrorText())); break;
     case TSendEnd::seNoReadySignal:
         ShowError(texts::kNoReadySignal.arg(PortName(), ChosenType() == TPlotterType::ptType1 ? QStringLiteral("CTS")

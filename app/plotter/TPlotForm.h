@@ -4,12 +4,14 @@
 // corners, frame, the head's end position) and rebuilds the job with them; page two the port,
 // the plotter type and its steps per inch, stored in [PLOT] of `Kredix.ini`. Below the pages:
 // TEST (the job's rectangle with the pen up, in pieces that wait for the plotter's ready line),
-// "Rysuj/Wytnij" (header, job, frame and end position in one send), STOP, a progress bar,
-// "Zamknij" and the modem lines, refreshed twice a second.
+// "Rysuj/Wytnij" (header, job, frame and end position in one send), STOP, a progress bar with the
+// send's state below it, "Zamknij" and the modem lines, refreshed twice a second.
 //
 // A send runs without blocking the window (TPlotSender); meanwhile every command but STOP is
-// disabled and the dialog cannot be closed. Every way a send can fail is reported in the error
-// box captioned "Bląd".
+// disabled and the dialog cannot be closed. The bar follows the bytes that have left; a device
+// that takes nothing for a while is shown below it while the send waits on; the end of a send
+// is stated there. A port that breaks and a plotter that never says it is ready are reported in
+// the error box captioned "Bląd".
 //
 // The port is not owned and must outlive the dialog; the program gives it a TSerialPlotterPort,
 // tests a fake. Window thread only.
@@ -93,6 +95,7 @@ public:
     QPushButton* Button1() const { return FButton1; }
     QGroupBox* SendCaption() const { return FSendCaption; }
     QProgressBar* SentProgress() const { return FSentProgress; }
+    QLabel* SendState() const { return FSendState; }
     QLabel* StatusLabel() const { return FStatusLabel; }
 
     void reject() override;
@@ -112,7 +115,10 @@ private:
     bool OpenPort(const QString& cannotConnect, const QString& tail);
     // Every command but STOP waits while a send runs.
     void SetCommandsEnabled(bool enabled);
+    // Starts the bar and the state line for a send of `total` bytes.
+    void BeginProgress(qint64 total);
     void ShowProgress(qint64 sent, qint64 total);
+    void ShowWaiting(qint64 quietMs);
     void SendEnded(TSendEnd end);
     void ShowError(const QString& text);
 
@@ -144,6 +150,7 @@ private:
     QPushButton* FStopButton = nullptr;
     QGroupBox* FSendCaption = nullptr;
     QProgressBar* FSentProgress = nullptr;
+    QLabel* FSendState = nullptr;
     QPushButton* FButton1 = nullptr;
     QLabel* FStatusLabel = nullptr;
 };

@@ -22,16 +22,18 @@ void TPlotSender::Begin()
     FQueued = 0;
     FPending = 0;
     FCounted = 0;
+    FTextLeft = 0;
     FStopRequested = false;
     FStopping = false;
     FTimer.start();
 }
 
-void TPlotSender::SendWhole(const QByteArray& text)
+void TPlotSender::SendWhole(const QByteArray& text, const QByteArray& stopText)
 {
     if (IsRunning())
         return;
     FPieces = false;
+    FStopText = stopText;
     FTotal = text.size();
     Begin();
     Queue(text);
@@ -52,8 +54,26 @@ void TPlotSender::SendInPieces(const QByteArray& text, TPlotterType type, const 
 
 void TPlotSender::Stop()
 {
-    if (FPieces)
+    if (!IsRunning())
+        return;
+    if (FStopping || FStopRequested) {
+        DropUnsent();
+        Finish(TSendEnd::seStoppedWithoutStopText);
+    } else if (FPieces) {
         FStopRequested = true;
+    } else {
+        DropUnsent();
+        QueueStopText();
+    }
+}
+
+void TPlotSender::DropUnsent()
+{
+    if (!FPort.IsOpen())
+        return;
+    FQueued -= FPort.BytesToWrite();
+    FPending = 0;
+    FPort.DiscardOutput();
 }
 
 // Cuts the next piece: the text up to the next "D", with a "D" in front when it holds no ";".
@@ -79,6 +99,7 @@ void TPlotSender::Queue(const QByteArray& bytes)
 {
     FState = TState::Draining;
     FClock.start();
+    FQuietNoticed = 0;
     FPending = FPort.BytesToWrite();
     if (!FPort.Write(bytes)) {
         Finish(TSendEnd::seLost);
@@ -86,6 +107,13 @@ void TPlotSender::Queue(const QByteArray& bytes)
     }
     FQueued += bytes.size();
     FPending += bytes.size();
+}
+
+void TPlotSender::QueueStopText()
+{
+    FTextLeft = Left();
+    FStopping = true;
+    Queue(FStopText);
 }
 
 void TPlotSender::Poll()
@@ -99,8 +127,7 @@ void TPlotSender::Poll()
 void TPlotSender::PollReady()
 {
     if (FStopRequested) {
-        FStopping = true;
-        Queue(FStopText);
+        QueueStopText();
     } else if (Ready()) {
         Queue(FPiece);
         emit Progress(FCounted, FTotal);
@@ -112,24 +139,37 @@ void TPlotSender::PollReady()
 void TPlotSender::PollDraining()
 {
     const qint64 pending = FPort.BytesToWrite();
-    if (pending < FPending)
-        FClock.start();
+    const bool moved = pending < FPending;
     FPending = pending;
+    if (moved) {
+        FClock.start();
+        FQuietNoticed = 0;
+        if (!FPieces && !FStopping)
+            emit Progress(TextLeft(), FTotal);
+    }
     if (pending > 0) {
-        if (FClock.elapsed() >= kStallMs)
-            Finish(TSendEnd::seStalled);
+        NoticeQuiet();
         return;
     }
     if (FStopping) {
         Finish(TSendEnd::seStopped);
     } else if (FStopRequested) {
-        FStopping = true;
-        Queue(FStopText);
+        QueueStopText();
     } else if (!FPieces || FCounted >= FTotal || FRest.isEmpty()) {
         Finish(TSendEnd::seDone);
     } else {
         NextPiece();
     }
+}
+
+// Tells of a silence once it is long enough, and again each second it lasts.
+void TPlotSender::NoticeQuiet()
+{
+    const qint64 quiet = FClock.elapsed();
+    if (quiet < kQuietNoticeMs || quiet / 1000 <= FQuietNoticed)
+        return;
+    FQuietNoticed = quiet / 1000;
+    emit Waiting(quiet);
 }
 
 void TPlotSender::Finish(TSendEnd end)

@@ -6,13 +6,21 @@
 //
 // A send in one piece ("Rysuj/Wytnij") queues the whole text. A send in pieces (TEST) cuts the
 // text before every "D" (a piece without ";" gets a "D" in front), and before each piece waits
-// for the plotter's ready line: CTS on for plotter type 1, DSR off for type 2. STOP ends the
-// wait or the pieces and sends the stop text instead.
+// for the plotter's ready line: CTS on for plotter type 1, DSR off for type 2.
+//
+// Devices take their bytes unevenly (a driver takes a few KB at once, a plotter holds XOFF while
+// it draws), so no silence ends a send: after kQuietNoticeMs without a byte leaving, Waiting
+// says so once a second, and the send goes on until everything has left, STOP or a broken port.
+//
+// STOP in one piece drops what has not left (the program's and the driver's queue) and sends the
+// stop text; in pieces it lets the current piece leave (or ends the wait for the ready line) and
+// sends the stop text instead of the next piece. STOP again while the stop text waits closes the
+// port without it.
 //
 // A send ends with one Ended signal:
 // - seDone: everything has left;
 // - seStopped: STOP, and the stop text has left;
-// - seStalled: the device took no byte for kStallMs (XOFF held, a plotter switched off);
+// - seStoppedWithoutStopText: STOP twice, the second before the stop text could leave;
 // - seLost: the port broke (the device vanished);
 // - seNoReadySignal: the ready line did not come within kReadyWaitMs.
 //
@@ -30,30 +38,36 @@
 
 namespace kdraw {
 
-enum class TSendEnd : std::uint8_t { seDone, seStopped, seStalled, seLost, seNoReadySignal };
+enum class TSendEnd : std::uint8_t { seDone, seStopped, seStoppedWithoutStopText, seLost, seNoReadySignal };
 
 class TPlotSender : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kStallMs = 2000;
+    static constexpr int kQuietNoticeMs = 3000;
     static constexpr int kReadyWaitMs = 2000;
     static constexpr int kPollMs = 5;
 
     explicit TPlotSender(TPlotterPort& port, QObject* parent = nullptr);
 
     // The port must be open; nothing happens while a send runs.
-    void SendWhole(const QByteArray& text);
+    void SendWhole(const QByteArray& text, const QByteArray& stopText);
     void SendInPieces(const QByteArray& text, TPlotterType type, const QByteArray& stopText);
     void Stop();
 
     bool IsRunning() const { return FState != TState::Idle; }
-    // Bytes queued so far and how many of them have left the port.
+    // Bytes queued so far (less what STOP dropped) and how many of them have left the port.
     qint64 Queued() const { return FQueued; }
     qint64 Left() const;
+    // The bytes of the text (the stop text not counted) that have left, and the text's length.
+    qint64 TextLeft() const { return FStopping ? FTextLeft : Left(); }
+    qint64 Total() const { return FTotal; }
 
 signals:
-    // After each piece of a send in pieces: the piece-wise count and the text's length.
+    // A send in pieces: after each piece, the piece-wise count and the text's length. A send in
+    // one piece: whenever bytes have left, TextLeft and the text's length.
     void Progress(qint64 sent, qint64 total);
+    // Nothing has left for `quietMs` although bytes wait; the send goes on.
+    void Waiting(qint64 quietMs);
     void Ended(kdraw::TSendEnd end);
 
 private:
@@ -63,14 +77,19 @@ private:
     void Poll();
     void PollReady();
     void PollDraining();
+    void NoticeQuiet();
     void NextPiece();
     void Queue(const QByteArray& bytes);
+    void QueueStopText();
+    // Drops what has not left, here and in the driver.
+    void DropUnsent();
     bool Ready() const;
     void Finish(TSendEnd end);
 
     TPlotterPort& FPort;
     QTimer FTimer;
-    QElapsedTimer FClock; // since the last progress of the current wait
+    QElapsedTimer FClock;     // since the last progress of the current wait
+    qint64 FQuietNoticed = 0; // whole seconds of the current silence already told
     TState FState = TState::Idle;
     bool FPieces = false;
     TPlotterType FType = TPlotterType::ptType1;
@@ -80,7 +99,8 @@ private:
     qint64 FTotal = 0;
     qint64 FCounted = 0; // the piece-wise count of bytes sent
     qint64 FQueued = 0;
-    qint64 FPending = 0; // BytesToWrite at the last poll
+    qint64 FPending = 0;  // BytesToWrite at the last poll
+    qint64 FTextLeft = 0; // TextLeft once the stop text is queued
     bool FStopRequested = false;
     bool FStopping = false; // the stop text is on its way
 };

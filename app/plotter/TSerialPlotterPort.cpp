@@ -78,6 +78,13 @@ qint64 TSerialPlotterPort::BytesToWrite() const
     return FPort.bytesToWrite() + queued;
 }
 
+// Clearing the output direction empties Qt's write buffer and flushes the driver (TCOFLUSH).
+void TSerialPlotterPort::DiscardOutput()
+{
+    if (FPort.isOpen())
+        FPort.clear(QSerialPort::Output);
+}
+
 bool TSerialPlotterPort::HungUp() const
 {
     pollfd p{FPort.handle(), 0, 0};

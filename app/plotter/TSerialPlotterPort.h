@@ -20,6 +20,7 @@ public:
     int ModemLines() const override;
     bool Write(const QByteArray& bytes) override;
     qint64 BytesToWrite() const override;
+    void DiscardOutput() override;
     QString ErrorText() const override { return FError; }
 
 private:

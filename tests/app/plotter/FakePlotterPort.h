@@ -1,10 +1,13 @@
 #pragma once
 // A plotter port for tests: it opens or refuses as told, reports the modem lines the test sets,
-// records every write and takes the bytes at once unless told to hold them.
+// records every write and takes the bytes at once unless told to hold them (then the test lets it
+// take them a few at a time).
 
 #include "app/plotter/TPlotterPort.h"
 
 #include <QByteArrayList>
+
+#include <algorithm>
 
 namespace kdraw::test {
 
@@ -16,6 +19,7 @@ public:
     TPortSettings Settings;
     QByteArrayList Writes;
     int OpenCount = 0;
+    int Discards = 0;
 
     TPortOpenResult Open(const TPortSettings& settings) override
     {
@@ -41,7 +45,15 @@ public:
             FPending = 0;
         return FPending;
     }
+    void DiscardOutput() override
+    {
+        FPending = 0;
+        ++Discards;
+    }
     QString ErrorText() const override { return QStringLiteral("urządzenie odłączone"); }
+
+    // The device takes `count` of the bytes it holds back.
+    void Take(qint64 count) { FPending -= std::min(count, FPending); }
 
     // The device goes away.
     void Break() { emit Failed(); }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -238,6 +239,66 @@ TEST_F(PlotFormTest, PortsThatCannotBeUsedAreReported)
                                        QStringLiteral("Port COM1 nie przyjmuje prędkości 9600.")}));
     EXPECT_EQ(Prompts.Requests()[0].Caption, QStringLiteral("Bląd"));
     EXPECT_EQ(Prompts.Requests()[0].MessageKind, TMsgDlgType::mtError);
+}
+
+// The device takes a few bytes, then the rest: the bar and the caption follow the bytes that
+// left, and the end of the job is stated below the bar.
+TEST_F(PlotFormTest, CutShowsTheBytesThatLeftAndStatesTheEnd)
+{
+    TPlotForm& form = Open();
+    Port.Accepting = false;
+    form.CutButtonClick();
+    Port.Take(10);
+    for (int i = 0; i < 200 && form.SentProgress()->value() != 10; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(form.SentProgress()->maximum(), 35);
+    EXPECT_EQ(form.SentProgress()->value(), 10);
+    EXPECT_EQ(form.SendCaption()->title(), kdraw::texts::kSentProgress.arg(10).arg(35));
+    Port.Accepting = true;
+    WaitForSendEnd();
+    EXPECT_EQ(form.SentProgress()->value(), 35);
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendDone.arg(35));
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+// STOP, the one enabled button during "Rysuj/Wytnij", drops what has not left, sends pen up and
+// the end position, and says how much of the job went out.
+TEST_F(PlotFormTest, StopDuringCutDropsTheRestAndSendsTheEndPosition)
+{
+    TPlotForm& form = Open();
+    form.PositionBox()->setCurrentIndex(3);
+    Port.Accepting = false;
+    form.CutButtonClick();
+    Port.Take(10);
+    QTest::qWait(20);
+    QTest::mouseClick(form.StopButton(), Qt::LeftButton);
+    EXPECT_EQ(Port.Discards, 1);
+    Port.Accepting = true;
+    WaitForSendEnd();
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(Port.Writes, (QByteArrayList{";:H A L0 EC1 UU0,0 D1000,500 U1000,500 @", " U U1000,500 @"}));
+    EXPECT_FALSE(Port.IsOpen());
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopped.arg(10).arg(40));
+    EXPECT_TRUE(form.StartButton()->isEnabled());
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+// A device that takes nothing for a while is shown below the bar with the time and the bytes
+// left, without a box and without ending the send.
+TEST_F(PlotFormTest, QuietDeviceIsShownWhileTheSendWaits)
+{
+    TPlotForm& form = Open();
+    Port.Accepting = false;
+    form.CutButtonClick();
+    for (int i = 0; i < 600 && form.SendState()->text().isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(form.SendState()->text(),
+              kdraw::texts::kPortQuiet.arg(QStringLiteral("COM1")).arg(3).arg(0).arg(35).arg(35));
+    EXPECT_TRUE(form.IsSending());
+    Port.Accepting = true;
+    WaitForSendEnd();
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendDone.arg(35));
+    EXPECT_TRUE(Prompts.Requests().empty());
 }
 
 // The media size follows the steps per inch (1000 x 500 steps at 500 per inch are 51 x 25 mm).

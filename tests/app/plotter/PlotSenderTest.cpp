@@ -1,5 +1,5 @@
 // Sending to the plotter over a fake port: one piece, pieces cut before each "D" with the ready
-// line awaited before each, STOP, and every way a send ends badly.
+// line awaited before each, STOP, a device that takes nothing for long, and a broken port.
 
 #include "tests/app/plotter/FakePlotterPort.h"
 
@@ -39,13 +39,28 @@ protected:
 
 TEST_F(PlotSenderTest, WholeTextInOneWriteThenThePortCloses)
 {
-    Sender.SendWhole("U0,0 D10,10 U0,0 @");
+    Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
     EXPECT_TRUE(Sender.IsRunning());
     EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
     EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D10,10 U0,0 @"});
     EXPECT_FALSE(Port.IsOpen());
     EXPECT_EQ(Sender.Left(), 18);
-    EXPECT_TRUE(Progress.isEmpty());
+    ASSERT_FALSE(Progress.isEmpty());
+    EXPECT_EQ(Progress.last(), (QVariantList{qint64(18), qint64(18)}));
+}
+
+// The device takes its bytes a few at a time: each step shows as progress of the bytes that left.
+TEST_F(PlotSenderTest, WholeTextProgressFollowsTheBytesThatLeft)
+{
+    Port.Accepting = false;
+    Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
+    for (qint64 taken : {5, 12}) {
+        Port.Take(taken - Sender.Left());
+        ASSERT_TRUE(Progress.wait(1000));
+        EXPECT_EQ(Progress.takeLast(), (QVariantList{taken, qint64(18)}));
+    }
+    Port.Accepting = true;
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
 }
 
 // Pieces end before each "D"; those without ";" get the "D" back in front, so the count reaches
@@ -110,20 +125,73 @@ TEST_F(PlotSenderTest, NoReadyLineWithinTheLimitIsReported)
     EXPECT_FALSE(Port.IsOpen());
 }
 
-TEST_F(PlotSenderTest, ADeviceThatTakesNothingIsReported)
+// A device that takes nothing for long (XOFF held, switched off) is told of, again and again,
+// while the send waits on; once it takes its bytes the send ends well.
+TEST_F(PlotSenderTest, ADeviceThatTakesNothingForLongIsWaitedFor)
 {
+    QSignalSpy waiting(&Sender, &TPlotSender::Waiting);
     Port.Accepting = false;
-    Sender.SendWhole("U0,0 D1,1 ");
-    ASSERT_TRUE(Ended.wait(TPlotSender::kStallMs + 3000));
-    EXPECT_EQ(Ended.takeFirst().at(0).value<TSendEnd>(), TSendEnd::seStalled);
+    Sender.SendWhole("U0,0 D1,1 ", " U U0,0 @");
+    ASSERT_TRUE(waiting.wait(TPlotSender::kQuietNoticeMs + 3000));
+    ASSERT_TRUE(waiting.wait(3000));
+    EXPECT_TRUE(Ended.isEmpty());
+    EXPECT_TRUE(Sender.IsRunning());
+    EXPECT_GE(waiting.at(0).at(0).toLongLong(), TPlotSender::kQuietNoticeMs);
+    EXPECT_GT(waiting.at(1).at(0).toLongLong(), waiting.at(0).at(0).toLongLong());
     EXPECT_EQ(Sender.Left(), 0);
     EXPECT_EQ(Sender.Queued(), 10);
+    Port.Accepting = true;
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seDone);
+    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D1,1 "});
+}
+
+// STOP in the middle of a send in one piece drops what has not left and sends the stop text.
+TEST_F(PlotSenderTest, StopDropsTheRestOfAWholeTextAndSendsTheStopText)
+{
+    Port.Accepting = false;
+    Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
+    Port.Take(5);
+    QTest::qWait(30);
+    Sender.Stop();
+    EXPECT_EQ(Port.Discards, 1);
+    Port.Accepting = true;
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seStopped);
+    EXPECT_EQ(Port.Writes, (QByteArrayList{"U0,0 D10,10 U0,0 @", " U U0,0 @"}));
+    EXPECT_EQ(Sender.TextLeft(), 5);
+    EXPECT_EQ(Sender.Total(), 18);
+    EXPECT_FALSE(Port.IsOpen());
+}
+
+// A device that holds its bytes keeps the stop text too: STOP again closes the port without it,
+// in one piece or in pieces.
+TEST_F(PlotSenderTest, StopAgainWhileTheStopTextWaitsClosesThePort)
+{
+    for (const bool pieces : {false, true}) {
+        Port.Open({});
+        Port.Discards = 0;
+        Port.Lines = mlCts;
+        Port.Accepting = false;
+        if (pieces)
+            Sender.SendInPieces(";:H U0,0 D1,1 D2,2 ", TPlotterType::ptType1, "@");
+        else
+            Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
+        QTest::qWait(30);
+        Sender.Stop();
+        QTest::qWait(30);
+        EXPECT_TRUE(Sender.IsRunning()) << pieces;
+        Sender.Stop();
+        EXPECT_EQ(WaitForEnd(), TSendEnd::seStoppedWithoutStopText) << pieces;
+        EXPECT_FALSE(Port.IsOpen());
+        EXPECT_EQ(Sender.TextLeft(), 0);
+        // In one piece the first STOP drops the text already; in pieces the piece may leave.
+        EXPECT_EQ(Port.Discards, pieces ? 1 : 2);
+    }
 }
 
 TEST_F(PlotSenderTest, ABrokenPortEndsTheSend)
 {
     Port.Accepting = false;
-    Sender.SendWhole("U0,0 D1,1 ");
+    Sender.SendWhole("U0,0 D1,1 ", " U U0,0 @");
     QTest::qWait(20);
     Port.Break();
     EXPECT_EQ(WaitForEnd(), TSendEnd::seLost);

@@ -44,6 +44,8 @@ TEST(PlotterCommands, TestTextsAndTheStopText)
     EXPECT_EQ(TestText(TPlotterType::ptType2, 10, 20), ";:H A L0 ECN U V10 U10,0 U10,20 U0,20 U0,0 @");
     EXPECT_EQ(EndPosition(4, 10, 20, "@"), "@");
     EXPECT_EQ(EndPosition(3, 10, 20, "@"), "U10,20 @");
+    EXPECT_EQ(CutStopText(3, 10, 20), " U U10,20 @");
+    EXPECT_EQ(CutStopText(-1, 10, 20), " U U0,0 @");
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The plotter dialog over a real serial port: a socat pseudo-terminal pair, the dialog on one end
 // through the port map of Kredix.ini, a reader on the other. What is sent must arrive byte for
-// byte; XON/XOFF must pause and resume a long send; every way a send can go wrong is reported
-// within about two seconds.
+// byte; XON/XOFF must pause and resume a long send; a slow or bursting device gets the whole job;
+// STOP ends a send; a port that goes away is reported at once.
 
 #include "tests/PtyPair.h"
 
@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,10 @@ namespace {
 
 constexpr char kXoff = 0x13;
 constexpr char kXon = 0x11;
+// A burst device's period: its silences are longer than any time a driver needs for 4 KB.
+constexpr int kBurstPeriodMs = 2500;
+// More than the pseudo-terminal pair buffers (about 36 KB), so the send waits on the device.
+constexpr std::size_t kBurstJobBytes = 52 * 1024;
 
 class SerialPlotterTest : public ::testing::Test {
 protected:
@@ -70,6 +75,35 @@ protected:
                 quiet.start();
             received += more;
         }
+        return received;
+    }
+
+    // Reads everything that comes for `ms`.
+    QByteArray ReadFor(int ms)
+    {
+        QByteArray received;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QTest::qWait(5);
+            received += Reader.readAll();
+        }
+        return received;
+    }
+
+    // The device takes at most `burst` bytes every `periodMs` while the dialog sends, at most
+    // `limitMs` long.
+    QByteArray TakeInBursts(qsizetype burst, int periodMs, int limitMs = 600000)
+    {
+        Reader.setReadBufferSize(burst);
+        QByteArray received;
+        QElapsedTimer clock;
+        clock.start();
+        while (Form->IsSending() && clock.elapsed() < limitMs) {
+            received += Reader.readAll();
+            QTest::qWait(periodMs);
+        }
+        Reader.setReadBufferSize(0);
         return received;
     }
 
@@ -156,20 +190,92 @@ TEST_F(SerialPlotterTest, XonXoffPausesAndResumesALongJob)
     EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
 }
 
-TEST_F(SerialPlotterTest, HeldXoffIsReported)
+// The plotter holds XOFF for 5 s, longer than any sensible time limit: the send waits, and after
+// XON the whole job arrives without a word of error.
+TEST_F(SerialPlotterTest, HeldXoffWaitsAndTheJobCompletesAfterXon)
+{
+    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    const std::string job = LongJob(1024 * 1024);
+    TPlotForm& form = Open(job, 10, 10);
+    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    form.CutButtonClick();
+    QByteArray received = Receive(100 * 1024);
+    Reader.write(&kXoff, 1);
+    Reader.waitForBytesWritten(1000);
+    received += ReadFor(5000);
+    ASSERT_TRUE(form.IsSending());
+    EXPECT_LT(received.size(), expected.size());
+    EXPECT_TRUE(form.SendState()->text().startsWith(QStringLiteral("Port COM1 nie przyjmuje danych od ")))
+        << form.SendState()->text().toStdString();
+    Reader.write(&kXon, 1);
+    Reader.waitForBytesWritten(1000);
+    received += Receive(expected.size() - received.size(), 3000);
+    EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
+    WaitForSendEnd(3000);
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
+}
+
+// A device that takes 4 KB at a time with long silences between (as a serial driver does that
+// reports the port writable only when its buffer is nearly empty): the whole job goes out. The
+// job is larger than the pseudo-terminals buffer, so the dialog waits on the device's bursts.
+TEST_F(SerialPlotterTest, DeviceTakingBurstsReceivesTheWholeJob)
+{
+    WriteSettings("Baud=9600\r\n");
+    const std::string job = LongJob(kBurstJobBytes);
+    TPlotForm& form = Open(job, 10, 10);
+    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    form.CutButtonClick();
+    QByteArray received = TakeInBursts(4 * 1024, kBurstPeriodMs);
+    received += Receive(expected.size() - received.size());
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
+    EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
+}
+
+// STOP two seconds into a job that a slow device takes: the rest is dropped, the end position
+// goes out last, the port closes.
+TEST_F(SerialPlotterTest, StopEndsACutAndSendsTheStopTextLast)
+{
+    WriteSettings("Baud=9600\r\nPosition=3\r\n");
+    const std::string job = LongJob(166 * 1024);
+    TPlotForm& form = Open(job, 2000, 1000);
+    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U2000,1000 @";
+    form.CutButtonClick();
+    QByteArray received = TakeInBursts(500, 100, 2000);
+    ASSERT_TRUE(form.IsSending());
+    form.StopButtonClick();
+    received += TakeInBursts(500, 100, 1000);
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_FALSE(Port.IsOpen());
+    received += Receive(expected.size());
+    const QByteArray stopText = " U U2000,1000 @";
+    EXPECT_TRUE(received.endsWith(stopText)) << received.right(40).toStdString();
+    EXPECT_LT(received.size(), expected.size() / 2);
+    EXPECT_TRUE(expected.startsWith(received.chopped(stopText.size())));
+    EXPECT_TRUE(form.SendState()->text().startsWith(QStringLiteral("Zatrzymano: wysłano ")));
+    EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
+}
+
+// The device goes away while it holds XOFF: the send ends at once with the port's failure, not
+// after any waiting.
+TEST_F(SerialPlotterTest, DeviceVanishingWhileHoldingXoffEndsTheSend)
 {
     WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
     TPlotForm& form = Open(LongJob(1024 * 1024), 10, 10);
     form.CutButtonClick();
+    Receive(100 * 1024);
     Reader.write(&kXoff, 1);
     Reader.waitForBytesWritten(1000);
+    ReadFor(3000);
+    ASSERT_TRUE(form.IsSending());
     Prompts.AnswerMessage(TModalResult::mrOk);
-    WaitForSendEnd(TPlotSender::kStallMs + 1500);
+    Pair->Kill();
+    WaitForSendEnd(2000);
     EXPECT_FALSE(form.IsSending());
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Port COM1 nie przyjmuje danych od 2 sekund.")))
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Utracono połączenie z portem COM1 (")))
         << Messages()[0].toStdString();
-    Reader.write(&kXon, 1);
 }
 
 // A pseudo-terminal has no CTS line, so a plotter of type 1 never says it is ready.
@@ -214,7 +320,7 @@ TEST_F(SerialPlotterTest, KilledConnectionMidSendIsReported)
     Pair->Kill();
     QElapsedTimer clock;
     clock.start();
-    while (form.IsSending() && clock.elapsed() < TPlotSender::kStallMs + 1500)
+    while (form.IsSending() && clock.elapsed() < 3000)
         QTest::qWait(5);
     EXPECT_FALSE(form.IsSending());
     ASSERT_EQ(Messages().size(), 1);
