@@ -464,7 +464,8 @@ TEST_F(DrawEngineTest, BezierToContinuesFromTheCurrentPosition)
 }
 
 // Shapes far away or of any size reach the canvas within the pixel bound, so that no box of a
-// centre and a radius and no span between two points leaves the int range.
+// centre and a radius and no span between two points leaves the int range. (Regions are held as
+// placeholders: their own bound is the region's.)
 TEST_F(DrawEngineTest, HugeShapesStayWithinThePixelBound)
 {
     static_assert(TLMDrawEngine::kPixelLimit <= INT_MAX / 3);
@@ -474,33 +475,33 @@ TEST_F(DrawEngineTest, HugeShapesStayWithinThePixelBound)
     const std::vector<std::pair<const char*, std::function<void()>>> shapes = {
         {"circle of a huge radius",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawCircle({86, 40}, 3e9, pen, fill, r);
          }},
         {"far circle",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawCircle({far, -far}, 5, pen, fill, r);
          }},
         {"pixel circle at the int limit",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawPixelCircle({86, -5}, INT_MAX, pen, fill, r);
          }},
         {"ellipse",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawEllipse({-far, 0}, far, 1e300, 0.0, 8, pen, fill, r);
          }},
         {"turned ellipse",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawEllipse({0, 0}, far, far, 0.5, 8, pen, fill, r);
          }},
         {"polygon",
          [&] {
              TDoublePointArr p = {{-far, -far}, {far, 0}, {0, far}};
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawPolygon(p, pen, fill, r);
          }},
         {"line with arrowheads",
@@ -513,13 +514,13 @@ TEST_F(DrawEngineTest, HugeShapesStayWithinThePixelBound)
          }},
         {"arc",
          [&] {
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawArc({far, far}, far, 0, 1, TArcKind::akPie, pen, fill, r);
          }},
         {"path",
          [&] {
              const TDoublePointArr p = {{0, 0}, {far, 0}, {far, far}, {-far, far}};
-             TRegion r;
+             TRegion r = TRegion::Placeholder();
              FEngine.DrawPath(p, 4, pen, fill, true, r);
          }},
         {"pixel ellipse", [&] { FEngine.PixelEllipse(-1e300, -far, 1e300, far); }},
