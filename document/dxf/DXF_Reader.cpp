@@ -59,7 +59,8 @@ bool DXF_Reader::ReadFile()
     try {
         if (FBytes.startsWith(kBinarySentinel))
             throw DXF_read_exception(dxftext::BinaryFile, -1);
-        if (!ReadSections())
+        // A reading that ended early says there were no entities only when none was read.
+        if (!ReadSections() && FEntitiesRead == 0)
             throw DXF_read_exception(dxftext::NoEntities, -1);
     } catch (const Exception& e) {
         ShowReadError(e.Message());
@@ -316,8 +317,10 @@ void DXF_Reader::ReadOneEntity()
         std::unique_ptr<DXF_Entity> entity;
         int layerIndex = 0;
         ReadEntity(FGroups.Value(), "ENDSEC", TEntityPlace::epEntities, layerIndex, entity);
-        if (entity)
+        if (entity) {
             FLayers[static_cast<std::size_t>(layerIndex)]->AddEntity(std::move(entity));
+            ++FEntitiesRead;
+        }
     } catch (const DXF_read_exception& e) {
         FShowedMessage = true;
         const TModalResult answer =

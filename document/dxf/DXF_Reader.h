@@ -155,6 +155,8 @@ private:
     Point3D FExtMax;
     std::vector<std::pair<QString, int>> FSkipped;
     bool FShowedMessage = false;
+    // Entities of the ENTITIES section read and kept so far.
+    int FEntitiesRead = 0;
     abstract_entity FRecord;
     abstract_entity FPartRecord;
 };

@@ -4,7 +4,24 @@
 
 #include "model/geometry/Geometry.h"
 
+#include <algorithm>
+
 namespace kredix {
+
+int TLMDrawEngine::BoundedPixel(double value)
+{
+    return std::clamp(RoundHalfEven(value), -kPixelLimit, kPixelLimit);
+}
+
+QPoint TLMDrawEngine::BoundedPixel(double x, double y)
+{
+    return {BoundedPixel(x), BoundedPixel(y)};
+}
+
+TRect TLMDrawEngine::BoundedBox(double left, double top, double right, double bottom)
+{
+    return {BoundedPixel(left), BoundedPixel(top), BoundedPixel(right), BoundedPixel(bottom)};
+}
 
 TLMDrawEngine::TLMDrawEngine() : FOwnCanvas(std::make_unique<TCanvas>()), FCanvas(FOwnCanvas.get()) {}
 
@@ -66,7 +83,7 @@ bool TLMDrawEngine::PixelsToMM(double& length) const
 QPoint TLMDrawEngine::ToPixel(double x, double y) const
 {
     FConverters.WorldToScreen(x, y);
-    return RoundXY(x, y);
+    return BoundedPixel(x, y);
 }
 
 double TLMDrawEngine::LengthToPixels(double length) const
@@ -80,7 +97,7 @@ void TLMDrawEngine::ConvertInPlace(TDoublePointArr& points, TPixelBuffer& pixels
     pixels.resize(static_cast<qsizetype>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) {
         FConverters.WorldToScreen(points[i].X, points[i].Y);
-        pixels[static_cast<qsizetype>(i)] = RoundPoint(points[i]);
+        pixels[static_cast<qsizetype>(i)] = BoundedPixel(points[i].X, points[i].Y);
     }
 }
 
@@ -129,13 +146,13 @@ void TLMDrawEngine::WorldLineTo(double x, double y)
 
 void TLMDrawEngine::PixelMoveTo(double x, double y)
 {
-    const QPoint p = RoundXY(x, y);
+    const QPoint p = BoundedPixel(x, y);
     FCanvas->MoveTo(p.x(), p.y());
 }
 
 void TLMDrawEngine::PixelLineTo(double x, double y)
 {
-    const QPoint p = RoundXY(x, y);
+    const QPoint p = BoundedPixel(x, y);
     FCanvas->LineTo(p.x(), p.y());
 }
 
@@ -149,13 +166,13 @@ void TLMDrawEngine::WorldBezierTo(double c1x, double c1y, double c2x, double c2y
 
 void TLMDrawEngine::PixelEllipse(double x1, double y1, double x2, double y2)
 {
-    const TRect box = DoubleToRect(x1, y1, x2, y2);
+    const TRect box = BoundedBox(x1, y1, x2, y2);
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
 }
 
 void TLMDrawEngine::PixelRectangle(double x1, double y1, double x2, double y2)
 {
-    const TRect box = DoubleToRect(x1, y1, x2, y2);
+    const TRect box = BoundedBox(x1, y1, x2, y2);
     FCanvas->Rectangle(box.Left, box.Top, box.Right, box.Bottom);
 }
 

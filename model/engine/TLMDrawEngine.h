@@ -17,6 +17,10 @@
 //
 // Unbound engine: a primitive that needs a converter draws nothing and builds no region until
 // both forward converters (WorldToScreen, MMToPixels) are installed.
+//
+// Pixel bound: every pixel coordinate and pixel length the engine hands to the canvas lies within
+// +-kPixelLimit, however far away or however large a figure is, so that a box made of a centre and
+// a radius, or the span between any two points, stays inside the int range.
 
 #include "model/engine/TDimensionStyle.h"
 #include "model/engine/TDrawStyle.h"
@@ -103,6 +107,15 @@ public:
     static constexpr double kArrowHalfWidth = 1.0;
     // Most outline points of a turned ellipse; finer outlines add nothing on any canvas.
     static constexpr int kMaxEllipseSegments = 1 << 16;
+    // Bound of pixel coordinates and lengths: far beyond any canvas, and a sum or difference of
+    // three such values still fits an int.
+    static constexpr int kPixelLimit = 1 << 28;
+
+    // A pixel value rounded (halves to even) and held within +-kPixelLimit; NaN gives 0.
+    static int BoundedPixel(double value);
+    static QPoint BoundedPixel(double x, double y);
+    // The box of two corners, each coordinate as BoundedPixel.
+    static TRect BoundedBox(double left, double top, double right, double bottom);
 
     TLMDrawEngine();
     TLMDrawEngine(const TLMDrawEngine&) = delete;

@@ -194,7 +194,7 @@ private:
         FCanvas.SetBkMode(FOpaque ? TBkMode::bmOpaque : TBkMode::bmTransparent);
         if (FOpaque)
             FCanvas.SetBkColor(clWhite);
-        const QPoint at = RoundXY(x, y);
+        const QPoint at = TLMDrawEngine::BoundedPixel(x, y);
         FCanvas.TextOut(at.x(), at.y(), FStyle.Text);
     }
 
@@ -268,9 +268,9 @@ void HorizontalLabel(TDimensionPainter& d, double x1, double x2, double y3)
     switch (d.Style().Placement) {
     case 0: {
         // Centred between the extension lines, as a centred text box places it.
-        const int left = RoundHalfEven(x1);
-        const int span = RoundHalfEven(x2) - left;
-        d.Label(left + (span - RoundHalfEven(w)) / 2, d.BandStart(y3));
+        const int left = TLMDrawEngine::BoundedPixel(x1);
+        const int span = TLMDrawEngine::BoundedPixel(x2) - left;
+        d.Label(left + (span - TLMDrawEngine::BoundedPixel(w)) / 2, d.BandStart(y3));
         break;
     }
     case 1: d.Label(x1 - g - w + kLabelInset, d.BandStart(y3)); break;
@@ -297,7 +297,7 @@ void VerticalParts(TDimensionPainter& d, double y1, double y2, double x3, double
     switch (placement) {
     case 0:
         d.WorldLine({m3x, m1y}, {m3x, m2y}, d.Arrow(TRowStyle::rsBothSolid));
-        d.UpwardLabel(upright, y3 + RoundHalfEven(w) / 2);
+        d.UpwardLabel(upright, y3 + TLMDrawEngine::BoundedPixel(w) / 2);
         break;
     case 1:
     case 3:
@@ -439,7 +439,7 @@ bool TurnedOpaque(const TDimensionStyle& style)
 
 TRegion TLMDrawEngine::RectRegion(double x1, double y1, double x2, double y2)
 {
-    return TRegion::Rectangle(DoubleToRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
+    return TRegion::Rectangle(BoundedBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
 }
 
 void TLMDrawEngine::DrawHDimension(TDoublePoint p1, TDoublePoint p2, TDoublePoint p3, const TDimensionStyle& style,

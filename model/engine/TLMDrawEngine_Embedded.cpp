@@ -179,7 +179,7 @@ bool TLMDrawEngine::RenderRect(double x1, double y1, double x2, double y2, bool 
         FConverters.WorldToScreen(x1, y1);
         FConverters.WorldToScreen(x2, y2);
     }
-    const TRect box = DoubleToRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    const TRect box = BoundedBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     rect = {box.Left, box.Top, box.Right, box.Bottom};
     return true;
 }

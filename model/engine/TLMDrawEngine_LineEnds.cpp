@@ -48,7 +48,7 @@ void TLMDrawEngine::DrawLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke
 
 void TLMDrawEngine::DrawPixelLineEnds(TDoublePoint p1, TDoublePoint p2, const TStroke& stroke)
 {
-    DrawPixelLineEndsInt(RoundXY(p1.X, p1.Y), RoundXY(p2.X, p2.Y), stroke);
+    DrawPixelLineEndsInt(BoundedPixel(p1.X, p1.Y), BoundedPixel(p2.X, p2.Y), stroke);
 }
 
 void TLMDrawEngine::DrawPixelLineEndsInt(QPoint p1, QPoint p2, const TStroke& stroke)

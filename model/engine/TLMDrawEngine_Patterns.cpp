@@ -135,7 +135,7 @@ void TLMDrawEngine::WorldEllipse(TDoublePoint centre, double radiusX, double rad
         const double t = static_cast<double>(i) / kMotifEllipseSteps * kTwoPi;
         const double u = rx * std::cos(t);
         const double v = ry * std::sin(t);
-        pixels.append(RoundXY(centre.X - u * cosA + v * sinA, centre.Y + u * sinA + v * cosA));
+        pixels.append(BoundedPixel(centre.X - u * cosA + v * sinA, centre.Y + u * sinA + v * cosA));
     }
     FCanvas->Polygon(Span(pixels));
 }

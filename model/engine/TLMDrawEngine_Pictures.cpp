@@ -51,12 +51,12 @@ void TargetOfCorners(const std::array<TDoublePoint, 4>& c, bool flipX, bool flip
         minY = std::min(minY, p.Y);
         maxY = std::max(maxY, p.Y);
     }
-    topLeft = RoundXY(minX, minY);
+    topLeft = TLMDrawEngine::BoundedPixel(minX, minY);
     if (flipX)
         std::swap(minX, maxX);
     if (flipY)
         std::swap(minY, maxY);
-    const TRect box = DoubleToRect(minX, minY, maxX, maxY);
+    const TRect box = TLMDrawEngine::BoundedBox(minX, minY, maxX, maxY);
     target = {box.Left, box.Top, box.Right, box.Bottom};
 }
 
@@ -182,7 +182,8 @@ bool TLMDrawEngine::BeginPictureFrame(const TFrameCorners& corners, const TStrok
     bool flipY = false;
     NormaliseCorners(c, flipX, flipY);
     if (region.IsNone()) {
-        const std::array<QPoint, 4> pixels = {RoundPoint(c[0]), RoundPoint(c[1]), RoundPoint(c[2]), RoundPoint(c[3])};
+        const std::array<QPoint, 4> pixels = {BoundedPixel(c[0].X, c[0].Y), BoundedPixel(c[1].X, c[1].Y),
+                                              BoundedPixel(c[2].X, c[2].Y), BoundedPixel(c[3].X, c[3].Y)};
         region = TRegion::Polygon(pixels, TFillMode::fmAlternate);
     }
     const double angle = AngleBetween(c[0], c[1]);

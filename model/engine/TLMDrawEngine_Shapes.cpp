@@ -50,7 +50,7 @@ void TLMDrawEngine::DrawCircle(TDoublePoint centre, double radius, const TStroke
 {
     if (!HasConverters())
         return;
-    const int pixelRadius = RoundHalfEven(LengthToPixels(radius));
+    const int pixelRadius = BoundedPixel(LengthToPixels(radius));
     DrawPixelCircle(ToPixel(centre.X, centre.Y), pixelRadius, stroke, fill, region);
 }
 
@@ -59,8 +59,9 @@ void TLMDrawEngine::DrawPixelCircle(QPoint centre, int radius, const TStroke& st
 {
     SetPen(stroke);
     SetBrush(fill);
-    const int cx = centre.x();
-    const int cy = centre.y();
+    const int cx = std::clamp(centre.x(), -kPixelLimit, kPixelLimit);
+    const int cy = std::clamp(centre.y(), -kPixelLimit, kPixelLimit);
+    radius = std::clamp(radius, -kPixelLimit, kPixelLimit);
     const TRect box{cx - radius, cy - radius, cx + radius, cy + radius};
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
     if (region.IsNone())
@@ -83,7 +84,7 @@ TDoubleRect TLMDrawEngine::DrawEllipse(TDoublePoint centre, double radiusX, doub
     FConverters.WorldToScreen(x, y);
     const double rx = LengthToPixels(radiusX);
     const double ry = LengthToPixels(radiusY);
-    const TRect box = DoubleToRect(x - rx, y - ry, x + rx, y + ry);
+    const TRect box = BoundedBox(x - rx, y - ry, x + rx, y + ry);
     FCanvas->Ellipse(box.Left, box.Top, box.Right, box.Bottom);
     if (region.IsNone())
         region = TRegion::Ellipse(TRect{box.Left, box.Top, box.Right, box.Bottom});

@@ -13,6 +13,9 @@ inline const QString TextCreatePrompt = QStringLiteral("Wprowadź tekst");
 inline const QString TextSpacingItem = QStringLiteral("Odstęp międzyliterowy");
 inline const QString TextStandardSpacingItem = QStringLiteral("Odstęp standardowy");
 inline const QString TextSpacingPrompt = QStringLiteral("Wprowadź odstęp:");
+// %1: the length of the text given, %2: the most a text figure holds.
+inline const QString TextTooLong = QStringLiteral("Napis ma %1 znaków, a jedna linia tekstu mieści najwyżej %2.\r\n"
+                                                  "Zachowano pierwsze %2 znaków.");
 
 // Picture figure.
 inline const QString PictureTransparentItem = QStringLiteral("Przezroczysty");

@@ -17,6 +17,7 @@
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
 #include "model/services/InputQuery.h"
+#include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 
 namespace kredix {
@@ -87,7 +88,7 @@ std::unique_ptr<TText> TText::Create(const QString& text, double x, double y, do
 {
     std::unique_ptr<TText> figure = Make<TText>(layer, real, drawing);
     figure->FColor = color;
-    figure->FText = text;
+    figure->FText = BoundedText(text);
     figure->FFont.Charset = charset;
     figure->FFont.Name = fontName;
     figure->FFont.Color = color;
@@ -105,6 +106,17 @@ std::unique_ptr<TText> TText::Create(const QString& text, double x, double y, do
         figure->SetChanged(true);
     }
     return figure;
+}
+
+QString TText::BoundedText(const QString& text)
+{
+    if (text.size() <= kMaxTextLength)
+        return text;
+    Prompts().ShowMessage(texts::TextTooLong.arg(text.size()).arg(kMaxTextLength));
+    qsizetype kept = kMaxTextLength;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept);
 }
 
 void TText::Initialize()
@@ -237,7 +249,7 @@ bool TText::EditContent()
     QString entry = FText;
     if (!InputQueryText(texts::TextCaption, texts::TextEditPrompt, entry))
         return false;
-    FText = entry;
+    FText = BoundedText(entry);
     SetChanged(true);
     return true;
 }
@@ -245,7 +257,7 @@ bool TText::EditContent()
 bool TText::SetTextValue(std::uint8_t kind, const QString& text, double number, std::uint8_t value, std::uint8_t flag)
 {
     switch (kind) {
-    case 6: FText = text; break;
+    case 6: FText = BoundedText(text); break;
     case 7: FFont.Name = text; break;
     case 8: FHeight = number; break;
     case 9: FFont.Charset = RoundHalfEven(number); break;
@@ -420,7 +432,7 @@ void TText::ReadProperty(const TRecordField& field)
     case kTagItalic: SetStyleBit(kStyleItalic, true); break;
     case kTagStrikeOut: SetStyleBit(kStyleStrikeOut, true); break;
     case kTagUnderline: SetStyleBit(kStyleUnderline, true); break;
-    case kTagText: FText = field.AsString(); break;
+    case kTagText: FText = BoundedText(field.AsString()); break;
     case kTagFontName: FFont.Name = field.AsString(); break;
     case kTagRatio: FRatio = field.AsDouble(); break;
     case kTagHeight: FHeight = field.AsDouble(); break;

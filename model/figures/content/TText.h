@@ -37,6 +37,10 @@ public:
     static constexpr std::uint8_t kStyleUnderline = 4;
     static constexpr std::uint8_t kStyleStrikeOut = 8;
 
+    // Most characters a text holds: every draw lays out the whole line, so a longer one would
+    // make each repaint slow. A longer text is cut to this length with a message.
+    static constexpr qsizetype kMaxTextLength = 10000;
+
     explicit TText(const TFigureArgs& args) : TFigure(args) {}
 
     static const TFigureClass& Class();
@@ -50,7 +54,8 @@ public:
                                          std::uint8_t real, TFigureHost* drawing);
 
     const QString& GetText() const { return FText; }
-    void SetText(const QString& text) { FText = text; }
+    // Cut to kMaxTextLength with a message when longer.
+    void SetText(const QString& text) { FText = BoundedText(text); }
     const TFont& GetFont() const { return FFont; }
     void SetFont(const TFont& font) { FFont = font; }
     TColor GetColor() const { return FColor; }
@@ -97,6 +102,8 @@ protected:
     void ResetClassProperties() override;
 
 private:
+    // The text itself, or its first kMaxTextLength characters after a message saying so.
+    static QString BoundedText(const QString& text);
     // BoxWidth and BoxHeight from the design measure of the text.
     void MeasureBox();
     void DrawGhostBox(TLMDrawEngine& engine);

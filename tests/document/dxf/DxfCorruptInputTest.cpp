@@ -89,10 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
         TCorruptCase{"TruncatedInsideAnEntity", kLine + kHead + kLine + "0\r\nLINE\r\n10\r\n1.0\r\n20",
                      [](const QByteArray& t) {
                          return std::vector<std::string>{
+                             WithLine(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1)};
+                     },
+                     1},
+        TCorruptCase{"TruncatedInsideTheFirstEntity", kHead + "0\r\nLINE\r\n10\r\n1.0\r\n20",
+                     [](const QByteArray& t) {
+                         return std::vector<std::string>{
                              WithLine(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1),
                              S(dxftext::NoEntities)};
                      },
-                     1},
+                     0},
         TCorruptCase{
             "RealGroupHoldingText", kHead + DxfLines({"0", "LINE", "10", "abc"}) + kLine + kTail,
             [](const QByteArray& t) { return std::vector<std::string>{WithLine(dxftext::BadReal, LineOf(t, "abc"))}; },
@@ -105,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorruptCase{"GroupCodeThatIsNoNumber", kHead + kLine + DxfLines({"0", "CIRCLE", "1O", "5"}) + kLine + kTail,
                      [](const QByteArray& t) {
                          return std::vector<std::string>{
-                             WithLine(dxftext::BadEntity + QStringLiteral("CIRCLE"), LineOf(t, "1O")),
-                             S(dxftext::NoEntities)};
+                             WithLine(dxftext::BadEntity + QStringLiteral("CIRCLE"), LineOf(t, "1O"))};
                      },
                      1},
         TCorruptCase{"BlockInsertingItself", Blocks(Block("A", kLine + InsertOf("A"))) + kHead + InsertOf("A") + kTail,

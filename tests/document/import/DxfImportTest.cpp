@@ -453,6 +453,31 @@ TEST_F(DxfImportTest, AFileWithoutEntitiesAddsAnEmptyLayerAndSaysSo)
     EXPECT_EQ(Drawing.UndoList().Count(), 0);
 }
 
+// A fault that ends the reading is the one message: what was read before it is drawn, and no
+// second box says the file held no entities.
+TEST_F(DxfImportTest, AFaultThatEndsTheReadingIsTheOneMessageAndWhatWasReadIsDrawn)
+{
+    const QByteArray line = DxfLines({"0", "LINE", "10", "0", "20", "0", "11", "10", "21", "10"});
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {"cut inside an entity", line + DxfLines({"0", "LINE", "10", "1.0", "20"})},
+        {"group code that is no number", line + DxfLines({"0", "CIRCLE", "1O", "5"}) + line},
+    };
+    for (const auto& [name, entities] : files) {
+        TDrawingDocument drawing;
+        drawing.SetPageFrame({0, 0, kPageWidth, kPageHeight});
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        ImportDXFData(drawing, DxfLines({"0", "SECTION", "2", "ENTITIES"}) + entities, false, false);
+        ASSERT_EQ(prompts.Requests().size(), 1u) << name;
+        EXPECT_TRUE(prompts.Requests()[0].Text.startsWith(dxftext::BadEntity)) << name;
+        ASSERT_EQ(drawing.Figures().size(), 1u) << name;
+        const auto* group = dynamic_cast<const TFigureGrp*>(drawing.Figures()[0].get());
+        const std::size_t lines = group ? group->Children().size() : 1;
+        EXPECT_EQ(lines, 1u) << name;
+    }
+}
+
 // A fault while the figures are made is shown, not swallowed; the figures made until then stay,
 // as one undo step, and the caller's undo setting comes back.
 TEST_F(DxfImportTest, AFaultDuringTheConversionIsShownAndWhatWasMadeStays)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace kredix {
@@ -460,6 +461,97 @@ TEST_F(DrawEngineTest, BezierToContinuesFromTheCurrentPosition)
     const auto pieces = CallsOf(Kind::PolyBezierTo);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].Points, (std::vector<QPoint>{{2, 2}, {4, 4}, {6, 6}, {8, 8}}));
+}
+
+// Shapes far away or of any size reach the canvas within the pixel bound, so that no box of a
+// centre and a radius and no span between two points leaves the int range. (Regions are held as
+// placeholders: their own bound is the region's.)
+TEST_F(DrawEngineTest, HugeShapesStayWithinThePixelBound)
+{
+    static_assert(TLMDrawEngine::kPixelLimit <= INT_MAX / 3);
+    const TStroke pen{clBlack, 1, TPenStyle::psSolid, TRowStyle::rsBothSolid};
+    const TFill fill{clRed, TBrushStyle::bsSolid};
+    constexpr double far = 1e12;
+    const std::vector<std::pair<const char*, std::function<void()>>> shapes = {
+        {"circle of a huge radius",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawCircle({86, 40}, 3e9, pen, fill, r);
+         }},
+        {"far circle",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawCircle({far, -far}, 5, pen, fill, r);
+         }},
+        {"pixel circle at the int limit",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawPixelCircle({86, -5}, INT_MAX, pen, fill, r);
+         }},
+        {"ellipse",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawEllipse({-far, 0}, far, 1e300, 0.0, 8, pen, fill, r);
+         }},
+        {"turned ellipse",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawEllipse({0, 0}, far, far, 0.5, 8, pen, fill, r);
+         }},
+        {"polygon",
+         [&] {
+             TDoublePointArr p = {{-far, -far}, {far, 0}, {0, far}};
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawPolygon(p, pen, fill, r);
+         }},
+        {"line with arrowheads",
+         [&] {
+             FEngine.DrawLineEnds({-far, 1}, {far, 2}, pen);
+         }},
+        {"pixel line with arrowheads",
+         [&] {
+             FEngine.DrawPixelLineEnds({-far, 1}, {far, 2}, pen);
+         }},
+        {"arc",
+         [&] {
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawArc({far, far}, far, 0, 1, TArcKind::akPie, pen, fill, r);
+         }},
+        {"path",
+         [&] {
+             const TDoublePointArr p = {{0, 0}, {far, 0}, {far, far}, {-far, far}};
+             TRegion r = TRegion::Placeholder();
+             FEngine.DrawPath(p, 4, pen, fill, true, r);
+         }},
+        {"pixel ellipse", [&] { FEngine.PixelEllipse(-1e300, -far, 1e300, far); }},
+        {"motif circle",
+         [&] {
+             FEngine.WorldCircle({far, 0}, far);
+         }},
+    };
+    // A point lies within the bound, a box of a centre and a radius within twice the bound.
+    const auto inBound = [](int v) { return std::abs(v) <= 2 * TLMDrawEngine::kPixelLimit; };
+    for (const auto& [name, draw] : shapes) {
+        FRecorder.Clear();
+        draw();
+        EXPECT_FALSE(FRecorder.Calls().empty()) << name;
+        for (const TCanvasCall& call : FRecorder.Calls()) {
+            for (const QPoint& p : call.Points)
+                EXPECT_TRUE(inBound(p.x()) && inBound(p.y())) << name << ": " << call.Describe().toStdString();
+            EXPECT_TRUE(inBound(call.Box.Left) && inBound(call.Box.Top) && inBound(call.Box.Right)
+                        && inBound(call.Box.Bottom))
+                << name << ": " << call.Describe().toStdString();
+        }
+    }
+}
+
+TEST_F(DrawEngineTest, CircleOfAHugeRadiusKeepsItsCentre)
+{
+    TRegion region;
+    FEngine.DrawCircle({86, 40}, 3e9, {clBlack, 1, TPenStyle::psSolid}, {clRed, TBrushStyle::bsSolid}, region);
+    const TRect box = CallsOf(Kind::Ellipse).at(0).Box;
+    EXPECT_EQ(box, (TRect{86 - TLMDrawEngine::kPixelLimit, 40 - TLMDrawEngine::kPixelLimit,
+                          86 + TLMDrawEngine::kPixelLimit, 40 + TLMDrawEngine::kPixelLimit}));
 }
 
 } // namespace

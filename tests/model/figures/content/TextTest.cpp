@@ -12,6 +12,7 @@
 #include "model/figures/content/ContentTexts.h"
 #include "model/figures/content/TText.h"
 #include "model/geometry/Geometry.h"
+#include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/canvas/TImageCanvas.h"
 #include "platform/canvas/TRecordingCanvasBackend.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace kredix {
 namespace {
@@ -386,6 +388,51 @@ TEST_F(TextTest, FinishCreateAsksForTheTextAndTakesTheDrawingsDefaults)
     EXPECT_EQ(text.GetPoint(1), (TDoublePoint{5, 6}));
     EXPECT_EQ(prompts.Requests()[0].Text, texts::TextCreatePrompt);
     EXPECT_EQ(TText::Class().FinishCreate(&FHost, FHost.GetLayer(1), *temp), nullptr);
+}
+
+// A text longer than a text figure holds, whichever way it comes (made, set as a value, read from
+// a record), is cut to the bound with one message saying so; the bound never splits a surrogate
+// pair. A text at the bound is kept whole without a word.
+TEST_F(TextTest, ATextLongerThanTheBoundIsCutWithAMessage)
+{
+    constexpr qsizetype bound = TText::kMaxTextLength;
+    const QString tooLong(bound + 7, QChar(u'x'));
+    const QString message = texts::TextTooLong.arg(bound + 7).arg(bound);
+    QString pairAcross = QString(bound - 1, QChar(u'y')) + QString::fromUtf8("\xF0\x9F\x96\x8A") + QStringLiteral("z");
+    const std::vector<std::pair<const char*, std::function<QString()>>> ways = {
+        {"made", [&] { return MakeText(tooLong)->GetText(); }},
+        {"set as a value",
+         [&] {
+             auto text = MakeText(QStringLiteral("a"));
+             text->SetTextValue(6, tooLong, 0, 0, 0);
+             return text->GetText();
+         }},
+        {"read from a record",
+         [&] {
+             auto text = MakeText(tooLong.left(3));
+             const QByteArray bytes = tooLong.toLatin1();
+             TRecordField field;
+             field.Tag = TText::kTagText;
+             field.Payload = TTagPayload::String;
+             field.Bytes = bytes;
+             text->ReadProperty(field);
+             return text->GetText();
+         }},
+    };
+    for (const auto& [name, make] : ways) {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        const TPromptServiceScope scope(prompts);
+        EXPECT_EQ(make(), tooLong.left(bound)) << name;
+        ASSERT_EQ(prompts.Requests().size(), 1u) << name;
+        EXPECT_EQ(prompts.Requests()[0].Text, message) << name;
+    }
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    EXPECT_EQ(MakeText(pairAcross)->GetText(), pairAcross.left(bound - 1));
+    EXPECT_EQ(MakeText(tooLong.left(bound))->GetText(), tooLong.left(bound));
+    EXPECT_EQ(prompts.Requests().size(), 1u);
 }
 
 TEST_F(TextTest, CloneCopiesEverythingTheRecordHolds)
