@@ -221,5 +221,37 @@ TEST_P(FailedCommandLineTest, SaysWhyAndStartsEmptyAndUnnamed)
 INSTANTIATE_TEST_SUITE_P(Files, FailedCommandLineTest, ::testing::Values(kTruncated, kFifo, kFolder),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A drawing named on the command line whose figures are whole but whose last section is cut:
+// after the message the user takes its readable part, which opens untitled and modified, and the
+// damaged file is left as it was.
+TEST(ReadablePartWindowTest, TheCommandLineOpensTheReadablePartUntitled)
+{
+    kredix::test::TFileScene scene;
+    QByteArray bytes;
+    {
+        TMainWindowFixture other;
+        other.Canvas->AddLine({0, 0}, {10, 0});
+        other.Canvas->AddLine({0, 0}, {0, 20});
+        other.Canvas->Document().SetSaveWithPreview(false);
+        other.Canvas->Document().SaveToStream(bytes);
+    }
+    const QByteArray damaged = bytes.chopped(3);
+    const QString path = scene.Write(QStringLiteral("koniec.lmd"), damaged);
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    TMainWindowFixture f(true, {path});
+    f.Window->FormActivate();
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[0].Text, kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+    EXPECT_EQ(prompts.Requests()[1].Text, kredix::texts::kOpenReadablePart);
+    EXPECT_EQ(f.Canvas->Figures().size(), 2u);
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    EXPECT_TRUE(f.Canvas->Modified());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
 } // namespace
 } // namespace kdraw
