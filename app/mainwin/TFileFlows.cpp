@@ -89,17 +89,19 @@ void TFileFlows::Open()
     FHost.SetWindowEnabled(true);
     if (loaded && FHost.FileName() != remembered) {
         FHost.FitPage();
-        FSettings.AddRecentFile(FHost.FileName());
+        if (!FHost.FileName().isEmpty())
+            FSettings.AddRecentFile(FHost.FileName());
         FHost.UpdateTitle();
     }
 }
 
 bool TFileFlows::LoadDrawing(const QString& fileName)
 {
-    if (!FHost.ReplaceWithFile(fileName))
+    const kredix::TDrawingOpened opened = FHost.ReplaceWithFile(fileName);
+    if (opened == kredix::TDrawingOpened::doNothing)
         return false;
     FHost.ClearUndo();
-    FHost.SetFileName(fileName);
+    FHost.SetFileName(opened == kredix::TDrawingOpened::doWhole ? fileName : QString());
     return true;
 }
 

@@ -8,9 +8,12 @@
 // save is cancelled or fails, the command stops (the window stays open, the other drawing is not
 // loaded). A file that cannot be read whole (a pipe, no permission, no drawing file, a damaged
 // one) changes nothing: the drawing, its name, its undo steps and its Modified flag stay as they
-// were. Open and a recent load keep the drawing's own scale and leave it unmodified.
+// were, unless the user takes the readable part of a damaged file, which comes in untitled and
+// modified. Open and a recent load keep the drawing's own scale and leave it unmodified.
 //
 // Holds references to the host and the settings, which must outlive it. Window thread only.
+
+#include "editor/lumera/TDrawingOpened.h"
 
 #include <QString>
 
@@ -30,9 +33,9 @@ public:
     // the file could not be written.
     virtual bool SaveToFile(const QString& fileName) = 0;
     // Puts the drawing file in place of the drawing (every figure), with the base layer active,
-    // and clears Modified when the file reads whole; otherwise tells the user why and changes
-    // nothing (false).
-    virtual bool ReplaceWithFile(const QString& fileName) = 0;
+    // and clears Modified when the file reads whole; otherwise tells the user why and, unless the
+    // user takes the readable part of a damaged file (untitled and modified), changes nothing.
+    virtual kredix::TDrawingOpened ReplaceWithFile(const QString& fileName) = 0;
     // The editor's New (with its own save question); true when the drawing was emptied.
     virtual bool NewDrawing() = 0;
     // The editor's Save (to FileName, or under a name it asks for); true when written.
@@ -71,8 +74,8 @@ public:
     bool SaveCurrent();
 
 private:
-    // Loads the file in place of the drawing under its name, with no undo steps; false, nothing
-    // changed, when it cannot be read whole.
+    // Loads the file in place of the drawing under its name (the readable part of a damaged file
+    // without a name), with no undo steps; false, nothing changed, when nothing was loaded.
     bool LoadDrawing(const QString& fileName);
     // The save offer of a command: Yes saves (false when that did not happen), No goes on.
     bool OfferSave(const QString& question);

@@ -189,7 +189,7 @@ void TForm1::HideRulersAbove(double width, double height)
 void TForm1::OpenCommandLineDrawing()
 {
     const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
-    if (path && FLumera->ReplaceWithDrawingFile(*path))
+    if (path && FLumera->ReplaceWithDrawingFile(*path) == kredix::TDrawingOpened::doWhole)
         FLumera->SetFileName(*path);
 }
 
@@ -269,7 +269,7 @@ bool TForm1::SaveToFile(const QString& fileName)
     return FLumera->Document().SaveToFile(fileName);
 }
 
-bool TForm1::ReplaceWithFile(const QString& fileName)
+kredix::TDrawingOpened TForm1::ReplaceWithFile(const QString& fileName)
 {
     return FLumera->ReplaceWithDrawingFile(fileName);
 }

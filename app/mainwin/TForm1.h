@@ -223,7 +223,7 @@ private:
     QString FileName() const override;
     void SetFileName(const QString& fileName) override;
     bool SaveToFile(const QString& fileName) override;
-    bool ReplaceWithFile(const QString& fileName) override;
+    kredix::TDrawingOpened ReplaceWithFile(const QString& fileName) override;
     bool NewDrawing() override;
     bool SaveDrawing() override;
     void ClearUndo() override;

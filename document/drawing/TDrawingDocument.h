@@ -336,19 +336,23 @@ public:
     // that cannot be read, is no drawing file or is damaged is reported (ReadWholeDrawingFile) and
     // changes nothing (false). Then Refresh.
     bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
-    // A drawing file that read whole, held by a document of its own until a drawing takes it.
+    // A drawing file that read whole, held by a document of its own until a drawing takes it; or,
+    // Whole false, the readable part of a damaged one that the user chose to open.
     struct TWholeDrawingFile {
         QByteArray Bytes;
         TLoadMode Mode = TLoadMode::lmOpen;
         std::unique_ptr<TDrawingDocument> Read;
+        bool Whole = true;
     };
     // Reads a drawing file whole in the mode, for this drawing to take. A file that cannot be read
     // (a pipe, a folder, no permission: the reason is shown), is no drawing file or is damaged
-    // ("Niewłaściwy format danych!") gives nothing. No drawing changes.
+    // ("Nie można odczytać pliku <name>: niewłaściwy format danych.") gives nothing. Bytes behind
+    // the last section are left out, and the user is told so. No drawing changes.
     static std::optional<TWholeDrawingFile> ReadWholeDrawingFile(const QString& fileName,
                                                                  TLoadMode mode = TLoadMode::lmOpen);
-    // Leaves this drawing as loading the file's bytes in its mode would, without reading them
-    // again; Modified is cleared.
+    // As ReadWholeDrawingFile for an open; a damaged file whose readable part holds figures is
+    // then offered (a Yes/No question after the message) for opening as that part, Whole false.
+    static std::optional<TWholeDrawingFile> ReadDrawingFileToOpen(const QString& fileName);
     void TakeWholeDrawing(TWholeDrawingFile&& file);
     void WriteDocumentSection(QByteArray& payload) const;
     void WriteLayersSection(QByteArray& payload) const;
@@ -594,6 +598,12 @@ private:
     void DeselectRecent();
 
     // Drawing file reading.
+    enum class TStreamRead : std::uint8_t { srNoDrawing, srDamaged, srWhole };
+    // LoadFromStream without its message; unread gets the bytes behind the last section.
+    TStreamRead ReadStream(QByteArrayView stream, TLoadMode mode, qsizetype& unread);
+    static std::optional<TWholeDrawingFile> ReadDrawingFile(const QString& fileName, TLoadMode mode,
+                                                            bool offerReadablePart);
+    static bool OfferReadablePart(const TWholeDrawingFile& file);
     static bool ReadFileHeader(TRecordReader& reader, std::uint8_t& count);
     static bool ForEachSection(TRecordReader& reader, int count,
                                const std::function<void(const QByteArray&, QByteArrayView)>& take);
@@ -603,8 +613,9 @@ private:
     bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
     bool ReadDocumentField(TRecordReader& reader);
     bool ReadGuides(QByteArrayView data, bool tenths);
-    // Reads count length-prefixed records from reader; false on a fault.
-    static bool ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take);
+    // Reads count length-prefixed records from reader; false on a fault or when take refused a
+    // record (returned false).
+    static bool ReadCountedRecords(TRecordReader& reader, const std::function<bool(QByteArrayView)>& take);
     static void ReportBadData();
     void RestoreJoin(bool polyline, const QString& text, int end);
     // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.

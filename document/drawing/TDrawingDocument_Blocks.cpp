@@ -62,8 +62,8 @@ void TDrawingDocument::MakeSelectionBlock(const QString& fileName)
         Prompts().ShowError(texts::kCannotSave.arg(fileName, error));
 }
 
-// A file that cannot be read is reported. One shorter than the signature, not starting with it
-// or holding a damaged block inserts nothing; the drawing stays as it was, Modified too.
+// A file that cannot be read, does not start with the signature or holds a damaged block is
+// reported with its name and inserts nothing; the drawing stays as it was, Modified too.
 TFigurePtr TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QString& fileName, double x, double y)
 {
     QByteArray bytes;
@@ -75,18 +75,21 @@ TFigurePtr TDrawingDocument::InsertBlockwithFileName(int layerIndex, const QStri
     TFigurePtr inserted;
     if (bytes.startsWith(QByteArrayView(kBlockFileSignature)))
         inserted = InsertBlockFromStream(IsLayerIndex(layerIndex) ? layerIndex : 0, bytes, x, y);
+    if (!inserted)
+        Prompts().ShowError(CannotReadFileMessage(fileName, texts::kReasonBadData));
     Refresh();
     return inserted;
 }
 
 // The block's corners are converted into this drawing's, its bounds centred on (x, y); it comes
 // on top, selected, named after its block name and handle, as one insert step. Its members move
-// to the target layer when they all share one.
+// to the target layer when they all share one. A record that is no block or does not read whole
+// inserts nothing.
 TFigurePtr TDrawingDocument::InsertBlockFromStream(int layerIndex, QByteArrayView record, double x, double y)
 {
     TLayer* layer = GetLayer(IsLayerIndex(layerIndex) ? layerIndex : 0);
     std::unique_ptr<TFigure> figure = CreateFigureFromStream(record, layer, this, 1);
-    if (!dynamic_cast<TBlock*>(figure.get()))
+    if (!dynamic_cast<TBlock*>(figure.get()) || !figure->ReadWhole())
         return nullptr;
     std::shared_ptr<TBlock> shared(static_cast<TBlock*>(figure.release()));
     shared->ZeroChanged(shared->GetStoredVerticalZero(), shared->GetStoredHorizontalZero());

@@ -110,11 +110,14 @@ void TDrawingDocument::PasteFigureData(QByteArrayView data, int layerIndex)
     const bool whole = ReadCountedRecords(reader, [&](QByteArrayView record) {
         TFigurePtr figure = CreateFigureFromStream(record, FLayers.front().get(), this, 1);
         if (!figure)
-            return;
+            return true;
+        if (!figure->ReadWhole())
+            return false;
         if (layer)
             figure->SetLayer(layer);
         figure->GetName();
         pasted.push_back(std::move(figure));
+        return true;
     });
     InsertFigures(pasted, {.Select = true});
     if (!whole)

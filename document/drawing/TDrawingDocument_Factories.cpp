@@ -31,19 +31,6 @@ bool AllFinite(std::initializer_list<double> values)
     return true;
 }
 
-bool FinitePoint(TDoublePoint p)
-{
-    return AllFinite({p.X, p.Y});
-}
-
-bool FinitePoints(const TDoublePointArr& points)
-{
-    for (const TDoublePoint& p : points)
-        if (!FinitePoint(p))
-            return false;
-    return true;
-}
-
 } // namespace
 
 TLayer* TDrawingDocument::FactoryLayer(int layerIndex) const

@@ -252,9 +252,21 @@ bool TDrawingDocument::LoadFromFile(const QString& fileName, TLoadMode mode)
     return file.has_value();
 }
 
-// The file is read once, into a document of its own.
 std::optional<TDrawingDocument::TWholeDrawingFile> TDrawingDocument::ReadWholeDrawingFile(const QString& fileName,
                                                                                           TLoadMode mode)
+{
+    return ReadDrawingFile(fileName, mode, false);
+}
+
+std::optional<TDrawingDocument::TWholeDrawingFile> TDrawingDocument::ReadDrawingFileToOpen(const QString& fileName)
+{
+    return ReadDrawingFile(fileName, TLoadMode::lmOpen, true);
+}
+
+// The file is read once, into a document of its own. What lies behind the last section is not
+// kept.
+std::optional<TDrawingDocument::TWholeDrawingFile>
+TDrawingDocument::ReadDrawingFile(const QString& fileName, TLoadMode mode, bool offerReadablePart)
 {
     TWholeDrawingFile file{{}, mode, std::unique_ptr<TDrawingDocument>(new TDrawingDocument(TScratch{}))};
     QString reason;
@@ -262,9 +274,28 @@ std::optional<TDrawingDocument::TWholeDrawingFile> TDrawingDocument::ReadWholeDr
         Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return std::nullopt;
     }
-    if (!file.Read->LoadFromStream(file.Bytes, mode))
-        return std::nullopt;
-    return file;
+    qsizetype unread = 0;
+    const TStreamRead read = file.Read->ReadStream(file.Bytes, mode, unread);
+    if (read == TStreamRead::srWhole) {
+        file.Bytes.chop(unread);
+        if (unread > 0)
+            Prompts().ShowMessage(texts::kBytesBehindSections.arg(fileName).arg(unread));
+        return file;
+    }
+    Prompts().ShowError(CannotReadFileMessage(fileName, texts::kReasonBadData));
+    if (read == TStreamRead::srDamaged && offerReadablePart && OfferReadablePart(file)) {
+        file.Whole = false;
+        return file;
+    }
+    return std::nullopt;
+}
+
+// Only a part that holds figures is offered.
+bool TDrawingDocument::OfferReadablePart(const TWholeDrawingFile& file)
+{
+    return !file.Read->FFigures.empty()
+           && Prompts().MessageDlg(texts::kOpenReadablePart, TMsgDlgType::mtConfirmation, mbYesNo)
+                  == TModalResult::mrYes;
 }
 
 // Does what reading the same bytes here would do: opening applies the file's page settings and
@@ -309,20 +340,26 @@ bool TDrawingDocument::ReadFileHeader(TRecordReader& reader, std::uint8_t& count
 // Then the sections. A file whose start is not that changes nothing.
 bool TDrawingDocument::LoadFromStream(QByteArrayView stream, TLoadMode mode)
 {
+    qsizetype unread = 0;
+    const bool whole = ReadStream(stream, mode, unread) == TStreamRead::srWhole;
+    if (!whole)
+        ReportBadData();
+    return whole;
+}
+
+TDrawingDocument::TStreamRead TDrawingDocument::ReadStream(QByteArrayView stream, TLoadMode mode, qsizetype& unread)
+{
     TRecordReader reader(stream);
     std::uint8_t count = 0;
-    if (!ReadFileHeader(reader, count)) {
-        ReportBadData();
-        return false;
-    }
+    if (!ReadFileHeader(reader, count))
+        return TStreamRead::srNoDrawing;
     if (mode == TLoadMode::lmOpen)
         ClearGuides();
     ReplaceLayers({});
     const bool whole = ReadSections(reader, count, mode);
-    if (!whole)
-        ReportBadData();
+    unread = reader.Remaining();
     SetModified(!whole);
-    return whole;
+    return whole ? TStreamRead::srWhole : TStreamRead::srDamaged;
 }
 
 // Each section: dword payload length, zero-terminated name, the payload, which must be there.
@@ -463,7 +500,7 @@ bool TDrawingDocument::ReadGuides(QByteArrayView data, bool tenths)
 // (each record takes at least its length word) and every record must be there. A record whose
 // reader raises (an embedded object whose stored form is none) is skipped, and the records were
 // then not read whole.
-bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<void(QByteArrayView)>& take)
+bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<bool(QByteArrayView)>& take)
 {
     std::uint32_t count = 0;
     if (!ReadDword(reader, count) || count > static_cast<std::uint64_t>(reader.Remaining() / kCountSize))
@@ -475,7 +512,7 @@ bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::func
         if (!ReadDword(reader, length) || !reader.ReadBytes(static_cast<qsizetype>(length), record))
             return false;
         try {
-            take(record);
+            whole = take(record) && whole;
         } catch (const Exception&) {
             whole = false;
         }
@@ -488,21 +525,28 @@ bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
 {
     TRecordReader reader(payload);
     std::vector<std::unique_ptr<TLayer>> layers;
-    const bool read = ReadCountedRecords(
-        reader, [&](QByteArrayView record) { layers.push_back(TLayer::CreateFromStream(record, &FEngine)); });
+    const bool read = ReadCountedRecords(reader, [&](QByteArrayView record) {
+        layers.push_back(TLayer::CreateFromStream(record, &FEngine));
+        return true;
+    });
     ReplaceLayers(std::move(layers));
     return read;
 }
 
 // A figure whose record names no layer of the list lands on the base layer; a record of a class
-// that is not registered is skipped.
+// that is not registered is skipped. A damaged record (TFigure::ReadWhole) is left out, and the
+// section was then not read whole.
 bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
 {
     TRecordReader reader(payload);
     TLayer* base = FLayers.front().get();
     return ReadCountedRecords(reader, [&](QByteArrayView record) {
-        if (TFigurePtr figure = CreateFigureFromStream(record, base, this, 1))
+        TFigurePtr figure = CreateFigureFromStream(record, base, this, 1);
+        if (figure && !figure->ReadWhole())
+            return false;
+        if (figure)
             FFigures.push_back(std::move(figure));
+        return true;
     });
 }
 

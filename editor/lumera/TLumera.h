@@ -21,6 +21,7 @@
 // Links to edit handles are checked links. Window thread only.
 
 #include "document/drawing/TLMDrawing.h"
+#include "editor/lumera/TDrawingOpened.h"
 #include "editor/lumera/TEditorGhost.h"
 #include "model/figures/TMenuItem.h"
 
@@ -163,8 +164,11 @@ public:
     void OpenDrawing();
     // Puts the drawing file in place of the drawing when it reads whole: the figures, guides and
     // undo steps go, the file's come, the base layer is active and Modified is cleared; FileName is
-    // left to the caller. A file that cannot be read whole is reported and changes nothing (false).
-    bool ReplaceWithDrawingFile(const QString& fileName);
+    // left to the caller (doWhole). A file that cannot be read whole is reported; when the user
+    // takes up the offer of its readable part, that part comes in the same way, FileName emptied
+    // and Modified set, so that only a save under a name the user gives writes it
+    // (doReadablePart); otherwise nothing changes (doNothing).
+    TDrawingOpened ReplaceWithDrawingFile(const QString& fileName);
     // True when the drawing was written; false when the name was cancelled or the write failed
     // (the user was told, the old file kept).
     bool SaveDrawing();

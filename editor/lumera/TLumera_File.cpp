@@ -54,6 +54,7 @@ void TLumera::NewDrawing()
 
 // A file that cannot be read whole (a pipe, no permission, no drawing, a damaged one) leaves the
 // drawing, its name, its undo steps and its modified flag as they were; the reader reports it.
+// The readable part of a damaged file, when the user takes it, comes in untitled.
 void TLumera::OpenDrawing()
 {
     if (!Document().Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
@@ -62,22 +63,25 @@ void TLumera::OpenDrawing()
     if (!FOpenDrawingDialog->Execute())
         return;
     const QString fileName = FOpenDrawingDialog->GetFileName();
-    if (ReplaceWithDrawingFile(fileName))
+    if (ReplaceWithDrawingFile(fileName) == TDrawingOpened::doWhole)
         SetFileNameAndNotify(fileName);
 }
 
-bool TLumera::ReplaceWithDrawingFile(const QString& fileName)
+TDrawingOpened TLumera::ReplaceWithDrawingFile(const QString& fileName)
 {
-    std::optional<TDrawingDocument::TWholeDrawingFile> file = TDrawingDocument::ReadWholeDrawingFile(fileName);
+    std::optional<TDrawingDocument::TWholeDrawingFile> file = TDrawingDocument::ReadDrawingFileToOpen(fileName);
     if (!file)
-        return false;
+        return TDrawingOpened::doNothing;
+    const bool whole = file->Whole;
     Document().ClearUndo();
     Document().Clear(0);
     Document().SetActiveLayer(0);
     Document().TakeWholeDrawing(std::move(*file));
-    SetModified(false);
+    if (!whole)
+        SetFileNameAndNotify(QString());
+    SetModified(!whole);
     Refresh();
-    return true;
+    return whole ? TDrawingOpened::doWhole : TDrawingOpened::doReadablePart;
 }
 
 bool TLumera::SaveDrawing()

@@ -33,6 +33,7 @@ void TBlock::ResetClassProperties()
 {
     TFigureGrp::ResetClassProperties();
     FBlockName.clear();
+    FFieldsRead = 0;
     FStoredVerticalZero = 0;
     FStoredHorizontalZero = 0;
 }
@@ -48,12 +49,21 @@ void TBlock::SaveToStream(TRecordWriter& writer) const
 void TBlock::ReadProperty(const TRecordField& field)
 {
     TFigureGrp::ReadProperty(field);
-    if (field.Tag == kTagVerticalZero)
+    if (field.Tag == kTagVerticalZero) {
         FStoredVerticalZero = field.AsByte();
-    else if (field.Tag == kTagHorizontalZero)
+        FFieldsRead |= kVerticalZeroRead;
+    } else if (field.Tag == kTagHorizontalZero) {
         FStoredHorizontalZero = field.AsByte();
-    else if (field.Tag == kTagBlockName)
+        FFieldsRead |= kHorizontalZeroRead;
+    } else if (field.Tag == kTagBlockName) {
         FBlockName = field.AsString();
+        FFieldsRead |= kBlockNameRead;
+    }
+}
+
+bool TBlock::ClassPartWhole() const
+{
+    return TFigureGrp::ClassPartWhole() && FFieldsRead == (kBlockNameRead | kVerticalZeroRead | kHorizontalZeroRead);
 }
 
 } // namespace kredix

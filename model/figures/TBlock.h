@@ -4,7 +4,8 @@
 // with other corners flips its members into place (TFigure::ZeroChanged).
 //
 // Record: the group's record, then 180 the block name, 95 and 96 the vertical and horizontal
-// zero corners of the figure; tags 181 to 219 are read and ignored.
+// zero corners of the figure; tags 181 to 219 are read and ignored. A record without the name or
+// either corner was cut short and does not read whole.
 
 #include "model/figures/TFigureGrp.h"
 
@@ -33,9 +34,16 @@ public:
 
 protected:
     void ResetClassProperties() override;
+    // The group's check, and the block name and both zero corners were there.
+    bool ClassPartWhole() const override;
 
 private:
+    static constexpr std::uint8_t kBlockNameRead = 1;
+    static constexpr std::uint8_t kVerticalZeroRead = 2;
+    static constexpr std::uint8_t kHorizontalZeroRead = 4;
+
     QString FBlockName;
+    std::uint8_t FFieldsRead = 0; // which of the block's own fields the record held
     std::int32_t FStoredVerticalZero = 0;
     std::int32_t FStoredHorizontalZero = 0;
 };

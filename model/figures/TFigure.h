@@ -325,6 +325,9 @@ public:
     bool ReloadFromRecord(QByteArrayView record);
     // The class part: every remaining tag to ReadProperty.
     void ReadClassProperties(TRecordReader& reader);
+    // False when the last record read into the figure was damaged: it ended inside a field, held
+    // a number that is no finite number, or held a member record that did not read whole.
+    bool ReadWhole() const { return FReadWhole; }
 
 protected:
     // Resets what a record sets: the common fields to their construction values, both point
@@ -333,6 +336,11 @@ protected:
     // A class resets here every field its reader sets and its writer may omit. Called before the
     // common part is read (points, and so PointAdded, come in the common part).
     virtual void ResetClassProperties() {}
+    // For a class whose own payloads (nested records, numbers inside blobs) it found damaged.
+    void MarkRecordDamaged() { FReadWhole = false; }
+    // After the record was read: false when the class part misses what its writer always
+    // writes, so that the record was cut short at a field's end.
+    virtual bool ClassPartWhole() const { return true; }
 
     // Replaces both point lists at once and sets PointCount to the number of current points,
     // without PointAdded: for a class that inserts or removes points and keeps its own per-point
@@ -399,6 +407,7 @@ private:
     int FPointCount = 0;
     TRegion FRegion;
     std::uint8_t FFirstSelected = 0;
+    bool FReadWhole = true;
 };
 
 using TFigureRef = THandleRef<TFigure>;
@@ -406,7 +415,7 @@ using TFigureRef = THandleRef<TFigure>;
 // Reads a class name from the record and, when that class is registered (exact name), makes a
 // figure of it (layer, real, drawing as given) and reads the rest of the record into it.
 // nullptr, reading nothing further, for an unregistered class or an empty record; the caller
-// skips the record by its size.
+// skips the record by its size. A reader that refuses damaged records checks ReadWhole.
 std::unique_ptr<TFigure> CreateFigureFromStream(TRecordReader& reader, TLayer* layer, TFigureHost* drawing,
                                                 std::uint8_t real);
 std::unique_ptr<TFigure> CreateFigureFromStream(QByteArrayView record, TLayer* layer, TFigureHost* drawing,

@@ -102,6 +102,8 @@ QString TFigureGrp::GetName()
 void TFigureGrp::ResetClassProperties()
 {
     FCommonPart = false;
+    FDeclaredMembers = -1;
+    FMemberRecords = 0;
     if (!FReloadInPlace)
         FChildren.clear();
 }
@@ -378,10 +380,19 @@ void TFigureGrp::SaveToStream(TRecordWriter& writer) const
 
 void TFigureGrp::ReadProperty(const TRecordField& field)
 {
-    if (field.Tag == kTagCommonPart && field.Payload == TTagPayload::Byte)
+    if (field.Tag == kTagCommonPart && field.Payload == TTagPayload::Byte) {
         FCommonPart = field.AsByte() == 1;
-    else if (field.Tag == kTagMember && field.Payload == TTagPayload::Blob)
+    } else if (field.Tag == kTagMemberCount && field.Payload == TTagPayload::Int32) {
+        FDeclaredMembers = field.AsInt();
+    } else if (field.Tag == kTagMember && field.Payload == TTagPayload::Blob) {
+        ++FMemberRecords;
         FReloadInPlace ? ReloadMember(field.AsBlob()) : ReadMember(field.AsBlob());
+    }
+}
+
+bool TFigureGrp::ClassPartWhole() const
+{
+    return FDeclaredMembers < 0 || FDeclaredMembers == FMemberRecords;
 }
 
 void TFigureGrp::ReadMember(QByteArrayView record)
@@ -389,7 +400,10 @@ void TFigureGrp::ReadMember(QByteArrayView record)
     if (ReadNesting() >= kMaxNesting)
         return;
     TNestingScope nesting;
-    AddFigure(CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal()));
+    std::unique_ptr<TFigure> member = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
+    if (member && !member->ReadWhole())
+        MarkRecordDamaged();
+    AddFigure(std::move(member));
 }
 
 // The next member reads the record in place; a nested group does the same with its members.

@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace kredix {
@@ -121,6 +122,7 @@ void TFigure::ResetForReading()
     FBasePoints.clear();
     FreeRegion();
     FChanged = true;
+    FReadWhole = true;
     ResetClassProperties();
 }
 
@@ -137,6 +139,9 @@ void TFigure::LoadFromStream(TRecordReader& reader)
     KeepPointCountConsistent();
     ApplyReadLayer(layerIndex);
     ReadClassProperties(reader);
+    if (reader.Truncated() || !ClassPartWhole() || !FinitePoints(FPoints) || !std::isfinite(FAngle)
+        || !std::isfinite(FAngle2))
+        FReadWhole = false;
 }
 
 bool TFigure::ReloadFromRecord(QByteArrayView record)
@@ -152,8 +157,11 @@ bool TFigure::ReloadFromRecord(QByteArrayView record)
 void TFigure::ReadClassProperties(TRecordReader& reader)
 {
     TRecordField field;
-    while (reader.Next(field))
+    while (reader.Next(field)) {
+        if (field.Payload == TTagPayload::Double && !std::isfinite(field.AsDouble()))
+            FReadWhole = false;
         ReadProperty(field);
+    }
 }
 
 void TFigure::ReadProperty(const TRecordField&) {}

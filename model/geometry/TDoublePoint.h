@@ -3,6 +3,8 @@
 // unless a routine says device pixels), the point list of every figure, and an integer rectangle
 // for rounded device coordinates. All are plain values; nothing here owns anything else.
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kredix {
@@ -27,6 +29,17 @@ struct TDoubleRect {
 
 // The point list of every figure; routines that take one never keep it.
 using TDoublePointArr = std::vector<TDoublePoint>;
+
+// True when both coordinates are finite numbers (no infinity, no NaN).
+inline bool FinitePoint(TDoublePoint p)
+{
+    return std::isfinite(p.X) && std::isfinite(p.Y);
+}
+
+inline bool FinitePoints(const TDoublePointArr& points)
+{
+    return std::all_of(points.begin(), points.end(), FinitePoint);
+}
 
 // Result type of the arc conversion; the same layout as TDoublePointArr.
 using T2DPointArray = TDoublePointArr;

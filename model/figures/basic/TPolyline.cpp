@@ -590,6 +590,10 @@ void TPolyline::ReadSegments(QByteArrayView stream)
             return;
         if (!reader.ReadByte(flag))
             return;
+        if (!FinitePoint(entry.Ctrl1) || !FinitePoint(entry.Ctrl2)) {
+            MarkRecordDamaged();
+            return;
+        }
         TPlSegment* segment = vertex <= GetPointCount() ? MutableSegment(vertex) : nullptr;
         if (!segment)
             continue;

@@ -39,7 +39,8 @@ void PrintTo(const TBadFile& file, std::ostream* os)
     *os << file.Name;
 }
 
-// Two lines saved by another window, cut in the middle of its figures.
+// Two lines saved by another window, cut in the middle of its first figure: nothing of it can
+// be offered.
 QString Truncated(kredix::test::TFileScene& scene)
 {
     TMainWindowFixture other;
@@ -48,7 +49,19 @@ QString Truncated(kredix::test::TFileScene& scene)
     QByteArray bytes;
     other.Canvas->Document().SetSaveWithPreview(false);
     other.Canvas->Document().SaveToStream(bytes);
-    return scene.Write(QStringLiteral("uciety.lmd"), bytes.left(bytes.size() - 40));
+    return scene.Write(QStringLiteral("uciety.lmd"), bytes.left(bytes.indexOf("TLine") + 20));
+}
+
+// Random bytes named as a template.
+QString RandomBytes(kredix::test::TFileScene& scene)
+{
+    QByteArray bytes(2048, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return scene.Write(QStringLiteral("losowy.sza"), bytes);
 }
 
 QString Fifo(kredix::test::TFileScene& scene)
@@ -66,7 +79,8 @@ std::function<QString(const QString&)> CannotRead(const QString& reason)
     return [&reason](const QString& path) { return kredix::CannotReadFileMessage(path, reason); };
 }
 
-const TBadFile kTruncated{"Truncated", &Truncated, [](const QString&) { return kredix::texts::kBadDataFormat; }};
+const TBadFile kTruncated{"Truncated", &Truncated, CannotRead(kredix::texts::kReasonBadData)};
+const TBadFile kRandom{"Random", &RandomBytes, CannotRead(kredix::texts::kReasonBadData)};
 const TBadFile kFifo{"Fifo", &Fifo, CannotRead(kredix::texts::ReadReasonNotRegular)};
 const TBadFile kFolder{"Folder", &Folder, CannotRead(kredix::texts::ReadReasonFolder)};
 
@@ -175,14 +189,12 @@ TEST_P(FailedOpenWindowTest, SaysWhyOnceAndChangesNothing)
     EXPECT_FALSE(FScene.Fifo && FScene.Fifo->WaitedOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FailedOpenWindowTest,
-                         ::testing::Values(std::tuple{kOpen, kTruncated}, std::tuple{kOpen, kFifo},
-                                           std::tuple{kOpen, kFolder}, std::tuple{kRecent, kTruncated},
-                                           std::tuple{kRecent, kFifo}, std::tuple{kRecent, kFolder},
-                                           std::tuple{kTemplate, kFifo}, std::tuple{kTemplate, kFolder}),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FailedOpenWindowTest,
+    ::testing::Values(std::tuple{kOpen, kTruncated}, std::tuple{kOpen, kFifo}, std::tuple{kOpen, kFolder},
+                      std::tuple{kRecent, kTruncated}, std::tuple{kRecent, kFifo}, std::tuple{kRecent, kFolder},
+                      std::tuple{kTemplate, kFifo}, std::tuple{kTemplate, kFolder}, std::tuple{kTemplate, kRandom}),
+    [](const auto& info) { return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name; });
 
 // The command line: the window starts with an empty, unnamed, unmodified drawing.
 class FailedCommandLineTest : public ::testing::TestWithParam<TBadFile> {
@@ -208,6 +220,38 @@ TEST_P(FailedCommandLineTest, SaysWhyAndStartsEmptyAndUnnamed)
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedCommandLineTest, ::testing::Values(kTruncated, kFifo, kFolder),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A drawing named on the command line whose figures are whole but whose last section is cut:
+// after the message the user takes its readable part, which opens untitled and modified, and the
+// damaged file is left as it was.
+TEST(ReadablePartWindowTest, TheCommandLineOpensTheReadablePartUntitled)
+{
+    kredix::test::TFileScene scene;
+    QByteArray bytes;
+    {
+        TMainWindowFixture other;
+        other.Canvas->AddLine({0, 0}, {10, 0});
+        other.Canvas->AddLine({0, 0}, {0, 20});
+        other.Canvas->Document().SetSaveWithPreview(false);
+        other.Canvas->Document().SaveToStream(bytes);
+    }
+    const QByteArray damaged = bytes.chopped(3);
+    const QString path = scene.Write(QStringLiteral("koniec.lmd"), damaged);
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    TMainWindowFixture f(true, {path});
+    f.Window->FormActivate();
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[0].Text, kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+    EXPECT_EQ(prompts.Requests()[1].Text, kredix::texts::kOpenReadablePart);
+    EXPECT_EQ(f.Canvas->Figures().size(), 2u);
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    EXPECT_TRUE(f.Canvas->Modified());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
 
 } // namespace
 } // namespace kdraw

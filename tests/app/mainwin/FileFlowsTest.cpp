@@ -37,15 +37,15 @@ public:
         FModified = false;
         return true;
     }
-    bool ReplaceWithFile(const QString& fileName) override
+    kredix::TDrawingOpened ReplaceWithFile(const QString& fileName) override
     {
         FLoaded << fileName;
         if (FUnreadable.contains(fileName))
-            return false;
+            return kredix::TDrawingOpened::doNothing;
         FActiveLayer = 0;
         FFigures = 3;
-        FModified = false;
-        return true;
+        FModified = FDamaged.contains(fileName);
+        return FModified ? kredix::TDrawingOpened::doReadablePart : kredix::TDrawingOpened::doWhole;
     }
     bool NewDrawing() override
     {
@@ -72,9 +72,11 @@ public:
     bool FSaveWorks = true;
     bool FNewHappens = true;
     QStringList FSaved;
-    // Every file asked for; those in FUnreadable were refused.
+    // Every file asked for; those in FUnreadable were refused, of those in FDamaged the readable
+    // part was taken.
     QStringList FLoaded;
     QStringList FUnreadable;
+    QStringList FDamaged;
     int FNewCalls = 0;
     int FUndoCleared = 0;
     int FActiveLayer = 4;
@@ -291,6 +293,29 @@ TEST_F(FileFlowsTest, RecentReportsMissingAndLoadedFilesAndChangesNothingForOnes
     FFlows.LoadRecent(FText);
     EXPECT_EQ(FHost.FLoaded, QStringList{FText});
     ExpectUnchanged(FDrawing, true);
+}
+
+// Through Open and a recent item alike: the readable part comes in without a name, modified,
+// with no undo steps, and the damaged file never enters the recent list.
+TEST_F(FileFlowsTest, TheReadablePartOfADamagedFileComesInUntitled)
+{
+    FHost.FDamaged = {FOther};
+    for (const bool recent : {false, true}) {
+        FHost.FFileName = FDrawing;
+        FHost.FModified = false;
+        FHost.FUndoCleared = 0;
+        if (recent) {
+            FPrompts.AnswerMessage(TModalResult::mrNo);
+            FFlows.LoadRecent(FOther);
+        } else {
+            FPrompts.AnswerFile(FOther);
+            FFlows.Open();
+        }
+        EXPECT_TRUE(FHost.FFileName.isEmpty()) << recent;
+        EXPECT_TRUE(FHost.FModified) << recent;
+        EXPECT_EQ(FHost.FUndoCleared, 1) << recent;
+        EXPECT_TRUE(FSettings.ReadRecentFiles()[0].isEmpty()) << recent;
+    }
 }
 
 TEST_F(FileFlowsTest, SaveShowsTheNameOnlyWhenWritten)

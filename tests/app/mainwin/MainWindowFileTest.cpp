@@ -8,9 +8,11 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
+#include "document/drawing/TDrawingTexts.h"
 #include "macro/StartMacroLanguage.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/content/TText.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
@@ -105,7 +107,7 @@ TEST_F(MainWindowFileTest, OpenOfAModifiedDrawingAsksAndANonDrawingChangesNothin
     FPrompts.AnswerMessage(TModalResult::mrNo).AnswerFile(text).AnswerMessage(TModalResult::mrOk);
     f.Window->Action("Otwrz1")->trigger();
     EXPECT_EQ(f.Canvas->Figures().size(), 1u);
-    EXPECT_EQ(FPrompts.Requests().back().Text, texts::kBadDataFormat);
+    EXPECT_EQ(FPrompts.Requests().back().Text, kredix::CannotReadFileMessage(text, kredix::texts::kReasonBadData));
 }
 
 TEST_F(MainWindowFileTest, RecentItemLoadsThePathItShowsEvenWhenTheKeyChanged)

@@ -11,6 +11,7 @@
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TOleObject.h"
 #include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -22,6 +23,9 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
 
 namespace kredix {
 namespace {
@@ -172,18 +176,46 @@ TEST_F(BlocksTest, APolylinesControlPointsFlipWithItsVertices)
     }
 }
 
-TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingAndLeaveTheDrawingUnmarked)
+// Inserts the file's bytes into a drawing of its own and expects nothing inserted, the drawing
+// unmarked and one message naming the file.
+void ExpectRefusedBlock(const QString& path, const QByteArray& bytes, const std::string& what)
 {
-    for (const QByteArray& bytes : {QByteArray("TBlo"), QByteArray(), QByteArray("TLine\0x", 7)}) {
-        QFile file(BlockPath("inny.lmb"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
-        TDrawingDocument target;
-        EXPECT_EQ(target.InsertBlockwithFileName(0, BlockPath("inny.lmb"), 0, 0), nullptr);
-        EXPECT_FALSE(target.Modified());
-        EXPECT_TRUE(target.Figures().empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    TDrawingDocument target;
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    {
+        TPromptServiceScope scope(prompts);
+        EXPECT_EQ(target.InsertBlockwithFileName(0, path, 0, 0), nullptr) << what;
     }
+    EXPECT_FALSE(target.Modified()) << what;
+    EXPECT_TRUE(target.Figures().empty()) << what;
+    ASSERT_EQ(prompts.Requests().size(), 1u) << what;
+    EXPECT_EQ(prompts.Requests()[0].Text, CannotReadFileMessage(path, texts::kReasonBadData)) << what;
+}
+
+TEST_F(BlocksTest, FilesThatAreNoBlockInsertNothingAndSaySo)
+{
+    for (const QByteArray& bytes : {QByteArray("TBlo"), QByteArray(), QByteArray("TLine\0x", 7)})
+        ExpectRefusedBlock(BlockPath("inny.lmb"), bytes, bytes.toStdString());
+}
+
+// A block file cut short at any byte, or whose figure holds a coordinate that is no number, is
+// refused whole: not one of its members comes in.
+TEST_F(BlocksTest, DamagedBlocksInsertNothingAndSaySo)
+{
+    const QByteArray whole = test::ReadFixture(QStringLiteral("blocks/nested.lmb"));
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        ExpectRefusedBlock(BlockPath("uciety.lmb"), whole.left(size), "cut to " + std::to_string(size));
+    const QByteArray points = QByteArrayLiteral("\x98");
+    QByteArray nan = whole;
+    const qsizetype at = nan.indexOf(points);
+    ASSERT_GT(at, 0);
+    qToLittleEndian(std::numeric_limits<double>::quiet_NaN(), nan.data() + at + 5);
+    ExpectRefusedBlock(BlockPath("nan.lmb"), nan, "NaN");
 }
 
 // A block whose member its class refuses (an embedded object whose stored storage runs past its
@@ -310,7 +342,7 @@ TEST_P(BadClipboardDataTest, PastesWhatItHoldsSoundly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzzed, BadClipboardDataTest,
-                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 1, false},
+                         ::testing::Values(TBadClipboardCase{"ArcEndingAtNaN", "nan-arc-end.bin", 0, true},
                                            TBadClipboardCase{"EmbeddedObjectOfNoStreamForm", "ole-no-stream-form.bin",
                                                              2, true}),
                          [](const auto& info) { return std::string(info.param.Name); });

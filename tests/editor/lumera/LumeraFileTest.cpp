@@ -1,13 +1,14 @@
 // The file commands through the scripted prompt service: New, Open, Save, Save as and Exit with
 // every answer of the save question, cancelled dialogs, a name without extension, a file that is
-// no drawing, a drawing cut short and a save that fails; a drawing made with the mouse comes back
-// from its file figure for figure.
+// no drawing, a drawing cut short (its readable part declined or taken) and a save that fails; a drawing made with the
+// mouse comes back from its file figure for figure.
 
 #include "tests/editor/lumera/EditorTestSupport.h"
 
 #include "document/drawing/TDrawingTexts.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TLine.h"
+#include "platform/system/SafeFileRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,23 @@ protected:
                                                  TFigurePen{}, TRowStyle::rsNone));
         EXPECT_TRUE(other.Document().SaveToFile(Path(name)));
         return Path(name);
+    }
+
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    // A copy of the drawing file without its last 7 bytes: its figures whole, its last section
+    // cut short.
+    QString CutShort(const QString& path) const
+    {
+        const QString cut = Path(QStringLiteral("uciety.lmd"));
+        QFile file(cut);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(FileBytes(path).chopped(7));
+        return cut;
     }
 
     QTemporaryDir Dir;
@@ -231,7 +249,7 @@ TEST_F(FileCommands, OpeningAFileThatIsNoDrawingChangesNothing)
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(E.FileName(), own);
     EXPECT_TRUE(E.Modified());
-    EXPECT_EQ(Prompts.Requests().back().Text, QStringLiteral("Niewłaściwy format danych!"));
+    EXPECT_EQ(Prompts.Requests().back().Text, CannotReadFileMessage(foreign.fileName(), texts::kReasonBadData));
 
     // A later save writes the drawing's own file; the foreign one stays.
     E.DoCommand(dcSave);
@@ -241,29 +259,57 @@ TEST_F(FileCommands, OpeningAFileThatIsNoDrawingChangesNothing)
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 
-// A drawing cut short is refused with the message: the drawing keeps its figures, its name, its
-// undo steps and its modified flag, so that no save writes over the damaged file.
-TEST_F(FileCommands, DrawingCutShortChangesNothing)
+// A drawing whose last section is cut short is reported by name, and its readable part offered.
+// Declined, nothing changes: the drawing keeps its figures, its name, its undo steps and its
+// modified flag, so that no save writes over the damaged file.
+TEST_F(FileCommands, DrawingCutShortChangesNothingWhenItsPartIsDeclined)
 {
     const QString whole = WriteDrawing(QStringLiteral("caly.lmd"), 20);
-    QFile source(whole);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray bytes = source.readAll();
-    QFile cut(Path(QStringLiteral("uciety.lmd")));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(bytes.size() - 7));
-    cut.close();
+    const QString cut = CutShort(whole);
     E.SetFileName(whole);
     AddLine(5);
     const std::vector<QByteArray> before = Records();
     const int steps = Doc().UndoList().Count();
-    Prompts.AnswerMessage(TModalResult::mrNo).AnswerFile(cut.fileName()).AnswerMessage(TModalResult::mrOk);
+    Prompts.AnswerMessage(TModalResult::mrNo)
+        .AnswerFile(cut)
+        .AnswerMessage(TModalResult::mrOk)
+        .AnswerMessage(TModalResult::mrNo);
     E.DoCommand(dcOpen);
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(E.FileName(), whole);
     EXPECT_TRUE(E.Modified());
     EXPECT_EQ(Doc().UndoList().Count(), steps);
-    EXPECT_EQ(Prompts.Requests().back().Text, texts::kBadDataFormat);
+    const auto& requests = Prompts.Requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[requests.size() - 2].Text, CannotReadFileMessage(cut, texts::kReasonBadData));
+    EXPECT_EQ(requests.back().Text, texts::kOpenReadablePart);
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// Taken, the readable part replaces the drawing untitled and modified, without undo steps; a
+// save then asks for a name, and the damaged file is never written.
+TEST_F(FileCommands, TheReadablePartOfADrawingCutShortComesInUntitled)
+{
+    const QString cut = CutShort(WriteDrawing(QStringLiteral("caly.lmd"), 20));
+    const QByteArray damaged = FileBytes(cut);
+    E.SetFileName(Path(QStringLiteral("inny.lmd")));
+    AddLine(5);
+    NameChanges = 0;
+    Prompts.AnswerMessage(TModalResult::mrNo)
+        .AnswerFile(cut)
+        .AnswerMessage(TModalResult::mrOk)
+        .AnswerMessage(TModalResult::mrYes);
+    E.DoCommand(dcOpen);
+    ASSERT_EQ(E.Figures().size(), 1u);
+    EXPECT_EQ(E.Figures()[0]->GetPoint(1).Y, 20.0);
+    EXPECT_TRUE(E.FileName().isEmpty());
+    EXPECT_EQ(NameChanges, 1);
+    EXPECT_TRUE(E.Modified());
+    EXPECT_EQ(Doc().UndoList().Count(), 0);
+    Prompts.AnswerFile(QString());
+    E.DoCommand(dcSave);
+    EXPECT_EQ(Prompts.Requests().back().Kind, TPromptKind::pkSaveFile);
+    EXPECT_EQ(FileBytes(cut), damaged);
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 

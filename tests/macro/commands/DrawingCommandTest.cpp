@@ -3,6 +3,7 @@
 
 #include "tests/macro/commands/DrawingRun.h"
 
+#include "document/drawing/TDrawingTexts.h"
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
 #include "macro/commands/TDrawingCommands.h"
@@ -11,6 +12,7 @@
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TText.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include "platform/system/TTextCodec.h"
@@ -415,6 +417,36 @@ TEST_F(DrawingCommands, SavedDrawingLoadsAndABlockIsFoundInTheBlockFolder)
     const std::size_t before = FDrawing.Figures().size();
     Run("begin WstawBlok('b.lmb', 100, 50); InsertBlock('missing.lmb', 50, 50); InsertBlock('b.lmb', 0, 0); end.");
     EXPECT_EQ(FDrawing.Figures().size(), before + 2);
+}
+
+// A damaged block in the block folder: the macro inserts nothing and the user is told which file
+// and why, as for a block that cannot be read at all.
+TEST_F(DrawingCommands, ADamagedBlockInsertsNothingAndSaysWhichFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    FDrawing.SetBlockDirectory(folder.path() + QLatin1Char('/'));
+    const QString block = folder.filePath(QStringLiteral("b.lmb"));
+    Run(QStringLiteral("begin Line(0, 0, 10, 10); Rectangle(0, 0, 5, 5); SelectAll; RefreshSelection;"
+                       " GroupSelection; RefreshSelection; MakeSelectionBlock('%1'); end.")
+            .arg(block));
+    QFile file(block);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole.left(whole.size() * 3 / 4));
+    file.close();
+    const std::size_t before = FDrawing.Figures().size();
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    {
+        TPromptServiceScope scope(prompts);
+        Run("begin WstawBlok('b.lmb', 100, 50); end.");
+    }
+    EXPECT_EQ(FDrawing.Figures().size(), before);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, CannotReadFileMessage(block, texts::kReasonBadData));
 }
 
 // An import's text: a colour before each figure. The user's selection takes each colour too, but
