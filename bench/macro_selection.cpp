@@ -24,8 +24,9 @@ constexpr int kSteps = 10000;
 const QString& CircleLoop()
 {
     static const QString text =
-        QStringLiteral("var i: Integer; begin for i := 0 to %1 do Okrag(10 + (i mod 100) * 2.5, 10 + (i div 100) * 2.5, 1); "
-                       "NicNieWybieraj; end.")
+        QStringLiteral(
+            "var i: Integer; begin for i := 0 to %1 do Okrag(10 + (i mod 100) * 2.5, 10 + (i div 100) * 2.5, 1); "
+            "NicNieWybieraj; end.")
             .arg(kSteps - 1);
     return text;
 }

@@ -666,7 +666,7 @@ private:
     std::vector<std::unique_ptr<TLayer>> FLayers;
     std::vector<TFigurePtr> FFigures; // drawing order: index 0 is drawn first
     mutable std::vector<TFigurePtr> FSelection;
-    mutable bool FSelectionStale = false; // a held refresh left FSelection to be collected
+    mutable bool FSelectionStale = false;               // a held refresh left FSelection to be collected
     std::vector<std::unique_ptr<TModPoint>> FModPoints; // in creation order; empty where a handle went
     std::size_t FModPointHoles = 0;                     // empty places in FModPoints
     mutable TSelectionCounts FCounts;

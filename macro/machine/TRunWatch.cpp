@@ -31,7 +31,7 @@ TClock::time_point gLastHandOver;
 bool StopperDue(TClock::time_point now)
 {
     return gStopper && !gRuns.empty() && now - gRuns.back().Start >= TRunWatch::ShowAfter
-        && now - gLastHandOver >= TRunWatch::EventsEvery;
+           && now - gLastHandOver >= TRunWatch::EventsEvery;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // loop stays in the drawing, and the command line runs the next statement.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
+#include "tests/macro/MacroTestSupport.h"
 #include "tests/macro/forms/StopWindowPresser.h"
 
 #include "macro/TMacroTexts.h"
@@ -30,7 +31,7 @@ TEST(CommandLineStop, PrzerwijEndsTheEndlessStatementAndTheDrawingKeepsItsCircle
     prompts.AnswerMessage(kredix::TModalResult::mrOk);
     const kredix::TPromptServiceScope scope(prompts);
     QLineEdit* edit = f.Window->Edit971();
-    const QString statement = QStringLiteral("Okrag(100, 100, 20); while true do begin end");
+    const QString statement = QStringLiteral("Okrag(100, 100, 20); while true do begin end;");
     {
         const TStopWindowPresser presser(TStopPress::Button);
         edit->setText(statement);
@@ -38,7 +39,7 @@ TEST(CommandLineStop, PrzerwijEndsTheEndlessStatementAndTheDrawingKeepsItsCircle
         EXPECT_EQ(presser.Presses(), 1);
     }
     ASSERT_EQ(prompts.Requests().size(), 1u);
-    const QString run = kredix::MacroString(kredix::MacroText::RunOfMacro).arg(statement + QLatin1Char(';'));
+    const QString run = kredix::MacroString(kredix::MacroText::RunOfMacro).arg(statement);
     EXPECT_EQ(prompts.Requests()[0].Text, kredix::MacroString(kredix::MacroText::RunStopped).arg(run));
     EXPECT_EQ(drawing.Figures().size(), 1u);
     edit->setText(QStringLiteral("Okrag(150, 100, 20)"));

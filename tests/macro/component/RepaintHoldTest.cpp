@@ -25,6 +25,24 @@ void PrintTo(const THeldRun& run, std::ostream* os)
     *os << run.Name;
 }
 
+// A drawing component that counts the repaints its document asks of it: whole ones and those of
+// the selection's marks.
+class TCountingDrawing : public TLMDrawing {
+public:
+    void Refresh() override
+    {
+        ++Repaints;
+        TLMDrawing::Refresh();
+    }
+    void RefreshSurface() override
+    {
+        ++Repaints;
+        TLMDrawing::RefreshSurface();
+    }
+
+    int Repaints = 0;
+};
+
 // 1,000 circles on a 40 x 25 grid, none selected.
 QString Grid()
 {
@@ -35,29 +53,29 @@ class HeldRuns : public ::testing::TestWithParam<THeldRun> {};
 
 TEST_P(HeldRuns, PaintOnceAtTheEndOrWhenTheMacroAsks)
 {
-    TLMDrawing view;
+    TCountingDrawing view;
     view.resize(600, 400);
     TDrawingDocument& drawing = view.Document();
     drawing.RunMacroText(QStringLiteral("var i: Integer; begin %1 end.").arg(Grid()));
-    int paints = 0;
-    view.OnSurfacePaint = [&paints] { ++paints; };
+    view.Repaints = 0;
     drawing.RunMacroText(
         QStringLiteral("var i, x, y: Integer; begin for i := 1 to 1000 do begin x := 10 + ((i - 1) mod 40) * 5; "
                        "y := 10 + ((i - 1) div 40) * 5; %1 end; end.")
             .arg(QLatin1String(GetParam().Body)));
-    EXPECT_EQ(paints, GetParam().Paints);
+    EXPECT_EQ(view.Repaints, GetParam().Paints);
     EXPECT_EQ(drawing.Figures().size(), GetParam().Figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, HeldRuns,
-    ::testing::Values(
-        THeldRun{"Move", "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); PrzesunZaznaczone(0, 0.5);", 1, 1000},
-        THeldRun{"Delete", "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); Usun;", 1, 0},
-        THeldRun{"RefreshEvery250", "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); PrzesunZaznaczone(0, 0.5); "
-                                    "if i mod 250 = 0 then refresh;",
-                 4, 1000},
-        THeldRun{"NothingChanged", "x := x + y;", 0, 1000}),
+    ::testing::Values(THeldRun{"Move", "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); PrzesunZaznaczone(0, 0.5);",
+                               1, 1000},
+                      THeldRun{"Delete", "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); Usun;", 1, 0},
+                      THeldRun{"RefreshEvery250",
+                               "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); PrzesunZaznaczone(0, 0.5); "
+                               "if i mod 250 = 0 then refresh;",
+                               4, 1000},
+                      THeldRun{"NothingChanged", "x := x + y;", 0, 1000}),
     [](const ::testing::TestParamInfo<THeldRun>& info) { return std::string(info.param.Name); });
 
 // Commands that read the selection see the one the run made, though nothing was painted.

@@ -59,8 +59,9 @@ TEST_P(RunStopWindow, StopsTheEndlessMacroAndKeepsWhatItDrew)
     EXPECT_FALSE(TRunWatch::StopRequested());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window went with the run";
-    EXPECT_EQ(ErrorOfRun(drawing, {QStringLiteral("begin"), QStringLiteral("Okrag(30, 30, 5);"), QStringLiteral("end.")}),
-              QString());
+    EXPECT_EQ(
+        ErrorOfRun(drawing, {QStringLiteral("begin"), QStringLiteral("Okrag(30, 30, 5);"), QStringLiteral("end.")}),
+        QString());
     EXPECT_EQ(drawing.Figures().size(), 2u) << "the next macro runs to its end";
 }
 

@@ -87,11 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         TEndlessLoop{"While", "var x: Integer; begin x := 0; while true do x := x + 1; end."},
         TEndlessLoop{"Repeat", "var x: Integer; begin x := 0; repeat x := x + 1 until false; end."},
         TEndlessLoop{"FusedCompare", "var x: Integer; begin x := 1; while x >= 0 do x := x * 1; end."},
-        TEndlessLoop{"ForReset", "var x, i: Integer; begin x := 0; for i := 1 to 10 do begin x := x + 1; i := 1; end; end."},
-        TEndlessLoop{"Calls", "var x: Integer;\n"
-                              "function Fib(n: Integer): Integer;\n"
-                              "begin x := x + 1; if n < 2 then Result := n else Result := Fib(n - 1) + Fib(n - 2); end;\n"
-                              "begin x := 0; x := Fib(200); end."}),
+        TEndlessLoop{"ForReset",
+                     "var x, i: Integer; begin x := 0; for i := 1 to 10 do begin x := x + 1; i := 1; end; end."},
+        TEndlessLoop{"Calls",
+                     "var x: Integer;\n"
+                     "function Fib(n: Integer): Integer;\n"
+                     "begin x := x + 1; if n < 2 then Result := n else Result := Fib(n - 1) + Fib(n - 2); end;\n"
+                     "begin x := 0; x := Fib(200); end."}),
     [](const ::testing::TestParamInfo<TEndlessLoop>& info) { return std::string(info.param.Name); });
 
 // A stop asked for outside any run is no stop: the next run goes to its end.
