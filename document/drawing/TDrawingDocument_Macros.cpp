@@ -51,8 +51,9 @@ QString RunNameOf(const QStringList& lines)
 
 } // namespace
 
-// The run holds the repaints until it ends (or the macro asks for "refresh"); whatever the macro
-// changed before it failed or was stopped stays (the commands mark the drawing changed).
+// The run holds the repaints until it ends (or the macro asks for "refresh"), and ends with one,
+// so that the drawing shows what the macro left also when it failed or was stopped; whatever it
+// changed stays (the commands mark the drawing changed).
 void TDrawingDocument::RunScript(const QStringList& lines, const QString& runName)
 {
     SetScriptDrawing(this);
@@ -61,6 +62,7 @@ void TDrawingDocument::RunScript(const QStringList& lines, const QString& runNam
     script.SetRunName(runName);
     script.Compile(QStringLiteral("Self"));
     const TRefreshHold hold(*this, true);
+    Refresh();
     script.Run();
     SetModified(true);
 }
