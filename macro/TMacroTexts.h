@@ -117,6 +117,8 @@ inline constexpr std::string_view RunOfMacro = "macro %1";
 inline constexpr std::string_view RunOfForm = "form %1";
 inline constexpr std::string_view RunOfEvent = "event method %1";
 inline constexpr std::string_view RunOfScript = "script %1";
+// The run error of a run the user stopped (TRunWatch): %1 one of the run kinds above, filled.
+inline constexpr std::string_view RunStopped = "Run stopped by the user: %1";
 
 // Host routines and drawing commands: "%s" is the routine's name.
 inline constexpr std::string_view NoScriptDrawing = "%s: there is no drawing to act on";

@@ -105,9 +105,10 @@ public:
     // --- Lists -----------------------------------------------------------------------------------
     const std::vector<TFigurePtr>& Figures() const { return FFigures; }
     const std::vector<std::unique_ptr<TLayer>>& Layers() const { return FLayers; }
-    // The selection list (drawing order) as RefreshSelection last collected it.
-    const std::vector<TFigurePtr>& Selection() const { return FSelection; }
-    const TSelectionCounts& SelectionCounts() const { return FCounts; }
+    // The selection list (drawing order) as RefreshSelection last collected it; while repaints
+    // are held, collected afresh when asked for after a change.
+    const std::vector<TFigurePtr>& Selection() const;
+    const TSelectionCounts& SelectionCounts() const;
     bool HasSelection() const { return FHasSelection; }
     // The edit handles in the order they were made.
     std::vector<const TModPoint*> ModPoints() const;
@@ -137,18 +138,22 @@ public:
     // may change the drawing, so a view calls this once its painting pass has ended.
     void PushSelectionState();
     // Appends the selected figures in drawing order to list and recounts them by class.
-    void CollectSelectedFigures(std::vector<TFigurePtr>* list);
+    void CollectSelectedFigures(std::vector<TFigurePtr>* list) const;
     // Deselects and selects again every selected figure, rebuilding its handles.
     void Reselect();
     // The repaints the operations end with (through the view; without one, the selection list is
     // collected at once), and the notifications. While a TRefreshHold lives they only note that
-    // they were asked for; the end of the outermost hold then refreshes once.
+    // they were asked for (the selection list is then collected when next read); the end of the
+    // outermost hold then refreshes once.
     void Refresh();
     void RefreshSurface();
     void StateChanged();
     void NotifySelectionChange();
-    void HoldRefresh() { ++FRefreshHolds; }
-    void ReleaseRefresh();
+    // Refresh through the holds when they are all macro runs' holds: a macro's own "refresh".
+    void RefreshNow();
+    // macroRun: the hold of a macro run, which RefreshNow passes through.
+    void HoldRefresh(bool macroRun = false);
+    void ReleaseRefresh(bool macroRun = false);
     // Frees the cached hit regions of every figure, group members included (the view moved).
     void FreeRegions();
 
@@ -647,7 +652,7 @@ private:
     // The layer a factory puts its figure on, and the common end of every factory.
     TLayer* FactoryLayer(int layerIndex) const;
     std::int32_t PlaceMadeFigure(const TFigurePtr& figure, bool select);
-    void RunScript(const QStringList& lines);
+    void RunScript(const QStringList& lines, const QString& runName);
     // The selected figures in drawing order (without touching the selection list).
     std::vector<TFigurePtr> SelectedFigures() const;
     void SpreadVertically(const std::vector<TFigurePtr>& figures);
@@ -671,10 +676,11 @@ private:
 
     std::vector<std::unique_ptr<TLayer>> FLayers;
     std::vector<TFigurePtr> FFigures; // drawing order: index 0 is drawn first
-    std::vector<TFigurePtr> FSelection;
+    mutable std::vector<TFigurePtr> FSelection;
+    mutable bool FSelectionStale = false;               // a held refresh left FSelection to be collected
     std::vector<std::unique_ptr<TModPoint>> FModPoints; // in creation order; empty where a handle went
     std::size_t FModPointHoles = 0;                     // empty places in FModPoints
-    TSelectionCounts FCounts;
+    mutable TSelectionCounts FCounts;
     bool FHasSelection = false;
     // The handles of the figures selected since DeSelectAll last left nothing selected, so that it
     // visits only those. Past kMaxRecentSelections or the figure count the list is given up
@@ -683,6 +689,7 @@ private:
     std::vector<THandle> FRecentSelections;
     bool FRecentOverflow = false;
     int FRefreshHolds = 0;
+    int FMacroRunHolds = 0; // of FRefreshHolds, those of macro runs
     bool FRefreshWanted = false;
     int FActiveLayer = 0;
     TUndoStack FUndo;
@@ -709,16 +716,21 @@ private:
 };
 
 // Holds the document's repaints for the length of a scope (see Refresh), so that a long run of
-// operations that each repaint, such as a generated macro text, repaints once at its end.
+// operations that each repaint, such as a generated macro text or a macro's loop, repaints once at
+// its end. A macro run's hold gives way to the macro's own "refresh" (RefreshNow).
 class TRefreshHold {
 public:
-    explicit TRefreshHold(TDrawingDocument& document) : FDocument(document) { FDocument.HoldRefresh(); }
-    ~TRefreshHold() { FDocument.ReleaseRefresh(); }
+    explicit TRefreshHold(TDrawingDocument& document, bool macroRun = false) : FDocument(document), FMacroRun(macroRun)
+    {
+        FDocument.HoldRefresh(FMacroRun);
+    }
+    ~TRefreshHold() { FDocument.ReleaseRefresh(FMacroRun); }
     TRefreshHold(const TRefreshHold&) = delete;
     TRefreshHold& operator=(const TRefreshHold&) = delete;
 
 private:
     TDrawingDocument& FDocument;
+    bool FMacroRun;
 };
 
 // Opens a user command on the document for the length of a scope: everything it records is one

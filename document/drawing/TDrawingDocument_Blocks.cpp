@@ -38,13 +38,13 @@ bool MembersShareALayer(const TFigureGrp& block)
 // A temporary block shares the figure (or a group's members); the drawing stays as it was.
 void TDrawingDocument::MakeSelectionBlock(const QString& fileName)
 {
-    if (FSelection.size() > 1) {
+    if (Selection().size() > 1) {
         Prompts().MessageDlg(texts::kUngroupedBlock, TMsgDlgType::mtError, mbOKOnly);
         return;
     }
-    if (FSelection.empty())
+    if (Selection().empty())
         return;
-    const TFigurePtr& figure = FSelection.front();
+    const TFigurePtr& figure = Selection().front();
     std::unique_ptr<TBlock> block = TFigure::Make<TBlock>(nullptr, 1, this);
     if (const auto* group = dynamic_cast<const TFigureGrp*>(figure.get())) {
         for (const TFigurePtr& member : group->Children())

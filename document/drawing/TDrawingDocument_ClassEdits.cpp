@@ -50,7 +50,7 @@ template <class T, class Change>
 bool TDrawingDocument::ModifySelectedOf(Change change)
 {
     TModifyUndo step;
-    for (const TFigurePtr& figure : FSelection) {
+    for (const TFigurePtr& figure : Selection()) {
         T* ofClass = dynamic_cast<T*>(figure.get());
         if (!ofClass)
             continue;
@@ -117,7 +117,7 @@ void TDrawingDocument::SetTransparentOfSelection(bool transparent)
 
 bool TDrawingDocument::SelectionHasText() const
 {
-    return FHasSelection && std::any_of(FSelection.begin(), FSelection.end(), [](const TFigurePtr& figure) {
+    return FHasSelection && std::any_of(Selection().begin(), Selection().end(), [](const TFigurePtr& figure) {
                return dynamic_cast<const TText*>(figure.get()) != nullptr;
            });
 }
@@ -128,7 +128,7 @@ void TDrawingDocument::ModifyTextAndFont(std::uint8_t kind, const QString& text,
                                          std::uint8_t flag)
 {
     TModifyUndo step;
-    for (const TFigurePtr& figure : FSelection) {
+    for (const TFigurePtr& figure : Selection()) {
         if (!figure->GetSelected())
             continue;
         AddFigureSnapshot(step, figure);
@@ -154,7 +154,7 @@ void TDrawingDocument::ModifyTextAndFont(std::uint8_t kind, const QString& text,
 
 void TDrawingDocument::BoundSelectedLines()
 {
-    for (const TFigurePtr& figure : FSelection) {
+    for (const TFigurePtr& figure : Selection()) {
         if (!dynamic_cast<TLine*>(figure.get()) && !dynamic_cast<TPolyline*>(figure.get()))
             continue;
         const int count = figure->GetPointCount();

@@ -17,16 +17,16 @@ namespace kredix {
 bool TDrawingDocument::ClipSelBitmapToSelFigure()
 {
     TFigurePtr picture, clip;
-    if (FSelection.size() == 2) {
-        const bool firstIsPicture = dynamic_cast<TBMPObject*>(FSelection[0].get()) != nullptr;
-        picture = FSelection[firstIsPicture ? 0 : 1];
-        clip = FSelection[firstIsPicture ? 1 : 0];
+    if (Selection().size() == 2) {
+        const bool firstIsPicture = dynamic_cast<TBMPObject*>(Selection()[0].get()) != nullptr;
+        picture = Selection()[firstIsPicture ? 0 : 1];
+        clip = Selection()[firstIsPicture ? 1 : 0];
         if (!dynamic_cast<TBMPObject*>(picture.get()) || !clip->GetRegion().IsPresent())
             picture.reset();
     }
     if (!picture) {
         Prompts().MessageDlg(texts::kSelectBitmapAndClosedFigure,
-                             FSelection.size() == 2 ? TMsgDlgType::mtError : TMsgDlgType::mtInformation, mbOKOnly);
+                             Selection().size() == 2 ? TMsgDlgType::mtError : TMsgDlgType::mtInformation, mbOKOnly);
         return false;
     }
     TClipUndo step{picture, {}};
@@ -45,7 +45,7 @@ bool TDrawingDocument::ClipSelBitmapToSelFigure()
 void TDrawingDocument::UnClipSelBitmaps()
 {
     TUnclipUndo step;
-    for (const TFigurePtr& picture : FSelection) {
+    for (const TFigurePtr& picture : Selection()) {
         TFigurePtr clip = picture->GetClipFigure();
         if (!dynamic_cast<TBMPObject*>(picture.get()) || !clip)
             continue;
@@ -69,7 +69,7 @@ THandle TDrawingDocument::MakeSelectedLinesPolyline()
 {
     TDoublePointArr points;
     const TLine* first = nullptr;
-    for (const TFigurePtr& figure : FSelection) {
+    for (const TFigurePtr& figure : Selection()) {
         const auto* line = dynamic_cast<const TLine*>(figure.get());
         if (!line || !line->GetSelected())
             continue;

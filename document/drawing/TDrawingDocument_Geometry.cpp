@@ -225,7 +225,7 @@ void TDrawingDocument::RotateSelection(TDoublePoint centre, double degrees)
 
 void TDrawingDocument::ScaleSelection(TDoublePoint centre, double sx, double sy)
 {
-    for (const TFigurePtr& figure : FSelection)
+    for (const TFigurePtr& figure : Selection())
         if (figure->GetSelected())
             figure->Scale(centre, sx, sy);
     Refresh();
@@ -236,11 +236,11 @@ void TDrawingDocument::ScaleSelection(TDoublePoint centre, double sx, double sy)
 
 TDoubleRect TDrawingDocument::GetSelectionRect() const
 {
-    if (FSelection.empty())
+    if (Selection().empty())
         return {};
-    TDoubleRect box = FSelection.front()->GetBoundsRect();
+    TDoubleRect box = Selection().front()->GetBoundsRect();
     TDoubleRect rect{box.Left, box.Bottom, box.Right, box.Top};
-    for (const TFigurePtr& figure : FSelection) {
+    for (const TFigurePtr& figure : Selection()) {
         box = figure->GetBoundsRect();
         rect.Left = std::min(rect.Left, box.Left);
         rect.Top = std::max(rect.Top, box.Bottom);

@@ -35,14 +35,34 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
+// What a run of macro text is called in its run errors: its first line that is more than "begin",
+// shortened.
+QString RunNameOf(const QStringList& lines)
+{
+    constexpr qsizetype kLongest = 60;
+    for (const QString& line : lines) {
+        const QString text = line.trimmed();
+        if (text.isEmpty() || text.compare(QLatin1String("begin"), Qt::CaseInsensitive) == 0)
+            continue;
+        return text.size() > kLongest ? text.left(kLongest) + QChar(0x2026) : text;
+    }
+    return QString();
+}
+
 } // namespace
 
-void TDrawingDocument::RunScript(const QStringList& lines)
+// The run holds the repaints until it ends (or the macro asks for "refresh"), and ends with one,
+// so that the drawing shows what the macro left also when it failed or was stopped; whatever it
+// changed stays (the commands mark the drawing changed).
+void TDrawingDocument::RunScript(const QStringList& lines, const QString& runName)
 {
     SetScriptDrawing(this);
     TScriptComponent& script = ScriptComponent();
     script.SetScript(lines);
+    script.SetRunName(runName);
     script.Compile(QStringLiteral("Self"));
+    const TRefreshHold hold(*this, true);
+    Refresh();
     script.Run();
     SetModified(true);
 }
@@ -59,17 +79,18 @@ void TDrawingDocument::RunMacroFile(const QString& fileName)
             Prompts().ShowError(CannotReadFileMessage(fileName, reason));
         return;
     }
-    RunScript(SplitLines(FromCp1250(bytes)));
+    RunScript(SplitLines(FromCp1250(bytes)), fileName);
 }
 
 void TDrawingDocument::RunMacro(const QStringList& lines)
 {
-    RunScript(lines);
+    RunScript(lines, RunNameOf(lines));
 }
 
 void TDrawingDocument::RunMacroText(const QString& text)
 {
-    RunScript(SplitLines(text));
+    const QStringList lines = SplitLines(text);
+    RunScript(lines, RunNameOf(lines));
 }
 
 } // namespace kredix

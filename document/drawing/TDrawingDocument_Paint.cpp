@@ -6,6 +6,8 @@
 #include "document/drawing/TDrawingView.h"
 #include "model/figures/TFigureGrp.h"
 
+#include <QScopeGuard>
+
 #include <unordered_map>
 
 namespace kredix {
@@ -110,13 +112,14 @@ void TDrawingDocument::RefreshSelection()
 
 void TDrawingDocument::CollectSelection()
 {
+    FSelectionStale = false;
     FSelection.clear();
     Reselect();
     DrawSelectionPoints();
     CollectSelectedFigures(&FSelection);
 }
 
-void TDrawingDocument::CollectSelectedFigures(std::vector<TFigurePtr>* list)
+void TDrawingDocument::CollectSelectedFigures(std::vector<TFigurePtr>* list) const
 {
     if (!list)
         return;
@@ -147,10 +150,27 @@ void TDrawingDocument::Reselect()
     }
 }
 
+const std::vector<TFigurePtr>& TDrawingDocument::Selection() const
+{
+    if (FSelectionStale) {
+        FSelectionStale = false;
+        FSelection.clear();
+        CollectSelectedFigures(&FSelection);
+    }
+    return FSelection;
+}
+
+const TSelectionCounts& TDrawingDocument::SelectionCounts() const
+{
+    Selection();
+    return FCounts;
+}
+
 void TDrawingDocument::Refresh()
 {
     if (FRefreshHolds > 0) {
         FRefreshWanted = true;
+        FSelectionStale = true;
         return;
     }
     if (FView) {
@@ -163,9 +183,10 @@ void TDrawingDocument::Refresh()
 
 void TDrawingDocument::RefreshSurface()
 {
-    if (FRefreshHolds > 0)
+    if (FRefreshHolds > 0) {
         FRefreshWanted = true;
-    else if (FView)
+        FSelectionStale = true;
+    } else if (FView)
         FView->RefreshSurface();
     else
         RefreshSelection();
@@ -179,9 +200,34 @@ void TDrawingDocument::StateChanged()
         FView->StateChanged();
 }
 
-void TDrawingDocument::ReleaseRefresh()
+void TDrawingDocument::RefreshNow()
 {
-    if (FRefreshHolds == 0 || --FRefreshHolds > 0 || !std::exchange(FRefreshWanted, false))
+    if (FRefreshHolds == 0 || FRefreshHolds > FMacroRunHolds) {
+        Refresh();
+        return;
+    }
+    const bool stateWanted = std::exchange(FRefreshWanted, false);
+    const int holds = std::exchange(FRefreshHolds, 0);
+    const auto restore = qScopeGuard([this, holds] { FRefreshHolds = holds; });
+    Refresh();
+    if (stateWanted)
+        StateChanged();
+}
+
+void TDrawingDocument::HoldRefresh(bool macroRun)
+{
+    ++FRefreshHolds;
+    if (macroRun)
+        ++FMacroRunHolds;
+}
+
+void TDrawingDocument::ReleaseRefresh(bool macroRun)
+{
+    if (FRefreshHolds == 0)
+        return;
+    if (macroRun && FMacroRunHolds > 0)
+        --FMacroRunHolds;
+    if (--FRefreshHolds > 0 || !std::exchange(FRefreshWanted, false))
         return;
     Refresh();
     StateChanged();

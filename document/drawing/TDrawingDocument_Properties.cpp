@@ -63,7 +63,7 @@ template <class T>
 void TDrawingDocument::SetDefaultStyle(T TFigureDefaults::*field, T value, int kind, int stored, int engineId,
                                        int broadcast)
 {
-    if (FSelection.empty()) {
+    if (Selection().empty()) {
         FDefaults.*field = value;
         if (FView)
             if (TEventEngine* engine = FView->FindStateEngine(engineId))
@@ -186,37 +186,37 @@ void TDrawingDocument::SetMapScale(int value)
 TPenStyle TDrawingDocument::GetSelectionPenStyle() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetPenStyle(); }, FDefaults.PenStyle);
+        Selection(), [](const TFigure& f) { return f.GetPenStyle(); }, FDefaults.PenStyle);
 }
 
 int TDrawingDocument::GetSelectionPenWidth() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return Unset(f.GetPenWidth()); }, FDefaults.PenWidth);
+        Selection(), [](const TFigure& f) { return Unset(f.GetPenWidth()); }, FDefaults.PenWidth);
 }
 
 TColor TDrawingDocument::GetSelectionPenColor() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return Unset(f.GetPenColor()); }, FDefaults.PenColor);
+        Selection(), [](const TFigure& f) { return Unset(f.GetPenColor()); }, FDefaults.PenColor);
 }
 
 TRowStyle TDrawingDocument::GetSelectionRowStyle() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetRowStyle(); }, FDefaults.RowStyle);
+        Selection(), [](const TFigure& f) { return f.GetRowStyle(); }, FDefaults.RowStyle);
 }
 
 TBrushStyle TDrawingDocument::GetSelectionBrushStyle() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return f.GetBrushStyle(); }, FDefaults.BrushStyle);
+        Selection(), [](const TFigure& f) { return f.GetBrushStyle(); }, FDefaults.BrushStyle);
 }
 
 TColor TDrawingDocument::GetSelectionBrushColor() const
 {
     return CommonValue(
-        FSelection, [](const TFigure& f) { return Unset(f.GetBrushColor()); }, FDefaults.BrushColor);
+        Selection(), [](const TFigure& f) { return Unset(f.GetBrushColor()); }, FDefaults.BrushColor);
 }
 
 // Texts answer with their own class once it exists; until then the height is the default.
@@ -228,7 +228,7 @@ double TDrawingDocument::GetSelectionTextHeight() const
 bool TDrawingDocument::GetSelectionPLineClosed() const
 {
     return CommonValue(
-        FSelection,
+        Selection(),
         [](const TFigure& f) {
             const auto* polyline = dynamic_cast<const TPolyline*>(&f);
             return polyline ? std::optional<bool>(polyline->IsClosed()) : std::nullopt;
@@ -239,7 +239,7 @@ bool TDrawingDocument::GetSelectionPLineClosed() const
 TArcKind TDrawingDocument::GetSelectionArcStyle() const
 {
     return CommonValue(
-        FSelection,
+        Selection(),
         [](const TFigure& f) {
             const auto* arc = dynamic_cast<const TArc*>(&f);
             return arc ? std::optional<TArcKind>(static_cast<TArcKind>(arc->GetArcStyle())) : std::nullopt;
@@ -250,7 +250,7 @@ TArcKind TDrawingDocument::GetSelectionArcStyle() const
 bool TDrawingDocument::GetSelectionLinesBound() const
 {
     return CommonValue(
-        FSelection,
+        Selection(),
         [](const TFigure& f) -> std::optional<bool> {
             if (const auto* line = dynamic_cast<const TLine*>(&f))
                 return line->GetStartFigure() || line->GetEndFigure();
@@ -269,8 +269,8 @@ const TFont& TDrawingDocument::GetSelectionFont() const
 std::vector<THandle> TDrawingDocument::GetSelectionHandles() const
 {
     std::vector<THandle> handles;
-    handles.reserve(FSelection.size());
-    for (const TFigurePtr& figure : FSelection)
+    handles.reserve(Selection().size());
+    for (const TFigurePtr& figure : Selection())
         handles.push_back(figure->GetHandle());
     return handles;
 }
@@ -316,7 +316,7 @@ void TDrawingDocument::PushSelectionState()
     setAll(kUnderlineEngineId, font.Underline ? 1 : 0);
     setAll(kStrikeOutEngineId, font.StrikeOut ? 1 : 0);
     setState(kPLineClosedEngineId, GetSelectionPLineClosed() ? 1 : 0);
-    if (FCounts.Pictures > 0) {
+    if (SelectionCounts().Pictures > 0) {
         setState(kPictureTransparentEngineId, 0);
         setState(kPictureClippedEngineId, 0);
         enable(kPicturesSelectedEngineId, true);
@@ -325,16 +325,16 @@ void TDrawingDocument::PushSelectionState()
         enable(kPictureClippedEngineId, false);
         enable(kPicturesSelectedEngineId, false);
     }
-    if (FCounts.Lines > 0 || FCounts.Polylines > 0)
+    if (SelectionCounts().Lines > 0 || SelectionCounts().Polylines > 0)
         setState(kLineBoundEngineId, GetSelectionLinesBound() ? 1 : 0);
     else
         enable(kLineBoundEngineId, false);
     setState(kArcStyleEngineId, static_cast<int>(GetSelectionArcStyle()));
-    enable(kArcsSelectedEngineId, FCounts.Arcs > 0);
-    enable(kLinesSelectedEngineId, FCounts.Lines > 0);
-    enable(kPolylinesSelectedEngineId, FCounts.Polylines > 0);
-    enable(kGroupsSelectedEngineId, FCounts.Groups > 0);
-    enable(kAnySelectedEngineId, !FSelection.empty());
+    enable(kArcsSelectedEngineId, SelectionCounts().Arcs > 0);
+    enable(kLinesSelectedEngineId, SelectionCounts().Lines > 0);
+    enable(kPolylinesSelectedEngineId, SelectionCounts().Polylines > 0);
+    enable(kGroupsSelectedEngineId, SelectionCounts().Groups > 0);
+    enable(kAnySelectedEngineId, !Selection().empty());
 }
 
 } // namespace kredix

@@ -26,6 +26,8 @@ public:
     // Replaces the script with these lines; the next Compile builds a new program.
     virtual void SetScript(const QStringList& lines) = 0;
     virtual const QStringList& Script() const = 0;
+    // What the next runs are called in their run errors (the macro file, the text's first line).
+    virtual void SetRunName(const QString&) {}
     // Prepares the program when the script changed, and makes this component known to the next
     // run under selfName.
     virtual void Compile(const QString& selfName) = 0;

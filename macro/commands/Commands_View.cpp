@@ -182,9 +182,10 @@ void Draw(const TCommandCall& call, TValue&)
     WithView(call, [](TLMDrawing& view) { view.Draw(); });
 }
 
+// Shows the drawing as it is now, also while the run holds the repaints.
 void Refresh(const TCommandCall& call, TValue&)
 {
-    DrawingOf(call).Refresh();
+    DrawingOf(call).RefreshNow();
 }
 
 void RefreshSelection(const TCommandCall& call, TValue&)

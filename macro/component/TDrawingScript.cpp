@@ -11,6 +11,12 @@ void TDrawingScript::SetScript(const QStringList& lines)
     FComp.Script().Assign(lines);
 }
 
+// The drawing's runs are macros, named by their file or their text.
+void TDrawingScript::SetRunName(const QString& name)
+{
+    FComp.SetRunName(MacroText::RunOfMacro, name);
+}
+
 void TDrawingScript::Compile(const QString& selfName)
 {
     FComp.Compile(selfName, &FComp);

@@ -12,6 +12,7 @@ class TDrawingScript : public TScriptComponent {
 public:
     void SetScript(const QStringList& lines) override;
     const QStringList& Script() const override { return FComp.Script().Lines(); }
+    void SetRunName(const QString& name) override;
     void Compile(const QString& selfName) override;
     void Run() override;
 

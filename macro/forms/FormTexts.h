@@ -1,5 +1,6 @@
 #pragma once
-// Messages of the run-time forms, defined once (the class library's English texts).
+// Messages of the run-time forms, defined once (the class library's English texts), and the texts
+// of the stop window.
 
 #include <QString>
 
@@ -16,5 +17,10 @@ inline const QString kProcedureNotFound = QStringLiteral("Procedure %1 not found
 inline const QString kParameterNotFound = QStringLiteral("Parameter %1 not found");
 // %1 the index outside the list.
 inline const QString kFormListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
+
+// The stop window of long script runs (Polish, as the program's windows); %1 the run.
+inline const QString kRunStopCaption = QStringLiteral("Makro");
+inline const QString kRunStopMessage = QStringLiteral("Trwa wykonywanie: %1");
+inline const QString kRunStopButton = QStringLiteral("Przerwij");
 
 } // namespace kredix::texts

@@ -11,8 +11,10 @@
 #include "macro/forms/TFormReader.h"
 #include "macro/forms/TLMEvent.h"
 #include "macro/forms/TMethodPlaceholders.h"
+#include "macro/forms/TRunStopWindow.h"
 #include "macro/machine/TLMRuner.h"
 #include "macro/machine/TNestedRunGuard.h"
+#include "macro/machine/TRunWatch.h"
 #include "platform/system/Exception.h"
 #include "platform/system/SafeFileRead.h"
 
@@ -76,6 +78,7 @@ void FreeOnClose(QObject*, int& action)
 
 void StartScriptForms()
 {
+    TRunWatch::SetStopper(&TRunStopWindow::Instance());
     RegisterStandardEventTypes();
     SetScriptFormTest([](const QObject* owner) { return qobject_cast<const TForm*>(owner) != nullptr; });
     SetRunFormHook([](const QString& fileName, bool modal) {

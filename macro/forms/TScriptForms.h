@@ -27,8 +27,8 @@ namespace kredix::forms {
 class TForm;
 
 // Registers the standard event types, makes run-time forms the owners whose components a script
-// component may name, and lets "RunForm" and "RunFormModal" open forms. Called once at start,
-// before the first form loads.
+// component may name, lets "RunForm" and "RunFormModal" open forms, and installs the stop window of
+// long runs. Called once at start, before the first form loads.
 void StartScriptForms();
 
 // A new, empty form for the file: compiles its ".PAS" script (errors swallowed) to learn the

@@ -3,6 +3,7 @@
 #include "macro/machine/TBinProg.h"
 
 #include "macro/machine/TBinProgCode.h"
+#include "macro/machine/TRunWatch.h"
 #include "macro/registry/TDynaVars.h"
 #include "macro/registry/TScriptRegistry.h"
 #include "macro/value/TValueOps.h"
@@ -231,7 +232,9 @@ void TBinProg::RunFrom(std::int32_t codeIndex)
 
 // The instruction loop: one long dispatcher, each instruction a few lines. pc is already past
 // the instruction while it executes. Every handler ends in its own jump to the next handler
-// (labels as values), which the processor predicts per handler.
+// (labels as values), which the processor predicts per handler. Every jump taken, call and host
+// call spends from a budget; when it is spent the run watch is polled (TRunWatch), so that a
+// loop that never ends can be stopped at its next turn.
 void TBinProg::Execute(std::int32_t pc, std::size_t stackBase)
 {
     if (!FFused)
@@ -249,6 +252,24 @@ void TBinProg::Execute(std::int32_t pc, std::size_t stackBase)
     const TValue* const K = FConstants.data();
     const TInstr* const code = FCode.data();
     const TInstr* in = nullptr;
+    std::int32_t budget = TRunWatch::PollEvery;
+
+#define KREDIX_POLL(cost)                                                                                              \
+    do {                                                                                                               \
+        if (__builtin_expect((budget -= (cost)) < 0, 0)) {                                                             \
+            budget = TRunWatch::PollEvery;                                                                             \
+            TRunWatch::Poll();                                                                                         \
+        }                                                                                                              \
+    } while (false)
+#define KREDIX_JUMP_IF_FALSE(target, next)                                                                             \
+    do {                                                                                                               \
+        if (ConditionIsFalse(R[in->A])) {                                                                              \
+            pc = (target);                                                                                             \
+            KREDIX_POLL(1);                                                                                            \
+        } else {                                                                                                       \
+            pc = (next);                                                                                               \
+        }                                                                                                              \
+    } while (false)
 
 #define KREDIX_NEXT                                                                                                    \
     do {                                                                                                               \
@@ -290,10 +311,10 @@ dec:
     KREDIX_NEXT;
 jmp:
     pc = in->A;
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 jz:
-    if (ConditionIsFalse(R[in->A]))
-        pc = in->B;
+    KREDIX_JUMP_IF_FALSE(in->B, pc);
     KREDIX_NEXT;
 ldc:
     R[in->A] = K[in->B];
@@ -303,6 +324,7 @@ halt:
 callHost:
     CallHost(*in);
     pc += in->D;
+    KREDIX_POLL(64);
     KREDIX_NEXT;
 selfConst:
     SetSelfFromHandle(in->A);
@@ -323,9 +345,11 @@ mov:
     KREDIX_NEXT;
 call:
     pc = EnterPlain(*in, pc);
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 callSite:
     pc = EnterSite(*in);
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 ret:
     if (FStack.size() <= stackBase)
@@ -363,7 +387,7 @@ fuseLKJ:
         LoadLK(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 fuseRR:
     if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
@@ -385,7 +409,7 @@ fuseRRJ:
         LoadRR(*in, R);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 fuseL:
     if (!FastFused<false, false>(*in, R, R[in->B], R[in->C])) {
@@ -407,7 +431,7 @@ fuseLJ:
         R[in->A] = R[in->B];
         Binary(in->Sub, R[in->A], R[in->C]);
     }
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 fuseKL:
     if (!FastFused<true, false>(*in, R, R[in->B], K[in->C])) {
@@ -429,7 +453,7 @@ fuseKLJ:
         LoadKL(*in, R, K);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 fuseRL:
     if (!FastFused<true, false>(*in, R, R[in->B], R[in->C])) {
@@ -451,7 +475,7 @@ fuseRLJ:
         LoadRL(*in, R);
         Binary(in->Sub, R[in->A], R[in->D]);
     }
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 fuseNM:
     if (!FastFused<false, true>(*in, R, R[in->A], R[in->C])) {
@@ -463,11 +487,12 @@ fuseNM:
 fuseNJ:
     if (!FastFused<false, false>(*in, R, R[in->A], R[in->C]))
         Binary(in->Sub, R[in->A], R[in->C]);
-    pc = ConditionIsFalse(R[in->A]) ? in->E : pc + in->Length - 1;
+    KREDIX_JUMP_IF_FALSE(in->E, pc + in->Length - 1);
     KREDIX_NEXT;
 incJmp:
     Increment(R[in->A]);
     pc = in->B;
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 ldcMov:
     R[in->A] = K[in->B];
@@ -486,6 +511,7 @@ forStepK:
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : in->F;
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 forStepR:
     Increment(R[in->B]);
@@ -494,8 +520,11 @@ forStepR:
         Binary(in->Sub, R[in->A], R[in->D]);
     }
     pc = ConditionIsFalse(R[in->A]) ? in->E : in->F;
+    KREDIX_POLL(1);
     KREDIX_NEXT;
 #undef KREDIX_NEXT
+#undef KREDIX_JUMP_IF_FALSE
+#undef KREDIX_POLL
 }
 
 // Calls and returns (their setup is in TBinProg_Calls.cpp): here beside the instruction loop,

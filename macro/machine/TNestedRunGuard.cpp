@@ -1,6 +1,7 @@
 #include "macro/machine/TNestedRunGuard.h"
 
 #include "macro/TMacroTexts.h"
+#include "macro/machine/TRunWatch.h"
 #include "platform/system/Exception.h"
 
 namespace kredix {
@@ -13,16 +14,17 @@ int gDepth = 0;
 
 TNestedRunGuard::TNestedRunGuard(std::string_view kind, const QString& name)
 {
-    if (gDepth >= MaxNestedRuns) {
-        const QString what = MacroString(kind).arg(name);
+    const QString what = MacroString(kind).arg(name);
+    if (gDepth >= MaxNestedRuns)
         throw Exception(MacroString(MacroText::TooManyNestedRuns).arg(QString::number(MaxNestedRuns), what));
-    }
     ++gDepth;
+    TRunWatch::Enter(what);
 }
 
 TNestedRunGuard::~TNestedRunGuard()
 {
     --gDepth;
+    TRunWatch::Leave();
 }
 
 int TNestedRunGuard::Depth()

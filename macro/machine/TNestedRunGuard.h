@@ -5,7 +5,8 @@
 // window thread's stack runs out, or the program loads forms without end. Every host path that
 // starts a script holds a guard for the length of the run; a guard taken while MaxNestedRuns
 // runs are already in progress raises "Too many nested script runs" naming what it was to run,
-// and the runs unwind as with any run error.
+// and the runs unwind as with any run error. Each run is known to the run watch (TRunWatch) for
+// its length, so that it can be stopped.
 //
 // Process-wide, window thread only.
 

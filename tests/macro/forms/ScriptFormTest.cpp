@@ -1,6 +1,7 @@
 // Run-time forms driven offscreen: loading a form file with its script, events running script
 // methods with the form as Sender, close actions, key replacement, instances of one form, the
-// failures that leave no form behind, and forms and events whose scripts nest past the bound.
+// failures that leave no form behind, forms and events whose scripts nest past the bound, and an
+// event method that never ends, stopped through the stop window.
 
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
@@ -13,12 +14,14 @@
 #include "macro/machine/TBinProg.h"
 #include "macro/machine/TLMRuner.h"
 #include "macro/machine/TNestedRunGuard.h"
+#include "macro/machine/TRunWatch.h"
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TDynaVars.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "tests/macro/forms/FormStreamBytes.h"
+#include "tests/macro/forms/StopWindowPresser.h"
 
 #include <QApplication>
 #include <QFile>
@@ -394,4 +397,27 @@ TEST_F(ScriptForms, AnEventRunningARecursiveMacroShowsTheBoundOnceAndTheFormStay
         EXPECT_EQ(request.Text, TooDeep(MacroText::RunOfMacro, macro));
     EXPECT_TRUE(form);
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+}
+
+// An event method that never ends: the stop window stops it, the error box names the method, and
+// the form stays and handles its next event.
+TEST_F(ScriptForms, AnEndlessEventMethodIsStoppedAndTheFormStays)
+{
+    Write("again.pas", AgainScript(QString(), QStringLiteral("while true do begin end;")));
+    const QPointer<TForm> form = RunFormFile(Write("again.frm", AgainForm()));
+    ASSERT_TRUE(form);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    {
+        const test::TStopWindowPresser presser(test::TStopPress::Escape);
+        QTest::mouseClick(form, Qt::LeftButton);
+        EXPECT_EQ(presser.Presses(), 1);
+    }
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    const QString run = MacroString(MacroText::RunOfEvent).arg(QStringLiteral("TAGAIN.AGAINCLICK"));
+    EXPECT_EQ(prompts.Requests()[0].Text, MacroString(MacroText::RunStopped).arg(run));
+    EXPECT_TRUE(form);
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+    EXPECT_FALSE(TRunWatch::StopRequested());
 }
