@@ -223,7 +223,8 @@ void TForm1::AddRecentFile(const QString& path)
 
 void TForm1::UpdateTitle()
 {
-    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FLumera->FileName());
+    const QString mark = FLumera->Modified() ? texts::kModifiedMark : QString();
+    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + mark + FLumera->FileName());
 }
 
 void TForm1::PrintMessage(const QString& text)
@@ -259,11 +260,6 @@ void TForm1::SetFileName(const QString& fileName)
     FLumera->SetFileName(fileName);
 }
 
-bool TForm1::HasFigures() const
-{
-    return !FLumera->Document().Figures().empty();
-}
-
 bool TForm1::SaveToFile(const QString& fileName)
 {
     return FLumera->Document().SaveToFile(fileName);
@@ -277,7 +273,7 @@ bool TForm1::ReplaceWithFile(const QString& fileName)
 bool TForm1::NewDrawing()
 {
     FLumera->DoCommand(dcNew);
-    return FLumera->Document().Figures().empty();
+    return !FLumera->Modified() && FLumera->Document().Figures().empty();
 }
 
 bool TForm1::SaveDrawing()

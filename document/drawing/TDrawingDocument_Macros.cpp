@@ -37,14 +37,16 @@ QStringList SplitLines(const QString& text)
 
 } // namespace
 
+// The run is one undo step, also when it fails part-way; each operation it runs marks its own
+// changes.
 void TDrawingDocument::RunScript(const QStringList& lines)
 {
     SetScriptDrawing(this);
+    const TUndoCommand command(*this);
     TScriptComponent& script = ScriptComponent();
     script.SetScript(lines);
     script.Compile(QStringLiteral("Self"));
     script.Run();
-    SetModified(true);
 }
 
 // A missing file is skipped; one that is there but cannot be read (a pipe, a folder, no

@@ -1,6 +1,7 @@
 // The file commands through the scripted prompt service: New, Open, Save, Save as and Exit with
-// every answer of the save question, cancelled dialogs, a name without extension, a file that is
-// no drawing, a drawing cut short and a save that fails; a drawing made with the mouse comes back
+// every answer of the save question, asked only while the drawing differs from its file (undo and
+// redo after a save included), cancelled dialogs, a name without extension, a file that is no
+// drawing, a drawing cut short and a save that fails; a drawing made with the mouse comes back
 // from its file figure for figure.
 
 #include "tests/editor/lumera/EditorTestSupport.h"
@@ -8,6 +9,7 @@
 #include "document/drawing/TDrawingTexts.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/content/TText.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,15 +62,72 @@ protected:
     int NameChanges = 0;
 };
 
-TEST_F(FileCommands, NewOnAnEmptyDrawingAsksNothing)
+// New and Open ask only for a drawing that differs from its file, whether it holds figures or not.
+TEST_F(FileCommands, NewAndOpenAskOnlyForAChangedDrawing)
 {
-    Doc().NewLayer(QStringLiteral("A"));
-    E.SetModified(true);
+    AddLine(20);
+    E.SetFileName(Path(QStringLiteral("plan.lmd")));
+    E.DoCommand(dcSave);
     E.DoCommand(dcNew);
-    EXPECT_TRUE(Prompts.Requests().empty());
+    EXPECT_TRUE(Prompts.Requests().empty()) << "saved: nothing to ask";
+    EXPECT_TRUE(E.Figures().empty());
+
+    Doc().NewLayer(QStringLiteral("A"));
+    Prompts.AnswerMessage(TModalResult::mrNo);
+    E.DoCommand(dcNew);
+    ASSERT_EQ(Prompts.Requests().size(), 1u);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionNew);
     EXPECT_EQ(Doc().GetLayerCount(), 1);
     EXPECT_FALSE(E.Modified());
-    EXPECT_EQ(NameChanges, 1);
+    EXPECT_EQ(Doc().UndoList().Count(), 0) << "the deleted layers are no step";
+
+    Prompts.AnswerFile(Path(QStringLiteral("plan.lmd"))).AnswerFile(WriteDrawing(QStringLiteral("inny.lmd"), 40));
+    E.DoCommand(dcOpen);
+    E.DoCommand(dcOpen);
+    EXPECT_EQ(Prompts.Requests().size(), 3u) << "an opened drawing left as it was: nothing to ask";
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("inny.lmd")));
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A text made 15 mm high is saved; Undo brings back 10 mm, so the drawing differs from its file
+// and Exit asks; Redo comes back to the file, and Exit asks nothing. Saving at the question writes
+// what the screen shows.
+TEST_F(FileCommands, UndoAndRedoAfterASaveMoveTheDrawingAwayFromItsFileAndBack)
+{
+    Doc().TextOut(0, {20, 20}, 0, 10, 1, QStringLiteral("Napis"), QStringLiteral("Courier"), 0, clBlack, true);
+    Doc().RefreshSelection();
+    Doc().SetDefaultTextHeight(15);
+    auto* text = dynamic_cast<TText*>(E.Figures()[0].get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetHeight(), 15);
+    E.SetFileName(Path(QStringLiteral("napis.lmd")));
+    E.DoCommand(dcSave);
+    EXPECT_FALSE(E.Modified());
+
+    E.DoCommand(dcUndo);
+    EXPECT_EQ(text->GetHeight(), 10);
+    EXPECT_TRUE(E.Modified());
+    Prompts.AnswerMessage(TModalResult::mrCancel);
+    E.DoCommand(dcExit);
+    ASSERT_EQ(Prompts.Requests().size(), 1u);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionExit);
+    EXPECT_EQ(E.Terminations, 0);
+
+    E.DoCommand(dcRedo);
+    EXPECT_FALSE(E.Modified());
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 1);
+    EXPECT_EQ(Prompts.Requests().size(), 1u);
+
+    E.DoCommand(dcUndo);
+    Prompts.AnswerMessage(TModalResult::mrYes);
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 2);
+    TLumera reader;
+    ASSERT_TRUE(reader.Document().LoadFromFile(E.FileName()));
+    ASSERT_EQ(reader.Figures().size(), 1u);
+    EXPECT_EQ(dynamic_cast<TText&>(*reader.Figures()[0]).GetHeight(), 10);
+    EXPECT_TRUE(Prompts.AllAnswered());
 }
 
 TEST_F(FileCommands, NewAsksToSaveAndEachAnswerDoesItsPart)
