@@ -189,8 +189,10 @@ void TForm1::HideRulersAbove(double width, double height)
 void TForm1::OpenCommandLineDrawing()
 {
     const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
-    if (path && FLumera->ReplaceWithDrawingFile(*path))
-        FLumera->SetFileName(*path);
+    if (!path || !FLumera->ReplaceWithDrawingFile(*path))
+        return;
+    FLumera->SetFileName(*path);
+    setWindowTitle(FTitlePrefix);
 }
 
 bool TForm1::FormClose()

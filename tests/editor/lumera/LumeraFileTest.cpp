@@ -20,7 +20,6 @@ namespace {
 
 const QString kSaveQuestionNew =
     QStringLiteral("Czy chcesz zapisać zmiany przed\r\nskasowaniem całej zawartości rysunku?");
-const QString kSaveQuestionOpen = QStringLiteral("Czy chcesz zapisać zmiany przed wczytaniem rysunku?");
 const QString kSaveQuestionExit = QStringLiteral("Czy chcesz zapisać zmiany przed zakończeniem pracy?");
 
 class FileCommands : public ShownEditor {
@@ -245,9 +244,8 @@ TEST_F(FileCommands, DrawingComesBackFromItsFile)
     }
     Doc().NewLayer(QStringLiteral("Druga"));
     const std::vector<QByteArray> drawn = Records();
-    Prompts.AnswerFile(Path(QStringLiteral("rysunek")))
-        .AnswerMessage(TModalResult::mrNo)
-        .AnswerFile(Path(QStringLiteral("rysunek.lmd")));
+    // Saved, so Open asks no save question.
+    Prompts.AnswerFile(Path(QStringLiteral("rysunek"))).AnswerFile(Path(QStringLiteral("rysunek.lmd")));
     E.DoCommand(dcSaveAs);
     E.DoCommand(dcOpen);
     EXPECT_EQ(Records(), drawn);
@@ -255,10 +253,10 @@ TEST_F(FileCommands, DrawingComesBackFromItsFile)
     EXPECT_EQ(E.FileName(), Path(QStringLiteral("rysunek.lmd")));
     EXPECT_FALSE(E.Modified());
     EXPECT_EQ(Doc().UndoList().Count(), 0);
-    EXPECT_EQ(Prompts.Requests()[1].Text, kSaveQuestionOpen);
-    EXPECT_EQ(Prompts.Requests()[2].Caption, QStringLiteral("Otwórz rysunek"));
-    EXPECT_EQ(Prompts.Requests()[2].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
-    EXPECT_EQ(Prompts.Requests()[2].InitialDir, TLumera::DrawingsFolder());
+    ASSERT_EQ(Prompts.Requests().size(), 2u);
+    EXPECT_EQ(Prompts.Requests()[1].Caption, QStringLiteral("Otwórz rysunek"));
+    EXPECT_EQ(Prompts.Requests()[1].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
+    EXPECT_EQ(Prompts.Requests()[1].InitialDir, TLumera::DrawingsFolder());
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 
