@@ -9,6 +9,8 @@ namespace kdraw::texts {
 // Titles.
 inline const QString kApplicationTitle = QStringLiteral("Kredix");
 inline const QString kTitleSuffix = QStringLiteral(" 2.8 wersja CNC");
+// Before the file name in the title while the drawing differs from its file.
+inline const QString kModifiedMark = QStringLiteral("*");
 inline const QString kHelpCaption = QStringLiteral("Przewodnik użytkownika programu Kredix 2.7");
 inline const QString kAboutCaption = QStringLiteral("O programie...");
 inline const QString kLoadDialogCaption = QStringLiteral("Wczytywanie pliku");

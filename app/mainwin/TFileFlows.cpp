@@ -115,7 +115,7 @@ void TFileFlows::Save()
 
 void TFileFlows::LoadRecent(const QString& path)
 {
-    if (FHost.HasFigures() && !OfferSave(texts::kSaveBeforeRecent))
+    if (FHost.Modified() && !OfferSave(texts::kSaveBeforeRecent))
         return;
     if (!QFileInfo::exists(path)) {
         Prompts().ShowMessage(texts::kFileNotFound + path);

@@ -26,7 +26,6 @@ public:
     virtual ~TFileFlowHost() = default;
 
     virtual bool Modified() const = 0;
-    virtual bool HasFigures() const = 0;
     virtual QString FileName() const = 0;
     virtual void SetFileName(const QString& fileName) = 0;
     // Writes the drawing to the file and clears Modified; false (after telling the user) when
@@ -45,7 +44,7 @@ public:
     virtual void SetWindowEnabled(bool enabled) = 0;
     // Fits the page into the window.
     virtual void FitPage() = 0;
-    // Shows the title for the current FileName.
+    // Shows the title for the current FileName, marked while the drawing is modified.
     virtual void UpdateTitle() = 0;
 };
 

@@ -189,8 +189,15 @@ void TForm1::HideRulersAbove(double width, double height)
 void TForm1::OpenCommandLineDrawing()
 {
     const std::optional<QString> path = TKdrawSettings::CommandLineDrawing(FOptions.Arguments);
-    if (path && FLumera->ReplaceWithDrawingFile(*path) == kredix::TDrawingOpened::doWhole)
+    if (!path)
+        return;
+    const kredix::TDrawingOpened opened = FLumera->ReplaceWithDrawingFile(*path);
+    if (opened == kredix::TDrawingOpened::doWhole) {
         FLumera->SetFileName(*path);
+        setWindowTitle(FTitlePrefix);
+    } else if (opened == kredix::TDrawingOpened::doReadablePart) {
+        UpdateTitle();
+    }
 }
 
 bool TForm1::FormClose()
@@ -223,7 +230,8 @@ void TForm1::AddRecentFile(const QString& path)
 
 void TForm1::UpdateTitle()
 {
-    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + FLumera->FileName());
+    const QString mark = FLumera->Modified() ? texts::kModifiedMark : QString();
+    setWindowTitle(FTitlePrefix + QStringLiteral("  ") + mark + FLumera->FileName());
 }
 
 void TForm1::PrintMessage(const QString& text)
@@ -259,11 +267,6 @@ void TForm1::SetFileName(const QString& fileName)
     FLumera->SetFileName(fileName);
 }
 
-bool TForm1::HasFigures() const
-{
-    return !FLumera->Document().Figures().empty();
-}
-
 bool TForm1::SaveToFile(const QString& fileName)
 {
     return FLumera->Document().SaveToFile(fileName);
@@ -277,7 +280,7 @@ kredix::TDrawingOpened TForm1::ReplaceWithFile(const QString& fileName)
 bool TForm1::NewDrawing()
 {
     FLumera->DoCommand(dcNew);
-    return FLumera->Document().Figures().empty();
+    return !FLumera->Modified() && FLumera->Document().Figures().empty();
 }
 
 bool TForm1::SaveDrawing()

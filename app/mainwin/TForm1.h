@@ -194,8 +194,8 @@ public:
     void SaveMacroClick();
     void NewMacroClick();
     void Edit971Enter();
-    // Runs Makrolin lines on the drawing as its macro: the drawing becomes the target, then it is
-    // marked modified. Errors are shown in the error box.
+    // Runs Makrolin lines on the drawing as its macro, as one undo step: the drawing becomes the
+    // target. Errors are shown in the error box.
     void RunMacroLines(const QStringList& lines);
 
     // --- Canvas events ---------------------------------------------------------------------------------
@@ -219,7 +219,6 @@ protected:
 private:
     // TFileFlowHost.
     bool Modified() const override;
-    bool HasFigures() const override;
     QString FileName() const override;
     void SetFileName(const QString& fileName) override;
     bool SaveToFile(const QString& fileName) override;

@@ -23,6 +23,10 @@ void TForm1::BindCanvasEvents()
     FLumera->OnSurfaceDragStart = [this](QObject*, kredix::TDragObject*&) { PrintMessage(texts::kDragStarted); };
     FLumera->Document().OnSelectionChange = [this] { Lumera1SelectionChange(); };
     FLumera->OnFileNameChange = [this](QObject*) { UpdateTitle(); };
+    FLumera->Document().OnModifiedChange = [this] {
+        if (FActivateDone)
+            UpdateTitle();
+    };
     // The block palette's list is accepted here; what the drawing box accepts itself (a guide
     // dragged from a ruler, figures being moved) stays accepted.
     FLumera->OnSurfaceDragOver = [](QObject*, QObject* source, double, double, kredix::TDragState, bool& accept) {

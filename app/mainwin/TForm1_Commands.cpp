@@ -179,7 +179,6 @@ void TForm1::RunBinding(const TCommandBinding& row)
 void TForm1::SetTool(const QString& className)
 {
     FLumera->SetTool(kredix::TToolKind::tkFigure, className);
-    FLumera->SetModified(true);
     Odkliknij();
 }
 
@@ -390,7 +389,6 @@ void TForm1::SelectClick(int)
 void TForm1::EllipseClick(int)
 {
     FLumera->DoCommand(dcEllipseTool);
-    FLumera->SetModified(true);
     Odkliknij();
 }
 
@@ -435,7 +433,6 @@ void TForm1::InsertBlockClick(int)
 {
     Odkliknij();
     FLumera->DoCommand(dcInsertBlockTool);
-    FLumera->SetModified(true);
 }
 
 void TForm1::TopMostClick(int)

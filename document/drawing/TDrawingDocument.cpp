@@ -140,6 +140,11 @@ int TDrawingDocument::IndexOfFigure(const TFigure* figure) const
 // groups and the clip figures of their pictures, each once per holder that names it.
 void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& action) const
 {
+    ForEachFigureDeep(action, TFigureScope::fsDrawingAndUndo);
+}
+
+void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& action, TFigureScope scope) const
+{
     std::function<void(const TFigurePtr&)> visit = [&](const TFigurePtr& figure) {
         if (!figure)
             return;
@@ -151,7 +156,8 @@ void TDrawingDocument::ForEachFigureDeep(const std::function<void(TFigure&)>& ac
     };
     for (const TFigurePtr& figure : FFigures)
         visit(figure);
-    FUndo.ForEachFigure(visit);
+    if (scope == TFigureScope::fsDrawingAndUndo)
+        FUndo.ForEachFigure(visit);
 }
 
 // --- Edit handles ----------------------------------------------------------------------------------

@@ -23,9 +23,15 @@
 //
 // Undo: every changing operation that records undo records one step, and a user command opened
 // with BeginCommand/EndCommand (TUndoCommand) records one step however many it performs.
-// Operations that change the figure list or renumber the layers without recording undo (Clear,
-// deleting and merging layers, replacing the layer list) empty the undo list, because the
+// Deleting a layer is a step too: it keeps the layer and its figures. Operations that change the
+// figure list or renumber the layers without recording undo (Clear, merging layers, replacing the
+// layer list, deleting a layer while undo is not recorded) empty the undo list, because the
 // positions and layer indexes its steps hold would no longer describe the drawing.
+//
+// Modified: the drawing differs from what was last saved or opened. A change recorded in the
+// undo list counts through the list's clean state (undoing back to the saved drawing makes it
+// unmodified again); a change that undo does not take back (layer states, the page, line joins)
+// counts until the next save or open.
 //
 // Window thread only.
 
@@ -211,7 +217,7 @@ public:
     void ClearUndo();
     const TUndoStack& UndoList() const { return FUndo; }
     void BeginCommand() { FUndo.BeginCommand(); }
-    void EndCommand() { FUndo.EndCommand(FUndoCount); }
+    void EndCommand();
 
     // --- Editing --------------------------------------------------------------------------------------
     void RemoveSelection();
@@ -441,8 +447,17 @@ public:
     void ListBlockFiles(QStringList* list) const;
     void ListMacroFiles(QStringList* list) const;
     void SetLastShift(Qt::KeyboardModifiers shift) { FLastShift = shift; }
-    bool Modified() const { return FModified; }
-    void SetModified(bool value) { FModified = value; }
+    // True when the drawing differs from what was last saved or opened.
+    bool Modified() const { return FChangedOutsideUndo || !FUndo.IsClean(); }
+    // True: a change that undo does not take back was made. False: the drawing is now what its
+    // file holds (saved or opened).
+    void SetModified(bool value);
+    // After a change that the operation recorded as an undo step: the undo list tells whether the
+    // drawing differs from the saved one. Without undo recording the change counts as one that
+    // undo does not take back.
+    void MarkChangedWithUndo();
+    // Lets a holder of the drawing find out later whether it still lives.
+    std::weak_ptr<const void> LifeToken() const { return FLife; }
 
     // --- Selection queries -------------------------------------------------------------------------------
     TPenStyle GetSelectionPenStyle() const;
@@ -464,8 +479,9 @@ public:
     // The component the drawing runs macro text with, made on first use.
     TScriptComponent& ScriptComponent();
     // Each makes this drawing the target of the macro commands, gives the lines to the script
-    // component, compiles and runs them and sets Modified; nothing is repainted (the macro asks for
-    // it). Compile and run errors are thrown to the caller, Modified then not set. A macro file that
+    // component, compiles and runs them as one undo step; nothing is repainted (the macro asks for
+    // it). Compile and run errors are thrown to the caller; what the run did before stays, as one
+    // step, and counts as a change like any other. A macro file that
     // does not exist is skipped, one that cannot be read says why; its text is Windows-1250.
     void RunMacroFile(const QString& fileName);
     void RunMacro(const QStringList& lines);
@@ -539,6 +555,8 @@ public:
     TDrawingEvent OnAfterDelete;
     TDrawingEvent OnBeforeUndo;
     TDrawingEvent OnAfterUndo;
+    // Modified turned true or false.
+    TDrawingEvent OnModifiedChange;
     TMoveEvent OnFigureMoved;
     TFigureEvent OnFigureModify;
     TFigureEvent OnFigureSelect;
@@ -583,7 +601,11 @@ private:
     // True when the figure passes a layer filter (0 every layer, else that layer).
     bool MatchesFilter(const TFigure& figure, int layerFilter) const;
     static bool OnHiddenLayer(const TFigure& figure);
+    // Every figure the document holds, group members and clip figures included: those of the
+    // drawing and, unless the scope says otherwise, those of the undo steps.
+    enum class TFigureScope : std::uint8_t { fsDrawing, fsDrawingAndUndo };
     void ForEachFigureDeep(const std::function<void(TFigure&)>& action) const;
+    void ForEachFigureDeep(const std::function<void(TFigure&)>& action, TFigureScope scope) const;
     void RepointFigures(const std::vector<const TLayer*>& gone);
     void KeepActiveLayer(const TLayer* active);
     void LayerStatesChanged();
@@ -625,6 +647,15 @@ private:
     void RestoreJoin(bool polyline, const QString& text, int end);
     // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.
     static void BindJoin(bool polyline, TFigure* owner, TFigure* bound, int end);
+
+    // Fires OnModifiedChange when Modified is no longer what it last told.
+    void TellModifiedChange();
+    // Deleting a layer and its undo: the deletion takes the layer's figures out with the delete
+    // notices, then the layer (TakeOutLayer); redo takes the figures out again without notices,
+    // then the layer; PutBackLayer is the undo.
+    void TakeOutFiguresOf(const TLayer* layer, TDeleteUndo& step);
+    void TakeOutLayer(TLayerDeleteUndo& step);
+    void PutBackLayer(TLayerDeleteUndo& step);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);
@@ -711,7 +742,9 @@ private:
     QString FBlockDirectory;
     QString FPluginDirectory;
     Qt::KeyboardModifiers FLastShift;
-    bool FModified = false;
+    bool FChangedOutsideUndo = false;
+    bool FToldModified = false; // Modified as OnModifiedChange last told it
+    std::shared_ptr<const void> FLife = std::make_shared<char>();
     TExportState FExport;
 };
 

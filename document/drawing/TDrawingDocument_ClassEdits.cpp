@@ -56,7 +56,7 @@ bool TDrawingDocument::ModifySelectedOf(Change change)
             continue;
         AddFigureSnapshot(step, figure);
         change(*ofClass);
-        SetModified(true);
+        MarkChangedWithUndo();
     }
     const bool any = !step.Figures.empty();
     if (FRecordUndo && any)
@@ -147,7 +147,7 @@ void TDrawingDocument::ModifyTextAndFont(std::uint8_t kind, const QString& text,
         ApplyToFont(FDefaults.Font, kind, text, number, style, flag != 0);
     Refresh();
     StateChanged();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 // --- Line ends ---------------------------------------------------------------------------------------

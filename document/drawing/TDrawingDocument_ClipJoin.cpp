@@ -36,7 +36,7 @@ bool TDrawingDocument::ClipSelBitmapToSelFigure()
     if (FRecordUndo)
         AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
     return true;
 }
 
@@ -54,7 +54,7 @@ void TDrawingDocument::UnClipSelBitmaps()
         step.Clips.Add(clip, static_cast<int>(FFigures.size()));
         FFigures.push_back(clip);
         clip->Select();
-        SetModified(true);
+        MarkChangedWithUndo();
     }
     if (FRecordUndo && !step.Pictures.empty())
         AddUndoAction(std::move(step));

@@ -65,7 +65,7 @@ void TDrawingDocument::CutToClipBoard()
 {
     CopyToClipBoard();
     RemoveSelection();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 // The drawing's own figure data first; without it a metafile picture another program placed (an
@@ -97,7 +97,7 @@ void TDrawingDocument::PasteMetafilePicture(const QMimeData& data)
             continue;
         ImportMetafile(*this, 0, EnhancedMetafileOf(metafile));
         Refresh();
-        SetModified(true);
+        MarkChangedWithUndo();
         return;
     }
 }
@@ -123,7 +123,7 @@ void TDrawingDocument::PasteFigureData(QByteArrayView data, int layerIndex)
     if (!whole)
         ReportBadData();
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 } // namespace kredix

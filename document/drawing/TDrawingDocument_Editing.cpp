@@ -36,7 +36,7 @@ void TDrawingDocument::RemoveSelection()
     if (FRecordUndo && !step.Figures.IsEmpty())
         AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 void TDrawingDocument::ModifySelection(int kind, int value)
@@ -52,7 +52,7 @@ void TDrawingDocument::ModifySelection(int kind, int value)
             OnFigureModify(*figure);
     }
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 // Modes: 0 to the back, 1 to the front (figures keep their relative order, moved one at a
@@ -97,7 +97,7 @@ void TDrawingDocument::OrderSelection(int mode)
     if (FRecordUndo && !step.Figures.empty())
         AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 THandle TDrawingDocument::GroupSelection()
@@ -140,7 +140,7 @@ THandle TDrawingDocument::GroupFigures(const std::function<bool(const TFigure&)>
     if (FRecordUndo)
         AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
     return group->GetHandle();
 }
 
@@ -188,7 +188,7 @@ void TDrawingDocument::UnGroupAt(const std::vector<int>& positions)
     if (FRecordUndo)
         AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 } // namespace kredix

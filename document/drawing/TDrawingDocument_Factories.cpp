@@ -53,7 +53,10 @@ void TDrawingDocument::InsertFigures(std::span<const TFigurePtr> figures, TInser
             figure->Select();
     if (options.RecordUndo && FRecordUndo)
         AddUndoAction(TInsertUndo{std::move(inserted)});
-    SetModified(true);
+    if (options.RecordUndo)
+        MarkChangedWithUndo();
+    else
+        SetModified(true);
     if (options.Announce && OnObjectInserted)
         OnObjectInserted();
 }

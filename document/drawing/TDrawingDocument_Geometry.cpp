@@ -107,7 +107,7 @@ void TDrawingDocument::MoveSelection(double dx, double dy)
     if (OnFigureMoved)
         for (TFigure* figure : figures)
             OnFigureMoved(*figure, dx, dy);
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 // --- Aligning and spreading ------------------------------------------------------------------------
@@ -127,7 +127,7 @@ void TDrawingDocument::AlignSelection(int first, int second)
     if (first == 4 && figures.size() > 2)
         SpreadHorizontally(figures);
     AlignToReference(figures, *reference, first, second);
-    SetModified(true);
+    MarkChangedWithUndo();
     Refresh();
 }
 
@@ -209,7 +209,7 @@ void TDrawingDocument::MirrorSelection(TDoublePoint a, TDoublePoint b, bool copy
     for (const TFigurePtr& figure : SelectedFigures())
         figure->Mirror(a, b);
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 void TDrawingDocument::RotateSelection(TDoublePoint centre, double degrees)
@@ -220,7 +220,7 @@ void TDrawingDocument::RotateSelection(TDoublePoint centre, double degrees)
     for (const TFigurePtr& figure : SelectedFigures())
         figure->Rotate(centre, degrees * kDegreeFactor);
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 void TDrawingDocument::ScaleSelection(TDoublePoint centre, double sx, double sy)
@@ -283,7 +283,7 @@ void TDrawingDocument::DuplicateSelection(double dx, double dy)
     }
     InsertFigures(copies, {.Select = true});
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 // An array of nothing still leaves its (empty) insert step and its notice.
@@ -298,7 +298,7 @@ void TDrawingDocument::InsertArrayCopies(std::vector<TFigurePtr> copies)
             OnObjectInserted();
     }
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 void TDrawingDocument::ReportArrayCut(long long copies)

@@ -49,34 +49,83 @@ void TDrawingDocument::KeepActiveLayer(const TLayer* active)
     FActiveLayer = std::max(IndexOfLayer(active), 0);
 }
 
+// One undo step brings the layer back with its figures. Without undo recording nothing could
+// bring it back, and the steps already recorded may name its figures: the undo list is emptied.
 bool TDrawingDocument::DeleteLayerWithNbr(int index)
 {
     if (index == 0 || !IsLayerIndex(index))
         return false;
-    if (FActiveLayer == index)
-        SetActiveLayer(0);
-    const TLayer* active = GetLayer(FActiveLayer);
-    const TLayer* layer = GetLayer(index);
-    ClearUndo();
-    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
-        if (FFigures[static_cast<std::size_t>(i)]->GetLayer() != layer)
+    TLayerDeleteUndo step;
+    step.Index = index;
+    step.ActiveLayer = FActiveLayer;
+    if (!FRecordUndo)
+        ClearUndo();
+    TakeOutFiguresOf(GetLayer(index), step.Figures);
+    TakeOutLayer(step);
+    if (FRecordUndo)
+        AddUndoAction(std::move(step));
+    Refresh();
+    StateChanged();
+    MarkChangedWithUndo();
+    return true;
+}
+
+// From the top of the figure list down, each with its delete notices; the list is closed up once.
+void TDrawingDocument::TakeOutFiguresOf(const TLayer* layer, TDeleteUndo& step)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t i = FFigures.size(); i-- > 0;) {
+        const TFigurePtr& figure = FFigures[i];
+        if (figure->GetLayer() != layer)
             continue;
-        const TFigurePtr figure = FFigures[static_cast<std::size_t>(i)];
         if (OnBeforeDelete)
             OnBeforeDelete(*figure);
         figure->Deselect();
-        ReleaseJoinsOf({figure});
-        FFigures.erase(FFigures.begin() + i);
+        positions.push_back(i);
         if (OnAfterDelete)
             OnAfterDelete();
     }
-    RepointFigures({layer});
-    FLayers.erase(FLayers.begin() + index);
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        step.Figures.Add(FFigures[*it], static_cast<int>(*it));
+    step.Joins = ReleaseJoinsOf(step.Figures.Figures);
+    RemoveFigures(step.Figures.Figures);
+}
+
+// The layer leaves the list into the step, its figures being out already; the active layer stays
+// the same layer, the base layer when it was this one. Figures that stay in the drawing but were
+// on it (group members, clip figures) go to the base layer; those of the step keep it, as do
+// figures of older steps, which can only come back after the layer did.
+void TDrawingDocument::TakeOutLayer(TLayerDeleteUndo& step)
+{
+    const auto place = FLayers.begin() + step.Index;
+    const TLayer* layer = place->get();
+    const TLayer* active = GetLayer(FActiveLayer == step.Index ? 0 : FActiveLayer);
+    TLayer* base = FLayers.front().get();
+    step.Moved.clear();
+    ForEachFigureDeep(
+        [&](TFigure& figure) {
+            if (figure.GetLayer() != layer)
+                return;
+            figure.SetLayer(base);
+            step.Moved.emplace_back(&figure);
+        },
+        TFigureScope::fsDrawing);
+    step.Layer = std::move(*place);
+    FLayers.erase(place);
     KeepActiveLayer(active);
-    Refresh();
+}
+
+void TDrawingDocument::PutBackLayer(TLayerDeleteUndo& step)
+{
+    TLayer* layer = step.Layer.get();
+    FLayers.insert(FLayers.begin() + step.Index, std::move(step.Layer));
+    for (const THandleRef<TFigure>& moved : step.Moved)
+        if (TFigure* figure = moved.Get())
+            figure->SetLayer(layer);
+    InsertPlaced(step.Figures.Figures, false);
+    MakeJoins(step.Figures.Joins);
+    FActiveLayer = IsLayerIndex(step.ActiveLayer) ? step.ActiveLayer : 0;
     StateChanged();
-    SetModified(true);
-    return true;
 }
 
 bool TDrawingDocument::DeleteLayer(const QString& name)
@@ -86,7 +135,7 @@ bool TDrawingDocument::DeleteLayer(const QString& name)
         return false;
     const bool deleted = DeleteLayerWithNbr(index);
     StateChanged();
-    SetModified(true);
+    MarkChangedWithUndo();
     return deleted;
 }
 
@@ -232,6 +281,7 @@ TLayerInfo TDrawingDocument::GetLayerInfo(int index) const
     return {layer->GetName(), !layer->IsHidden(), layer->IsGrayed()};
 }
 
+// The drawing file does not keep the active layer: choosing one does not make the drawing modified.
 void TDrawingDocument::SetActiveLayer(int index)
 {
     if (!IsLayerIndex(index)) {
@@ -239,7 +289,6 @@ void TDrawingDocument::SetActiveLayer(int index)
         return;
     }
     FActiveLayer = index;
-    SetModified(true);
 }
 
 void TDrawingDocument::ReplaceLayers(std::vector<std::unique_ptr<TLayer>> layers)

@@ -51,12 +51,13 @@ QString RunNameOf(const QStringList& lines)
 
 } // namespace
 
-// The run holds the repaints until it ends (or the macro asks for "refresh"), and ends with one,
-// so that the drawing shows what the macro left also when it failed or was stopped; whatever it
-// changed stays (the commands mark the drawing changed).
+// The run is one undo step, also when it fails part-way; each operation it runs marks its own
+// changes. The run holds the repaints until it ends (or the macro asks for "refresh"), and ends
+// with one, so that the drawing shows what the macro left also when it failed or was stopped.
 void TDrawingDocument::RunScript(const QStringList& lines, const QString& runName)
 {
     SetScriptDrawing(this);
+    const TUndoCommand command(*this);
     TScriptComponent& script = ScriptComponent();
     script.SetScript(lines);
     script.SetRunName(runName);
@@ -64,7 +65,6 @@ void TDrawingDocument::RunScript(const QStringList& lines, const QString& runNam
     const TRefreshHold hold(*this, true);
     Refresh();
     script.Run();
-    SetModified(true);
 }
 
 // A missing file is skipped; one that is there but cannot be read (a pipe, a folder, no

@@ -50,6 +50,8 @@ void TDrawingDocument::ExecutePluginVerb(int index, int verb)
         FPlugins->DoVerb(index, verb);
     }
     // The first error of the verb's calls is shown in place of the repaint and the modified mark.
+    // The mark counts until the next save: a verb may change pictures' pixels in place, which no
+    // undo step records.
     if (const std::optional<QString> error = EndPluginVerb()) {
         Prompts().ShowError(*error);
         return;

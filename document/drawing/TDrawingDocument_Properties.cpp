@@ -58,6 +58,8 @@ int CharsetPosition(int charset)
 } // namespace
 
 // --- Default styles --------------------------------------------------------------------------------
+// The defaults of new figures are not part of the drawing file: setting one does not make the
+// drawing modified (the selected figures it changes do, through their undo step).
 
 template <class T>
 void TDrawingDocument::SetDefaultStyle(T TFigureDefaults::*field, T value, int kind, int stored, int engineId,
@@ -71,7 +73,6 @@ void TDrawingDocument::SetDefaultStyle(T TFigureDefaults::*field, T value, int k
     } else {
         ModifySelection(kind, stored);
     }
-    SetModified(true);
     StateChanged();
 }
 
@@ -143,7 +144,6 @@ void TDrawingDocument::StoreDefaultStyle(int kind, int value)
         break;
     default: return;
     }
-    SetModified(true);
     StateChanged();
 }
 
@@ -154,13 +154,11 @@ void TDrawingDocument::SetDefaultTextHeight(double height)
     if (FHasSelection)
         ModifyTextAndFont(8, QString(), height, 0, 0);
     FDefaults.TextHeight = height;
-    SetModified(true);
 }
 
 void TDrawingDocument::SetDefaultTextRatio(double ratio)
 {
     FDefaults.TextRatio = ratio;
-    SetModified(true);
 }
 
 void TDrawingDocument::SetDefaultPLineClosed(bool closed)

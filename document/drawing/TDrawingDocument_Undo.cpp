@@ -49,11 +49,46 @@ void TDrawingDocument::RecordModifyUndo(const TFigurePtr& figure)
 void TDrawingDocument::AddUndoAction(TUndoAction action)
 {
     FUndo.Add(std::move(action), FUndoCount);
+    TellModifiedChange();
 }
 
 void TDrawingDocument::ClearUndo()
 {
     FUndo.Clear();
+    TellModifiedChange();
+}
+
+void TDrawingDocument::EndCommand()
+{
+    FUndo.EndCommand(FUndoCount);
+    TellModifiedChange();
+}
+
+// --- Modified ----------------------------------------------------------------------------------------
+
+void TDrawingDocument::SetModified(bool value)
+{
+    FChangedOutsideUndo = value;
+    if (!value)
+        FUndo.SetClean();
+    TellModifiedChange();
+}
+
+void TDrawingDocument::MarkChangedWithUndo()
+{
+    if (!FRecordUndo)
+        FChangedOutsideUndo = true;
+    TellModifiedChange();
+}
+
+void TDrawingDocument::TellModifiedChange()
+{
+    const bool modified = Modified();
+    if (modified == FToldModified)
+        return;
+    FToldModified = modified;
+    if (OnModifiedChange)
+        OnModifiedChange();
 }
 
 // A command still open gives its steps to the list first, so undo reverts them as one.
@@ -69,6 +104,7 @@ void TDrawingDocument::Undo()
     if (OnAfterUndo)
         OnAfterUndo();
     Refresh();
+    TellModifiedChange();
 }
 
 void TDrawingDocument::Redo()
@@ -79,6 +115,7 @@ void TDrawingDocument::Redo()
         return;
     ReplayRedo(*action);
     Refresh();
+    TellModifiedChange();
 }
 
 // --- Replay ------------------------------------------------------------------------------------------
@@ -120,6 +157,7 @@ void TDrawingDocument::ReplayUndo(TUndoAction& action)
                        for (auto it = step.Steps.rbegin(); it != step.Steps.rend(); ++it)
                            ReplayUndo(*it);
                    },
+                   [&](TLayerDeleteUndo& step) { PutBackLayer(step); },
                },
                action.Step);
 }
@@ -157,6 +195,11 @@ void TDrawingDocument::ReplayRedo(TUndoAction& action)
                    [&](TCommandUndo& step) {
                        for (TUndoAction& inner : step.Steps)
                            ReplayRedo(inner);
+                   },
+                   [&](TLayerDeleteUndo& step) {
+                       ReleaseJoins(step.Figures.Joins);
+                       RemoveFigures(step.Figures.Figures.Figures);
+                       TakeOutLayer(step);
                    },
                },
                action.Step);

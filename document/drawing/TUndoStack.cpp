@@ -4,6 +4,49 @@
 
 namespace kredix {
 
+namespace {
+
+// Undoing insert A then insert B takes the figures of both away; redoing puts those of A, then
+// those of B on top: exactly what one insert step of A's figures followed by B's does.
+void JoinInserts(TInsertUndo& into, TInsertUndo& added)
+{
+    into.Figures.insert(into.Figures.end(), std::make_move_iterator(added.Figures.begin()),
+                        std::make_move_iterator(added.Figures.end()));
+}
+
+// Delete A then delete B as one delete step: B's positions count in the list without A's figures,
+// so each becomes its position in the list before both and goes in among A's in position order.
+// The j-th of B's figures stood at Positions[j] - j once B's earlier ones were gone; every figure
+// already in the joined step whose position minus its index is at most that stood below it.
+// Successive figures of B go in further up, so each search starts after the previous one.
+void JoinDeletes(TDeleteUndo& into, TDeleteUndo& added)
+{
+    std::vector<TFigurePtr>& figures = into.Figures.Figures;
+    std::vector<int>& positions = into.Figures.Positions;
+    std::size_t from = 0;
+    for (std::size_t j = 0; j < added.Figures.Figures.size(); ++j) {
+        const long long standing = static_cast<long long>(added.Figures.Positions[j]) - static_cast<long long>(j);
+        std::size_t low = from;
+        std::size_t high = positions.size();
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (positions[middle] - static_cast<long long>(middle) <= standing)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        const auto offset = static_cast<std::ptrdiff_t>(low);
+        figures.insert(figures.begin() + offset, std::move(added.Figures.Figures[j]));
+        positions.insert(positions.begin() + offset, static_cast<int>(standing + static_cast<long long>(low)));
+        from = low + 1;
+    }
+    into.Joins.insert(into.Joins.end(), added.Joins.begin(), added.Joins.end());
+}
+
+} // namespace
+
+TUndoStack::TUndoStack() : FBottomId(NewId()), FCleanId(FBottomId) {}
+
 void TUndoStack::EndCommand(int undoCount)
 {
     if (FCommandDepth == 0)
@@ -12,51 +55,96 @@ void TUndoStack::EndCommand(int undoCount)
         CommitCommand(undoCount);
 }
 
+// The clean state may lie before the waiting steps (it stays), after all of them (it becomes the
+// new step's) or between them, where undo never comes back to.
 void TUndoStack::CommitCommand(int undoCount)
 {
     std::vector<TUndoAction> steps = std::move(FPending);
     FPending.clear();
+    const bool cleanHere = FCleanId == DoneState();
+    const bool cleanAfter = cleanHere && FCleanPendingAdds == FPendingAdds;
+    const bool cleanBetween = cleanHere && FCleanPendingAdds > 0 && !cleanAfter;
+    FPendingAdds = 0;
+    FCleanPendingAdds = 0;
+    if (steps.empty())
+        return;
     if (steps.size() == 1)
         Push(std::move(steps.front()), undoCount);
-    else if (!steps.empty())
+    else
         Push(TCommandUndo{std::move(steps)}, undoCount);
+    if (cleanAfter)
+        FCleanId = DoneState();
+    else if (cleanBetween)
+        FCleanId = kNoState;
 }
 
 void TUndoStack::Add(TUndoAction action, int undoCount)
 {
-    if (!InCommand())
+    if (!InCommand()) {
         Push(std::move(action), undoCount);
-    else if (!JoinInsert(action))
+        return;
+    }
+    ++FPendingAdds;
+    if (!JoinWaiting(action))
         FPending.push_back(std::move(action));
 }
 
-// Undoing insert A then insert B takes the figures of both away; redoing puts those of A, then
-// those of B on top: exactly what one insert step of A's figures followed by B's does.
-bool TUndoStack::JoinInsert(TUndoAction& action)
+bool TUndoStack::JoinWaiting(TUndoAction& action)
 {
-    auto* added = std::get_if<TInsertUndo>(&action.Step);
-    auto* last = FPending.empty() ? nullptr : std::get_if<TInsertUndo>(&FPending.back().Step);
-    if (!added || !last)
+    if (FPending.empty())
         return false;
-    last->Figures.insert(last->Figures.end(), std::make_move_iterator(added->Figures.begin()),
-                         std::make_move_iterator(added->Figures.end()));
-    return true;
+    TUndoAction& last = FPending.back();
+    if (auto* inserted = std::get_if<TInsertUndo>(&action.Step))
+        if (auto* into = std::get_if<TInsertUndo>(&last.Step)) {
+            JoinInserts(*into, *inserted);
+            return true;
+        }
+    if (auto* deleted = std::get_if<TDeleteUndo>(&action.Step))
+        if (auto* into = std::get_if<TDeleteUndo>(&last.Step)) {
+            JoinDeletes(*into, *deleted);
+            return true;
+        }
+    return false;
 }
 
+// Trimmed steps leave the state after the newest of them as the one every undo ends in.
 void TUndoStack::Push(TUndoAction action, int undoCount)
 {
     FSteps.erase(FSteps.begin(), FSteps.begin() + FPosition);
-    FSteps.push_front(std::move(action));
+    FSteps.push_front(TEntry{std::move(action), NewId()});
     FPosition = 0;
-    if (undoCount > 0 && FSteps.size() > static_cast<std::size_t>(undoCount))
+    if (undoCount > 0 && FSteps.size() > static_cast<std::size_t>(undoCount)) {
+        FBottomId = FSteps[static_cast<std::size_t>(undoCount)].Id;
         FSteps.erase(FSteps.begin() + undoCount, FSteps.end());
+    }
 }
 
 void TUndoStack::Clear()
 {
+    const bool clean = IsClean();
     FSteps.clear();
     FPending.clear();
     FPosition = 0;
+    FPendingAdds = 0;
+    FCleanPendingAdds = 0;
+    FBottomId = NewId();
+    FCleanId = clean ? FBottomId : kNoState;
+}
+
+void TUndoStack::SetClean()
+{
+    FCleanId = DoneState();
+    FCleanPendingAdds = FPendingAdds;
+}
+
+bool TUndoStack::IsClean() const
+{
+    return FCleanId == DoneState() && FCleanPendingAdds == FPendingAdds;
+}
+
+std::uint64_t TUndoStack::DoneState() const
+{
+    return FPosition < Count() ? FSteps[static_cast<std::size_t>(FPosition)].Id : FBottomId;
 }
 
 namespace {
@@ -92,6 +180,7 @@ void VisitFigures(const TUndoAction& action, const std::function<void(const TFig
                        for (const TUndoAction& inner : step.Steps)
                            VisitFigures(inner, visit);
                    },
+                   [&](const TLayerDeleteUndo& step) { all(step.Figures.Figures.Figures); },
                },
                action.Step);
 }
@@ -100,8 +189,8 @@ void VisitFigures(const TUndoAction& action, const std::function<void(const TFig
 
 void TUndoStack::ForEachFigure(const std::function<void(const TFigurePtr&)>& visit) const
 {
-    for (const TUndoAction& action : FSteps)
-        VisitFigures(action, visit);
+    for (const TEntry& entry : FSteps)
+        VisitFigures(entry.Action, visit);
     for (const TUndoAction& action : FPending)
         VisitFigures(action, visit);
 }
@@ -110,14 +199,14 @@ TUndoAction* TUndoStack::TakeUndo()
 {
     if (FPosition >= Count())
         return nullptr;
-    return &FSteps[static_cast<std::size_t>(FPosition++)];
+    return &FSteps[static_cast<std::size_t>(FPosition++)].Action;
 }
 
 TUndoAction* TUndoStack::TakeRedo()
 {
     if (FPosition <= 0)
         return nullptr;
-    return &FSteps[static_cast<std::size_t>(--FPosition)];
+    return &FSteps[static_cast<std::size_t>(--FPosition)].Action;
 }
 
 } // namespace kredix

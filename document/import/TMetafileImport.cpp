@@ -319,7 +319,7 @@ std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString&
         throw Exception(MetafileLoadErrorText(fileName, error, reason));
     const TMetafile enhanced = EnhancedMetafileOf(metafile);
     const std::int32_t group = ImportMetafile(drawing, layerIndex, enhanced);
-    drawing.SetModified(true);
+    drawing.MarkChangedWithUndo();
     return group;
 }
 

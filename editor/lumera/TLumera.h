@@ -192,6 +192,9 @@ public:
     void ShowLayerDialog();
     bool SetLayerDialogVisible(bool visible);
     void SetLayerDialogPos(int left, int top);
+    // The shared layer dialog, when shown for this editor, lists the layers again (an undo or
+    // redo may bring a deleted layer back or take it again).
+    void RefreshLayerDialog();
     void ShowBlockDialog();
     void SetBlockDialogPos(int left, int top);
     void ShowMacroDialog();

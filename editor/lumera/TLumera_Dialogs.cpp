@@ -30,6 +30,13 @@ void TLumera::SetLayerDialogPos(int left, int top)
     TLMLayerDlg::Shared().SetPosition(left, top);
 }
 
+void TLumera::RefreshLayerDialog()
+{
+    TLMLayerDlg& dialog = TLMLayerDlg::Shared();
+    if (dialog.CadControl() == this)
+        dialog.Refresh();
+}
+
 void TLumera::ShowBlockDialog()
 {
     TLMBlockDlg& dialog = TLMBlockDlg::Shared();

@@ -1,5 +1,5 @@
-// TLumera: the file commands. Before a command discards a drawing that holds figures it asks
-// whether to save (Yes, No, Cancel); Yes saves under FileName or asks for a name, and a cancelled
+// TLumera: the file commands. Before a command discards a drawing that differs from its file
+// (Modified) it asks whether to save (Yes, No, Cancel); Yes saves under FileName or asks for a name, and a cancelled
 // name cancels the command. A name without an extension gets ".lmd". Every change of FileName
 // made here is reported through OnFileNameChange.
 
@@ -41,13 +41,14 @@ QString TLumera::DrawingsFolder()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + texts::kDrawingsFolder + QLatin1Char('/');
 }
 
+// Deleting the layers records steps; the undo list is emptied after them.
 void TLumera::NewDrawing()
 {
-    if (!Document().Figures().empty() && !AskToSave(texts::kSaveBeforeClear))
+    if (Modified() && !AskToSave(texts::kSaveBeforeClear))
         return;
-    Document().ClearUndo();
     Document().Clear(0);
     Document().DeleteAllUserLayers();
+    Document().ClearUndo();
     SetFileNameAndNotify(QString());
     SetModified(false);
 }
@@ -57,7 +58,7 @@ void TLumera::NewDrawing()
 // The readable part of a damaged file, when the user takes it, comes in untitled.
 void TLumera::OpenDrawing()
 {
-    if (!Document().Figures().empty() && !AskToSave(texts::kSaveBeforeOpen))
+    if (Modified() && !AskToSave(texts::kSaveBeforeOpen))
         return;
     FOpenDrawingDialog->SetInitialDir(DrawingsFolder());
     if (!FOpenDrawingDialog->Execute())

@@ -507,7 +507,7 @@ void TLumera::ApplyHandleDrag(double x, double y)
         document.OnFigureModify(*figure);
     document.SetLastShift({});
     FMouse.DragMode = TDragMode::dmNone;
-    SetModified(true);
+    document.MarkChangedWithUndo();
 }
 
 void TLumera::SurfaceDragEnd(QObject*, QObject*, double, double)

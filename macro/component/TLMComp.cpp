@@ -1,5 +1,6 @@
 #include "macro/component/TLMComp.h"
 
+#include "document/drawing/TScriptRunStep.h"
 #include "macro/TMacroTexts.h"
 #include "macro/component/TScreen.h"
 #include "macro/component/TUpdParam.h"
@@ -145,6 +146,8 @@ void TLMComp::Run()
         FLastClassType = QString::fromLatin1(runner->LastParentClass());
     };
     FBusy = true;
+    // Whatever the run changes in the macros' drawing is one undo step.
+    const TScriptRunStep step;
     try {
         runner->Run();
     } catch (...) {

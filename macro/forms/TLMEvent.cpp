@@ -1,5 +1,6 @@
 #include "macro/forms/TLMEvent.h"
 
+#include "document/drawing/TScriptRunStep.h"
 #include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
@@ -70,6 +71,8 @@ void TLMEvent::CallScript(std::span<TValue> args)
     if (args.size() > FParamNames.size())
         throw Exception(texts::kFormListIndexOutOfBounds.arg(FParamNames.size()));
     const TNestedRunGuard nested(MacroText::RunOfEvent, FromBytes(FProcName));
+    // Whatever the event changes in the macros' drawing is one undo step.
+    const TScriptRunStep step;
     TBinProg& program = *runner->Program();
     std::vector<std::int32_t> registers;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -14,6 +14,7 @@
 // list, so inserting them in order restores the list exactly.
 
 #include "model/figures/THandleRef.h"
+#include "model/figures/TLayer.h"
 
 #include <QByteArray>
 
@@ -40,6 +41,7 @@ enum class TUndoKind : std::uint8_t {
     ukClip = 6,    // picture clipped to a figure
     ukUnclip = 7,  // picture clip removed
     ukCommand = 8, // several steps of one user command
+    ukLayerDelete = 9,
 };
 
 struct TPlacedFigures {
@@ -117,6 +119,19 @@ struct TUnclipUndo {
     TPlacedFigures Clips;
 };
 
+// A layer taken out of the drawing with its figures. The step holds the layer object while it is
+// out, so its name, state and colours come back with it, and the figures that were on it (which
+// keep naming it) with their joins. Figures of the drawing that stay, but were on the layer (group
+// members, clip figures), moved to the base layer; undo moves them back. Index is the layer's
+// place in the list, ActiveLayer the active layer's index before the deletion.
+struct TLayerDeleteUndo {
+    std::unique_ptr<TLayer> Layer;
+    int Index = 0;
+    int ActiveLayer = 0;
+    TDeleteUndo Figures;
+    std::vector<THandleRef<TFigure>> Moved;
+};
+
 struct TUndoAction;
 
 // The lambdas of one std::visit over a step, as one callable.
@@ -135,7 +150,7 @@ struct TCommandUndo {
 
 struct TUndoAction {
     using TStep = std::variant<TModifyUndo, TInsertUndo, TDeleteUndo, TReorderUndo, TGroupUndo, TUngroupUndo, TClipUndo,
-                               TUnclipUndo, TCommandUndo>;
+                               TUnclipUndo, TCommandUndo, TLayerDeleteUndo>;
 
     template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, TUndoAction>) TUndoAction(T step) : Step(std::move(step)) {}

@@ -26,7 +26,6 @@ using kredix::TPromptKind;
 class TFakeHost : public TFileFlowHost {
 public:
     bool Modified() const override { return FModified; }
-    bool HasFigures() const override { return FFigures > 0; }
     QString FileName() const override { return FFileName; }
     void SetFileName(const QString& fileName) override { FFileName = fileName; }
     bool SaveToFile(const QString& fileName) override

@@ -71,7 +71,7 @@ TEST_F(MacroPaneTest, CommandLineRunsOneStatementAndKeepsIt)
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_EQ(FRuns.size(), 1u);
     EXPECT_EQ(FRuns[0], (QStringList{"begin", "Linia(0, 0, 10, 10);", "refresh;", "end."}));
-    EXPECT_TRUE(f.Canvas->Modified());
+    EXPECT_FALSE(f.Canvas->Modified()) << "a run that changes nothing leaves the drawing as it was";
     EXPECT_EQ(kredix::ScriptDrawing(), &f.Canvas->Document());
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(FRuns.size(), 2u) << "Enter again runs the same statement";
@@ -135,8 +135,9 @@ TEST_F(MacroPaneTest, PaneButtonFollowsThePane)
 namespace kdraw {
 namespace {
 
-// With the macro language's component: an empty program runs and marks the drawing; a program
-// that does not compile shows the compiler's error and leaves the drawing unmarked.
+// With the macro language's component: a program runs and marks the drawing only when it changes
+// it; a program that does not compile shows the compiler's error and leaves the drawing unmarked;
+// a run is one undo step, from the pane and from the command line, also when it fails part-way.
 class MakrolinPaneTest : public ::testing::Test {
 protected:
     void SetUp() override { kredix::StartMacroLanguage(); }
@@ -150,6 +151,8 @@ TEST_F(MakrolinPaneTest, RunsMakrolinAndShowsItsErrors)
 {
     TMainWindowFixture f;
     f.Window->RunMacroLines({"begin", "end."});
+    EXPECT_FALSE(f.Canvas->Modified());
+    f.Window->RunMacroLines({"begin", "Okrag(10, 10, 5);", "end."});
     EXPECT_TRUE(f.Canvas->Modified());
     f.Canvas->SetModified(false);
     FPrompts.AnswerMessage(kredix::TModalResult::mrOk);
@@ -159,6 +162,56 @@ TEST_F(MakrolinPaneTest, RunsMakrolinAndShowsItsErrors)
     ASSERT_EQ(FPrompts.Requests().size(), 1u);
     EXPECT_EQ(FPrompts.Requests()[0].MessageKind, kredix::TMsgDlgType::mtError);
     EXPECT_FALSE(f.Canvas->Modified());
+}
+
+// The run that draws 300 circles and the run that deletes them one by one are one step each (more
+// figures than the 99 steps the list keeps); one Undo brings every circle back at its place, from
+// one delete step.
+TEST_F(MakrolinPaneTest, ARunIsOneUndoStepHoweverManyFiguresItDeletesOneByOne)
+{
+    TMainWindowFixture f(false);
+    kredix::TDrawingDocument& drawing = f.Editor->Document();
+    ASSERT_EQ(drawing.GetUndoCount(), 99);
+    f.Window->RAHLEditor1()->setText(
+        QStringLiteral("var i: Integer;\r\nbegin\r\n  for i := 1 to 300 do Okrag(3 * i, 100, 1);\r\nend."));
+    f.Window->Action("RunMacro")->trigger();
+    ASSERT_EQ(drawing.Figures().size(), 300u);
+    const std::vector<kredix::TFigurePtr> drawn = drawing.Figures();
+    f.Window->RAHLEditor1()->setText(QStringLiteral("var i: Integer;\r\nbegin\r\n  NicNieWybieraj;\r\n"
+                                                    "  for i := 1 to 300 do begin\r\n"
+                                                    "    WybierzwPunkcie(3 * i + 1, 100, False);\r\n    Usun;\r\n"
+                                                    "  end;\r\nend."));
+    f.Window->Action("RunMacro")->trigger();
+    ASSERT_TRUE(drawing.Figures().empty());
+    ASSERT_EQ(drawing.UndoList().Count(), 2);
+    EXPECT_EQ(drawing.UndoList().At(0).Kind(), kredix::TUndoKind::ukDelete);
+
+    f.Window->Action("Cofnij1")->trigger();
+    EXPECT_EQ(drawing.Figures(), drawn);
+    f.Window->Action("Przywr1")->trigger();
+    EXPECT_TRUE(drawing.Figures().empty());
+    f.Window->Action("Cofnij1")->trigger();
+    f.Window->Action("Cofnij1")->trigger();
+    EXPECT_TRUE(drawing.Figures().empty());
+}
+
+// The statement fails at its third circle: the two drawn stay, as one step.
+TEST_F(MakrolinPaneTest, AStatementThatFailsPartWayIsOneUndoStep)
+{
+    TMainWindowFixture f(false);
+    f.Window->show();
+    kredix::TDrawingDocument& drawing = f.Editor->Document();
+    f.Editor->SetModified(false);
+    FPrompts.AnswerMessage(kredix::TModalResult::mrOk);
+    f.Window->Edit971()->setText(QStringLiteral("Okrag(10, 10, 5); Okrag(20, 10, 5); Okrag(Cotan(0), 10, 5);"));
+    QTest::keyClick(f.Window->Edit971(), Qt::Key_Return);
+    ASSERT_EQ(FPrompts.Requests().size(), 1u);
+    ASSERT_EQ(drawing.Figures().size(), 2u);
+    EXPECT_EQ(drawing.UndoList().Count(), 1);
+    EXPECT_TRUE(f.Editor->Modified());
+    f.Window->Action("Cofnij1")->trigger();
+    EXPECT_TRUE(drawing.Figures().empty());
+    EXPECT_FALSE(f.Editor->Modified());
 }
 
 } // namespace

@@ -233,7 +233,8 @@ TEST_F(MainWindowTest, EveryCodeRowGivesItsCode)
     }
 }
 
-TEST_F(MainWindowTest, EveryToolRowSetsItsToolAndMarksTheDrawing)
+// Choosing a tool changes nothing in the drawing, so it stays unmodified.
+TEST_F(MainWindowTest, EveryToolRowSetsItsToolAndLeavesTheDrawingUnmodified)
 {
     TMainWindowFixture f;
     for (const TCommandBinding& row : CommandTable()) {
@@ -243,7 +244,7 @@ TEST_F(MainWindowTest, EveryToolRowSetsItsToolAndMarksTheDrawing)
         f.Window->Action(row.Name)->trigger();
         EXPECT_EQ(f.Canvas->ToolKind(), kredix::TToolKind::tkFigure) << row.Name;
         EXPECT_EQ(f.Canvas->ToolName(), QString::fromUtf8(row.ToolClass));
-        EXPECT_TRUE(f.Canvas->Modified()) << row.Name;
+        EXPECT_FALSE(f.Canvas->Modified()) << row.Name;
         EXPECT_TRUE(f.Window->Action(row.Name)->isChecked()) << row.Name;
     }
     f.Window->Action("Selektor1")->trigger();

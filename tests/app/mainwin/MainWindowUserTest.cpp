@@ -1,10 +1,12 @@
 // The main window with the real editor component, used as a user uses it: tools from the menu and
 // the shortcuts, drawing and editing with the mouse, undo by shortcut, the exit command ending the
-// application, and a drawing saved and opened again with the title following its file.
+// application, a drawing saved and opened again with the title following its file, and an undo
+// after a save marking the title and making the exit command ask.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "editor/lumera/TLumera.h"
+#include "editor/lumera/TLumeraTexts.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -95,8 +97,10 @@ TEST_F(MainWindowUserTest, UserSavesStartsAgainAndOpensTheDrawing)
     F.Window->Action("Zapisz1")->trigger();
     EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  ") + file);
     EXPECT_FALSE(Editor().Modified());
-    FPrompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerMessage(kredix::TModalResult::mrNo);
+    const std::size_t asked = FPrompts.Requests().size();
+    FPrompts.AnswerMessage(kredix::TModalResult::mrYes);
     F.Window->Action("Nowyrysunek1")->trigger();
+    EXPECT_EQ(FPrompts.Requests().size(), asked + 1) << "saved: no question about saving";
     EXPECT_TRUE(Editor().Figures().empty());
     EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  "));
     FPrompts.AnswerFile(file);
@@ -104,6 +108,31 @@ TEST_F(MainWindowUserTest, UserSavesStartsAgainAndOpensTheDrawing)
     ASSERT_EQ(Editor().Figures().size(), 1u);
     EXPECT_EQ(Editor().Figures()[0]->ClassName(), QStringLiteral("TCircle"));
     EXPECT_EQ(F.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  ") + file);
+}
+
+// Undo after a save makes the drawing differ from its file: the title marks it and "Zakończ" asks;
+// Redo comes back to the file and the mark goes.
+TEST_F(MainWindowUserTest, UndoAfterSavingMarksTheTitleAndQuitAsks)
+{
+    F.Window->Action("Okrg1")->trigger();
+    Click({50, 50});
+    Click({70, 50});
+    const QString file = F.Folder.filePath("rysunki/plan.lmd");
+    const QString prefix = QStringLiteral("Kredix 2.8 wersja CNC  ");
+    FPrompts.AnswerFile(F.Folder.filePath("rysunki/plan")).AnswerMessage(kredix::TModalResult::mrOk);
+    F.Window->Action("Zapisz1")->trigger();
+    EXPECT_EQ(F.Window->windowTitle(), prefix + file);
+    F.Window->Action("Cofnij1")->trigger();
+    EXPECT_TRUE(Editor().Figures().empty());
+    EXPECT_EQ(F.Window->windowTitle(), prefix + QStringLiteral("*") + file);
+    FPrompts.AnswerMessage(kredix::TModalResult::mrCancel);
+    F.Window->Action("Zakocz1")->trigger();
+    ASSERT_TRUE(FPrompts.AllAnswered());
+    EXPECT_EQ(FPrompts.Requests().back().Text, kredix::texts::kSaveBeforeExit);
+    F.Window->Action("Przywr1")->trigger();
+    EXPECT_EQ(Editor().Figures().size(), 1u);
+    EXPECT_FALSE(Editor().Modified());
+    EXPECT_EQ(F.Window->windowTitle(), prefix + file);
 }
 
 // The pointer grabbed by the ruler delivers the whole drag to it, as the window system does: the

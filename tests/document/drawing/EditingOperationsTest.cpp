@@ -350,7 +350,7 @@ TEST(TextAndFontTest, WithoutATextTheComponentsFontTakesItWithoutAStep)
     doc.ModifyTextAndFont(11, QString(), 0, TText::kStyleBold | TText::kStyleUnderline, 0);
     EXPECT_EQ(doc.Font().Weight, 700);
     EXPECT_TRUE(doc.Font().Underline);
-    EXPECT_TRUE(doc.Modified());
+    EXPECT_FALSE(doc.Modified()) << "the component's font is no part of the drawing file";
     EXPECT_EQ(modified, 0);
     EXPECT_EQ(doc.UndoList().Count(), 0);
 }

@@ -394,13 +394,13 @@ protected:
     std::unique_ptr<TDrawingDocument> Other;
 };
 
-TEST_F(MacroEntryTest, TheThreeEntriesRunTheLinesOnThisDrawingAndSetModified)
+TEST_F(MacroEntryTest, TheThreeEntriesRunTheLinesOnThisDrawing)
 {
     const QStringList lines{QStringLiteral("begin"), QStringLiteral("end.")};
     Drawing->RunMacro(lines);
     EXPECT_EQ(Component->Target, Drawing.get());
     EXPECT_EQ(Component->SelfName, QStringLiteral("Self"));
-    EXPECT_TRUE(Drawing->Modified());
+    EXPECT_FALSE(Drawing->Modified()) << "a run that changes nothing leaves the drawing as it was";
     EXPECT_TRUE(Drawing->Figures().empty());
 
     Drawing->RunMacroText(QStringLiteral("begin\r\nend.\n"));

@@ -1,6 +1,6 @@
-// Layer operations: states as a table, layer info, the active layer, and deleting, merging,
-// clearing and replacing layers while figures (group members and figures held by undo steps
-// included) still name them.
+// Layer operations: states as a table, layer info, the active layer, and deleting (one undo step
+// that brings the layer back), merging, clearing and replacing layers while figures (group
+// members and figures held by undo steps included) still name them.
 
 #include "tests/document/drawing/DrawingTestSupport.h"
 
@@ -201,11 +201,60 @@ TEST_F(LayerRemovalTest, DeletingALayerDeletesItsFiguresAndRepointsMembersToTheB
     EXPECT_EQ(FMembers[0]->GetLayer(), FDrawing.GetLayer(0));
     EXPECT_EQ(FMembers[1]->GetLayer(), FDrawing.GetLayer(2));
     EXPECT_EQ(FDrawing.ActiveLayer(), 0);
-    EXPECT_EQ(FDrawing.UndoList().Count(), 0);
-    FDrawing.Undo();
-    EXPECT_EQ(FDrawing.Figures().size(), 3u);
     ExpectEveryLayerLive();
     FDrawing.DrawFigures();
+}
+
+// The layer comes back as the same layer (name, state, colours) at its place, active again, with
+// its figure at its place and the member that went to the base layer; the step before it, which
+// holds a figure of the layer, still undoes.
+TEST_F(LayerRemovalTest, DeletingALayerIsOneStepThatBringsItBackAndKeepsTheHistory)
+{
+    TLayer* layer = FDrawing.GetLayer(2);
+    layer->SetState(TLayerState::lsGrayed);
+    layer->SetPenColor(clRed);
+    const std::vector<TFigurePtr> figures = FDrawing.Figures();
+    FDrawing.DeleteLayerWithNbr(2);
+    const std::vector<TFigurePtr> deleted = FDrawing.Figures();
+    ASSERT_EQ(FDrawing.UndoList().Count(), 2);
+
+    FDrawing.Undo();
+    ASSERT_EQ(FDrawing.GetLayerCount(), 4);
+    EXPECT_EQ(FDrawing.GetLayer(2), layer);
+    const TLayerInfo info = FDrawing.GetLayerInfo(2);
+    EXPECT_EQ(info.Name, QStringLiteral("Dwa"));
+    EXPECT_TRUE(info.Grayed);
+    EXPECT_EQ(layer->GetPenColor(), clRed);
+    EXPECT_EQ(FDrawing.GetLayerInfo(3).Name, QStringLiteral("Trzy"));
+    EXPECT_EQ(FDrawing.Figures(), figures);
+    EXPECT_EQ(FDrawing.Figures()[1]->GetLayer(), layer);
+    EXPECT_EQ(FMembers[0]->GetLayer(), layer);
+    EXPECT_EQ(FDrawing.ActiveLayer(), 2);
+
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures().back(), FHeld);
+    EXPECT_EQ(FHeld->GetLayer(), layer);
+
+    FDrawing.Redo();
+    FDrawing.Redo();
+    EXPECT_EQ(FDrawing.Figures(), deleted);
+    EXPECT_EQ(FDrawing.GetLayerCount(), 3);
+    EXPECT_EQ(FMembers[0]->GetLayer(), FDrawing.GetLayer(0));
+    EXPECT_EQ(FDrawing.ActiveLayer(), 0);
+    ExpectEveryLayerLive();
+    FDrawing.DrawFigures();
+}
+
+// Without undo recording nothing could bring the layer back, and the step that holds a figure of
+// it must not replay.
+TEST_F(LayerRemovalTest, DeletingALayerWithoutUndoRecordingEmptiesTheUndoList)
+{
+    FDrawing.SetRecordUndo(false);
+    EXPECT_TRUE(FDrawing.DeleteLayerWithNbr(2));
+    EXPECT_EQ(FDrawing.UndoList().Count(), 0);
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.GetLayerCount(), 3);
+    ExpectEveryLayerLive();
 }
 
 TEST_F(LayerRemovalTest, DeletingALayerBelowTheActiveOneKeepsThatLayerActive)

@@ -1,6 +1,8 @@
 // Undo and redo of the drawing: every kind of step undone to the start and redone to the end,
-// the figure list compared record for record with the snapshot taken after each step; trimming
-// the undo list and clearing it while figures are still held elsewhere.
+// the figure list compared record for record with the snapshot taken after each step (a layer
+// deletion among them); deletions one by one in a command joined into one step; Modified following
+// the saved state through undo and redo; trimming the undo list and clearing it while figures are
+// still held elsewhere.
 
 #include "tests/document/drawing/DrawingTestSupport.h"
 
@@ -146,6 +148,8 @@ const TStep kCommand = [](UndoFixture& f) {
     SelectOnly(f.Drawing, {2});
     f.Drawing.RemoveSelection();
 };
+// Boxes 1 and 4 go with layer 1; line 3 on layer 2 moves down to index 1 in the records.
+const TStep kDeleteLayer = [](UndoFixture& f) { f.Drawing.DeleteLayerWithNbr(1); };
 const TStep kHideThenDelete = [](UndoFixture& f) {
     f.Drawing.HideLayer(2);
     f.Drawing.GrayLayer(1);
@@ -193,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TUndoScenario{"NestedGroupModified", {kGroupTwo, kGroupWithGroup, kMoveGroup, kUngroupAll}},
                       TUndoScenario{"OneCommandOneStep", {kInsert, kCommand, kDeleteTwo}},
                       TUndoScenario{"LayerStatesBetweenSteps", {kHideThenDelete, kInsert, kMoveOne}},
+                      TUndoScenario{"DeleteLayerBetweenSteps", {kMoveOne, kDeleteLayer, kInsert, kMoveOne}},
                       TUndoScenario{"Everything",
                                     {kInsert, kDeleteTwo, kMoveOne, kToFront, kGroupTwo, kMoveGroup, kUngroupAll,
                                      kCommand, kSetOmittedFields}}),
@@ -315,6 +320,102 @@ TEST(UndoListTest, InsertsOneByOneInACommandAreOneInsertStep)
     f.Drawing.Undo();
     EXPECT_EQ(Snapshot(f.Drawing), after);
 }
+
+// A macro that deletes figures one by one leaves one delete step, whatever the order, which puts
+// every figure back at its place in one pass over the drawing.
+class DeletesInACommand : public ::testing::TestWithParam<std::vector<int>> {};
+
+TEST_P(DeletesInACommand, AreOneDeleteStepThatUndoesAndRedoesExactly)
+{
+    UndoFixture f;
+    for (int i = 0; i < 7; ++i)
+        f.InsertLine(80 + i);
+    f.Drawing.ClearUndo();
+    const auto before = Snapshot(f.Drawing);
+    {
+        TUndoCommand command(f.Drawing);
+        for (const int position : GetParam()) {
+            SelectOnly(f.Drawing, {position});
+            f.Drawing.RemoveSelection();
+        }
+    }
+    const auto after = Snapshot(f.Drawing);
+    ASSERT_EQ(f.Drawing.UndoList().Count(), 1);
+    ASSERT_EQ(f.Drawing.UndoList().At(0).Kind(), TUndoKind::ukDelete);
+    EXPECT_EQ(std::get<TDeleteUndo>(f.Drawing.UndoList().At(0).Step).Figures.Figures.size(), GetParam().size());
+    f.Drawing.Undo();
+    EXPECT_EQ(Snapshot(f.Drawing), before);
+    f.Drawing.Redo();
+    EXPECT_EQ(Snapshot(f.Drawing), after);
+}
+
+// Positions in the list as it is at each deletion (12 figures at first).
+INSTANTIATE_TEST_SUITE_P(Orders, DeletesInACommand,
+                         ::testing::Values(std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+                                           std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                           std::vector<int>{5, 5, 5, 0, 7, 1, 1, 4},
+                                           std::vector<int>{3, 9, 0, 6, 2, 2, 5}, std::vector<int>{6}));
+
+// Modified after each action of a script: c a change (an insert step), s a save, u undo, r redo,
+// h a change undo does not take back (a layer hidden), x the undo list cleared, [ and ] a user
+// command opened and closed. The undo list keeps Cap steps.
+struct TModifiedCase {
+    const char* Name;
+    int Cap;
+    const char* Script;
+    const char* Modified;
+};
+
+void PrintTo(const TModifiedCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
+class ModifiedState : public ::testing::TestWithParam<TModifiedCase> {};
+
+TEST_P(ModifiedState, FollowsTheSavedDrawingThroughUndoAndRedo)
+{
+    const TModifiedCase& c = GetParam();
+    UndoFixture f;
+    f.Drawing.SetUndoCount(c.Cap);
+    f.Drawing.SetModified(false);
+    int told = 0;
+    f.Drawing.OnModifiedChange = [&] { ++told; };
+    std::string modified;
+    bool last = false;
+    int flips = 0;
+    for (const char* action = c.Script; *action; ++action) {
+        switch (*action) {
+        case 'c': f.InsertLine(80); break;
+        case 's': f.Drawing.SetModified(false); break;
+        case 'u': f.Drawing.Undo(); break;
+        case 'r': f.Drawing.Redo(); break;
+        case 'h': f.Drawing.HideLayer(2); break;
+        case 'x': f.Drawing.ClearUndo(); break;
+        case '[': f.Drawing.BeginCommand(); break;
+        case ']': f.Drawing.EndCommand(); break;
+        }
+        modified += f.Drawing.Modified() ? '1' : '0';
+        flips += f.Drawing.Modified() != last;
+        last = f.Drawing.Modified();
+    }
+    EXPECT_EQ(modified, c.Modified) << c.Script;
+    EXPECT_EQ(told, flips) << "OnModifiedChange fires at each change of Modified";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ModifiedState,
+                         ::testing::Values(TModifiedCase{"UndoAfterSave", 99, "csuru", "10101"},
+                                           TModifiedCase{"UndoBackToTheSavedDrawing", 99, "sccuurr", "0111011"},
+                                           TModifiedCase{"AStepAfterUndoingTheSavedOneLosesIt", 99, "csucuu", "101111"},
+                                           TModifiedCase{"TrimmingDropsTheSavedState", 3, "sccccuuu", "01111111"},
+                                           TModifiedCase{"TrimmingKeepsAStillReachableSavedState", 3, "cscccuuuu",
+                                                         "101111100"},
+                                           TModifiedCase{"AChangeUndoCannotTakeBack", 99, "shcu", "0111"},
+                                           TModifiedCase{"SavedInsideACommandAtItsEnd", 99, "[cs]ur", "010010"},
+                                           TModifiedCase{"SavedInsideACommandMidway", 99, "[csc]ur", "0101111"},
+                                           TModifiedCase{"SavedBeforeACommand", 99, "s[cc]ur", "0011101"},
+                                           TModifiedCase{"ClearingKeepsASavedDrawingSaved", 99, "csxcx", "10011"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(UndoListTest, UndoRemovesFiguresDeselectedSoNoHandleOutlivesThem)
 {

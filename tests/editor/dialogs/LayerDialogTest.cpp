@@ -186,6 +186,38 @@ TEST_F(LayerDialog, DeletingAsksFirstAndRefreshesAfterEitherAnswer)
     EXPECT_TRUE(prompts.AllAnswered());
 }
 
+// The deletion is one undo step: the editor's Undo brings the layer back at its place with its
+// name, state and figure, the grid shows it again, and the step recorded before still undoes.
+TEST_F(LayerDialog, DeletingIsUndoneByOneUndoThatKeepsTheStepsBefore)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    Doc().NewLayer(QStringLiteral("B"));
+    Doc().GrayLayer(1);
+    Doc().SetActiveLayer(1);
+    const THandle onA = Doc().Line(1, {0, 0}, {10, 0}, TFigurePen{}, std::nullopt, false);
+    const THandle onBase = Doc().Line(0, {0, 5}, {10, 5}, TFigurePen{}, std::nullopt, false);
+    Dialog().RefreshGrid();
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrYes);
+    TPromptServiceScope scope(prompts);
+    Choose(TLayerD::kDeleteLayer);
+    ASSERT_EQ(Rows().size(), 2);
+    ASSERT_EQ(Doc().Figures().size(), 1u);
+
+    Editor.DoCommand(dcUndo);
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" A| V| F"),
+                                   QStringLiteral(" B| V|")}));
+    EXPECT_EQ(Form().ActiveLabel()->text(), QStringLiteral("A"));
+    ASSERT_EQ(Doc().Figures().size(), 2u);
+    EXPECT_EQ(Doc().Figures()[0]->GetHandle(), onA);
+    EXPECT_EQ(Doc().Figures()[0]->GetLayer(), Doc().GetLayer(1));
+
+    Editor.DoCommand(dcUndo);
+    ASSERT_EQ(Doc().Figures().size(), 1u);
+    EXPECT_NE(Doc().Figures()[0]->GetHandle(), onBase);
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
 // Without an editor the form's commands go nowhere; an editor that goes away leaves none.
 TEST_F(LayerDialog, CommandsNeedAnEditor)
 {

@@ -1,13 +1,15 @@
 // The file commands through the scripted prompt service: New, Open, Save, Save as and Exit with
-// every answer of the save question, cancelled dialogs, a name without extension, a file that is
-// no drawing, a drawing cut short (its readable part declined or taken) and a save that fails; a drawing made with the
-// mouse comes back from its file figure for figure.
+// every answer of the save question, asked only while the drawing differs from its file (undo and
+// redo after a save included), cancelled dialogs, a name without extension, a file that is no
+// drawing, a drawing cut short (its readable part declined or taken) and a save that fails; a
+// drawing made with the mouse comes back from its file figure for figure.
 
 #include "tests/editor/lumera/EditorTestSupport.h"
 
 #include "document/drawing/TDrawingTexts.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/content/TText.h"
 #include "platform/system/SafeFileRead.h"
 
 #include <QDir>
@@ -19,7 +21,6 @@ namespace {
 
 const QString kSaveQuestionNew =
     QStringLiteral("Czy chcesz zapisać zmiany przed\r\nskasowaniem całej zawartości rysunku?");
-const QString kSaveQuestionOpen = QStringLiteral("Czy chcesz zapisać zmiany przed wczytaniem rysunku?");
 const QString kSaveQuestionExit = QStringLiteral("Czy chcesz zapisać zmiany przed zakończeniem pracy?");
 
 class FileCommands : public ShownEditor {
@@ -78,15 +79,72 @@ protected:
     int NameChanges = 0;
 };
 
-TEST_F(FileCommands, NewOnAnEmptyDrawingAsksNothing)
+// New and Open ask only for a drawing that differs from its file, whether it holds figures or not.
+TEST_F(FileCommands, NewAndOpenAskOnlyForAChangedDrawing)
 {
-    Doc().NewLayer(QStringLiteral("A"));
-    E.SetModified(true);
+    AddLine(20);
+    E.SetFileName(Path(QStringLiteral("plan.lmd")));
+    E.DoCommand(dcSave);
     E.DoCommand(dcNew);
-    EXPECT_TRUE(Prompts.Requests().empty());
+    EXPECT_TRUE(Prompts.Requests().empty()) << "saved: nothing to ask";
+    EXPECT_TRUE(E.Figures().empty());
+
+    Doc().NewLayer(QStringLiteral("A"));
+    Prompts.AnswerMessage(TModalResult::mrNo);
+    E.DoCommand(dcNew);
+    ASSERT_EQ(Prompts.Requests().size(), 1u);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionNew);
     EXPECT_EQ(Doc().GetLayerCount(), 1);
     EXPECT_FALSE(E.Modified());
-    EXPECT_EQ(NameChanges, 1);
+    EXPECT_EQ(Doc().UndoList().Count(), 0) << "the deleted layers are no step";
+
+    Prompts.AnswerFile(Path(QStringLiteral("plan.lmd"))).AnswerFile(WriteDrawing(QStringLiteral("inny.lmd"), 40));
+    E.DoCommand(dcOpen);
+    E.DoCommand(dcOpen);
+    EXPECT_EQ(Prompts.Requests().size(), 3u) << "an opened drawing left as it was: nothing to ask";
+    EXPECT_EQ(E.FileName(), Path(QStringLiteral("inny.lmd")));
+    EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A text made 15 mm high is saved; Undo brings back 10 mm, so the drawing differs from its file
+// and Exit asks; Redo comes back to the file, and Exit asks nothing. Saving at the question writes
+// what the screen shows.
+TEST_F(FileCommands, UndoAndRedoAfterASaveMoveTheDrawingAwayFromItsFileAndBack)
+{
+    Doc().TextOut(0, {20, 20}, 0, 10, 1, QStringLiteral("Napis"), QStringLiteral("Courier"), 0, clBlack, true);
+    Doc().RefreshSelection();
+    Doc().SetDefaultTextHeight(15);
+    auto* text = dynamic_cast<TText*>(E.Figures()[0].get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetHeight(), 15);
+    E.SetFileName(Path(QStringLiteral("napis.lmd")));
+    E.DoCommand(dcSave);
+    EXPECT_FALSE(E.Modified());
+
+    E.DoCommand(dcUndo);
+    EXPECT_EQ(text->GetHeight(), 10);
+    EXPECT_TRUE(E.Modified());
+    Prompts.AnswerMessage(TModalResult::mrCancel);
+    E.DoCommand(dcExit);
+    ASSERT_EQ(Prompts.Requests().size(), 1u);
+    EXPECT_EQ(Prompts.Requests()[0].Text, kSaveQuestionExit);
+    EXPECT_EQ(E.Terminations, 0);
+
+    E.DoCommand(dcRedo);
+    EXPECT_FALSE(E.Modified());
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 1);
+    EXPECT_EQ(Prompts.Requests().size(), 1u);
+
+    E.DoCommand(dcUndo);
+    Prompts.AnswerMessage(TModalResult::mrYes);
+    E.DoCommand(dcExit);
+    EXPECT_EQ(E.Terminations, 2);
+    TLumera reader;
+    ASSERT_TRUE(reader.Document().LoadFromFile(E.FileName()));
+    ASSERT_EQ(reader.Figures().size(), 1u);
+    EXPECT_EQ(dynamic_cast<TText&>(*reader.Figures()[0]).GetHeight(), 10);
+    EXPECT_TRUE(Prompts.AllAnswered());
 }
 
 TEST_F(FileCommands, NewAsksToSaveAndEachAnswerDoesItsPart)
@@ -204,9 +262,8 @@ TEST_F(FileCommands, DrawingComesBackFromItsFile)
     }
     Doc().NewLayer(QStringLiteral("Druga"));
     const std::vector<QByteArray> drawn = Records();
-    Prompts.AnswerFile(Path(QStringLiteral("rysunek")))
-        .AnswerMessage(TModalResult::mrNo)
-        .AnswerFile(Path(QStringLiteral("rysunek.lmd")));
+    // Saved, so Open asks no save question.
+    Prompts.AnswerFile(Path(QStringLiteral("rysunek"))).AnswerFile(Path(QStringLiteral("rysunek.lmd")));
     E.DoCommand(dcSaveAs);
     E.DoCommand(dcOpen);
     EXPECT_EQ(Records(), drawn);
@@ -214,10 +271,10 @@ TEST_F(FileCommands, DrawingComesBackFromItsFile)
     EXPECT_EQ(E.FileName(), Path(QStringLiteral("rysunek.lmd")));
     EXPECT_FALSE(E.Modified());
     EXPECT_EQ(Doc().UndoList().Count(), 0);
-    EXPECT_EQ(Prompts.Requests()[1].Text, kSaveQuestionOpen);
-    EXPECT_EQ(Prompts.Requests()[2].Caption, QStringLiteral("Otwórz rysunek"));
-    EXPECT_EQ(Prompts.Requests()[2].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
-    EXPECT_EQ(Prompts.Requests()[2].InitialDir, TLumera::DrawingsFolder());
+    ASSERT_EQ(Prompts.Requests().size(), 2u);
+    EXPECT_EQ(Prompts.Requests()[1].Caption, QStringLiteral("Otwórz rysunek"));
+    EXPECT_EQ(Prompts.Requests()[1].Filter, QStringLiteral("Rysunki Kredix|*.lmd"));
+    EXPECT_EQ(Prompts.Requests()[1].InitialDir, TLumera::DrawingsFolder());
     EXPECT_TRUE(Prompts.AllAnswered());
 }
 

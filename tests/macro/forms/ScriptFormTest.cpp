@@ -1,8 +1,11 @@
 // Run-time forms driven offscreen: loading a form file with its script, events running script
 // methods with the form as Sender, close actions, key replacement, instances of one form, the
 // failures that leave no form behind, forms and events whose scripts nest past the bound, and an
-// event method that never ends, stopped through the stop window.
+// event method that never ends, stopped through the stop window, and an event's changes to the
+// drawing as one undo step.
 
+#include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TScriptComponent.h"
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
@@ -420,4 +423,20 @@ TEST_F(ScriptForms, AnEndlessEventMethodIsStoppedAndTheFormStays)
     EXPECT_TRUE(form);
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
     EXPECT_FALSE(TRunWatch::StopRequested());
+}
+
+// Whatever one event of a form does to the macros' drawing is one undo step.
+TEST_F(ScriptForms, AnEventIsOneUndoStepOfTheDrawing)
+{
+    TDrawingDocument drawing;
+    SetScriptDrawing(&drawing);
+    Write("again.pas", AgainScript(QString(), QStringLiteral("Okrag(10, 10, 2); Okrag(20, 10, 2); Okrag(30, 10, 2);")));
+    const QPointer<TForm> form = RunFormFile(Write("again.frm", AgainForm()));
+    ASSERT_TRUE(form);
+    QTest::mouseClick(form, Qt::LeftButton);
+    ASSERT_EQ(drawing.Figures().size(), 3u);
+    EXPECT_EQ(drawing.UndoList().Count(), 1);
+    EXPECT_FALSE(drawing.UndoList().InCommand());
+    drawing.Undo();
+    EXPECT_TRUE(drawing.Figures().empty());
 }
