@@ -173,7 +173,7 @@ void TfrmInput::ReportError(const QString& message) const
     if (FErrorHandler)
         FErrorHandler(message);
     else
-        QMessageBox::critical(nullptr, texts::kErrorCaption, message);
+        QMessageBox::critical(window(), texts::kErrorCaption, message);
 }
 
 void TfrmInput::CenterOnScreen()

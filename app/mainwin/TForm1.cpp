@@ -62,6 +62,7 @@ TForm1::TForm1(TForm1Options options)
     BuildCommandLine();
     WrapTopToolbars(screen()->availableGeometry().width());
     BindCanvasEvents();
+    WatchFocus();
     connect(qApp, &QCoreApplication::aboutToQuit, FAutoSave, &TAutoSave::WaitForAutoSave);
     FormCreate();
 }

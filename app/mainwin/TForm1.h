@@ -9,7 +9,7 @@
 // Its implementation is split by concern: TForm1.cpp (construction, start-up, closing),
 // TForm1_Commands.cpp (menus, toolbars and their handlers), TForm1_Page.cpp (page menu, palette,
 // transform bar), TForm1_Macro.cpp (macro pane and command line), TForm1_Canvas.cpp (canvas
-// events), TForm1_Help.cpp (help, about box).
+// events), TForm1_Help.cpp (help, about box), TForm1_Focus.cpp (where the keys go).
 //
 // Ownership: every widget is a Qt child; the drawing component is owned through its parent.
 // The autosave is waited for before the drawing goes away, however the program ends.
@@ -249,6 +249,12 @@ private:
     void BuildCommandLine();
     void WrapTopToolbars(int width);
     void BindCanvasEvents();
+    // Focus: the drawing takes the keys after a bar's box is confirmed and after a dialog.
+    void WatchFocus();
+    void FocusDrawing();
+    bool IsClosingDialog(QObject* watched, const QEvent* event) const;
+    // The window the closed dialog was asked from (nullptr: none) or this one takes the keys again.
+    void FocusAfterDialog(QWidget* owner);
     void ListRecentFiles();
     void BuildPluginMenu();
     void ApplyFolders(const TFolderList& folders);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,6 +130,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FMacroWindow && (event->type() == QEvent::Hide || event->type() == QEvent::Show))
         Action(QStringLiteral("MakroDialogButton"))->setChecked(event->type() == QEvent::Show);
+    if (IsClosingDialog(watched, event)) {
+        QWidget* parent = static_cast<QWidget*>(watched)->parentWidget();
+        const QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+        QTimer::singleShot(0, this, [this, owner] { FocusAfterDialog(owner); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

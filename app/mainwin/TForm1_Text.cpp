@@ -67,6 +67,9 @@ void TForm1::BuildTextToolbar()
     FTextSize->setRange(1, 1000);
     FTextSize->setDecimals(1);
     FTextSize->setValue(10);
+    // The height is applied once it is confirmed (Enter, leaving the box, a step of its arrows),
+    // not at every key typed into it.
+    FTextSize->setKeyboardTracking(false);
     bar->addWidget(FTextSize);
     connect(FFontBox, &QFontComboBox::currentFontChanged, this,
             [this] { kredix::GuardedCall([this] { FontComboBox1Change(); }); });

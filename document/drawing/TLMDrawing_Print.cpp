@@ -7,8 +7,10 @@
 
 namespace kredix {
 
+// The page is printed whole on one sheet turned as the page is.
 void TLMDrawing::PrintDrawing(const QString& title)
 {
+    OrientPrinterToPage(DrawingPrinter(), WorkWidth(), WorkHeight());
     TPrinterTarget target(DrawingPrinter());
     FDocument->PrintDrawing(target, title);
 }
@@ -19,9 +21,11 @@ void TLMDrawing::PrintByTiling(const QString& title, double tileWidth, double ti
     FDocument->PrintByTiling(target, title, tileWidth, tileHeight);
 }
 
-// The form is made for this preview alone, so it never shows a drawing that has gone.
+// The form is made for this preview alone, so it never shows a drawing that has gone. It shows
+// the sheet as printing turns it.
 void TLMDrawing::PrintPreview()
 {
+    OrientPrinterToPage(DrawingPrinter(), WorkWidth(), WorkHeight());
     TfrmPrv form(window());
     form.SetDrawing(this);
     form.ReadPrinterInfo();

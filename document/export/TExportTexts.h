@@ -20,5 +20,8 @@ inline const QString kPreviewPrinter = QStringLiteral("Drukarka: ");
 inline const QString kPreviewSetup = QStringLiteral("&Ustawienia wydruku");
 inline const QString kPreviewClose = QStringLiteral("&Zamknij");
 inline const QString kPreviewPrint = QStringLiteral("&Drukuj");
+// Shown under the printer's name when the page is larger than the printable area of the sheet.
+inline const QString kPreviewPageTooLarge =
+    QStringLiteral("Strona %1 × %2 mm nie mieści się na papierze drukarki (%3 × %4 mm do zadrukowania).");
 
 } // namespace kredix::texts

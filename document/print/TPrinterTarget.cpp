@@ -59,3 +59,20 @@ QPrinter& DrawingPrinter()
 }
 
 } // namespace kredix
+
+namespace kredix {
+
+void OrientPrinterToPage(QPrinter& printer, double pageWidth, double pageHeight)
+{
+    printer.setPageOrientation(pageWidth > pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool PageFitsPrinter(const QPrinter& printer, double pageWidth, double pageHeight)
+{
+    // A tenth of a millimetre to spare for the rounding of paper sizes given in points.
+    constexpr double kTolerance = 0.1;
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    return pageWidth <= printable.width() + kTolerance && pageHeight <= printable.height() + kTolerance;
+}
+
+} // namespace kredix

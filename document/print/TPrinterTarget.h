@@ -34,4 +34,11 @@ private:
 // The program's printer, made on first use and kept for the program's run.
 QPrinter& DrawingPrinter();
 
+// Turns the printer's sheet to the page's orientation: landscape for a page wider than high,
+// portrait otherwise. A page printed whole on one sheet needs it; tiles keep the sheet as set.
+void OrientPrinterToPage(QPrinter& printer, double pageWidth, double pageHeight);
+
+// Whether a page of that many millimetres fits the printable area of the printer's sheet.
+bool PageFitsPrinter(const QPrinter& printer, double pageWidth, double pageHeight);
+
 } // namespace kredix

@@ -4,6 +4,7 @@
 #include "document/export/TExportTexts.h"
 #include "document/print/TPrinterTarget.h"
 #include "platform/canvas/TImageCanvas.h"
+#include "platform/system/TRounding.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -65,6 +66,10 @@ TfrmPrv::TfrmPrv(QWidget* parent) : QDialog(parent)
     setFont(font);
     prnLabel = new QLabel(this);
     prnLabel->setFont(QFont(QStringLiteral("SansSerif")));
+    fitLabel = new QLabel(this);
+    fitLabel->setWordWrap(true);
+    fitLabel->setStyleSheet(QStringLiteral("color: #C00000"));
+    fitLabel->hide();
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setWidgetResizable(true);
     pbox = new TPreviewBox(*this, ScrollBox1);
@@ -95,6 +100,7 @@ void TfrmPrv::LayOut()
     column->setContentsMargins(8, 8, 10, 9);
     column->setSpacing(0);
     column->addWidget(prnLabel);
+    column->addWidget(fitLabel);
     column->addWidget(ScrollBox1, 1);
     column->addSpacing(15);
     column->addLayout(buttons);
@@ -112,6 +118,20 @@ void TfrmPrv::ReadPrinterInfo()
     FPrinter = kredix::ReadPrinterInfo(DrawingPrinter());
     prnLabel->setText(texts::kPreviewPrinter + FPrinter.Name);
     prnLabel->adjustSize();
+    ShowPageFit();
+}
+
+void TfrmPrv::ShowPageFit()
+{
+    const QPrinter& printer = DrawingPrinter();
+    const bool fits = !FDrawing || PageFitsPrinter(printer, FDrawing->WorkWidth(), FDrawing->WorkHeight());
+    if (!fits) {
+        const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+        const auto mm = [](double value) { return QString::number(RoundHalfEven(value)); };
+        fitLabel->setText(texts::kPreviewPageTooLarge.arg(mm(FDrawing->WorkWidth()), mm(FDrawing->WorkHeight()),
+                                                          mm(printable.width()), mm(printable.height())));
+    }
+    fitLabel->setVisible(!fits);
 }
 
 TPreviewLayout TfrmPrv::Layout() const

@@ -56,6 +56,16 @@ std::unique_ptr<TFigure> RubberRectangle(TFigureHost* drawing, TDoublePoint p1, 
                               TFigureBrush{TBrushStyle::bsClear, TFigure::kGhostBrushColor});
 }
 
+// A figure of no size: every point it has lies on its first.
+bool AllPointsCoincide(const TFigure& figure)
+{
+    const int count = figure.GetPointCount();
+    for (int i = 2; i <= count; ++i)
+        if (figure.GetPoint(i) != figure.GetPoint(1))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // --- Mouse-down ------------------------------------------------------------------------------------
@@ -293,6 +303,13 @@ void TLumera::PullWithFigureTool(Qt::MouseButton button, Qt::KeyboardModifiers s
         EndCreation();
         return;
     }
+    // The right button only ends a creation: with no point placed before it there is nothing to
+    // make, and it makes no figure whose points all lie on one spot.
+    const bool ending = button == Qt::RightButton;
+    if (ending && FClickCount == 1) {
+        EndCreation();
+        return;
+    }
     bool complete = false;
     if (FClickCount == 1) {
         FGhost.Replace(figureClass->CreateAt(x, y));
@@ -305,9 +322,11 @@ void TLumera::PullWithFigureTool(Qt::MouseButton button, Qt::KeyboardModifiers s
     FGhost.Hide();
     if (!complete)
         complete = FGhost->ClickStep(FClickCount, x, y);
-    if (button == Qt::RightButton)
-        complete = true;
-    if (!complete) {
+    if (ending && AllPointsCoincide(*FGhost.Figure())) {
+        EndCreation();
+        return;
+    }
+    if (!complete && !ending) {
         FGhost.Show();
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/TErrorBox.h"
 
 #include <QLibraryInfo>
+#include <QWidget>
 
 namespace kredix {
 
@@ -10,9 +11,29 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        NoteInputWindow(receiver);
     bool handled = false;
     GuardedCall([&] { handled = QApplication::notify(receiver, event); });
     return handled;
+}
+
+void TApplication::NoteInputWindow(QObject* receiver)
+{
+    if (!receiver->isWidgetType())
+        return;
+    QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (window->windowType() != Qt::Popup)
+        FInputWindow = window;
+}
+
+QWidget* TApplication::AskingWindow()
+{
+    const auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    QWidget* window = app ? app->FInputWindow.data() : nullptr;
+    if (window && window->isVisible())
+        return window;
+    return activeWindow();
 }
 
 void TApplication::LoadPolishTranslations()

@@ -2,8 +2,12 @@
 // The application object of both programs. Every event delivery runs guarded: an exception
 // thrown by an event handler or by a slot called from it is shown in the error box and the
 // event loop goes on, as it must never see an exception.
+//
+// It also notes the window the user last pressed a mouse button or a key in: the window that
+// asks a question the dialogs then stand on (AskingWindow).
 
 #include <QApplication>
+#include <QPointer>
 #include <QTranslator>
 
 namespace kredix {
@@ -19,8 +23,16 @@ public:
     // own texts are. Does nothing where the translation files are not installed.
     void LoadPolishTranslations();
 
+    // The shown window the user last pressed a mouse button or a key in (menus and other pop-ups
+    // apart), else the active window, else nullptr. A dialog parented to it stays above the window
+    // that asked, a tool window too, and the window manager passes it the focus.
+    static QWidget* AskingWindow();
+
 private:
+    void NoteInputWindow(QObject* receiver);
+
     QTranslator FTranslator;
+    QPointer<QWidget> FInputWindow;
 };
 
 } // namespace kredix

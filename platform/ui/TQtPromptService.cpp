@@ -1,6 +1,7 @@
 #include "platform/ui/TQtPromptService.h"
 
 #include "platform/system/TPlatformTexts.h"
+#include "platform/ui/TApplication.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -52,7 +53,7 @@ QMessageBox::Icon IconOf(TMsgDlgType kind)
 
 QWidget* DialogParent()
 {
-    return QApplication::activeWindow();
+    return TApplication::AskingWindow();
 }
 
 void PrepareQuery(QInputDialog& dialog, const QString& caption, const QString& prompt)

@@ -1,6 +1,7 @@
 #pragma once
 // The prompt service of the running programs: real modal Qt dialogs with the Polish captions
-// and button labels. Dialogs are parented to the active window, so they stay on top of it.
+// and button labels. Dialogs are parented to the window that asks (TApplication::AskingWindow),
+// so they stay on top of it, a tool window too.
 //
 // The drawing dialogs belong to a later layer that knows drawing files: the program installs
 // them at start-up through TDrawingDialogs (not owned; they must outlive the service or be

@@ -10,12 +10,14 @@
 #include "document/print/TfrmPrv.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -168,6 +170,73 @@ TEST_F(PreviewForm, ButtonsGiveTheEditorsSetupAndPrintCommands)
     QTest::mouseClick(FForm.Drukuj, Qt::LeftButton);
     EXPECT_EQ(FDrawing.Commands, (std::vector<TDrawCommand>{dcPrinterSetup, dcPrint}));
     EXPECT_FALSE(FForm.isVisible());
+}
+
+// The preview as the user opens it, with a landscape page and the printer's sheet left portrait
+// (no printer installed: the PDF output): the sheet turns with the page and the page shows whole,
+// its box at x 180-250 mm too; printing turns the sheet the same way.
+TEST_F(PreviewForm, ALandscapePageTurnsTheSheetAndShowsWhole)
+{
+    FDrawing.SetWorkWidth(297);
+    FDrawing.SetWorkHeight(210);
+    FDrawing.Document().AddFigure(test::Box(FDrawing.Document(), {180, 95}, {250, 105}, clBlack));
+    TPreviewLayout layout;
+    QImage shown;
+    bool warned = true;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TfrmPrv*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        layout = form->Layout();
+        shown = form->pbox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        warned = form->fitLabel->isVisible();
+        form->close();
+    });
+    FDrawing.PrintPreview();
+    ASSERT_FALSE(layout.Sheet.isEmpty());
+    EXPECT_GT(layout.Sheet.width(), layout.Sheet.height()) << "the sheet is landscape";
+    EXPECT_FALSE(warned);
+    const double mm = layout.PixelsPerMm;
+    const QPoint boxEnd(layout.Sheet.left() + 3 + int(248 * mm), layout.Sheet.top() + 3 + int(100 * mm));
+    EXPECT_EQ(shown.pixel(boxEnd), qRgb(0, 0, 0)) << "the right part of the page is shown";
+
+    DrawingPrinter().setPageOrientation(QPageLayout::Portrait);
+    FDrawing.PrintDrawing(QStringLiteral("Poziomo"));
+    EXPECT_EQ(DrawingPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    QFile pdf(FDir.filePath(QStringLiteral("preview.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    const qsizetype box = bytes.indexOf("/MediaBox");
+    ASSERT_GE(box, 0);
+    EXPECT_TRUE(bytes.mid(box, 40).contains("[0 0 842"))
+        << "the printed sheet is landscape: " << bytes.mid(box, 40).toStdString();
+}
+
+// A page larger than the paper: the preview says so, with both sizes; one that fits says nothing.
+TEST_F(PreviewForm, APageLargerThanThePaperIsSaidToBeSo)
+{
+    const struct {
+        double Width, Height;
+        bool Warned;
+    } rows[] = {{420, 297, true}, {297, 210, false}, {210, 297, false}, {200, 300, true}};
+    for (const auto& row : rows) {
+        FDrawing.SetWorkWidth(row.Width);
+        FDrawing.SetWorkHeight(row.Height);
+        bool warned = false;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TfrmPrv*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            warned = form->fitLabel->isVisible();
+            text = form->fitLabel->text();
+            form->close();
+        });
+        FDrawing.PrintPreview();
+        EXPECT_EQ(warned, row.Warned) << row.Width << " x " << row.Height;
+        if (row.Warned)
+            EXPECT_TRUE(
+                text.startsWith(QStringLiteral("Strona %1 × %2 mm nie mieści się").arg(row.Width).arg(row.Height)))
+                << text.toStdString();
+    }
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "tests/model/figures/FigureTestSupport.h"
 
 #include "document/TDragController.h"
+#include "editor/TEditorPromptService.h"
 #include "editor/dialogs/BlockLibraryFile.h"
+#include "editor/dialogs/DialogTexts.h"
 #include "editor/dialogs/TBlockForm.h"
 #include "editor/dialogs/TLMBlockDlg.h"
 #include "editor/lumera/TLumera.h"
@@ -18,10 +20,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace kredix {
@@ -105,6 +112,37 @@ TEST_F(BlockDialog, LibrariesAndTheirNamesAreListedSorted)
     SelectLibrary(QStringLiteral("beta"));
     EXPECT_EQ(Names(), (QStringList{QStringLiteral("A"), QStringLiteral("b")}));
     EXPECT_EQ(Form().BlockLBox()->currentRow(), 0);
+}
+
+// "Nowa biblioteka" pressed in the palette, a tool window, while the drawing's window stays the
+// active one (as some window managers leave it): the real prompt stands on the palette that asked,
+// shows its text, field and buttons, and Escape closes it.
+TEST_F(BlockDialog, ThePromptOfAToolWindowStandsOnThatWindow)
+{
+    Editor.resize(400, 300);
+    Editor.show();
+    Editor.ShowBlockDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    Editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Editor));
+    TEditorPromptService service;
+    TPromptServiceScope scope(service);
+    QWidget* parent = nullptr;
+    bool complete = false;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        parent = prompt->parentWidget();
+        complete = prompt->labelText() == texts::kNewLibraryPrompt && prompt->findChild<QLineEdit*>()
+                   && prompt->findChildren<QPushButton*>().size() == 2;
+        QTest::keyClick(prompt, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form().SpeedButton1(), Qt::LeftButton);
+    EXPECT_EQ(parent, &Form());
+    EXPECT_TRUE(complete);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Escape closed the prompt";
+    EXPECT_EQ(Libraries(), QStringList());
+    Editor.hide();
 }
 
 TEST_F(BlockDialog, NamesThatLeaveTheFolderAreNotRead)

@@ -486,3 +486,56 @@ TEST_F(DrawingTools, FailedCreationLeavesTheEditorIdle)
 
 } // namespace
 } // namespace kredix::test
+
+namespace kredix::test {
+namespace {
+
+// The right button ends a figure tool: with no point placed it makes nothing, whatever the class.
+TEST_F(DrawingTools, RightClickWithNoPointPlacedMakesNothingWithAnyTool)
+{
+    for (const TFigureClass* figureClass : RegisteredFigureClasses()) {
+        const std::string name = figureClass->ClassName().toStdString();
+        E.SetTool(TToolKind::tkFigure, figureClass->ClassName());
+        Move(A);
+        Click(A, Qt::RightButton);
+        EXPECT_TRUE(E.Figures().empty()) << name;
+        EXPECT_EQ(E.ClickCount(), 0) << name;
+        EXPECT_EQ(E.TempFigure().Figure(), nullptr) << name;
+        EXPECT_EQ(Doc().UndoList().Count(), 0) << name;
+    }
+    ExpectCleanSurface();
+}
+
+// A right click to put the tool down after a finished figure adds nothing, to the drawing nor to
+// its undo steps; one that ends a figure on its only point makes no figure of no size.
+TEST_F(DrawingTools, RightClickNeverMakesAFigureOfNoSize)
+{
+    const struct {
+        const char* ClassName;
+        std::vector<TDoublePoint> Clicks;
+        TDoublePoint RightAt;
+        std::size_t Made;
+    } cases[] = {
+        {"TLine", {{50, 100}, {100, 100}}, {100, 100.25}, 1},
+        {"THDimLine", {A, B, C}, {C.X, C.Y + 0.25}, 1},
+        {"TLine", {A}, A, 0},
+        {"TPolyline", {A}, A, 0},
+        {"TCircle", {A}, A, 0},
+        {"TRectangle", {A}, A, 0},
+    };
+    for (const auto& c : cases) {
+        Doc().Clear(0);
+        E.SetTool(TToolKind::tkFigure, QString::fromLatin1(c.ClassName));
+        ClickThrough({c.ClassName, c.Clicks, false, nullptr});
+        const int steps = Doc().UndoList().Count();
+        Move(c.RightAt);
+        Click(c.RightAt, Qt::RightButton);
+        EXPECT_EQ(E.Figures().size(), c.Made) << c.ClassName;
+        EXPECT_EQ(Doc().UndoList().Count(), steps) << c.ClassName;
+        EXPECT_EQ(E.ClickCount(), 0) << c.ClassName;
+        ExpectCleanSurface();
+    }
+}
+
+} // namespace
+} // namespace kredix::test

@@ -1,0 +1,175 @@
+// Where the keys go in kdraw's window, as the user types them: a height typed into the text bar's
+// box and confirmed with Enter changes the selected texts once, as one undo step, and the drawing
+// has the keys again for Ctrl+Z and Ctrl+K; after a dialog closes (the text prompt, the import's
+// questions) the shortcuts of the menus work again.
+
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "editor/TEditorPromptService.h"
+#include "editor/lumera/TLumera.h"
+#include "model/figures/content/TText.h"
+#include "model/records/TRecordWriter.h"
+#include "platform/system/TRounding.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kdraw {
+namespace {
+
+using kdraw::test::TMainWindowFixture;
+using kredix::TDoublePoint;
+
+QByteArray RecordOf(kredix::TFigure& figure)
+{
+    QByteArray record;
+    kredix::TRecordWriter writer(record);
+    figure.SaveToStream(writer);
+    return record;
+}
+
+class MainWindowKeys : public ::testing::Test {
+protected:
+    MainWindowKeys()
+    {
+        F.Window->resize(1200, 900);
+        F.Window->show();
+        F.Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return F.Window->FormActivateDone(); }, 10000));
+        Editor().SetWorkWidth(200);
+        Editor().SetWorkHeight(150);
+        Editor().SetScale(100);
+    }
+
+    kredix::TLumera& Editor() { return *F.Editor; }
+    kredix::TDrawingDocument& Doc() { return Editor().Document(); }
+
+    void Mouse(QEvent::Type type, TDoublePoint p, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        double x = p.X;
+        double y = p.Y;
+        Editor().WorldToScreen(x, y);
+        const QPoint pixel(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y));
+        QWidget* surface = Editor().Surface();
+        QMouseEvent event(type, QPointF(pixel), QPointF(surface->mapToGlobal(pixel)), button, held, {});
+        QApplication::sendEvent(surface, &event);
+    }
+    void Click(TDoublePoint p)
+    {
+        Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+    // A key as the keyboard gives it: to the focused control, through the shortcuts.
+    void TypeKey(Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no control has the keys";
+        QTest::keyClick(focused, key, mods);
+    }
+    // Text written at the point with the text tool, answered by the scripted prompt.
+    kredix::TText& WriteText(kredix::TScriptedPromptService& prompts, TDoublePoint at)
+    {
+        prompts.AnswerText(QStringLiteral("Napis"));
+        F.Window->Action(QStringLiteral("Tekst1"))->trigger();
+        Click(at);
+        return static_cast<kredix::TText&>(*Editor().Figures().back());
+    }
+
+    TMainWindowFixture F{false};
+};
+
+TEST_F(MainWindowKeys, AHeightTypedIntoTheBoxIsOneStepAndTheDrawingGetsTheKeysBack)
+{
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    kredix::TText& text = WriteText(prompts, {40, 60});
+    ASSERT_TRUE(text.GetSelected());
+    const QByteArray before = RecordOf(text);
+    const int steps = Doc().UndoList().Count();
+
+    QDoubleSpinBox* box = F.Window->TextSizeCombo();
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("15"));
+    EXPECT_EQ(RecordOf(text), before) << "nothing changes while the height is typed";
+    EXPECT_EQ(Doc().UndoList().Count(), steps);
+    ASSERT_TRUE(Doc().SelectionHasText());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(box->value(), 15.0);
+    EXPECT_DOUBLE_EQ(Doc().GetDefaults().TextHeight, 15.0);
+    EXPECT_EQ(Doc().UndoList().Count(), steps + 1);
+    EXPECT_EQ(QApplication::focusWidget(), &Editor());
+
+    TypeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RecordOf(*Editor().Figures().back()), before) << "one undo gives the old height back";
+    EXPECT_EQ(Doc().UndoList().Position(), 1) << "Ctrl+Z reached the drawing and undid the one step";
+    EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// The other boxes of the bars give the keys back once a value is chosen or confirmed.
+TEST_F(MainWindowKeys, EveryBoxOfTheBarsGivesTheKeysBackToTheDrawing)
+{
+    QList<QWidget*> boxes;
+    for (int i = 1; i <= 5; ++i)
+        boxes << F.Window->RxSpinEdit(i);
+    boxes << F.Window->ColorComboBox1();
+    for (QWidget* box : boxes) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            combo->setCurrentIndex(2);
+            emit combo->activated(2);
+        } else {
+            QTest::keyClicks(box, QStringLiteral("1"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), &Editor()) << box->objectName().toStdString();
+    }
+}
+
+// The text tool's prompt as the program shows it: once it is answered, Ctrl+F1 chooses the
+// selector, so the next click selects instead of asking for a second text.
+TEST_F(MainWindowKeys, AfterTheTextPromptTheShortcutsWork)
+{
+    kredix::TEditorPromptService service;
+    kredix::TPromptServiceScope scope(service);
+    F.Window->Action(QStringLiteral("Tekst1"))->trigger();
+    int prompts = 0;
+    const auto answer = [&prompts] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!prompt)
+            return;
+        ++prompts;
+        prompt->setTextValue(QStringLiteral("Napis"));
+        prompt->accept();
+    };
+    QTimer::singleShot(0, answer);
+    Click({40, 60});
+    ASSERT_EQ(prompts, 1);
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    QTest::qWait(20);
+    TypeKey(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(Editor().ToolKind(), kredix::TToolKind::tkSelect);
+    QTimer::singleShot(0, answer);
+    Click({100, 100});
+    QApplication::processEvents();
+    EXPECT_EQ(prompts, 1) << "the click after Ctrl+F1 asks for no text";
+    EXPECT_EQ(Editor().Figures().size(), 1u);
+}
+
+} // namespace
+} // namespace kdraw
