@@ -6,11 +6,14 @@
 // undo step. MainImportAgainstDocument times both in one run and reports their ratio;
 // MainImportGrowth times the main window's import alone at 12,500 to 100,000 entities, so that its
 // times show how it grows with the file. The drawings are made and freed outside the timed part.
+// The main window's import names the texts and insertions it passes over in one message, which
+// the scripted prompt service answers; any other question or report fails the benchmark.
 
 #include "DxfBenchFile.h"
 #include "app/import/ImportCommands.h"
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "document/dxf/DxfTexts.h"
 #include "document/import/TDxfImport.h"
 #include "macro/StartMacroLanguage.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -53,15 +56,25 @@ QString FileOf(int entities, const QByteArray& bytes)
 }
 
 // The main window's import into a new drawing; the figures it drew.
-std::size_t MainImport(const QString& fileName, double& seconds)
+std::size_t MainImport(const QString& fileName, TScriptedPromptService& prompts, double& seconds)
 {
     TMetricAnswer options;
     std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+    prompts.AnswerMessage(TModalResult::mrOk);
     std::size_t figures = 0;
     seconds = timing::SecondsOf([&] {
         figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
     });
     return figures;
+}
+
+// Every request was the message that names what the main window's import passed over.
+bool OnlyPassedOverNamed(const TScriptedPromptService& prompts)
+{
+    for (const TPromptRecord& request : prompts.Requests())
+        if (request.Kind != TPromptKind::pkMessage || request.Caption != dxftext::SkippedCaption)
+            return false;
+    return prompts.AllAnswered();
 }
 
 double DocumentImport(const QByteArray& bytes)
@@ -81,15 +94,15 @@ void BM_MainImportGrowth(benchmark::State& state)
     std::size_t figures = 0;
     for (auto _ : state) {
         double seconds = 0.0;
-        figures = MainImport(fileName, seconds);
+        figures = MainImport(fileName, prompts, seconds);
         state.SetIterationTime(seconds);
     }
     state.counters["figures"] = double(figures);
     state.counters["us_per_entity"] = benchmark::Counter(double(state.iterations()) * entities,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * bytes.size());
-    if (!prompts.Requests().empty())
-        state.SkipWithError("the import asked or reported something");
+    if (!OnlyPassedOverNamed(prompts))
+        state.SkipWithError("the import asked or reported something else");
 }
 BENCHMARK(BM_MainImportGrowth)
     ->Arg(12500)
@@ -109,12 +122,12 @@ void BM_MainImportAgainstDocument(benchmark::State& state)
     timing::TSideBySide sideBySide;
     for (auto _ : state) {
         double mainSeconds = 0.0;
-        MainImport(fileName, mainSeconds);
+        MainImport(fileName, prompts, mainSeconds);
         sideBySide.Add(mainSeconds, DocumentImport(bytes));
     }
     sideBySide.Report(state, "main_import", "document_import", "main_per_document");
-    if (!prompts.Requests().empty())
-        state.SkipWithError("an import asked or reported something");
+    if (!OnlyPassedOverNamed(prompts))
+        state.SkipWithError("an import asked or reported something else");
 }
 BENCHMARK(BM_MainImportAgainstDocument)->Iterations(5)->Unit(benchmark::kMillisecond);
 

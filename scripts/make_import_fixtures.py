@@ -6,12 +6,20 @@
 # A third drawing holds polylines with bulges (arc segments): a rounded slot, closed, whose last
 # bulge bends the way back to the first vertex, and an open line with a clockwise and a shallow
 # arc, each as a light-weight polyline and as an old-style one.
+# The R12 drawing is written once more the way Inkscape's R12 output writes its code lines: every
+# group code without the blanks before it ("0", not "  0"), and every line ended by CR LF.
+# A fourth drawing holds entities whose extrusion direction is (0, 0, -1), which mirrors their
+# own coordinates about the Y axis, and a circle and an arc on a tilted plane; a fifth a polyface
+# mesh (a cube) and a polygon mesh of 3 by 4 vertices, closed in neither direction, between two
+# lines.
 #
 # Usage: scripts/make_import_fixtures.py [folder]   (default tests/fixtures/import)
+import io
 import os
 import sys
 
 import ezdxf
+from ezdxf.render import forms
 
 
 def draw(doc, light):
@@ -44,6 +52,49 @@ def draw_bulges(doc):
         polyline.append_formatted_vertices([(x + 100, y, b) for x, y, b in points], format="xyb")
 
 
+MIRRORED = {"extrusion": (0, 0, -1)}
+TILTED = {"extrusion": (0.6, 0, 0.8)}
+
+
+def draw_extrusions(doc):
+    msp = doc.modelspace()
+    msp.add_circle((35, 10), 6, dxfattribs=MIRRORED)
+    msp.add_arc((20, -15), 8, 30, 120, dxfattribs=MIRRORED)
+    msp.add_arc((-50, 40), 4, 300, 45, dxfattribs=MIRRORED)
+    slot = msp.add_lwpolyline([(x + 10, y + 60, b) for x, y, b in SLOT], format="xyb", close=True,
+                              dxfattribs=MIRRORED)
+    slot.dxf.elevation = 5
+    wave = msp.add_polyline2d([], dxfattribs=MIRRORED)
+    wave.append_formatted_vertices([(x + 100, y, b) for x, y, b in WAVE], format="xyb")
+    msp.add_circle((0, 0, 10), 5, dxfattribs=TILTED)
+    msp.add_arc((-20, 0, 0), 5, 0, 90, dxfattribs=TILTED)
+    msp.add_circle((35, 10), 3)
+
+
+def draw_meshes(doc):
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    polyface = msp.add_polyface()
+    cube = forms.cube().scale_uniform(10).translate(60, 0, 0)
+    polyface.append_faces([[cube.vertices[i] for i in face] for face in cube.faces])
+    polyface.optimize()
+    mesh = msp.add_polymesh(size=(3, 4))
+    for m in range(3):
+        for n in range(4):
+            mesh.set_mesh_vertex((m, n), (100 + n * 5, m * 5 + n % 2, m))
+    msp.add_line((0, 10), (10, 10))
+
+
+# Group codes without their padding, lines ended by CR LF.
+def unpadded(doc):
+    stream = io.StringIO()
+    doc.write(stream)
+    lines = stream.getvalue().split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return "".join((line.strip() if i % 2 == 0 else line) + "\r\n" for i, line in enumerate(lines))
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/import"
     for version, light in (("R12", False), ("R2000", True)):
@@ -55,6 +106,16 @@ def main():
     doc.header["$MEASUREMENT"] = 1
     draw_bulges(doc)
     doc.saveas(os.path.join(folder, "ezdxf-bulges.dxf"))
+    doc = ezdxf.new("R12")
+    doc.header["$MEASUREMENT"] = 1
+    draw(doc, False)
+    with open(os.path.join(folder, "ezdxf-r12-unpadded.dxf"), "w", newline="", encoding="cp1252") as out:
+        out.write(unpadded(doc))
+    for name, drawing in (("ezdxf-extrusion.dxf", draw_extrusions), ("ezdxf-meshes.dxf", draw_meshes)):
+        doc = ezdxf.new("R2000")
+        doc.header["$MEASUREMENT"] = 1
+        drawing(doc)
+        doc.saveas(os.path.join(folder, name))
 
 
 if __name__ == "__main__":

@@ -45,10 +45,11 @@ private:
         AppendLine(FOut, bytes.toStdString());
     }
 
+    // The version, the units (0: inches, so that a reader need not be told) and the extents.
     void Header(const TDoubleRect& bounds)
     {
-        for (const char* item :
-             {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1006", "  9", "$EXTMIN"})
+        for (const char* item : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1006", "  9",
+                                 "$MEASUREMENT", " 70", "     0", "  9", "$EXTMIN"})
             AppendLine(FOut, item);
         Point(" 10", " 20", {bounds.Left, bounds.Top});
         AppendLine(FOut, "  9");

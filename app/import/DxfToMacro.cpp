@@ -2,34 +2,55 @@
 
 #include "app/import/EImportError.h"
 #include "app/import/ImportTexts.h"
-#include "app/import/TFileLines.h"
+#include "app/import/TDxfGroups.h"
 #include "app/import/TMacroStatementWriter.h"
+#include "document/dxf/DxfGeometry.h"
 #include "document/dxf/DxfShapes.h"
 #include "document/dxf/TDxfGroupReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace kdraw {
 
+using kredix::Matrix4;
+using kredix::Point3D;
 using kredix::TDoublePoint;
+using kredix::TDxfArcShape;
 
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-constexpr std::string_view kEntityEnd = "  0";
-// The chords drawn for a bulge arc stray from it by at most this many millimetres; with the
-// text's three decimals every drawn point and chord stays within 0.01 mm of the arc.
-constexpr double kBulgeTolerance = 0.005;
-// At most so many chords per arc, and so many points between arc ends in one file, so that a
-// file cannot make a text of unbounded size.
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+// The chords drawn for an arc stray from it by at most this many millimetres; the text's three
+// decimals move a point by less than 0.001 mm more, so every drawn point and chord stays within
+// 0.01 mm of the arc.
+constexpr double kArcTolerance = 0.009;
+// At most so many chords per arc, and so many points between arc ends in one file: a floor, and
+// one more for every kFileBytesPerArcPoint bytes of the file. A point takes some 40 bytes of text,
+// so a file's text stays within about twenty times its size beyond the floor's 80 MB.
 constexpr int kMaxChordsPerArc = 4096;
-constexpr std::int64_t kMaxArcPoints = 1'000'000;
+constexpr std::int64_t kMinArcPoints = 2'000'000;
+constexpr std::int64_t kFileBytesPerArcPoint = 2;
 
-// The chords an arc of the radius and sweep needs to stay within kBulgeTolerance.
+// POLYLINE flags (group 70).
+constexpr int kClosed = 1; // a mesh: closed in M
+constexpr int kPolyline3D = 8;
+constexpr int kPolygonMesh = 16;
+constexpr int kClosedInN = 32;
+constexpr int kPolyfaceMesh = 64;
+// VERTEX flags.
+constexpr int kSplineFrameVertex = 16;
+constexpr int kMeshVertex = 64;
+constexpr int kFaceRecord = 128;
+
+// The chords an arc of the radius and sweep (radians) needs to stay within kArcTolerance.
 int ChordsFor(double radius, double sweep)
 {
-    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kBulgeTolerance / radius));
+    const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - kArcTolerance / radius));
     const double chords = std::ceil(sweep / step);
     return chords >= kMaxChordsPerArc ? kMaxChordsPerArc : std::max(1, int(chords));
 }
@@ -53,51 +74,35 @@ TMacroColour DxfColour(std::int32_t number)
     }
 }
 
-// The groups of the file: a code line, then its value line. Every read checks that the line is
-// there; a file that ends before a value, or where a reader still needs a group, raises
-// EImportError with the last line.
-class TDxfGroups {
-public:
-    explicit TDxfGroups(std::string_view text) : FLines(View(text)) {}
+// The map from an entity's own coordinates to the world's for its extrusion direction; none for
+// the world's own plane.
+std::optional<Matrix4> PlaneOf(const Point3D& extrusion)
+{
+    return kredix::OcsMatrix(kredix::NormalizeExtrusion(extrusion));
+}
 
-    // The next code line (empty lines are stepped over); false at the end of the file.
-    bool NextCode()
-    {
-        FBefore = FLines.Mark();
-        while (FLines.Next(FRawCode))
-            if (!TrimControls(FRawCode).empty())
-                return true;
-        return false;
-    }
-    // NextCode that must find one.
-    void RequireCode()
-    {
-        if (!NextCode())
-            throw EImportError::EndsEarly(FLines.LineNumber());
-    }
-    std::string_view Code() const { return TrimControls(FRawCode); }
-    bool CodeIs(std::string_view code) const { return Code() == code; }
-    bool AtEntityEnd() const { return FRawCode == kEntityEnd; }
-    // The value line of the code just read, trimmed.
-    std::string_view Value()
-    {
-        std::string_view value;
-        if (!FLines.Next(value))
-            throw EImportError::EndsEarly(FLines.LineNumber());
-        return TrimControls(value);
-    }
-    // The code just read is read again by the next NextCode.
-    void StepBack() { FLines.Reset(FBefore); }
+Point3D Placed(const std::optional<Matrix4>& plane, const Point3D& p)
+{
+    return plane ? kredix::TransformPoint3D(*plane, p) : p;
+}
 
-    TFileLines::TMark Mark() const { return FLines.Mark(); }
-    void Reset(TFileLines::TMark mark) { FLines.Reset(mark); }
-    bool AtEnd() const { return FLines.AtEnd(); }
-    int Line() const { return FLines.LineNumber(); }
+// A vertex of a polyline in its own plane, with the bulge of the segment that starts there.
+struct TDxfVertex {
+    Point3D Point;
+    double Bulge = 0.0;
+};
 
-private:
-    TFileLines FLines;
-    TFileLines::TMark FBefore;
-    std::string_view FRawCode;
+// Up to four vertex numbers of a polyface's face, from 0; -1 where the face has no more.
+using TDxfFace = std::array<int, 4>;
+
+// The header groups of a POLYLINE.
+struct TPolylineHeader {
+    std::optional<TMacroColour> Colour;
+    int Flags = 0;
+    double Elevation = 0.0;
+    std::int32_t M = 0;
+    std::int32_t N = 0;
+    Point3D Extrusion = kredix::AxisZ3D;
 };
 
 class TDxfTranslator {
@@ -106,26 +111,25 @@ public:
         : FGroups(text)
         , FLengthFactor(options.ScalePercent / 100.0 * (options.Metric ? 1.0 : kMillimetresPerInch))
         , FWriter(text.size())
+        , FArcPointBudget(kMinArcPoints + std::int64_t(text.size()) / kFileBytesPerArcPoint)
     {}
 
-    std::string Translate()
+    TDxfTranslation Translate()
     {
         FindEntities();
         ScanEntities();
-        return FWriter.Finish();
+        return {FWriter.Finish(), std::move(FSkipped)};
     }
 
 private:
-    // Places the reading after the last value "ENTITIES"; unreadable without one or when it is
+    // Places the reading after the last group 2 "ENTITIES"; unreadable without one or when it is
     // the file's last line.
     void FindEntities()
     {
         std::optional<TFileLines::TMark> start;
-        while (FGroups.NextCode()) {
-            const std::string_view value = FGroups.Value();
-            if (EqualsUpper(value, "ENTITIES"))
+        while (FGroups.Next())
+            if (FGroups.Code() == 2 && EqualsUpper(FGroups.Value(), "ENTITIES"))
                 start = FGroups.Mark();
-        }
         if (!start)
             throw EImportError(texts::kDxfUnreadable);
         FGroups.Reset(*start);
@@ -136,248 +140,375 @@ private:
     void ScanEntities()
     {
         for (;;) {
-            FGroups.RequireCode();
-            const bool named = FGroups.CodeIs("0");
-            const std::string_view value = FGroups.Value();
-            if (!named)
+            FGroups.Require();
+            if (FGroups.Code() != 0)
                 continue;
-            if (EqualsUpper(value, "ENDSEC"))
+            const std::string_view name = FGroups.Value();
+            if (EqualsUpper(name, "ENDSEC"))
                 return;
-            if (EqualsUpper(value, "POLYLINE"))
+            if (EqualsUpper(name, "POLYLINE"))
                 Polyline();
-            else if (EqualsUpper(value, "LWPOLYLINE"))
+            else if (EqualsUpper(name, "LWPOLYLINE"))
                 LightPolyline();
-            else if (EqualsUpper(value, "LINE"))
+            else if (EqualsUpper(name, "LINE"))
                 Line();
-            else if (EqualsUpper(value, "ARC"))
+            else if (EqualsUpper(name, "ARC"))
                 Arc();
-            else if (EqualsUpper(value, "CIRCLE"))
+            else if (EqualsUpper(name, "CIRCLE"))
                 Circle();
+            else if (!EqualsUpper(name, "ATTRIB") && !EqualsUpper(name, "SEQEND"))
+                FSkipped.Count(View(name));
         }
     }
 
-    // --- Entities ------------------------------------------------------------------------------
+    // --- Polylines -----------------------------------------------------------------------------
 
     void Polyline()
     {
-        TPolylinePoints points;
-        TDoublePoint point;
-        bool closed = false;
+        TPolylineHeader header;
+        PolylineHeader(header);
+        FVertices.clear();
+        FFaces.clear();
+        Point3D point;
         for (;;) {
-            FGroups.RequireCode();
-            const bool named = FGroups.CodeIs("0");
-            if (FGroups.CodeIs("62")) {
-                FWriter.SetPenColor(Colour());
-            } else if (FGroups.CodeIs("70")) {
-                closed = FGroups.Value() == "1";
-            } else {
-                const std::string_view value = FGroups.Value();
-                if (named && EqualsUpper(value, "VERTEX")) {
-                    double bulge = 0.0;
-                    Vertex(point, bulge);
-                    AddVertex(points, point);
-                    points.Bulge = bulge;
-                } else if (named && EqualsUpper(value, "SEQEND")) {
-                    EndPolyline(points, closed);
-                    return;
-                }
+            FGroups.Require();
+            if (FGroups.Code() != 0)
+                continue;
+            if (EqualsUpper(FGroups.Value(), "VERTEX"))
+                Vertex(header.Flags, point);
+            else if (EqualsUpper(FGroups.Value(), "SEQEND"))
+                break;
+        }
+        if (header.Colour)
+            FWriter.SetPenColor(*header.Colour);
+        if (header.Flags & kPolygonMesh)
+            PolygonMesh(header);
+        else if (header.Flags & kPolyfaceMesh)
+            PolyfaceMesh();
+        else
+            PolylineOf(header);
+    }
+
+    void PolylineHeader(TPolylineHeader& header)
+    {
+        while (NextEntityGroup()) {
+            switch (FGroups.Code()) {
+            case 62: header.Colour = Colour(); break;
+            case 70: header.Flags = Integer(); break;
+            case 30: header.Elevation = Length(); break;
+            case 71: header.M = Integer(); break;
+            case 72: header.N = Integer(); break;
+            default: ExtrusionGroup(header.Extrusion); break;
             }
         }
     }
 
-    // The groups of one vertex up to the next entity's "  0", which is read again after it.
-    void Vertex(TDoublePoint& point, double& bulge)
+    // A vertex's groups up to the next group 0; its point starts as the last vertex's.
+    void Vertex(int polylineFlags, Point3D& point)
     {
-        for (;;) {
-            FGroups.RequireCode();
-            if (FGroups.AtEntityEnd()) {
-                FGroups.StepBack();
-                return;
-            }
-            if (FGroups.CodeIs("10"))
-                point.X = Length();
-            else if (FGroups.CodeIs("20"))
-                point.Y = Length();
-            else if (FGroups.CodeIs("42"))
+        double bulge = 0.0;
+        int flags = 0;
+        TDxfFace face = {-1, -1, -1, -1};
+        while (NextEntityGroup()) {
+            const int code = FGroups.Code();
+            if (code == 10)
+                point.x = Length();
+            else if (code == 20)
+                point.y = Length();
+            else if (code == 30)
+                point.z = Length();
+            else if (code == 42)
                 bulge = Checked(Number());
-            else
-                FGroups.Value();
+            else if (code == 70)
+                flags = Integer();
+            else if (code >= 71 && code <= 74)
+                face[std::size_t(code - 71)] = FaceIndex();
+        }
+        const bool mesh = (polylineFlags & (kPolygonMesh | kPolyfaceMesh)) != 0;
+        if (mesh && (flags & kFaceRecord) && !(flags & kMeshVertex))
+            FFaces.push_back(face);
+        else if (mesh || !(flags & kSplineFrameVertex))
+            FVertices.push_back({point, bulge});
+    }
+
+    // A face's vertex number as an index from 0; -1 for 0, which ends the face.
+    int FaceIndex()
+    {
+        const std::int64_t number = Integer();
+        return number == 0 ? -1 : int(std::abs(number) - 1);
+    }
+
+    // A 2D polyline lies in its own plane at its elevation; a 3D one in the world.
+    void PolylineOf(const TPolylineHeader& header)
+    {
+        if (header.Flags & kPolyline3D) {
+            for (TDxfVertex& vertex : FVertices)
+                vertex.Bulge = 0.0;
+            WritePath(FVertices, header.Flags & kClosed, std::nullopt);
+            return;
+        }
+        for (TDxfVertex& vertex : FVertices)
+            vertex.Point.z = header.Elevation;
+        WritePath(FVertices, header.Flags & kClosed, PlaneOf(header.Extrusion));
+    }
+
+    // Rows of N vertices, M of them, then the columns.
+    void PolygonMesh(const TPolylineHeader& header)
+    {
+        const std::int64_t m = header.M, n = header.N;
+        if (m < 1 || n < 1 || m * n != std::int64_t(FVertices.size())) {
+            FSkipped.Count("POLYLINE");
+            return;
+        }
+        std::vector<TDxfVertex> line;
+        for (std::int64_t row = 0; row < m; ++row) {
+            line.assign(FVertices.begin() + row * n, FVertices.begin() + (row + 1) * n);
+            WriteMeshLine(line, header.Flags & kClosedInN);
+        }
+        for (std::int64_t column = 0; column < n; ++column) {
+            line.clear();
+            for (std::int64_t row = 0; row < m; ++row)
+                line.push_back(FVertices[std::size_t(row * n + column)]);
+            WriteMeshLine(line, header.Flags & kClosed);
+        }
+    }
+
+    void WriteMeshLine(std::vector<TDxfVertex>& line, bool closed)
+    {
+        for (TDxfVertex& vertex : line)
+            vertex.Bulge = 0.0;
+        if (line.size() >= 2)
+            WritePath(line, closed && line.size() > 2, std::nullopt);
+    }
+
+    // Each face's outline through the vertices it names; a number that names no vertex is left out.
+    void PolyfaceMesh()
+    {
+        std::vector<TDxfVertex> outline;
+        for (const TDxfFace& face : FFaces) {
+            outline.clear();
+            for (int index : face) {
+                if (index < 0)
+                    break;
+                if (std::size_t(index) < FVertices.size())
+                    outline.push_back({FVertices[std::size_t(index)].Point});
+            }
+            if (outline.size() >= 2)
+                WritePath(outline, outline.size() > 2, std::nullopt);
         }
     }
 
     // A bulge (group 42) belongs to the vertex read last.
     void LightPolyline()
     {
-        TPolylinePoints points;
+        FVertices.clear();
+        std::optional<TMacroColour> colour;
         bool closed = false;
-        for (;;) {
-            FGroups.RequireCode();
-            if (FGroups.AtEntityEnd()) {
-                FGroups.StepBack();
-                EndPolyline(points, closed);
-                return;
+        double elevation = 0.0;
+        Point3D extrusion = kredix::AxisZ3D;
+        while (NextEntityGroup()) {
+            switch (FGroups.Code()) {
+            case 62: colour = Colour(); break;
+            case 90: Count(); break;
+            case 70: closed = (Integer() & kClosed) != 0; break;
+            case 38: elevation = Length(); break;
+            case 10: FVertices.push_back({LightVertex()}); break;
+            case 42: LightBulge(); break;
+            default: ExtrusionGroup(extrusion); break;
             }
-            if (FGroups.CodeIs("62"))
-                FWriter.SetPenColor(Colour());
-            else if (FGroups.CodeIs("90"))
-                Count();
-            else if (FGroups.CodeIs("70"))
-                closed = FGroups.Value() == "1";
-            else if (FGroups.CodeIs("10"))
-                AddVertex(points, LightVertex());
-            else if (FGroups.CodeIs("42"))
-                points.Bulge = Checked(Number());
-            else
-                FGroups.Value();
         }
+        if (colour)
+            FWriter.SetPenColor(*colour);
+        for (TDxfVertex& vertex : FVertices)
+            vertex.Point.z = elevation;
+        WritePath(FVertices, closed, PlaneOf(extrusion));
     }
 
     // X from the "10" group, Y from the value of the group after it.
-    TDoublePoint LightVertex()
+    Point3D LightVertex()
     {
-        TDoublePoint point;
-        point.X = Length();
-        FGroups.RequireCode();
-        point.Y = Length();
+        Point3D point;
+        point.x = Length();
+        FGroups.Require();
+        point.y = Length();
         return point;
     }
 
-    // The point list of a polyline as it is written: the vertices so far, the first and the last
-    // of them, and the bulge of the last one (the segment that starts there).
-    struct TPolylinePoints {
-        std::int64_t Count = 0;
-        TDoublePoint First;
-        TDoublePoint Last;
-        double Bulge = 0.0;
-    };
-
-    // The points of the arc from the last vertex when it has a bulge, then the vertex.
-    void AddVertex(TPolylinePoints& points, TDoublePoint vertex)
+    void LightBulge()
     {
-        if (points.Count == 0)
-            points.First = vertex;
-        else
-            AddArcPoints(points, vertex);
-        FWriter.SetPointArray(points.Count++, vertex);
-        points.Last = vertex;
-        points.Bulge = 0.0;
+        const double bulge = Checked(Number());
+        if (!FVertices.empty())
+            FVertices.back().Bulge = bulge;
     }
 
-    // The points strictly between the ends of the segment from the last vertex to `to` on the arc
-    // its bulge gives (the document's DXF reader's arc of a bulge); none for a straight segment.
-    void AddArcPoints(TPolylinePoints& points, TDoublePoint to)
+    // --- Writing points ------------------------------------------------------------------------
+
+    // The vertices and the points of the arcs between them as one point list, drawn as a polygon
+    // when closed (the last bulge bending the way back to the first vertex), else as a polyline.
+    void WritePath(const std::vector<TDxfVertex>& vertices, bool closed, const std::optional<Matrix4>& plane)
     {
-        const std::optional<kredix::TDxfArcShape> arc =
-            kredix::TDxfArcShape::FromBulge({points.Last.X, points.Last.Y, 0.0}, {to.X, to.Y, 0.0}, points.Bulge);
-        if (!arc)
+        if (vertices.empty())
             return;
-        const int chords = ChordsFor(arc->Radius(), arc->End - arc->Start);
-        FArcPoints += chords - 1;
-        if (FArcPoints > kMaxArcPoints)
-            throw EImportError(FGroups.Line(), texts::kTooManyArcPoints);
-        for (int k = 1; k < chords; ++k) {
-            const kredix::Point3D p = arc->PointAt(arc->Start + (arc->End - arc->Start) * k / chords);
-            FWriter.SetPointArray(points.Count++, {Checked(p.x), Checked(p.y)});
+        std::int64_t index = 0;
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            WritePoint(index, Placed(plane, vertices[i].Point));
+            const bool last = i + 1 == vertices.size();
+            if (!last || closed)
+                WriteBulgeArc(index, vertices[i], vertices[last ? 0 : i + 1].Point, plane);
         }
-    }
-
-    // A closed polyline's last bulge bends the segment back to the first vertex.
-    void EndPolyline(TPolylinePoints& points, bool closed)
-    {
-        if (points.Count == 0)
-            return;
-        if (closed) {
-            AddArcPoints(points, points.First);
+        if (closed)
             FWriter.Polygon();
-        } else {
+        else
             FWriter.PolyLine();
-        }
     }
+
+    // The points strictly between the ends of the segment on the arc its bulge gives (the
+    // document's DXF reader's arc of a bulge); none for a straight segment.
+    void WriteBulgeArc(std::int64_t& index, const TDxfVertex& from, const Point3D& to,
+                       const std::optional<Matrix4>& plane)
+    {
+        if (const std::optional<TDxfArcShape> arc = TDxfArcShape::FromBulge(from.Point, to, from.Bulge))
+            WriteArcPoints(index, *arc, plane, false, false);
+    }
+
+    // The points that split the arc (in its own plane) into chords within kArcTolerance, its
+    // start and its end only when asked for.
+    void WriteArcPoints(std::int64_t& index, const TDxfArcShape& arc, const std::optional<Matrix4>& plane,
+                        bool withStart, bool withEnd)
+    {
+        const int chords = ChordsFor(arc.Radius(), arc.End - arc.Start);
+        const int first = withStart ? 0 : 1;
+        const int last = withEnd ? chords : chords - 1;
+        FArcPoints += std::max(0, last - first + 1);
+        if (FArcPoints > FArcPointBudget)
+            throw EImportError(FGroups.Line(), texts::kTooManyArcPoints);
+        const TDxfArcShape placed = plane ? arc.Transformed(*plane) : arc;
+        for (int k = first; k <= last; ++k)
+            WritePoint(index, placed.PointAt(placed.Start + (placed.End - placed.Start) * k / chords));
+    }
+
+    void WritePoint(std::int64_t& index, const Point3D& p)
+    {
+        FWriter.SetPointArray(index++, {Checked(p.x), Checked(p.y)});
+    }
+
+    // An arc or circle of another plane: as one when it stays circular seen from above (an arc
+    // counter-clockwise from its start, which a mirroring plane moves to the other end), else as
+    // the points of its outline.
+    void WritePlacedArc(const TDxfArcShape& arc, const Matrix4& plane, bool circle)
+    {
+        const TDxfArcShape placed = arc.Transformed(plane);
+        if (placed.IsCircular()) {
+            const TDoublePoint centre{Checked(placed.Centre.x), Checked(placed.Centre.y)};
+            if (circle) {
+                FWriter.Circle(centre, placed.Radius());
+                return;
+            }
+            const double sweep = (arc.End - arc.Start) * kDegreesPerRadian;
+            const double start = placed.StartAngle() * kDegreesPerRadian;
+            FWriter.Arc(centre, placed.Radius(), start, start + sweep > 360.0 ? start + sweep - 360.0 : start + sweep);
+            return;
+        }
+        std::int64_t index = 0;
+        WriteArcPoints(index, arc, plane, true, !circle);
+        if (circle)
+            FWriter.Polygon();
+        else
+            FWriter.PolyLine();
+    }
+
+    // --- Lines, arcs and circles ---------------------------------------------------------------
 
     void Line()
     {
         TMacroColour colour = TMacroColour::mcBlack;
         TDoublePoint from, to;
-        while (NextEntityCode()) {
-            if (FGroups.CodeIs("62"))
-                colour = Colour();
-            else if (FGroups.CodeIs("10"))
-                from.X = Length();
-            else if (FGroups.CodeIs("20"))
-                from.Y = Length();
-            else if (FGroups.CodeIs("11"))
-                to.X = Length();
-            else if (FGroups.CodeIs("21"))
-                to.Y = Length();
-            else
-                FGroups.Value();
+        while (NextEntityGroup()) {
+            switch (FGroups.Code()) {
+            case 62: colour = Colour(); break;
+            case 10: from.X = Length(); break;
+            case 20: from.Y = Length(); break;
+            case 11: to.X = Length(); break;
+            case 21: to.Y = Length(); break;
+            default: break;
+            }
         }
         FWriter.SetPenColor(colour);
         FWriter.Line(from, to);
     }
 
-    void Arc()
+    // The groups of an arc or circle.
+    struct TRound {
+        TMacroColour Colour = TMacroColour::mcBlack;
+        Point3D Centre;
+        double Radius = 0.0;
+        double Start = 0.0;
+        double End = 360.0;
+        Point3D Extrusion = kredix::AxisZ3D;
+    };
+
+    TRound RoundEntity()
     {
-        TMacroColour colour = TMacroColour::mcBlack;
-        TDoublePoint centre;
-        double radius = 0.0, start = 0.0, end = 360.0;
-        while (NextEntityCode()) {
-            if (FGroups.CodeIs("62"))
-                colour = Colour();
-            else if (!CentreOrRadius(centre, radius)) {
-                if (FGroups.CodeIs("50"))
-                    start = Angle();
-                else if (FGroups.CodeIs("51"))
-                    end = Angle();
-                else
-                    FGroups.Value();
+        TRound round;
+        while (NextEntityGroup()) {
+            switch (FGroups.Code()) {
+            case 62: round.Colour = Colour(); break;
+            case 10: round.Centre.x = Length(); break;
+            case 20: round.Centre.y = Length(); break;
+            case 30: round.Centre.z = Length(); break;
+            case 40: round.Radius = Length(); break;
+            case 50: round.Start = Angle(); break;
+            case 51: round.End = Angle(); break;
+            default: ExtrusionGroup(round.Extrusion); break;
             }
         }
-        FWriter.SetPenColor(colour);
-        FWriter.Arc(centre, radius, start, end);
+        FWriter.SetPenColor(round.Colour);
+        return round;
+    }
+
+    void Arc()
+    {
+        const TRound arc = RoundEntity();
+        if (const std::optional<Matrix4> plane = PlaneOf(arc.Extrusion))
+            WritePlacedArc(TDxfArcShape::FromAngles(arc.Centre, arc.Radius, arc.Start / kDegreesPerRadian,
+                                                    arc.End / kDegreesPerRadian),
+                           *plane, false);
+        else
+            FWriter.Arc({arc.Centre.x, arc.Centre.y}, arc.Radius, arc.Start, arc.End);
         FWriter.DeSelectAll();
     }
 
     void Circle()
     {
-        TMacroColour colour = TMacroColour::mcBlack;
-        TDoublePoint centre;
-        double radius = 0.0;
-        while (NextEntityCode()) {
-            if (FGroups.CodeIs("62"))
-                colour = Colour();
-            else if (!CentreOrRadius(centre, radius))
-                FGroups.Value();
-        }
-        FWriter.SetPenColor(colour);
-        FWriter.Circle(centre, radius);
+        const TRound circle = RoundEntity();
+        if (const std::optional<Matrix4> plane = PlaneOf(circle.Extrusion))
+            WritePlacedArc(TDxfArcShape::Circle(circle.Centre, circle.Radius), *plane, true);
+        else
+            FWriter.Circle({circle.Centre.x, circle.Centre.y}, circle.Radius);
         FWriter.DeSelectAll();
     }
 
     // --- Groups --------------------------------------------------------------------------------
 
-    // The next code of the entity; false at its "  0", which is read again after it.
-    bool NextEntityCode()
+    // The next group of the entity; false at its group 0, which is read again after it.
+    bool NextEntityGroup()
     {
-        FGroups.RequireCode();
-        if (!FGroups.AtEntityEnd())
+        FGroups.Require();
+        if (FGroups.Code() != 0)
             return true;
         FGroups.StepBack();
         return false;
     }
 
-    // Reads the group when its code is 10, 20 (the centre) or 40 (the radius).
-    bool CentreOrRadius(TDoublePoint& centre, double& radius)
+    // Reads the group into the extrusion direction when its code is 210, 220 or 230.
+    void ExtrusionGroup(Point3D& extrusion)
     {
-        if (FGroups.CodeIs("10"))
-            centre.X = Length();
-        else if (FGroups.CodeIs("20"))
-            centre.Y = Length();
-        else if (FGroups.CodeIs("40"))
-            radius = Length();
-        else
-            return false;
-        return true;
+        switch (FGroups.Code()) {
+        case 210: extrusion.x = Checked(Number()); break;
+        case 220: extrusion.y = Checked(Number()); break;
+        case 230: extrusion.z = Checked(Number()); break;
+        default: break;
+        }
     }
 
     double Number()
@@ -420,7 +551,12 @@ private:
     TDxfGroups FGroups;
     const double FLengthFactor;
     TMacroStatementWriter FWriter;
+    TSkippedEntities FSkipped;
+    // The vertices of the polyline being read, and the faces of a polyface mesh.
+    std::vector<TDxfVertex> FVertices;
+    std::vector<TDxfFace> FFaces;
     std::int64_t FArcPoints = 0;
+    const std::int64_t FArcPointBudget;
 };
 
 } // namespace
@@ -429,16 +565,16 @@ std::optional<bool> DxfHeaderMetric(std::string_view fileText)
 {
     TDxfGroups groups(fileText);
     std::optional<bool> metric;
-    while (groups.NextCode()) {
+    while (groups.Next()) {
         if (!EqualsUpper(groups.Value(), "$MEASUREMENT"))
             continue;
-        groups.RequireCode();
+        groups.Require();
         metric = groups.Value() == "1";
     }
     return metric;
 }
 
-std::string DxfToMacro(std::string_view fileText, const TDxfImportOptions& options)
+TDxfTranslation DxfToMacro(std::string_view fileText, const TDxfImportOptions& options)
 {
     return TDxfTranslator(fileText, options).Translate();
 }

@@ -3,27 +3,46 @@
 // TMacroStatementWriter for the text). Pure functions of the file's bytes and the options the
 // DXF dialog gives; the import command reads the file, asks for the options and runs the text.
 //
-// The file is read as groups, a group code line and its value line, from the first line on; a
-// code line that is empty is stepped over. The last value "ENTITIES" starts the scan; from there
-// the values of code 0 name what follows: POLYLINE (with its VERTEX entities up to SEQEND),
-// LWPOLYLINE, LINE, ARC and CIRCLE are drawn, ENDSEC ends the scan, anything else is passed
-// over. An entity other than POLYLINE ends at the next code line that reads exactly "  0" (the
-// code right-aligned in three characters); so does a VERTEX.
-//   POLYLINE    62 colour (a statement at once), 70 closed when "1"; VERTEX 10 X, 20 Y (each
-//               vertex keeps the last X and Y when it has none), 42 bulge; SEQEND
-//   LWPOLYLINE  62 colour (a statement at once), 90 the count (an integer when given; not
-//               used), 70 closed when "1", 10 X with the next group's value as its Y, 42 the
-//               bulge of the vertex before it
+// The file is read as groups (TDxfGroups: a whole-number code line, however padded, and its
+// value line). The last group 2 "ENTITIES" starts the scan; from there the values of code 0 name
+// what follows: POLYLINE (with its VERTEX entities up to SEQEND), LWPOLYLINE, LINE, ARC and
+// CIRCLE are drawn, ENDSEC ends the scan, anything else is passed over and counted by its type
+// (the ATTRIB and SEQEND entities that follow an INSERT belong to it). An entity other than
+// POLYLINE ends at its next group 0; so does a VERTEX.
+//   POLYLINE    62 colour, 70 flags (1 closed, 8 a 3D polyline, 16 a polygon mesh, 32 a mesh
+//               closed in N, 64 a polyface mesh), 30 elevation, 71 72 a mesh's M and N,
+//               210 220 230 extrusion; VERTEX 10 20 30 (each vertex keeps the last coordinates
+//               when it has none), 42 bulge, 70 flags (16 a spline frame point, passed over;
+//               128 without 64 a polyface's face record), 71 to 74 a face's vertex numbers
+//               (from 1; the sign only hides an edge; 0 ends the face); SEQEND
+//   LWPOLYLINE  62 colour, 90 the count (an integer when given; not used), 70 flags (1 closed),
+//               38 elevation, 10 X with the next group's value as its Y, 42 the bulge of the
+//               vertex before it, 210 220 230 extrusion
 //   LINE        62 colour, 10 20 start, 11 21 end          pen colour then the line
-//   ARC         62 colour, 10 20 centre, 40 radius, 50 51 start and end angles (0 and 360)
-//   CIRCLE      62 colour, 10 20 centre, 40 radius
+//   ARC         62 colour, 10 20 30 centre, 40 radius, 50 51 start and end angles (0 and 360),
+//               210 220 230 extrusion
+//   CIRCLE      62 colour, 10 20 30 centre, 40 radius, 210 220 230 extrusion
 // LINE, ARC and CIRCLE always set their colour (black without code 62); arcs and circles are
-// followed by a deselection, so that a later colour statement never recolours them. A polyline
-// of no vertex draws nothing. A segment whose starting vertex has a bulge (the tangent of a
-// quarter of its angle, positive counter-clockwise; the last one of a closed polyline bends the
-// way back to the first) is an arc: points on it go between its ends, so that the chords stay
-// within 0.01 mm of it. Lengths are multiplied by the scale and, for inches, by 25.4; angles stay
-// degrees.
+// followed by a deselection, so that a later colour statement never recolours them. POLYLINE and
+// LWPOLYLINE set it only with code 62 (before their points), so without it they keep the colour
+// of the entity before. A polyline of no vertex draws nothing.
+//
+// Coordinates of arcs, circles and 2D polylines lie in the entity's own plane, whose extrusion
+// direction gives its axes by the arbitrary axis rule (kredix::OcsMatrix); the drawing is that
+// plane seen from above, so (0, 0, -1) mirrors it about the Y axis. An arc or circle that stays
+// circular so seen is drawn as one; on a tilted plane it is drawn as the points of its outline.
+// Lines, 3D polylines and meshes are in world coordinates. A polygon mesh is drawn as its rows
+// and its columns (nothing, and counted as passed over, when its M and N do not match its
+// vertices); a polyface mesh as the outline of each face.
+//
+// A segment whose starting vertex has a bulge (the tangent of a quarter of its angle, positive
+// counter-clockwise; the last one of a closed polyline bends the way back to the first) is an
+// arc: points on it go between its ends, so that the drawn chords stay within 0.01 mm of it,
+// under the plotter's step of 0.025 mm. The points the arcs add in one file are bounded by the
+// file's size, so that its text stays within a fixed multiple of it. Lengths are multiplied by
+// the scale and, for inches, by 25.4; angles stay degrees.
+
+#include "app/import/TSkippedEntities.h"
 
 #include <optional>
 #include <string>
@@ -37,14 +56,20 @@ struct TDxfImportOptions {
     int ScalePercent = 100;
 };
 
+struct TDxfTranslation {
+    std::string Text;
+    TSkippedEntities Skipped;
+};
+
 // The units of the header's "$MEASUREMENT": metric for the value "1", inches for any other;
 // none when the file has no such variable. Raises EImportError when the file ends before its value.
 std::optional<bool> DxfHeaderMetric(std::string_view fileText);
 
-// Raises EImportError: "Plik niemożliwy do odczytu" for a file without an "ENTITIES" value or
-// one that ends with it; otherwise naming the line, for a value that is not the number or
-// integer its code needs, a length the text cannot hold, arcs that would need more than a
-// million points in all, or a file that ends before the section's ENDSEC or an entity's end.
-std::string DxfToMacro(std::string_view fileText, const TDxfImportOptions& options);
+// Raises EImportError: "Plik niemożliwy do odczytu" for a file without an "ENTITIES" section or
+// one that ends with its name; otherwise naming the line, for a code line that is no whole
+// number, a value that is not the number or integer its code needs, a length the text cannot
+// hold, arcs that would need more points than the file's size allows, or a file that ends before
+// the section's ENDSEC or an entity's end.
+TDxfTranslation DxfToMacro(std::string_view fileText, const TDxfImportOptions& options);
 
 } // namespace kdraw

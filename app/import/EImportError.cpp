@@ -11,7 +11,9 @@ namespace {
 // long line.
 constexpr qsizetype kQuotedLength = 40;
 
-QString Quoted(QByteArrayView value)
+} // namespace
+
+QString QuotedFileValue(QByteArrayView value)
 {
     QString text = kredix::FromCp1250(value.first(std::min(value.size(), kQuotedLength)));
     for (QChar& ch : text)
@@ -19,8 +21,6 @@ QString Quoted(QByteArrayView value)
             ch = QLatin1Char(' ');
     return value.size() > kQuotedLength ? text + QStringLiteral("...") : text;
 }
-
-} // namespace
 
 EImportError::EImportError(const QString& message) : Exception(message) {}
 
@@ -30,12 +30,12 @@ EImportError::EImportError(int line, const QString& fault)
 
 EImportError EImportError::NotAFloat(int line, QByteArrayView value)
 {
-    return EImportError(line, texts::kNotAFloat.arg(Quoted(value)));
+    return EImportError(line, texts::kValueNotANumber.arg(QuotedFileValue(value)));
 }
 
 EImportError EImportError::NotAnInteger(int line, QByteArrayView value)
 {
-    return EImportError(line, texts::kNotAnInteger.arg(Quoted(value)));
+    return EImportError(line, texts::kValueNotAnInteger.arg(QuotedFileValue(value)));
 }
 
 EImportError EImportError::EndsEarly(int lastLine)

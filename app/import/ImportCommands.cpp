@@ -7,6 +7,7 @@
 #include "app/import/PltToMacro.h"
 #include "app/import/TProgressForm.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "document/dxf/DxfTexts.h"
 #include "model/figures/TMoveGroup.h"
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
@@ -54,20 +55,33 @@ int AskPlotterUnits()
     return units;
 }
 
-std::string DxfText(std::string_view text, TDxfOptionsDialog& dxfDialog, TProgressForm* progress, int lines)
+TImportText DxfText(std::string_view text, TDxfOptionsDialog& dxfDialog, TProgressForm* progress, int lines)
 {
     const TDxfImportOptions options = dxfDialog.Execute(DxfHeaderMetric(text));
     if (progress)
         progress->Start(texts::kReadingVectors, lines);
-    return DxfToMacro(text, options);
+    TDxfTranslation translation = DxfToMacro(text, options);
+    return {std::move(translation.Text), true, std::move(translation.Skipped)};
 }
 
-std::string PltText(std::string_view text, TProgressForm* progress, int lines)
+TImportText PltText(std::string_view text, TProgressForm* progress, int lines)
 {
     const int units = AskPlotterUnits();
     if (progress)
         progress->Start(texts::kReadingVectors, lines);
-    return PltToMacro(text, units);
+    return {PltToMacro(text, units), false, {}};
+}
+
+// The document's DXF import tells the same things in the same boxes.
+void TellWhatWasPassedOver(const TSkippedEntities& skipped, bool drewNothing)
+{
+    const QString notice = skipped.Notice(drewNothing);
+    if (notice.isEmpty())
+        return;
+    if (drewNothing)
+        Prompts().MessageBox(notice, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
+    else
+        Prompts().MessageBox(notice, dxftext::SkippedCaption, TMsgDlgType::mtInformation, mbOKOnly);
 }
 
 } // namespace
@@ -90,14 +104,14 @@ QByteArray ReadImportFile(const QString& fileName)
     return std::move(file.Bytes);
 }
 
-std::string ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress)
+TImportText ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress)
 {
     const TImportKind kind = ImportKindOf(fileName);
     if (kind == TImportKind::ikNone)
         return {};
     const QByteArray bytes = ReadImportFile(fileName);
     const int lines = LineCount(bytes);
-    std::string text = kind == TImportKind::ikPlt ? PltText(TextOf(bytes), progress, lines)
+    TImportText text = kind == TImportKind::ikPlt ? PltText(TextOf(bytes), progress, lines)
                                                   : DxfText(TextOf(bytes), dxfDialog, progress, lines);
     if (progress)
         progress->SetPosition(lines);
@@ -135,12 +149,18 @@ std::vector<TFigurePtr> ImportDrawingFile(TDrawingDocument& drawing, const QStri
         if (progress)
             progress->Finish();
     });
-    const std::string text = ImportFileText(fileName, dxfDialog, progress);
-    if (text.empty())
+    const TImportText text = ImportFileText(fileName, dxfDialog, progress);
+    if (text.Text.empty())
         return {};
     if (progress)
         progress->SetCaption(texts::kCreatingFigures);
-    return PlaceImportedText(drawing, text, target);
+    std::vector<TFigurePtr> drawn = PlaceImportedText(drawing, text.Text, target);
+    if (text.Dxf) {
+        if (progress)
+            progress->Finish();
+        TellWhatWasPassedOver(text.Skipped, drawn.empty());
+    }
+    return drawn;
 }
 
 void ImportDrawing(TDrawingDocument& drawing, TDoublePoint target, TDxfOptionsDialog& dxfDialog,

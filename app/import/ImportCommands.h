@@ -11,6 +11,7 @@
 // Window thread only.
 
 #include "app/import/TDxfOptionsDialog.h"
+#include "app/import/TSkippedEntities.h"
 #include "document/import/ImportFile.h"
 #include "model/geometry/TDoublePoint.h"
 #include "model/state/TUndoAction.h"
@@ -41,10 +42,17 @@ TImportKind ImportKindOf(const QString& fileName);
 // The bytes of the file; raises EImportError when it cannot be read or is too large.
 QByteArray ReadImportFile(const QString& fileName);
 
+// The macro text of a file, and for a DXF file the entity types its translation passed over.
+struct TImportText {
+    std::string Text;
+    bool Dxf = false;
+    TSkippedEntities Skipped;
+};
+
 // The macro text of the file: for a plotter file the units are asked for (1016 also when the
 // question is cancelled), for a DXF file the options, with the units of its header. Empty for
 // a file of another kind. The progress window, when given, shows the reading.
-std::string ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress = nullptr);
+TImportText ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress = nullptr);
 
 // Runs the text and places what it drew (see above); the figures it drew, none when it drew
 // nothing (then nothing moves).
@@ -52,7 +60,8 @@ std::vector<kredix::TFigurePtr> PlaceImportedText(kredix::TDrawingDocument& draw
                                                   kredix::TDoublePoint target);
 
 // The file's text run and placed, the progress window showing both; nothing for a file of
-// another kind.
+// another kind. After a DXF file one message names the entity types passed over, or says why
+// nothing was drawn, as the document's own DXF import does.
 std::vector<kredix::TFigurePtr> ImportDrawingFile(kredix::TDrawingDocument& drawing, const QString& fileName,
                                                   kredix::TDoublePoint target, TDxfOptionsDialog& dxfDialog,
                                                   TProgressForm* progress = nullptr);

@@ -1,6 +1,5 @@
 #pragma once
-// The texts of the plotter and DXF import, defined once: the Polish captions and messages, and
-// the two conversion messages in the English the number boxes and the macro errors use.
+// The texts of the plotter and DXF import, defined once: the Polish captions and messages.
 
 #include "document/import/ImportFile.h"
 
@@ -28,12 +27,15 @@ inline const QString kExecute = QStringLiteral("Wykonaj");
 
 // Faults of the files read.
 inline const QString kDxfUnreadable = QStringLiteral("Plik niemożliwy do odczytu");
-inline const QString kNotAFloat = QStringLiteral("'%1' is not a valid floating point value");
-inline const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
+// Named apart from the plotter's English integer message, which shares this namespace.
+inline const QString kValueNotANumber = QStringLiteral("'%1' nie jest poprawną liczbą");
+inline const QString kValueNotAnInteger = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą");
 inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zakresem rysunku");
 inline const QString kTooManyArcPoints = QStringLiteral("Łuki polilinii wymagają zbyt wielu punktów");
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");
+// The entity types a DXF import passed over beyond the ones it names one by one.
+inline const QString kOtherEntityTypes = QStringLiteral("inne");
 inline const QString kFileEndsEarly = QStringLiteral("Plik kończy się w wierszu %1, zanim zakończyły się jego dane.");
 
 } // namespace kdraw::texts

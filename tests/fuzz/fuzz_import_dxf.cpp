@@ -1,7 +1,7 @@
 // kdraw's DXF import: the header's units read, then the file translated into macro text, in
 // millimetres or inches at a scale of 1, 100 or 1000 percent as the input's length picks. Any
 // file translates or ends with the import's fault; a text that comes back holds only the
-// statements the generators write.
+// statements the generators write, and the message naming what was passed over can be made.
 // links: kredix_app
 // seeds: import dxf export
 
@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file(reinterpret_cast<const char*>(data), size);
     try {
         kdraw::DxfHeaderMetric(file);
-        RequireGeneratedText(kdraw::DxfToMacro(file, {(size & 1) == 0, kScales[size / 2 % 3]}));
+        const kdraw::TDxfTranslation translation = kdraw::DxfToMacro(file, {(size & 1) == 0, kScales[size / 2 % 3]});
+        RequireGeneratedText(translation.Text);
+        translation.Skipped.Notice(translation.Text.size() % 2 == 0);
     } catch (const kdraw::EImportError&) {
     }
     return 0;

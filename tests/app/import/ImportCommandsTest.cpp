@@ -1,16 +1,20 @@
 // The import command on a drawing: files of both kinds read, translated, run and placed with the
 // lower-left corner of what they drew on the transform point; the figures already in the drawing
-// neither moved nor recoloured; one undo step; faults that draw nothing; the questions asked and
-// the progress window.
+// neither moved nor recoloured; one undo step; faults that draw nothing; the questions asked, the
+// message naming what a DXF import passed over, and the progress window; the editor's own DXF
+// read back at its size.
 
 #include "tests/app/import/ImportTestSupport.h"
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "app/export/DxfWriter.h"
+#include "app/export/TExportSettings.h"
 #include "app/import/EImportError.h"
 #include "app/import/ImportCommands.h"
 #include "app/import/ImportTexts.h"
 #include "app/import/PltToMacro.h"
+#include "app/import/TDXFform.h"
 #include "app/import/TProgressForm.h"
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TLine.h"
@@ -18,7 +22,10 @@
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace kdraw::test {
 namespace {
@@ -192,6 +199,55 @@ TEST_F(ImportCommandsTest, NothingDrawnMovesNothing)
     EXPECT_EQ(FDrawing.Figures().size(), 1u);
     EXPECT_EQ(user->GetPoint(1), (TDoublePoint{100, 100}));
     EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+}
+
+// A file of insertions only draws nothing, and says why; one that draws passes over its texts
+// and says which. A plotter file that draws nothing says nothing, as before.
+TEST_F(ImportCommandsTest, ADxfImportSaysWhatItPassedOver)
+{
+    const QString inserts = WriteFile(QStringLiteral("g.dxf"), "0\nSECTION\n2\nENTITIES\n"
+                                                               "0\nINSERT\n2\nZNAK\n10\n5\n"
+                                                               "0\nINSERT\n2\nZNAK\n10\n50\n0\nENDSEC\n0\nEOF\n");
+    FPrompts.AnswerMessage(TModalResult::mrOk);
+    EXPECT_TRUE(ImportDrawingFile(FDrawing, inserts, {0, 0}, FDxfDialog).empty());
+    ASSERT_EQ(FPrompts.Requests().size(), 1u);
+    EXPECT_EQ(FPrompts.Requests()[0].Text,
+              QStringLiteral("Nie narysowano niczego: plik DXF nie zawiera obiektów, które program potrafi narysować."
+                             "\r\nPominięto obiekty, których program nie odczytuje:\r\nINSERT: 2"));
+    EXPECT_EQ(FPrompts.Requests()[0].Caption, QStringLiteral("Błąd odczytu pliku DXF"));
+    EXPECT_EQ(FPrompts.Requests()[0].MessageKind, TMsgDlgType::mtWarning);
+
+    const QString texts = WriteFile(QStringLiteral("h.dxf"), "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\nNapis\n"
+                                                             "0\nLINE\n11\n5\n0\nENDSEC\n0\nEOF\n");
+    FPrompts.AnswerMessage(TModalResult::mrOk);
+    EXPECT_EQ(ImportDrawingFile(FDrawing, texts, {0, 0}, FDxfDialog).size(), 1u);
+    ASSERT_EQ(FPrompts.Requests().size(), 2u);
+    EXPECT_EQ(FPrompts.Requests()[1].Text,
+              QStringLiteral("Pominięto obiekty, których program nie odczytuje:\r\nTEXT: 1"));
+    EXPECT_EQ(FPrompts.Requests()[1].Caption, QStringLiteral("Odczyt pliku DXF"));
+    EXPECT_EQ(FPrompts.Requests()[1].MessageKind, TMsgDlgType::mtInformation);
+    EXPECT_TRUE(FPrompts.AllAnswered());
+}
+
+// The editor's own DXF is in inches and says so: with the units the dialog presets from the
+// header, a plate of 345.3 x 220.2 mm comes back at its size (four decimals of an inch).
+TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
+{
+    TDrawingDocument plate;
+    plate.Rectangle(0, {10, 20}, {355.3, 240.2}, TFigurePen{}, TFigureBrush{}, true);
+    std::vector<const TFigure*> figures;
+    for (const TFigurePtr& figure : plate.Figures())
+        figures.push_back(figure.get());
+    TExportSettings settings;
+    const QString path =
+        WriteFile(QStringLiteral("plyta.dxf"), QByteArray::fromStdString(DxfText(figures, settings, {})));
+    TDXFform form;
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form.Button1(), Qt::LeftButton); });
+    const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, form);
+    ASSERT_EQ(drawn.size(), 1u);
+    const TDoubleRect box = BoundsOf(drawn);
+    EXPECT_NEAR(box.Right - box.Left, 345.3, 0.003);
+    EXPECT_NEAR(std::abs(box.Bottom - box.Top), 220.2, 0.003);
 }
 
 TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)

@@ -221,12 +221,12 @@ class DxfThirdPartyTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(DxfThirdPartyTest, DrawsWhatEzdxfReads)
 {
-    const QString name = QStringLiteral("import/") + QString::fromLatin1(GetParam());
+    const QString name = QString::fromLatin1(GetParam());
     const QByteArray bytes = kredix::test::ReadFixture(name);
     ASSERT_FALSE(bytes.isEmpty());
     const std::string_view file(bytes.constData(), std::size_t(bytes.size()));
     const std::optional<bool> metric = DxfHeaderMetric(file);
-    const std::string text = DxfToMacro(file, {true, 100});
+    const std::string text = DxfToMacro(file, {true, 100}).Text;
     ExpectOnlyGeneratedStatements(text);
     const std::vector<TTextShape> ours = ShapesOf(text);
     const std::vector<TTextShape> theirs = EzdxfShapes(kredix::test::FixturePath(name));
@@ -243,11 +243,16 @@ TEST_P(DxfThirdPartyTest, DrawsWhatEzdxfReads)
         EXPECT_NEAR(ours[i].StartDegrees, theirs[i].StartDegrees, kTolerance);
         EXPECT_NEAR(ours[i].EndDegrees, theirs[i].EndDegrees, kTolerance);
     }
-    if (std::string_view(GetParam()) == "ezdxf-r2000.dxf")
+    if (std::string_view(GetParam()) == "import/ezdxf-r2000.dxf") {
         EXPECT_EQ(metric, true);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, DxfThirdPartyTest, ::testing::Values("ezdxf-r12.dxf", "ezdxf-r2000.dxf"),
+// Inkscape's R12 output and the ezdxf R12 file rewritten the same way write their group codes
+// without padding ("0", not "  0").
+INSTANTIATE_TEST_SUITE_P(Fixtures, DxfThirdPartyTest,
+                         ::testing::Values("import/ezdxf-r12.dxf", "import/ezdxf-r2000.dxf",
+                                           "import/ezdxf-r12-unpadded.dxf", "dxf/inkscape-r12.dxf"),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace_if(
@@ -338,7 +343,8 @@ TEST(DxfBulgeTest, PolylineArcsAreDrawnWithinAHundredthOfWhatEzdxfReads)
 {
     const QString name = QStringLiteral("import/ezdxf-bulges.dxf");
     const QByteArray bytes = kredix::test::ReadFixture(name);
-    const std::string text = DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100});
+    const std::string text =
+        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100}).Text;
     ExpectOnlyGeneratedStatements(text);
     const std::vector<TTextShape> shapes = ShapesOf(text);
     ASSERT_EQ(shapes.size(), 4u);
@@ -364,6 +370,103 @@ TEST(DxfBulgeTest, PolylineArcsAreDrawnWithinAHundredthOfWhatEzdxfReads)
             << "arc about " << arc.Centre.X << " " << arc.Centre.Y;
     }
 }
+
+// --- Outlines in world coordinates, against ezdxf's ------------------------------------------------
+
+// The drawn points lie within 0.01 mm of the entities; ezdxf's within 0.001 mm.
+constexpr double kOutlineTolerance = 0.012;
+
+using TChain = std::vector<TDoublePoint>;
+
+// What each shape draws as a chain of points: arcs and circles at every degree (their chords
+// stray less than 0.001 mm at these radii), a polygon back to its first point.
+std::vector<TChain> ChainsOf(const std::vector<TTextShape>& shapes)
+{
+    std::vector<TChain> chains;
+    for (const TTextShape& shape : shapes) {
+        TChain& chain = chains.emplace_back();
+        if (shape.Kind == "arc" || shape.Kind == "circle") {
+            const double start = shape.Kind == "arc" ? shape.StartDegrees : 0.0;
+            const double sweep = shape.Kind == "arc" ? std::fmod(shape.EndDegrees - start + 720.0, 360.0) : 360.0;
+            for (int k = 0; k <= int(std::ceil(sweep)); ++k)
+                chain.push_back(OnCircle(shape.Points[0], shape.Radius, start + std::min<double>(k, sweep)));
+            continue;
+        }
+        chain = shape.Points;
+        if (shape.Kind == "polygon")
+            chain.push_back(chain.front());
+    }
+    return chains;
+}
+
+std::vector<TChain> EzdxfOutlines(const QString& path)
+{
+    std::vector<TChain> chains;
+    for (const QByteArray& line : EzdxfReading(path, {QStringLiteral("--outlines")})) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words[0] != "OUTLINE")
+            continue;
+        TChain& chain = chains.emplace_back();
+        for (qsizetype i = 1; i + 1 < words.size(); i += 2)
+            chain.push_back({words[i].toDouble(), words[i + 1].toDouble()});
+    }
+    return chains;
+}
+
+bool NearChains(TDoublePoint p, const std::vector<TChain>& chains)
+{
+    for (const TChain& chain : chains) {
+        if (chain.size() == 1 && Distance(p, chain[0]) <= kOutlineTolerance)
+            return true;
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            if (DistanceToChord(p, chain[i - 1], chain[i]) <= kOutlineTolerance)
+                return true;
+    }
+    return false;
+}
+
+// Every point of one side, and the middle of each of its chords, lies on the other side's outlines.
+int PointsOffTheOther(const std::vector<TChain>& from, const std::vector<TChain>& to, const char* side)
+{
+    int off = 0;
+    for (const TChain& chain : from)
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const TDoublePoint p =
+                i == 0 ? chain[0] : TDoublePoint{(chain[i - 1].X + chain[i].X) / 2, (chain[i - 1].Y + chain[i].Y) / 2};
+            for (TDoublePoint q : {p, chain[i]})
+                if (!NearChains(q, to) && ++off <= 5)
+                    ADD_FAILURE() << side << " (" << q.X << ", " << q.Y << ") lies on no outline of the other";
+        }
+    return off;
+}
+
+class DxfOutlineTest : public ::testing::TestWithParam<const char*> {};
+
+// Entities of mirrored and tilted planes (circles, arcs, light-weight and old-style polylines with
+// bulges and an elevation) and meshes draw where ezdxf places them, and nothing else.
+TEST_P(DxfOutlineTest, DrawsTheOutlinesEzdxfPlaces)
+{
+    const QString name = QStringLiteral("import/") + QString::fromLatin1(GetParam());
+    const QByteArray bytes = kredix::test::ReadFixture(name);
+    ASSERT_FALSE(bytes.isEmpty());
+    const TDxfTranslation translation =
+        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100});
+    ExpectOnlyGeneratedStatements(translation.Text);
+    EXPECT_TRUE(translation.Skipped.Notice(false).isEmpty()) << translation.Skipped.Notice(false).toStdString();
+    const std::vector<TChain> ours = ChainsOf(ShapesOf(translation.Text));
+    const std::vector<TChain> theirs = EzdxfOutlines(kredix::test::FixturePath(name));
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(PointsOffTheOther(ours, theirs, "drawn"), 0);
+    EXPECT_EQ(PointsOffTheOther(theirs, ours, "ezdxf's"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DxfOutlineTest, ::testing::Values("ezdxf-extrusion.dxf", "ezdxf-meshes.dxf"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace kdraw::test

@@ -7,9 +7,14 @@
 # colour is the entity's own colour number, or "-" when it has none (it follows its layer).
 # With --segments, each polyline is printed instead as the lines and arcs ezdxf makes of its
 # segments (its bulges), one per line, as LINE and ARC lines are printed.
+# With --outlines, every entity is printed as what it draws in world coordinates, seen from above:
+#   OUTLINE x0 y0 x1 y1 ...
+# one line per outline, points no more than 0.001 mm from the entity (ezdxf's paths); a polyface
+# or polygon mesh as the outlines of its faces, each ending on its first point.
 import sys
 
 import ezdxf
+import ezdxf.path
 
 
 def fmt(v):
@@ -25,11 +30,27 @@ def print_segments(e):
         print_entity(part)
 
 
+def print_outline(points):
+    print("OUTLINE", " ".join(f"{fmt(p.x)} {fmt(p.y)}" for p in points))
+
+
+def print_outlines(e):
+    if e.dxftype() == "POLYLINE" and (e.is_poly_face_mesh or e.is_polygon_mesh):
+        for face in e.virtual_entities():
+            corners = face.wcs_vertices()
+            print_outline(corners + corners[:1])
+    else:
+        print_outline(ezdxf.path.make_path(e).flattening(0.001))
+
+
 def main():
-    segments = "--segments" in sys.argv[1:]
-    doc = ezdxf.readfile([a for a in sys.argv[1:] if a != "--segments"][0])
+    options = [a for a in sys.argv[1:] if a.startswith("--")]
+    doc = ezdxf.readfile([a for a in sys.argv[1:] if not a.startswith("--")][0])
+    segments = "--segments" in options
     for e in doc.modelspace():
-        if segments and e.dxftype() in ("POLYLINE", "LWPOLYLINE"):
+        if "--outlines" in options:
+            print_outlines(e)
+        elif segments and e.dxftype() in ("POLYLINE", "LWPOLYLINE"):
             print_segments(e)
         else:
             print_entity(e)
