@@ -44,6 +44,10 @@ def draw_bulges(doc):
         polyline.append_formatted_vertices([(x + 100, y, b) for x, y, b in points], format="xyb")
 
 
+def draw_ring(doc):
+    doc.modelspace().add_circle((100, 100), 100)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/import"
     for version, light in (("R12", False), ("R2000", True)):
@@ -55,6 +59,10 @@ def main():
     doc.header["$MEASUREMENT"] = 1
     draw_bulges(doc)
     doc.saveas(os.path.join(folder, "ezdxf-bulges.dxf"))
+    doc = ezdxf.new("R2000")
+    doc.header["$MEASUREMENT"] = 1
+    draw_ring(doc)
+    doc.saveas(os.path.join(folder, "ezdxf-ring.dxf"))
 
 
 if __name__ == "__main__":
