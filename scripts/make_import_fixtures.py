@@ -95,6 +95,10 @@ def unpadded(doc):
     return "".join((line.strip() if i % 2 == 0 else line) + "\r\n" for i, line in enumerate(lines))
 
 
+def draw_ring(doc):
+    doc.modelspace().add_circle((100, 100), 100)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/import"
     for version, light in (("R12", False), ("R2000", True)):
@@ -111,7 +115,8 @@ def main():
     draw(doc, False)
     with open(os.path.join(folder, "ezdxf-r12-unpadded.dxf"), "w", newline="", encoding="cp1252") as out:
         out.write(unpadded(doc))
-    for name, drawing in (("ezdxf-extrusion.dxf", draw_extrusions), ("ezdxf-meshes.dxf", draw_meshes)):
+    for name, drawing in (("ezdxf-extrusion.dxf", draw_extrusions), ("ezdxf-meshes.dxf", draw_meshes),
+                          ("ezdxf-ring.dxf", draw_ring)):
         doc = ezdxf.new("R2000")
         doc.header["$MEASUREMENT"] = 1
         drawing(doc)

@@ -366,6 +366,7 @@ private:
     std::vector<THandleRef<TFigure>> LinesToDrag() const;
     bool HitTestBox(double x, double y) const;
     bool HitTestCircle(double x, double y) const;
+    bool NearCircleLine(TDoublePoint p) const;
     void ReadCommonPart(TRecordReader& reader, int& layerIndex);
     void ReadCommonInt(const TRecordField& field, int& layerIndex);
     void ReadPoints(QByteArrayView payload);

@@ -5,6 +5,7 @@
 #include "model/engine/TLMDrawEngine.h"
 #include "model/figures/TFigureHost.h"
 #include "model/figures/TMoveGroup.h"
+#include "model/geometry/BezierGeometry.h"
 #include "model/geometry/Geometry.h"
 #include "platform/system/TRounding.h"
 
@@ -136,16 +137,29 @@ bool TFigure::HitTestBox(double x, double y) const
     return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
-// In millimetres: the ring band of the outline, or inside the region of a filled circle.
+// The ring band of the outline in millimetres, where it is also near the line in device pixels:
+// the band grows with the radius, so on a large circle it alone would cover letters well inside
+// the outline. Else inside the region of a filled circle.
 bool TFigure::HitTestCircle(double x, double y) const
 {
     if (FRadius == 0.0)
         return false;
     const TDoublePoint c = GetPoint(1);
-    const double ratio = ((x - c.X) * (x - c.X) + (y - c.Y) * (y - c.Y)) / (FRadius * FRadius);
-    if (ratio > 0.9 && ratio < 1.1)
+    if (CircleOutlineHit({x, y}, c, FRadius) && NearCircleLine({x, y}))
         return true;
     return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
+}
+
+// Within the pen width and the hit margin, in device pixels, of the outline's point nearest to p.
+bool TFigure::NearCircleLine(TDoublePoint p) const
+{
+    const TDoublePoint c = GetPoint(1);
+    const double distance = std::hypot(p.X - c.X, p.Y - c.Y);
+    const TDoublePoint nearest =
+        distance == 0.0 ? TDoublePoint{c.X + FRadius, c.Y}
+                        : TDoublePoint{c.X + (p.X - c.X) * FRadius / distance, c.Y + (p.Y - c.Y) * FRadius / distance};
+    const TDoublePoint onLine = ToDevice(nearest);
+    return PointNearSegment(onLine, onLine, ToDevice(p), FPenWidth);
 }
 
 bool TFigure::PtInRegion(double x, double y) const

@@ -1,7 +1,7 @@
 // kdraw's window with its own drawing component, as a user drives it: hp2xx's seven coloured
 // squares imported onto the transform bar's point and taken away by one undo, "Ąg" written in
 // DejaVu Sans through the TrueType dialog, letters from block files through the letter-block
-// dialog, and two rectangles united.
+// dialog, two rectangles united, and a click on a text inside an imported round outline.
 
 #include "tests/TestSupport.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
@@ -12,12 +12,15 @@
 #include "macro/StartMacroLanguage.h"
 #include "model/figures/TFigureGrp.h"
 #include "model/figures/basic/TPolyline.h"
+#include "platform/system/TRounding.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +81,63 @@ TEST_F(MainWindowImportTextTest, ColouredSquaresAtTheTransformPointAndOneUndoTak
 
     FWindow.Window->Action(QStringLiteral("Cofnij1"))->trigger();
     EXPECT_TRUE(FWindow.Editor->Figures().empty());
+}
+
+// A round outline of radius 100 mm imported with its lower left corner on (10, 10) around a text
+// near its bottom edge: a click on the text's letters 3 mm inside the outline's line selects the
+// text, and a click on the line still selects the outline.
+TEST_F(MainWindowImportTextTest, AClickOnATextInsideAnImportedRoundOutlineSelectsTheText)
+{
+    TLumera& editor = *FWindow.Editor;
+    FWindow.Window->resize(1200, 900);
+    FWindow.Window->show();
+    FWindow.Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.Window.get()));
+    editor.SetScale(100);
+    TDrawingDocument& drawing = editor.Document();
+    drawing.TextOut(0, {60, 25}, 0, 10, 0, QStringLiteral("ABCDEFGH"), QStringLiteral("DejaVu Sans"), 238, clBlack,
+                    false);
+    const QString path = FWindow.Folder.filePath(QStringLiteral("rysunki/ring.dxf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kredix::test::ReadFixture(QStringLiteral("import/ezdxf-ring.dxf")));
+    file.close();
+    FWindow.Window->RxSpinEdit(4)->setValue(10);
+    FWindow.Window->RxSpinEdit(5)->setValue(10);
+    FPrompts.AnswerFile(path);
+    QTimer::singleShot(0, [this] {
+        auto* dialog = FWindow.Window->findChild<QDialog*>(QStringLiteral("DXFform"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    });
+    QTest::keyClick(FWindow.Window.get(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(editor.Figures().size(), 2u);
+    const TFigure& text = *editor.Figures()[0];
+    const TFigure& ring = *editor.Figures()[1];
+    ASSERT_EQ(ring.ClassName(), QStringLiteral("TCircle"));
+    EXPECT_TRUE(ring.GetSelected());
+    QTest::keyClick(FWindow.Window.get(), Qt::Key_F1, Qt::ControlModifier);
+    QApplication::processEvents();
+
+    const auto click = [&editor](TDoublePoint p) {
+        double x = p.X;
+        double y = p.Y;
+        editor.WorldToScreen(x, y);
+        const QPoint pixel(RoundHalfEven(x), RoundHalfEven(y));
+        for (const auto& [type, button, held] :
+             {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+              std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+              std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent event(type, QPointF(pixel), QPointF(editor.Surface()->mapToGlobal(pixel)), button, held, {});
+            QApplication::sendEvent(editor.Surface(), &event);
+        }
+    };
+    // 96.6 mm from the outline's centre (110, 110), on the text's letters.
+    click({75, 20});
+    EXPECT_TRUE(text.GetSelected());
+    EXPECT_FALSE(ring.GetSelected());
+    click({10.2, 110});
+    EXPECT_TRUE(ring.GetSelected());
+    EXPECT_FALSE(text.GetSelected());
 }
 
 TEST_F(MainWindowImportTextTest, WritesTrueTypeTextThroughItsDialog)

@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(Ratios, RingBandTest,
                                            std::pair{0.95, true}, std::pair{1.1 - 1e-9, true},
                                            std::pair{1.1 + 1e-9, false}, std::pair{0.5, false}));
 
+// On a large circle the band reaches millimetres from the line: there only points within the pen
+// width and the hit margin of the line (in pixels, 4 a millimetre here) hit the outline.
+TEST_F(EllipseTest, ALargeCircleIsHitOnlyNearItsLine)
+{
+    const auto circle = TCircle::Create(Layer(), &FHost, 1, {0, 0}, 100, TFigurePen{}, kClear);
+    const std::pair<double, bool> cases[] = {{100, true}, {100.7, true}, {99.3, true}, {96.5, false}, {103.5, false}};
+    for (const auto& [distance, hit] : cases)
+        EXPECT_EQ(circle->HitTest(distance * std::cos(0.4), distance * std::sin(0.4)), hit) << distance;
+}
+
 TEST_F(EllipseTest, ZeroSecondRadiusIsNeverHitOnItsOutlineButItsInsideIsTested)
 {
     auto ellipse = Ellipse({10, 0}, {0, 0}, kSolid);
