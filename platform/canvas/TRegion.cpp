@@ -93,15 +93,29 @@ QPolygonF JoinFigures(const QList<QPolygonF>& figures)
 // The square of side 2 * kRegionLimit around the origin, which holds every region.
 const QRect kLimitSquare(-kLimit, -kLimit, 2 * kLimit, 2 * kLimit);
 
+// Rows of one band of a tall polygon's pixels. Qt's polygon fill takes time growing far faster
+// than the rows it covers (seconds for 20,000 rows, minutes for the limit square's 65,536), so a
+// tall polygon is filled a band at a time.
+constexpr int kBandRows = 1024;
+
 // The pixels of the polygon inside within (which lies in the limit square); the polygon is cut
-// to it before its pixels are found, so the work follows within, not the polygon's extent.
+// to it before its pixels are found, so the work follows within, not the polygon's extent. Cutting
+// keeps the winding number of every point, so the bands fill as the whole polygon would.
 QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode, const QRect& within = kLimitSquare)
 {
     if (polygon.size() < 3 || within.isEmpty())
         return {};
     const QRectF area(within);
-    const bool inside = area.contains(polygon.boundingRect());
-    return QRegion(RoundPolygon(inside ? polygon : ClipToRect(polygon, area)), ToFillRule(fillMode));
+    const QPolygonF cut = area.contains(polygon.boundingRect()) ? polygon : ClipToRect(polygon, area);
+    const QRectF box = cut.boundingRect();
+    if (box.height() <= kBandRows)
+        return QRegion(RoundPolygon(cut), ToFillRule(fillMode));
+    QRegion pixels;
+    for (double top = std::floor(box.top()); top < box.bottom(); top += kBandRows) {
+        const QRectF band(area.left(), top, area.width(), kBandRows);
+        pixels += QRegion(RoundPolygon(ClipToRect(cut, band)), ToFillRule(fillMode));
+    }
+    return pixels;
 }
 
 // The pixels whose centres lie inside the ellipse inscribed in box, one span per row.

@@ -1,6 +1,7 @@
 #include "platform/canvas/TRegion.h"
 
 #include <QPainterPath>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -207,5 +208,34 @@ TEST(Region, PathLimitedToAnAreaKeepsItsPixelsThere)
             EXPECT_TRUE(limited.IsReal()) << c.name;
             EXPECT_EQ(limited.Pixels(), expected) << c.name;
         }
+    }
+}
+
+// A figure as tall as the limit square (a far curve of a drawing painted at a high zoom) gets its
+// region; its pixels are found a band of rows at a time, so the region comes whole and nothing
+// waits minutes for it. The pixels lie within a pixel of the shape's edges.
+TEST(Region, ShapeAsTallAsTheLimitSquareHasItsWholeRegion)
+{
+    constexpr double radius = TRegion::kRegionLimit - 100;
+    QPainterPath diamond;
+    diamond.addPolygon(QPolygonF({{0, -radius}, {radius, 0}, {0, radius}, {-radius, 0}, {0, -radius}}));
+    QPainterPath farCurve;
+    farCurve.moveTo(0, 0);
+    farCurve.cubicTo(1e9, 1e9, -1e9, 1e9, 10, 10);
+    farCurve.closeSubpath();
+    for (const TFillMode mode : {TFillMode::fmAlternate, TFillMode::fmWinding}) {
+        const TRegion region = TRegion::FromPath(diamond, mode);
+        for (const double at : {-radius + 2, -radius / 2, -1.0, 0.0, radius / 3, radius - 2}) {
+            const int y = static_cast<int>(at);
+            const int half = static_cast<int>(radius - std::abs(at));
+            EXPECT_TRUE(region.Contains(0, y)) << y;
+            EXPECT_TRUE(region.Contains(half - 2, y)) << y;
+            EXPECT_TRUE(region.Contains(-half + 2, y)) << y;
+            EXPECT_FALSE(region.Contains(half + 2, y)) << y;
+            EXPECT_FALSE(region.Contains(-half - 2, y)) << y;
+        }
+        const TRegion curve = TRegion::FromPath(farCurve, mode);
+        EXPECT_FALSE(curve.IsEmpty());
+        EXPECT_LE(curve.Bounds().Bottom, TRegion::kRegionLimit + 1);
     }
 }
