@@ -304,7 +304,6 @@ TEST_F(FileFlowsTest, TheReadablePartOfADamagedFileComesInUntitled)
         FHost.FModified = false;
         FHost.FUndoCleared = 0;
         if (recent) {
-            FPrompts.AnswerMessage(TModalResult::mrNo);
             FFlows.LoadRecent(FOther);
         } else {
             FPrompts.AnswerFile(FOther);

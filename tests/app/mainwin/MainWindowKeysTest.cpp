@@ -9,7 +9,6 @@
 #include "editor/lumera/TLumera.h"
 #include "model/figures/content/TText.h"
 #include "model/records/TRecordWriter.h"
-#include "platform/system/TRounding.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
@@ -27,7 +26,6 @@
 namespace kdraw {
 namespace {
 
-using kdraw::test::TMainWindowFixture;
 using kredix::TDoublePoint;
 
 QByteArray RecordOf(kredix::TFigure& figure)
@@ -38,39 +36,10 @@ QByteArray RecordOf(kredix::TFigure& figure)
     return record;
 }
 
-class MainWindowKeys : public ::testing::Test {
+class MainWindowKeys : public ::testing::Test, protected test::TShownMainWindow {
 protected:
-    MainWindowKeys()
-    {
-        F.Window->resize(1200, 900);
-        F.Window->show();
-        F.Window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return F.Window->FormActivateDone(); }, 10000));
-        Editor().SetWorkWidth(200);
-        Editor().SetWorkHeight(150);
-        Editor().SetScale(100);
-    }
-
-    kredix::TLumera& Editor() { return *F.Editor; }
     kredix::TDrawingDocument& Doc() { return Editor().Document(); }
 
-    void Mouse(QEvent::Type type, TDoublePoint p, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        double x = p.X;
-        double y = p.Y;
-        Editor().WorldToScreen(x, y);
-        const QPoint pixel(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y));
-        QWidget* surface = Editor().Surface();
-        QMouseEvent event(type, QPointF(pixel), QPointF(surface->mapToGlobal(pixel)), button, held, {});
-        QApplication::sendEvent(surface, &event);
-    }
-    void Click(TDoublePoint p)
-    {
-        Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-    }
     // A key as the keyboard gives it: to the focused control, through the shortcuts.
     void TypeKey(Qt::Key key, Qt::KeyboardModifiers mods = {})
     {
@@ -86,8 +55,6 @@ protected:
         Click(at);
         return static_cast<kredix::TText&>(*Editor().Figures().back());
     }
-
-    TMainWindowFixture F{false};
 };
 
 TEST_F(MainWindowKeys, AHeightTypedIntoTheBoxIsOneStepAndTheDrawingGetsTheKeysBack)

@@ -6,9 +6,16 @@
 #include "app/mainwin/TForm1.h"
 #include "editor/lumera/TLumera.h"
 #include "model/figures/basic/TLine.h"
+#include "platform/system/TRounding.h"
+#include "platform/system/TScriptedPromptService.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -65,6 +72,47 @@ public:
     kredix::TLumera* Editor = nullptr;
     std::unique_ptr<TForm1> Window;
     std::vector<QDialog*> Shown;
+};
+
+// The main window shown and active as the user sees it, with the real editor on a page of 200 by
+// 150 mm at 100 %; the mouse works on its drawing in millimetres. Prompts are scripted for the
+// window's whole life.
+class TShownMainWindow {
+public:
+    TShownMainWindow()
+    {
+        F.Window->resize(1200, 900);
+        F.Window->show();
+        F.Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return F.Window->FormActivateDone(); }, 10000));
+        Editor().SetWorkWidth(200);
+        Editor().SetWorkHeight(150);
+        Editor().SetScale(100);
+    }
+
+    kredix::TLumera& Editor() { return *F.Editor; }
+
+    void Mouse(QEvent::Type type, kredix::TDoublePoint p, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        double x = p.X;
+        double y = p.Y;
+        Editor().WorldToScreen(x, y);
+        const QPoint pixel(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y));
+        QWidget* surface = Editor().Surface();
+        QMouseEvent event(type, QPointF(pixel), QPointF(surface->mapToGlobal(pixel)), button, held, {});
+        QApplication::sendEvent(surface, &event);
+    }
+    void Click(kredix::TDoublePoint p)
+    {
+        Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    kredix::TScriptedPromptService FPrompts;
+    kredix::TPromptServiceScope FScope{FPrompts};
+    TMainWindowFixture F{false};
 };
 
 } // namespace kdraw::test

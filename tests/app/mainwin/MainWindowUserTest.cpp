@@ -20,46 +20,11 @@
 namespace kdraw {
 namespace {
 
-using kdraw::test::TMainWindowFixture;
 using kredix::TDoublePoint;
 
-class MainWindowUserTest : public ::testing::Test {
+class MainWindowUserTest : public ::testing::Test, protected test::TShownMainWindow {
 protected:
-    MainWindowUserTest()
-    {
-        F.Window->resize(1200, 900);
-        F.Window->show();
-        F.Window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return F.Window->FormActivateDone(); }, 10000));
-        Editor().SetWorkWidth(200);
-        Editor().SetWorkHeight(150);
-        Editor().SetScale(100);
-    }
     void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString(); }
-
-    kredix::TLumera& Editor() { return *F.Editor; }
-
-    void Mouse(QEvent::Type type, TDoublePoint p, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        double x = p.X;
-        double y = p.Y;
-        Editor().WorldToScreen(x, y);
-        const QPoint pixel(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y));
-        QWidget* surface = Editor().Surface();
-        QMouseEvent event(type, QPointF(pixel), QPointF(surface->mapToGlobal(pixel)), button, held, {});
-        QApplication::sendEvent(surface, &event);
-    }
-    void Click(TDoublePoint p)
-    {
-        Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
-        Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
-    }
-
-    kredix::TScriptedPromptService FPrompts;
-    kredix::TPromptServiceScope FScope{FPrompts};
-    TMainWindowFixture F{false};
 };
 
 TEST_F(MainWindowUserTest, UserDrawsHoversSelectsAndUndoes)

@@ -286,6 +286,7 @@ TEST_F(LetterBlockTest, LettersFollowEachOtherFromTheTopLeftCornerAndBecomeOneGr
     const TFigurePtr user = FDrawing.Figures().back();
     TLetterBlockText request;
     request.Text = QStringLiteral("A ąCDжA");
+    FPrompts.AnswerMessage(TModalResult::mrOk);
     const TFigurePtr group = WriteLetterBlockText(FDrawing, request);
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(FDrawing.Figures().size(), 2u);
@@ -311,7 +312,9 @@ TEST_F(LetterBlockTest, LettersFollowEachOtherFromTheTopLeftCornerAndBecomeOneGr
     FDrawing.Undo();
     ASSERT_EQ(FDrawing.Figures().size(), 1u);
     EXPECT_EQ(FDrawing.Figures()[0], user);
-    EXPECT_TRUE(FPrompts.Requests().empty());
+    // The file of C that is no block is named; the characters without a file are passed over.
+    ASSERT_EQ(FPrompts.Requests().size(), 1u);
+    EXPECT_TRUE(FPrompts.Requests()[0].Text.contains(QStringLiteral("67.lmb")));
 }
 
 TEST_F(LetterBlockTest, ThePrefixAndTheGapAreUsed)
@@ -333,6 +336,7 @@ TEST_F(LetterBlockTest, NoLetterNoGroup)
 {
     TLetterBlockText request;
     request.Text = QStringLiteral("CD ж");
+    FPrompts.AnswerMessage(TModalResult::mrOk);
     EXPECT_EQ(WriteLetterBlockText(FDrawing, request), nullptr);
     request.Text.clear();
     EXPECT_EQ(WriteLetterBlockText(FDrawing, request), nullptr);
