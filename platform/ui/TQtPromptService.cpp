@@ -58,6 +58,7 @@ QWidget* DialogParent()
 
 void PrepareQuery(QInputDialog& dialog, const QString& caption, const QString& prompt)
 {
+    TApplication::KeepAboveParent(dialog);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setOkButtonText(texts::ButtonOK);
@@ -93,6 +94,7 @@ QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::Accept
     if (request.CustomDialog)
         return request.CustomDialog();
     QFileDialog dialog(DialogParent());
+    TApplication::KeepAboveParent(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
     PrepareFileDialog(dialog, request);
@@ -108,6 +110,7 @@ QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::Accept
 TModalResult TQtPromptService::Message(const TMessageRequest& request)
 {
     QMessageBox box(DialogParent());
+    TApplication::KeepAboveParent(box);
     box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Kind) : request.Caption);
     box.setIcon(IconOf(request.Kind));
     box.setText(request.Text);
