@@ -52,9 +52,8 @@ QString RunNameOf(const QStringList& lines)
 } // namespace
 
 // The run is one undo step, also when it fails part-way; each operation it runs marks its own
-// changes. The run holds the repaints until it ends (or the macro asks for "refresh"); when it
-// ends, failed or stopped too, one repaint shows what it changed, and a run that changed nothing
-// paints nothing.
+// changes. The run holds the repaints until it ends (or the macro asks for "refresh"), and ends
+// with one, so that the drawing shows what the macro left also when it failed or was stopped.
 void TDrawingDocument::RunScript(const QStringList& lines, const QString& runName)
 {
     SetScriptDrawing(this);
@@ -64,6 +63,7 @@ void TDrawingDocument::RunScript(const QStringList& lines, const QString& runNam
     script.SetRunName(runName);
     script.Compile(QStringLiteral("Self"));
     const TRefreshHold hold(*this, true);
+    Refresh();
     script.Run();
 }
 

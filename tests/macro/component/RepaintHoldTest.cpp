@@ -1,6 +1,7 @@
 // A macro run holds the drawing's repaints: a loop of 1,000 steps that select, move and delete
 // figures one by one paints the drawing once, when the run ends; the macro's own "refresh" paints
-// when asked; a run that changes nothing paints nothing. While the repaints wait, the selection the
+// when asked; any run ends with one repaint, so that the drawing shows what a failed or stopped
+// run left. While the repaints wait, the selection the
 // commands read is the current one, and so is what the drawing holds after the run.
 
 #include "document/drawing/TLMDrawing.h"
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "NicNieWybieraj; WybierzwPunkcie(x + 1, y, false); PrzesunZaznaczone(0, 0.5); "
                                "if i mod 250 = 0 then refresh;",
                                4, 1000},
-                      THeldRun{"NothingChanged", "x := x + y;", 0, 1000}),
+                      THeldRun{"NothingChanged", "x := x + y;", 1, 1000}),
     [](const ::testing::TestParamInfo<THeldRun>& info) { return std::string(info.param.Name); });
 
 // Commands that read the selection see the one the run made, though nothing was painted.
