@@ -14,6 +14,7 @@
 #include <QFontComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace kdraw {
@@ -156,9 +157,13 @@ void TForm1::TextSizeComboChange()
     kredix::TDrawingDocument& drawing = FLumera->Document();
     if (FShowingCanvasState || !drawing.SelectionHasText())
         return;
+    const double height = FTextSize->value();
+    // The change shows the selection's state again while it runs, and that state may still name
+    // the height before the change: the box must not apply that one in turn.
+    const QSignalBlocker quiet(FTextSize);
     const kredix::TUndoCommand command(drawing);
-    drawing.SetDefaultTextHeight(kredix::RoundHalfEven(FTextSize->value()));
-    drawing.ModifyTextAndFont(8, QString(), FTextSize->value(), 0, 0);
+    drawing.SetDefaultTextHeight(kredix::RoundHalfEven(height));
+    drawing.ModifyTextAndFont(8, QString(), height, 0, 0);
 }
 
 } // namespace kdraw

@@ -77,6 +77,8 @@ TEST_F(MainWindowKeys, AHeightTypedIntoTheBoxIsOneStepAndTheDrawingGetsTheKeysBa
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(box->value(), 15.0);
     EXPECT_DOUBLE_EQ(Doc().GetDefaults().TextHeight, 15.0);
+    EXPECT_DOUBLE_EQ(static_cast<kredix::TText&>(*Editor().Figures().back()).GetHeight(), 15.0)
+        << "the text keeps the confirmed height, not the one the bar showed before it";
     EXPECT_EQ(Doc().UndoList().Count(), steps + 1);
     EXPECT_EQ(QApplication::focusWidget(), &Editor());
 
