@@ -135,6 +135,12 @@ protected:
         return job;
     }
 
+    // What a cut of the job sends: the start text, the job, then the end position and "@".
+    static QByteArray CutText(const std::string& job, const char* endPosition = "U0,0 @")
+    {
+        return QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + endPosition;
+    }
+
     QTemporaryDir Folder;
     kredix::TScriptedPromptService Prompts;
     kredix::TPromptServiceScope Scope;
@@ -169,7 +175,7 @@ TEST_F(SerialPlotterTest, XonXoffPausesAndResumesALongJob)
     WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
     const std::string job = LongJob(1024 * 1024);
     TPlotForm& form = Open(job, 10, 10);
-    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    const QByteArray expected = CutText(job);
     form.CutButtonClick();
     QByteArray received = Receive(200 * 1024);
     ASSERT_GE(received.size(), 200 * 1024) << "the send did not start";
@@ -197,7 +203,7 @@ TEST_F(SerialPlotterTest, HeldXoffWaitsAndTheJobCompletesAfterXon)
     WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
     const std::string job = LongJob(1024 * 1024);
     TPlotForm& form = Open(job, 10, 10);
-    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    const QByteArray expected = CutText(job);
     form.CutButtonClick();
     QByteArray received = Receive(100 * 1024);
     Reader.write(&kXoff, 1);
@@ -224,7 +230,7 @@ TEST_F(SerialPlotterTest, DeviceTakingBurstsReceivesTheWholeJob)
     WriteSettings("Baud=9600\r\n");
     const std::string job = LongJob(kBurstJobBytes);
     TPlotForm& form = Open(job, 10, 10);
-    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U0,0 @";
+    const QByteArray expected = CutText(job);
     form.CutButtonClick();
     QByteArray received = TakeInBursts(4 * 1024, kBurstPeriodMs);
     received += Receive(expected.size() - received.size());
@@ -240,7 +246,7 @@ TEST_F(SerialPlotterTest, StopEndsACutAndSendsTheStopTextLast)
     WriteSettings("Baud=9600\r\nPosition=3\r\n");
     const std::string job = LongJob(166 * 1024);
     TPlotForm& form = Open(job, 2000, 1000);
-    const QByteArray expected = QByteArray(";:H A L0 EC1 U") + QByteArray::fromStdString(job) + "U2000,1000 @";
+    const QByteArray expected = CutText(job, "U2000,1000 @");
     form.CutButtonClick();
     QByteArray received = TakeInBursts(500, 100, 2000);
     ASSERT_TRUE(form.IsSending());
