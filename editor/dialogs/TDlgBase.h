@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 namespace kredix {
 
 class TLumera;
@@ -25,6 +27,11 @@ public:
     virtual void Execute() {}
     // Moves the dialog's window.
     virtual void SetPosition(int, int) {}
+
+protected:
+    // Shows the component's form (a tool window it owns, made without a parent) as a tool window
+    // of CadControl's window, raised.
+    void ShowForm(QWidget& form) const;
 
 private:
     QPointer<TLumera> FCadControl;

@@ -46,8 +46,7 @@ void TLMBlockDlg::LibrariesChanged(int kind)
 void TLMBlockDlg::Execute()
 {
     LoadLibraries();
-    FForm->show();
-    FForm->raise();
+    ShowForm(*FForm);
 }
 
 void TLMBlockDlg::Refresh()

@@ -101,8 +101,7 @@ void TLMLayerDlg::RefreshGrid()
 void TLMLayerDlg::Execute()
 {
     RefreshGrid();
-    FForm->show();
-    FForm->raise();
+    ShowForm(*FForm);
 }
 
 void TLMLayerDlg::Refresh()

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace kredix {
@@ -142,6 +143,39 @@ TEST_F(BlockDialog, ThePromptOfAToolWindowStandsOnThatWindow)
     EXPECT_TRUE(complete);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Escape closed the prompt";
     EXPECT_EQ(Libraries(), QStringList());
+    Editor.hide();
+}
+
+// The window manager learns whose tool window the palette is from its transient parent. A palette
+// without one (Qt then names a hidden window of its own) is taken by a minimal window manager for a
+// window of no owner that it hands the focus to whenever it activates the prompt asked from it; the
+// modal prompt hands the focus straight back, and the two pass it to and fro, taking no key (the
+// test under a window manager, tests/wm, shows that). Here: the prompt stands on the palette, the
+// palette on the drawing's window, and a name typed and confirmed with Enter makes the library.
+TEST_F(BlockDialog, ThePromptStandsOnThePaletteAndThePaletteOnTheDrawingsWindow)
+{
+    Editor.resize(400, 300);
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Editor.ShowBlockDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    TEditorPromptService service;
+    TPromptServiceScope scope(service);
+    const QWindow* promptOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        promptOwner = prompt->windowHandle()->transientParent();
+        QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("nowa"));
+        QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    QTest::mouseClick(Form().SpeedButton1(), Qt::LeftButton);
+    EXPECT_EQ(promptOwner, Form().windowHandle());
+    EXPECT_EQ(Form().windowHandle()->transientParent(), Editor.windowHandle())
+        << "the palette is a tool window of the drawing's window";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closed the prompt";
+    EXPECT_TRUE(QFile::exists(Folder + QStringLiteral("nowa.lml")));
+    EXPECT_EQ(Libraries(), QStringList{QStringLiteral("nowa")});
     Editor.hide();
 }
 

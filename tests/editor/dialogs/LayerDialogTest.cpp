@@ -6,13 +6,18 @@
 #include "editor/dialogs/TLayerD.h"
 #include "editor/lumera/TLumera.h"
 #include "platform/system/TScriptedPromptService.h"
+#include "platform/ui/TQtPromptService.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace kredix {
@@ -88,6 +93,33 @@ TEST_F(LayerDialog, NewLayersComeFromTheQuestionAndAnEmptyNameIsAName)
     EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Podaj nazwę nowej warstwy:"));
     EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" Osie| V|"),
                                    QStringLiteral(" | V|")}));
+}
+
+// As the block palette's prompt (BlockDialog): the layer palette is a tool window of the drawing's
+// window, and the new layer's prompt, asked from the palette, stands on it and takes the typed name.
+TEST_F(LayerDialog, TheNewLayersPromptStandsOnThePaletteAndThePaletteOnTheDrawingsWindow)
+{
+    Editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Editor));
+    Editor.ShowLayerDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    ClickCell(0, 0);
+    TQtPromptService service;
+    TPromptServiceScope scope(service);
+    const QWindow* promptOwner = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        promptOwner = prompt->windowHandle()->transientParent();
+        QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("Osie"));
+        QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Return);
+    });
+    Choose(TLayerD::kNewLayer);
+    EXPECT_EQ(promptOwner, Form().windowHandle());
+    EXPECT_EQ(Form().windowHandle()->transientParent(), Editor.windowHandle())
+        << "the palette is a tool window of the drawing's window";
+    EXPECT_EQ(Rows(), (QStringList{QStringLiteral(" Warstwa bazowa| V|"), QStringLiteral(" Osie| V|")}));
+    Editor.hide();
 }
 
 TEST_F(LayerDialog, CellsChooseTheActiveLayerAndSwitchVisibilityAndGraying)
