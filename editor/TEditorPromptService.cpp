@@ -9,7 +9,6 @@ namespace kredix {
 TQueryAnswer<double> TEditorPromptService::QueryFloat(const QString& caption, const QString& prompt, double initial)
 {
     TfrmInput form(TApplication::AskingWindow());
-    TApplication::KeepAboveParent(form);
     double value = initial;
     const bool accepted = form.InputFloat(caption, prompt, value);
     return {accepted, value};
@@ -18,7 +17,6 @@ TQueryAnswer<double> TEditorPromptService::QueryFloat(const QString& caption, co
 TQueryAnswer<int> TEditorPromptService::QueryInteger(const QString& caption, const QString& prompt, int initial)
 {
     TfrmInput form(TApplication::AskingWindow());
-    TApplication::KeepAboveParent(form);
     int value = initial;
     const bool accepted = form.InputInteger(caption, prompt, value);
     return {accepted, value};

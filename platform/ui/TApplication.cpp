@@ -36,13 +36,6 @@ QWidget* TApplication::AskingWindow()
     return activeWindow();
 }
 
-void TApplication::KeepAboveParent(QWidget& dialog)
-{
-    const QWidget* parent = dialog.parentWidget();
-    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-}
-
 void TApplication::LoadPolishTranslations()
 {
     if (FTranslator.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -28,11 +28,6 @@ public:
     // that asked, a tool window too, and the window manager passes it the focus.
     static QWidget* AskingWindow();
 
-    // Puts a dialog made on the asking window into that window's layer: a window that stays on
-    // top (a tool palette) would otherwise be kept above its own modal prompt by some window
-    // managers, hiding the prompt where it can be neither seen nor answered.
-    static void KeepAboveParent(QWidget& dialog);
-
 private:
     void NoteInputWindow(QObject* receiver);
 

@@ -58,7 +58,6 @@ QWidget* DialogParent()
 
 void PrepareQuery(QInputDialog& dialog, const QString& caption, const QString& prompt)
 {
-    TApplication::KeepAboveParent(dialog);
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setOkButtonText(texts::ButtonOK);
@@ -94,7 +93,6 @@ QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::Accept
     if (request.CustomDialog)
         return request.CustomDialog();
     QFileDialog dialog(DialogParent());
-    TApplication::KeepAboveParent(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
     PrepareFileDialog(dialog, request);
@@ -110,7 +108,6 @@ QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::Accept
 TModalResult TQtPromptService::Message(const TMessageRequest& request)
 {
     QMessageBox box(DialogParent());
-    TApplication::KeepAboveParent(box);
     box.setWindowTitle(request.Caption.isEmpty() ? DefaultCaption(request.Kind) : request.Caption);
     box.setIcon(IconOf(request.Kind));
     box.setText(request.Text);
