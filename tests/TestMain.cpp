@@ -1,6 +1,7 @@
 // The one main of every test program: the program's application object on the offscreen
 // platform, so widget tests run without a display, and the process decimal separator fixed so
-// results do not depend on the machine's locale.
+// results do not depend on the machine's locale. Programs built with KREDIX_TEST_MAIN_ON_DISPLAY
+// (the tests under a window manager) keep the platform their environment names.
 //
 // A scripted prompt service with no answers is installed for the whole run: a test that
 // prompts without installing its own scripted service fails instead of blocking on a dialog.
@@ -51,7 +52,9 @@ private:
 
 int main(int argc, char** argv)
 {
+#ifndef KREDIX_TEST_MAIN_ON_DISPLAY
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     kredix::TApplication app(argc, argv);
     kredix::SetDecimalSeparator(QLatin1Char('.'));
 #ifdef KREDIX_TEST_MAIN_STARTS_MODEL

@@ -1,0 +1,239 @@
+// Kdraw's window and its prompts under a real window manager (run by tests/wm/run-under-wm.sh on
+// a virtual X server with matchbox-window-manager): the mouse and the keys are the X server's own
+// events, sent with xdotool to wherever the pointer is and whichever window the manager gave the
+// focus, so what the manager does with the focus is part of what is tested.
+//
+// The block palette's "Nowa biblioteka" prompt takes a typed name and Enter, or Escape; after the
+// text tool's prompt the drawing has the keys again (Ctrl+Z undoes the text).
+//
+// The waits are bounded: a prompt that never takes the keys is closed by the harness after a
+// while and the test fails saying so, instead of hanging.
+
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "editor/TEditorPromptService.h"
+#include "editor/dialogs/DialogTexts.h"
+#include "editor/dialogs/TBlockForm.h"
+#include "editor/dialogs/TLMBlockDlg.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QInputDialog>
+#include <QProcess>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kdraw {
+namespace {
+
+// How long the harness waits for a window or a prompt before it gives up.
+constexpr int kWindowWait = 20000;
+// How long a prompt may stay up, typed into or not, before the program is ended.
+constexpr std::chrono::milliseconds kStuckWait{3 * kWindowWait};
+constexpr const char* kPromptStuck = "The prompt is still up and the program takes no timer events: the window "
+                                     "manager and the program pass the focus to and fro.";
+
+// Runs xdotool with the arguments and returns what it printed.
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(kWindowWait))
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList TypeText(const QString& text)
+{
+    return {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text};
+}
+
+QStringList PressKey(const QString& key)
+{
+    return {QStringLiteral("key"), key};
+}
+
+void ClickAt(QPoint global)
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool HasXFocus(const QWidget& window)
+{
+    return window.isVisible() && Xdotool({QStringLiteral("getwindowfocus")}) == QString::number(window.winId());
+}
+
+void ClickOn(const QWidget& widget)
+{
+    ClickAt(widget.mapToGlobal(widget.rect().center()));
+}
+
+// Ends the test program with the message unless stopped in time. While the window manager and the
+// program pass the focus to and fro, the X events never stop coming and no timer of the program
+// runs, so no harness inside the event loop could close the prompt.
+class TWatchdog {
+public:
+    TWatchdog(const char* message, std::chrono::milliseconds wait)
+        : FThread([this, message, wait] {
+            std::unique_lock lock(FMutex);
+            if (!FStopped.wait_for(lock, wait, [this] { return FStop; })) {
+                std::fprintf(stderr, "%s\n", message);
+                std::_Exit(1);
+            }
+        })
+    {}
+    ~TWatchdog()
+    {
+        {
+            std::lock_guard lock(FMutex);
+            FStop = true;
+        }
+        FStopped.notify_one();
+        FThread.join();
+    }
+
+private:
+    std::mutex FMutex;
+    std::condition_variable FStopped;
+    bool FStop = false;
+    std::thread FThread;
+};
+
+// Answers the next modal prompt with X key events once the window manager has given it the focus:
+// the prompt's caption and whether its keys closed it are kept. A prompt still up after the wait
+// is closed without an answer, so the test ends.
+class TPromptAnswerer {
+public:
+    // Each entry is one xdotool command ("type" takes every argument after it as text).
+    explicit TPromptAnswerer(std::vector<QStringList> keys) : FKeys(std::move(keys))
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+        FTimer.start();
+        FWaiting.start();
+    }
+
+    bool Done() const { return FDone; }
+    QString Caption() const { return FCaption; }
+    bool ClosedByKeys() const { return FClosedByKeys; }
+    bool Typed() const { return FTyped; }
+
+private:
+    void Poll()
+    {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (FTyped && !prompt) {
+            Finish(true);
+        } else if (FWaiting.hasExpired(kWindowWait)) {
+            if (prompt)
+                prompt->reject();
+            Finish(false);
+        } else if (prompt && !FTyped && HasXFocus(*prompt)) {
+            FCaption = prompt->windowTitle();
+            FTyped = true;
+            for (const QStringList& command : FKeys)
+                Xdotool(command);
+        }
+    }
+    void Finish(bool closedByKeys)
+    {
+        FTimer.stop();
+        FClosedByKeys = closedByKeys;
+        FDone = true;
+    }
+
+    std::vector<QStringList> FKeys;
+    QTimer FTimer;
+    QElapsedTimer FWaiting;
+    QString FCaption;
+    bool FTyped = false;
+    bool FClosedByKeys = false;
+    bool FDone = false;
+};
+
+class UnderWindowManager : public ::testing::Test, protected test::TShownMainWindow {
+protected:
+    ~UnderWindowManager() override { kredix::TLMBlockDlg::Shared().Form()->hide(); }
+
+    TForm1& Window() { return *F.Window; }
+    QString BlockFolder() const { return F.Folder.path() + QStringLiteral("/bloki/"); }
+    static kredix::TBlockForm& Palette() { return *kredix::TLMBlockDlg::Shared().Form(); }
+
+    // The palette opened with a click on its button of the main window's bar.
+    void OpenPalette()
+    {
+        QAction* action = Window().Action(QStringLiteral("ToolbarButton9719"));
+        ASSERT_NE(action, nullptr);
+        QWidget* button = Window().Toolbar(QStringLiteral("Toolbar978"))->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(), kWindowWait));
+        ClickOn(*button);
+        ASSERT_TRUE(QTest::qWaitFor([] { return Palette().isVisible(); }, kWindowWait))
+            << "the palette did not open on a click on its button";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Palette(), kWindowWait));
+    }
+    // "Nowa biblioteka" pressed with the mouse, its prompt answered with the keys.
+    void NewLibrary(TPromptAnswerer& answerer)
+    {
+        const TWatchdog watchdog(kPromptStuck, kStuckWait);
+        ClickOn(*Palette().SpeedButton1());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Done(); }, 2 * kWindowWait));
+        EXPECT_EQ(answerer.Caption(), kredix::texts::kNewLibraryCaption);
+        EXPECT_TRUE(answerer.Typed()) << "the prompt never had the focus";
+        EXPECT_TRUE(answerer.ClosedByKeys()) << "the prompt took no keys";
+    }
+
+    kredix::TEditorPromptService FService;
+    kredix::TPromptServiceScope FServiceScope{FService};
+};
+
+TEST_F(UnderWindowManager, ThePalettesPromptTakesATypedNameAndEscape)
+{
+    OpenPalette();
+    TPromptAnswerer named({TypeText(QStringLiteral("nowa")), PressKey(QStringLiteral("Return"))});
+    NewLibrary(named);
+    EXPECT_TRUE(QFile::exists(BlockFolder() + QStringLiteral("nowa.lml")));
+    EXPECT_EQ(Palette().ComboBox1()->currentText(), QStringLiteral("nowa"));
+
+    TPromptAnswerer escaped({PressKey(QStringLiteral("Escape"))});
+    NewLibrary(escaped);
+    EXPECT_EQ(Palette().ComboBox1()->count(), 1) << "Escape makes no library";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(UnderWindowManager, AfterTheTextPromptCtrlZReachesTheDrawing)
+{
+    Window().Action(QStringLiteral("Tekst1"))->trigger();
+    double x = 40;
+    double y = 60;
+    Editor().WorldToScreen(x, y);
+    TPromptAnswerer answerer({TypeText(QStringLiteral("Napis")), PressKey(QStringLiteral("Return"))});
+    const TWatchdog watchdog(kPromptStuck, kStuckWait);
+    ClickAt(Editor().Surface()->mapToGlobal(QPoint(kredix::RoundHalfEven(x), kredix::RoundHalfEven(y))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Done(); }, 2 * kWindowWait));
+    ASSERT_TRUE(answerer.ClosedByKeys()) << "the text prompt took no keys";
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return HasXFocus(Window()); }, kWindowWait))
+        << "the main window did not get the focus back after the prompt";
+
+    Xdotool(PressKey(QStringLiteral("ctrl+z")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Editor().Figures().empty(); }, kWindowWait))
+        << "Ctrl+Z did not reach the drawing after the prompt closed";
+}
+
+} // namespace
+} // namespace kdraw
