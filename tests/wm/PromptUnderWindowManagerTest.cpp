@@ -15,12 +15,15 @@
 #include "editor/dialogs/DialogTexts.h"
 #include "editor/dialogs/TBlockForm.h"
 #include "editor/dialogs/TLMBlockDlg.h"
+#include "editor/dialogs/TLMLayerDlg.h"
+#include "editor/dialogs/TLayerD.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
 #include <QProcess>
 #include <QTimer>
 #include <QToolBar>
@@ -32,6 +35,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -167,34 +171,45 @@ private:
 
 class UnderWindowManager : public ::testing::Test, protected test::TShownMainWindow {
 protected:
-    ~UnderWindowManager() override { kredix::TLMBlockDlg::Shared().Form()->hide(); }
+    ~UnderWindowManager() override
+    {
+        Palette().hide();
+        LayerPalette().hide();
+    }
 
     TForm1& Window() { return *F.Window; }
     QString BlockFolder() const { return F.Folder.path() + QStringLiteral("/bloki/"); }
     static kredix::TBlockForm& Palette() { return *kredix::TLMBlockDlg::Shared().Form(); }
+    static kredix::TLayerD& LayerPalette() { return *kredix::TLMLayerDlg::Shared().Form(); }
 
-    // The palette opened with a click on its button of the main window's bar.
-    void OpenPalette()
+    // A palette opened with a click on its button of the main window's bar.
+    void OpenPalette(const QString& actionName, QWidget& palette)
     {
-        QAction* action = Window().Action(QStringLiteral("ToolbarButton9719"));
+        QAction* action = Window().Action(actionName);
         ASSERT_NE(action, nullptr);
         QWidget* button = Window().Toolbar(QStringLiteral("Toolbar978"))->widgetForAction(action);
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(), kWindowWait));
         ClickOn(*button);
-        ASSERT_TRUE(QTest::qWaitFor([] { return Palette().isVisible(); }, kWindowWait))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return palette.isVisible(); }, kWindowWait))
             << "the palette did not open on a click on its button";
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Palette(), kWindowWait));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&palette, kWindowWait));
     }
-    // "Nowa biblioteka" pressed with the mouse, its prompt answered with the keys.
-    void NewLibrary(TPromptAnswerer& answerer)
+    // A prompt opened with the mouse and answered with the keys.
+    static void Answer(TPromptAnswerer& answerer, const std::function<void()>& open, const QString& caption)
     {
         const TWatchdog watchdog(kPromptStuck, kStuckWait);
-        ClickOn(*Palette().SpeedButton1());
+        open();
         ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Done(); }, 2 * kWindowWait));
-        EXPECT_EQ(answerer.Caption(), kredix::texts::kNewLibraryCaption);
+        EXPECT_EQ(answerer.Caption(), caption);
         EXPECT_TRUE(answerer.Typed()) << "the prompt never had the focus";
         EXPECT_TRUE(answerer.ClosedByKeys()) << "the prompt took no keys";
+    }
+    // "Nowa biblioteka" pressed with the mouse, its prompt answered with the keys.
+    static void NewLibrary(TPromptAnswerer& answerer)
+    {
+        Answer(
+            answerer, [] { ClickOn(*Palette().SpeedButton1()); }, kredix::texts::kNewLibraryCaption);
     }
 
     kredix::TEditorPromptService FService;
@@ -203,7 +218,7 @@ protected:
 
 TEST_F(UnderWindowManager, ThePalettesPromptTakesATypedNameAndEscape)
 {
-    OpenPalette();
+    OpenPalette(QStringLiteral("ToolbarButton9719"), Palette());
     TPromptAnswerer named({TypeText(QStringLiteral("nowa")), PressKey(QStringLiteral("Return"))});
     NewLibrary(named);
     EXPECT_TRUE(QFile::exists(BlockFolder() + QStringLiteral("nowa.lml")));
@@ -213,6 +228,25 @@ TEST_F(UnderWindowManager, ThePalettesPromptTakesATypedNameAndEscape)
     NewLibrary(escaped);
     EXPECT_EQ(Palette().ComboBox1()->count(), 1) << "Escape makes no library";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// "Nowa warstwa" chosen from the layer palette's menu with the mouse.
+TEST_F(UnderWindowManager, TheLayerPalettesPromptTakesATypedName)
+{
+    OpenPalette(QStringLiteral("ToolbarButton9721"), LayerPalette());
+    TPromptAnswerer named({TypeText(QStringLiteral("Osie")), PressKey(QStringLiteral("Return"))});
+    Answer(
+        named,
+        [] {
+            ClickOn(*LayerPalette().But());
+            QMenu& menu = *LayerPalette().pMenu();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); }, kWindowWait)) << "the menu did not open";
+            const QRect item = menu.actionGeometry(LayerPalette().MenuItem(kredix::TLayerD::kNewLayer));
+            ClickAt(menu.mapToGlobal(item.center()));
+        },
+        kredix::texts::kNewLayer);
+    ASSERT_EQ(Editor().Document().GetLayerCount(), 2);
+    EXPECT_EQ(Editor().Document().Layers()[1]->GetName(), QStringLiteral("Osie"));
 }
 
 TEST_F(UnderWindowManager, AfterTheTextPromptCtrlZReachesTheDrawing)
