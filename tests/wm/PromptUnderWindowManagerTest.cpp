@@ -3,11 +3,13 @@
 // events, sent with xdotool to wherever the pointer is and whichever window the manager gave the
 // focus, so what the manager does with the focus is part of what is tested.
 //
-// The block palette's "Nowa biblioteka" prompt takes a typed name and Enter, or Escape; after the
-// text tool's prompt the drawing has the keys again (Ctrl+Z undoes the text).
+// The block palette's "Nowa biblioteka" prompt takes a typed name and Enter, or Escape; the layer
+// palette's "Nowa warstwa" prompt takes a typed name; after the text tool's prompt the drawing has
+// the keys again (Ctrl+Z undoes the text).
 //
-// The waits are bounded: a prompt that never takes the keys is closed by the harness after a
-// while and the test fails saying so, instead of hanging.
+// The waits are bounded: a prompt that never gets the focus is closed by the harness, and a
+// program that stops running its timers while a prompt is up is ended by a watchdog that says
+// why, instead of hanging.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 
