@@ -7,9 +7,9 @@
 // MainImportGrowth times the main window's import alone at 12,500 to 100,000 entities, so that its
 // times show how it grows with the file. MainImportNesting times the main window's import of a
 // nesting sheet, 11,000 rounded squares as light-weight polylines with bulges, written by ezdxf
-// (scripts/make_import_fixtures.py --nesting) when the benchmark starts, beside the document's own
-// import of it. MainWindowImportNesting imports the same sheet as the user does, with Ctrl+I in
-// kdraw's window shown at 1200 by 900 pixels: the file chosen, the DXF options confirmed, the
+// (scripts/make_import_fixtures.py --nesting) when the benchmark starts (the document's own DXF
+// import reads no light-weight polylines, so it is no peer here). MainWindowImportNesting imports the same sheet as the
+// user does, with Ctrl+I in kdraw's window shown at 1200 by 900 pixels: the file chosen, the DXF options confirmed, the
 // figures drawn, selected with their handles and shown. The drawings and windows are made and
 // freed outside the timed part.
 // The main window's import names the texts and insertions it passes over in one message, which
@@ -165,27 +165,29 @@ void BM_MainImportNesting(benchmark::State& state)
 {
     StartMacroLanguage();
     const QString fileName = NestingSheet();
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (fileName.isEmpty()) {
         state.SkipWithError("ezdxf could not write the nesting sheet (python3-ezdxf)");
         return;
     }
-    const QByteArray bytes = file.readAll();
     TScriptedPromptService prompts;
     TPromptServiceScope scope(prompts);
-    timing::TSideBySide sideBySide;
     std::size_t figures = 0;
+    double total = 0.0;
+    TMetricAnswer options;
     for (auto _ : state) {
-        double mainSeconds = 0.0;
-        figures = MainImport(fileName, prompts, mainSeconds);
-        sideBySide.Add(mainSeconds, DocumentImport(bytes));
+        std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+        const double seconds = timing::SecondsOf([&] {
+            figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
+        });
+        state.SetIterationTime(seconds);
+        total += seconds;
     }
     state.counters["figures"] = double(figures);
-    sideBySide.Report(state, "nesting", "document_import", "nesting_per_document");
-    if (!OnlyPassedOverNamed(prompts))
-        state.SkipWithError("an import asked or reported something else");
+    state.counters["nesting_ms"] = total * 1e3 / double(state.iterations());
+    if (!prompts.Requests().empty() || figures != 11000)
+        state.SkipWithError("the import asked or reported something, or drew another number of figures");
 }
-BENCHMARK(BM_MainImportNesting)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainImportNesting)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Ctrl+I in a new kdraw window, shown, on its own program folder: the scripted prompt service
 // names the file, the DXF options dialog is confirmed as it opens; timed until the window has

@@ -195,11 +195,15 @@ void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 
 void TPainterCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(points), state.Pen))
+        return;
     DrawShape(PointsPath(points, false), state, false);
 }
 
 void TPainterCanvasBackend::Polygon(std::span<const QPoint> points, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(points), state.Pen))
+        return;
     QPainterPath path = PointsPath(points, true);
     path.setFillRule(ToFillRule(state.PolyFillMode));
     DrawShape(path, state, true);
