@@ -5,23 +5,37 @@
 // compiling and running the text, and moving what it drew to the transform bar's point, as one
 // undo step. MainImportAgainstDocument times both in one run and reports their ratio;
 // MainImportGrowth times the main window's import alone at 12,500 to 100,000 entities, so that its
-// times show how it grows with the file. The drawings are made and freed outside the timed part.
+// times show how it grows with the file. MainImportNesting times the main window's import of a
+// nesting sheet, 11,000 rounded squares as light-weight polylines with bulges, written by ezdxf
+// (scripts/make_import_fixtures.py --nesting) when the benchmark starts (the document's own DXF
+// import reads no light-weight polylines, so it is no peer here). MainWindowImportNesting imports the same sheet as the
+// user does, with Ctrl+I in kdraw's window shown at 1200 by 900 pixels: the file chosen, the DXF options confirmed, the
+// figures drawn, selected with their handles and shown. The drawings and windows are made and
+// freed outside the timed part.
 // The main window's import names the texts and insertions it passes over in one message, which
 // the scripted prompt service answers; any other question or report fails the benchmark.
 
 #include "DxfBenchFile.h"
 #include "app/import/ImportCommands.h"
+#include "app/import/TDXFform.h"
+#include "app/mainwin/TForm1.h"
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TDrawingDocument.h"
 #include "document/dxf/DxfTexts.h"
 #include "document/import/TDxfImport.h"
+#include "editor/lumera/TLumera.h"
 #include "macro/StartMacroLanguage.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,6 +64,22 @@ QString FileOf(int entities, const QByteArray& bytes)
     if (!QFile::exists(name)) {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+    }
+    return name;
+}
+
+// The nesting sheet written by ezdxf into the temporary folder; empty when it could not be written.
+QString NestingSheet()
+{
+    static QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("nesting.dxf"));
+    if (!QFile::exists(name)) {
+        QProcess script;
+        script.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(KREDIX_SOURCE_DIR "/scripts/make_import_fixtures.py"), QStringLiteral("--nesting"), name});
+        if (!script.waitForFinished(-1) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
             return {};
     }
     return name;
@@ -130,5 +160,83 @@ void BM_MainImportAgainstDocument(benchmark::State& state)
         state.SkipWithError("an import asked or reported something else");
 }
 BENCHMARK(BM_MainImportAgainstDocument)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_MainImportNesting(benchmark::State& state)
+{
+    StartMacroLanguage();
+    const QString fileName = NestingSheet();
+    if (fileName.isEmpty()) {
+        state.SkipWithError("ezdxf could not write the nesting sheet (python3-ezdxf)");
+        return;
+    }
+    TScriptedPromptService prompts;
+    TPromptServiceScope scope(prompts);
+    std::size_t figures = 0;
+    double total = 0.0;
+    TMetricAnswer options;
+    for (auto _ : state) {
+        std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+        const double seconds = timing::SecondsOf([&] {
+            figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
+        });
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["figures"] = double(figures);
+    state.counters["nesting_ms"] = total * 1e3 / double(state.iterations());
+    if (!prompts.Requests().empty() || figures != 11000)
+        state.SkipWithError("the import asked or reported something, or drew another number of figures");
+}
+BENCHMARK(BM_MainImportNesting)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ctrl+I in a new kdraw window, shown, on its own program folder: the scripted prompt service
+// names the file, the DXF options dialog is confirmed as it opens; timed until the window has
+// handled the events the import left.
+double WindowImport(const QString& fileName, TScriptedPromptService& prompts, std::size_t& figures)
+{
+    QTemporaryDir programFolder;
+    kdraw::TForm1Options options;
+    options.ProgramFolder = programFolder.path();
+    kdraw::TForm1 window(std::move(options));
+    window.resize(1200, 900);
+    window.show();
+    window.FormActivate();
+    QApplication::processEvents();
+    prompts.AnswerFile(fileName);
+    const double seconds = timing::SecondsOf([&] {
+        QTimer::singleShot(0, &window, [&window] {
+            if (auto* dialog = window.findChild<kdraw::TDXFform*>())
+                dialog->Button1()->click();
+        });
+        window.Action(QStringLiteral("Import1"))->trigger();
+        QApplication::processEvents();
+    });
+    figures = window.Lumera1()->Document().Figures().size();
+    return seconds;
+}
+
+void BM_MainWindowImportNesting(benchmark::State& state)
+{
+    StartMacroLanguage();
+    const QString fileName = NestingSheet();
+    if (fileName.isEmpty()) {
+        state.SkipWithError("ezdxf could not write the nesting sheet (python3-ezdxf)");
+        return;
+    }
+    TScriptedPromptService prompts;
+    TPromptServiceScope scope(prompts);
+    std::size_t figures = 0;
+    double total = 0.0;
+    for (auto _ : state) {
+        const double seconds = WindowImport(fileName, prompts, figures);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["figures"] = double(figures);
+    state.counters["window_nesting_ms"] = total * 1e3 / double(state.iterations());
+    if (!prompts.AllAnswered() || figures != 11000)
+        state.SkipWithError("the import asked something else or drew another number of figures");
+}
+BENCHMARK(BM_MainWindowImportNesting)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

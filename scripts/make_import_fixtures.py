@@ -12,9 +12,15 @@
 # own coordinates about the Y axis, and a circle and an arc on a tilted plane; a fifth a polyface
 # mesh (a cube) and a polygon mesh of 3 by 4 vertices, closed in neither direction, between two
 # lines.
+# Given --nesting and a file name, it writes only a nesting sheet: 11,000 rounded squares as closed
+# light-weight polylines, each four straight edges and four quarter-circle corners (bulges), in a
+# grid of 110 by 100 (R2000, some 3.7 MB). It is too large to keep among the fixtures; the main
+# window's import benchmark writes it when it starts.
 #
 # Usage: scripts/make_import_fixtures.py [folder]   (default tests/fixtures/import)
+#        scripts/make_import_fixtures.py --nesting file.dxf
 import io
+import math
 import os
 import sys
 
@@ -99,7 +105,41 @@ def draw_ring(doc):
     doc.modelspace().add_circle((100, 100), 100)
 
 
+NESTING_COLUMNS = 110
+NESTING_ROWS = 100
+SQUARE = 20.0
+CORNER = 3.0
+PITCH = 25.0
+# The bulge of a quarter circle: tan(90 degrees / 4).
+QUARTER_BULGE = math.tan(math.pi / 8)
+
+
+# A rounded square with its lower-left corner at (x, y), counter-clockwise: each corner's arc
+# starts at the vertex carrying the bulge.
+def rounded_square(x, y):
+    s, r, b = SQUARE, CORNER, QUARTER_BULGE
+    return [(x + r, y, 0), (x + s - r, y, b), (x + s, y + r, 0), (x + s, y + s - r, b),
+            (x + s - r, y + s, 0), (x + r, y + s, b), (x, y + s - r, 0), (x, y + r, b)]
+
+
+def draw_nesting(doc):
+    msp = doc.modelspace()
+    for row in range(NESTING_ROWS):
+        for column in range(NESTING_COLUMNS):
+            msp.add_lwpolyline(rounded_square(column * PITCH, row * PITCH), format="xyb", close=True)
+
+
+def write_nesting(file_name):
+    doc = ezdxf.new("R2000")
+    doc.header["$MEASUREMENT"] = 1
+    draw_nesting(doc)
+    doc.saveas(file_name)
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--nesting":
+        write_nesting(sys.argv[2])
+        return
     folder = sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures/import"
     for version, light in (("R12", False), ("R2000", True)):
         doc = ezdxf.new(version)

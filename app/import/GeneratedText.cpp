@@ -8,9 +8,12 @@ namespace kdraw {
 
 using namespace kredix;
 
+// The list is sized once: a text of hundreds of thousands of lines would otherwise be moved to
+// larger lists again and again while it is read.
 QStringList MacroLines(std::string_view text)
 {
     QStringList lines;
+    lines.reserve(qsizetype(std::count(text.begin(), text.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);

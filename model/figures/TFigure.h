@@ -356,6 +356,12 @@ protected:
     TLMDrawEngine* DrawingEngine() const;
     // The point converted to device pixels through the drawing's engine; unchanged without one.
     TDoublePoint ToDevice(TDoublePoint point) const;
+    // The circle of the figure's radius about point 1 hit near its line: in the ring band of the
+    // outline in millimetres and within the pen width and the hit margin in device pixels.
+    bool HitTestCircleLine(TDoublePoint p) const;
+    // p within the pen width and the hit margin, in device pixels, of onLine, the point of the
+    // figure's line nearest to p.
+    bool NearLineAt(TDoublePoint onLine, TDoublePoint p) const;
     // Index of the layer in the drawing's layer list as the record stores it (0 when unknown).
     std::int32_t LayerIndexForRecord() const;
 

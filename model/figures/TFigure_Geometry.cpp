@@ -137,20 +137,23 @@ bool TFigure::HitTestBox(double x, double y) const
     return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
-// The ring band of the outline in millimetres, where it is also near the line in device pixels:
-// the band grows with the radius, so on a large circle it alone would cover letters well inside
-// the outline. Else inside the region of a filled circle.
+// Near the line, or inside the region of a filled circle.
 bool TFigure::HitTestCircle(double x, double y) const
 {
     if (FRadius == 0.0)
         return false;
-    const TDoublePoint c = GetPoint(1);
-    if (CircleOutlineHit({x, y}, c, FRadius) && NearCircleLine({x, y}))
+    if (HitTestCircleLine({x, y}))
         return true;
     return FBrushStyle != TBrushStyle::bsClear && PtInRegion(x, y);
 }
 
-// Within the pen width and the hit margin, in device pixels, of the outline's point nearest to p.
+// The band alone grows with the radius, so on a large circle it would cover letters well inside
+// the outline.
+bool TFigure::HitTestCircleLine(TDoublePoint p) const
+{
+    return CircleOutlineHit(p, GetPoint(1), FRadius) && NearCircleLine(p);
+}
+
 bool TFigure::NearCircleLine(TDoublePoint p) const
 {
     const TDoublePoint c = GetPoint(1);
@@ -158,8 +161,13 @@ bool TFigure::NearCircleLine(TDoublePoint p) const
     const TDoublePoint nearest =
         distance == 0.0 ? TDoublePoint{c.X + FRadius, c.Y}
                         : TDoublePoint{c.X + (p.X - c.X) * FRadius / distance, c.Y + (p.Y - c.Y) * FRadius / distance};
-    const TDoublePoint onLine = ToDevice(nearest);
-    return PointNearSegment(onLine, onLine, ToDevice(p), FPenWidth);
+    return NearLineAt(nearest, p);
+}
+
+bool TFigure::NearLineAt(TDoublePoint onLine, TDoublePoint p) const
+{
+    const TDoublePoint device = ToDevice(onLine);
+    return PointNearSegment(device, device, ToDevice(p), FPenWidth);
 }
 
 bool TFigure::PtInRegion(double x, double y) const

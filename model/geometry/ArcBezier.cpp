@@ -83,6 +83,12 @@ bool UnitArcBezier(T2DPointArray& points, double start, double end)
     return true;
 }
 
+bool ArcHasSweep(double start, double end)
+{
+    T2DPointArray points;
+    return start != end && UnitArcBezier(points, start, end);
+}
+
 bool ArcToBezier(T2DPointArray& points, double cx, double cy, double radius, double start, double end)
 {
     if (!UnitArcBezier(points, start, end)) {

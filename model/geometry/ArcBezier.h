@@ -21,6 +21,9 @@ void TranslatePoints(std::span<TDoublePoint> points, double dx, double dy);
 // that as a full circle.
 bool UnitArcBezier(T2DPointArray& points, double start, double end);
 
+// False when the angles give no arc (see UnitArcBezier): the arc figures are then the full circle.
+bool ArcHasSweep(double start, double end);
+
 // The arc of the circle at (cx, cy) with the radius. When the angles give no arc, points is
 // emptied and the result is false.
 bool ArcToBezier(T2DPointArray& points, double cx, double cy, double radius, double start, double end);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace kredix {
 
@@ -334,6 +335,31 @@ TRegion SegmentRegion(TDoublePoint a, TDoublePoint b)
 TRegion BoxRegion(TDoublePoint p, double width, double height, double angle)
 {
     return TurnedBoxRegion(p, p.X, p.Y, p.X + width, p.Y + height, angle);
+}
+
+TDoublePoint NearestEllipsePoint(double a, double b, TDoublePoint p)
+{
+    constexpr int kSteps = 4;
+    const double x = std::abs(p.X);
+    const double y = std::abs(p.Y);
+    // The point of the first quadrant as (cos t, sin t) of its parameter t.
+    double tx = std::numbers::sqrt2 / 2.0;
+    double ty = tx;
+    for (int i = 0; i < kSteps; ++i) {
+        // The centre of curvature at the current point, the radius to it and the distance to p.
+        const double ex = (a * a - b * b) * tx * tx * tx / a;
+        const double ey = (b * b - a * a) * ty * ty * ty / b;
+        const double r = std::hypot(a * tx - ex, b * ty - ey);
+        const double q = std::hypot(x - ex, y - ey);
+        if (q == 0.0)
+            break;
+        tx = std::clamp(((x - ex) * r / q + ex) / a, 0.0, 1.0);
+        ty = std::clamp(((y - ey) * r / q + ey) / b, 0.0, 1.0);
+        const double t = std::hypot(tx, ty);
+        tx /= t;
+        ty /= t;
+    }
+    return {std::copysign(a * tx, p.X), std::copysign(b * ty, p.Y)};
 }
 
 TDoubleRect EllipseBounds(int steps, double cx, double cy, double rx, double ry, double angle)

@@ -108,6 +108,11 @@ TRegion BoxRegion(TDoublePoint p, double width, double height, double angle);
 // exactly 0, otherwise the box of steps + 1 outline points (at least one step is taken).
 TDoubleRect EllipseBounds(int steps, double cx, double cy, double rx, double ry, double angle);
 
+// The point of the ellipse about the origin with the semi-axes a along X and b along Y (both
+// positive) nearest to p, found by a few steps along the outline, each towards where the circle
+// of curvature at the current point meets the line to p.
+TDoublePoint NearestEllipsePoint(double a, double b, TDoublePoint p);
+
 // World transform turning by angle about the origin: m11 = cos, m12 = sin, m21 = -sin, m22 = cos.
 QTransform RotationTransform(double angle);
 

@@ -93,6 +93,22 @@ QPainter::CompositionMode ToCompositionMode(TPenMode mode)
     return QPainter::CompositionMode_SourceOver;
 }
 
+// The box of the points, in their own coordinates.
+QRectF BoundsOf(std::span<const QPoint> points)
+{
+    const auto [left, right] =
+        std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] =
+        std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    return QRectF(QPointF(left->x(), top->y()), QPointF(right->x(), bottom->y()));
+}
+
+QRectF BoundsOf(const TRect& box)
+{
+    return QRectF(QPointF(std::min(box.Left, box.Right), std::min(box.Top, box.Bottom)),
+                  QPointF(std::max(box.Left, box.Right), std::max(box.Top, box.Bottom)));
+}
+
 } // namespace
 
 TPainterCanvasBackend::TPainterCanvasBackend(QPaintDevice* device) : FPainter(device)
@@ -107,6 +123,19 @@ TPainterCanvasBackend::~TPainterCanvasBackend()
 {
     if (FPainter.isActive())
         FPainter.end();
+}
+
+// Only on an image, whose pixels outside its size are nowhere: a drawing much larger than the
+// window sends most of its figures, and all their handles, past the image's edges, and building
+// their outlines cost more than the pixels that are drawn.
+bool TPainterCanvasBackend::OffImage(const QRectF& box, const TPen& pen) const
+{
+    const QPaintDevice* device = FPainter.device();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const double margin = std::max(1.0, pen.Width * FPenScale) + kOffImageMargin;
+    const QRectF onImage = FPainter.deviceTransform().mapRect(box).adjusted(-margin, -margin, margin, margin);
+    return !onImage.intersects(QRectF(0, 0, device->width(), device->height()));
 }
 
 void TPainterCanvasBackend::SetRasterMode(TPenMode mode)
@@ -166,11 +195,15 @@ void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 
 void TPainterCanvasBackend::Polyline(std::span<const QPoint> points, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(points), state.Pen))
+        return;
     DrawShape(PointsPath(points, false), state, false);
 }
 
 void TPainterCanvasBackend::Polygon(std::span<const QPoint> points, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(points), state.Pen))
+        return;
     QPainterPath path = PointsPath(points, true);
     path.setFillRule(ToFillRule(state.PolyFillMode));
     DrawShape(path, state, true);
@@ -188,6 +221,8 @@ void TPainterCanvasBackend::PolyBezierTo(std::span<const QPoint> points, const T
 
 void TPainterCanvasBackend::Rectangle(const TRect& box, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(box), state.Pen))
+        return;
     QPainterPath path;
     path.addPolygon(RectangleOutline(FrameBox(box, state.Pen)));
     path.closeSubpath();
@@ -196,6 +231,8 @@ void TPainterCanvasBackend::Rectangle(const TRect& box, const TCanvasState& stat
 
 void TPainterCanvasBackend::Ellipse(const TRect& box, const TCanvasState& state)
 {
+    if (OffImage(BoundsOf(box), state.Pen))
+        return;
     DrawShape(EllipseOutline(FrameBox(box, state.Pen)), state, true);
 }
 

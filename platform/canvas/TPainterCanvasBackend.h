@@ -53,6 +53,12 @@ private:
     void DrawDevicePath(const QPainterPath& devicePath, const TCanvasState& state, bool stroke, bool fill);
     void SetRasterMode(TPenMode mode);
     TRect FrameBox(const TRect& box, const TPen& pen) const;
+    // True when the device is an image and the logical box, widened by the pen, lies wholly
+    // outside it, so that a shape within the box would paint no pixel of it.
+    bool OffImage(const QRectF& box, const TPen& pen) const;
+
+    // Pixels beyond the pen's width that a shape's joins and ends may reach.
+    static constexpr double kOffImageMargin = 2.0;
 
     QPainter FPainter;
     // How much the world transform widens pens (its mean scale).

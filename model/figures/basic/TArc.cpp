@@ -6,6 +6,8 @@
 #include "model/figures/TMenuItem.h"
 #include "model/figures/TModPoint.h"
 #include "model/figures/basic/FigureTexts.h"
+#include "model/geometry/ArcBezier.h"
+#include "model/geometry/BezierGeometry.h"
 #include "model/geometry/Geometry.h"
 #include "model/records/TRecordField.h"
 #include "model/records/TRecordWriter.h"
@@ -164,9 +166,14 @@ void TArc::GetBounds(double& maxX, double& maxY, double& minX, double& minY) con
     minY = box.Top;
 }
 
+// An arc whose angles give no sweep is the whole circle and is hit near its line as a circle is;
+// the ring band alone would cover letters well inside a large one.
 bool TArc::HitTest(double x, double y) const
 {
-    if (ArcHit({x, y}, GetPoint(1), Kind(), GetRadius(), FStartAngle, FEndAngle))
+    const bool hit = ArcHasSweep(FStartAngle, FEndAngle)
+                         ? ArcHit({x, y}, GetPoint(1), Kind(), GetRadius(), FStartAngle, FEndAngle)
+                         : HitTestCircleLine({x, y});
+    if (hit)
         return true;
     const bool hasInside = FArcStyle != 0 || FStartAngle == FEndAngle;
     return hasInside && !HasClearBrush(*this) && PtInRegion(x, y);

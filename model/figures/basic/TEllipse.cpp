@@ -157,19 +157,30 @@ void TEllipse::GetBounds(double& maxX, double& maxY, double& minX, double& minY)
     minY = std::min(box.Top, box.Bottom);
 }
 
+// Near the line, as a circle is, or inside the region of a filled ellipse.
 bool TEllipse::HitTest(double x, double y) const
 {
-    const TEllipseGeometry g = CurrentGeometry();
-    const TDoublePoint c = GetPoint(1);
-    const TDoublePoint p = RotatePoint(c, {x, y}, -g.Angle);
-    if (g.Radius1 * g.Radius2 != 0.0) {
-        const double dx = p.X - c.X;
-        const double dy = p.Y - c.Y;
-        const double h = dx * dx / (g.Radius1 * g.Radius1) + dy * dy / (g.Radius2 * g.Radius2);
-        if (kCircleHitInner < h && h < kCircleHitOuter)
-            return true;
-    }
+    if (HitTestLine({x, y}))
+        return true;
     return !HasClearBrush(*this) && PtInRegion(x, y);
+}
+
+// In the ring band of the outline (in millimetres, growing with the radii), and within the pen
+// width and the hit margin in device pixels of the outline's point nearest to p: the band alone
+// would cover letters well inside a large ellipse.
+bool TEllipse::HitTestLine(TDoublePoint p) const
+{
+    const TEllipseGeometry g = CurrentGeometry();
+    if (g.Radius1 * g.Radius2 == 0.0)
+        return false;
+    const TDoublePoint c = GetPoint(1);
+    const TDoublePoint own = RotatePoint(c, p, -g.Angle);
+    const TDoublePoint d{own.X - c.X, own.Y - c.Y};
+    const double h = d.X * d.X / (g.Radius1 * g.Radius1) + d.Y * d.Y / (g.Radius2 * g.Radius2);
+    if (h <= kCircleHitInner || h >= kCircleHitOuter)
+        return false;
+    const TDoublePoint nearest = NearestEllipsePoint(std::abs(g.Radius1), std::abs(g.Radius2), d);
+    return NearLineAt(RotatePoint(c, {c.X + nearest.X, c.Y + nearest.Y}, g.Angle), p);
 }
 
 // --- Transforms ------------------------------------------------------------------------------------

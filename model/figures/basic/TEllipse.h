@@ -78,6 +78,7 @@ protected:
     void ResetClassProperties() override;
 
 private:
+    bool HitTestLine(TDoublePoint p) const;
     void DrawShape(TLMDrawEngine& engine, bool grayed);
     // The cached geometry when it is current, otherwise the one the points give.
     TEllipseGeometry CurrentGeometry() const;

@@ -338,3 +338,54 @@ TEST(CanvasPixels, StretchDrawMirrorsReversedBoxes)
     EXPECT_EQ(image.pixel(6, 2), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(9, 3), qRgb(255, 0, 0));
 }
+
+// Shapes at and beyond the edges of a 40 by 40 image paint the same pixels as the middle of a
+// 120 by 120 image holding the whole of each, drawn 40 pixels further on: whatever reaches into
+// the small image, by a wide pen, a join or a world transform, is painted there.
+TEST(CanvasPixels, ShapesAtAndBeyondTheImageEdgesPaintWhatReachesIn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TCanvas&)> draw;
+    };
+    const auto pen = [](TCanvas& c, int width) {
+        c.SetPen({clBlack, width, TPenStyle::psSolid, TPenMode::pmCopy});
+        c.SetBrush({clBlack, TBrushStyle::bsSolid});
+    };
+    const std::vector<Case> cases = {
+        {"wide polyline left of the edge",
+         [&](TCanvas& c) {
+             pen(c, 9);
+             const QPoint points[] = {{-4, 5}, {-4, 30}, {-20, 35}};
+             c.Polyline(points);
+         }},
+        {"thin polygon on the top edge",
+         [&](TCanvas& c) {
+             pen(c, 1);
+             const QPoint points[] = {{5, -10}, {30, -10}, {20, 0}};
+             c.Polygon(points);
+         }},
+        {"sharp join just below the bottom edge",
+         [&](TCanvas& c) {
+             pen(c, 1);
+             const QPoint points[] = {{10, 60}, {11, 41}, {12, 60}};
+             c.Polyline(points);
+         }},
+        {"ellipse across the right edge", [&](TCanvas& c) { pen(c, 1), c.Ellipse(35, 10, 60, 30); }},
+        {"rectangle wholly outside", [&](TCanvas& c) { pen(c, 1), c.Rectangle(-30, -30, -10, -10); }},
+        {"ellipse moved in by the world transform",
+         [&](TCanvas& c) {
+             pen(c, 1);
+             c.SetWorldTransform(QTransform::fromScale(0.5, 0.5) * c.WorldTransform());
+             c.Ellipse(-20, 10, 10, 40);
+         }},
+    };
+    for (const Case& row : cases) {
+        Scene small(40, 40);
+        row.draw(small.canvas);
+        Scene large(120, 120);
+        large.canvas.SetWorldTransform(QTransform::fromTranslate(40, 40));
+        row.draw(large.canvas);
+        EXPECT_EQ(small.Finish(), large.Finish().copy(40, 40, 40, 40)) << row.name;
+    }
+}
