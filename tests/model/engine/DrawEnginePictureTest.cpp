@@ -134,6 +134,25 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameIsClippedToTheFrame)
     EXPECT_EQ(FImage.pixel(22, 65), kWhite);
 }
 
+// A small picture in a thin frame a kilometre long and slightly turned (a file's corner put far
+// away): no clip reaches beyond the region limit, so only the part of the turned copy within it
+// is made, a small part of the copy of the whole frame, and what shows near the frame's start is
+// the picture's start.
+TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheRegionLimitMakesOnlyTheCopyThatCanShow)
+{
+    const TDoublePoint a{10, 50};
+    const TDoublePoint b = RotatePoint(a, {10 + 1000000, 50}, -0.3);
+    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
+    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
+    DrawBitmap({a, b, c, d}, HalvesPicture());
+    Finish();
+    ASSERT_FALSE(FRotated.Image.isNull());
+    const TDoublePoint near = RotatePoint(a, {30, 60}, -0.3);
+    EXPECT_EQ(FImage.pixel(RoundPoint(near)), kRed);
+    EXPECT_EQ(FImage.pixel(5, 95), kWhite);
+    EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), TLMDrawEngine::kMaxRotatedPixels / 64);
+}
+
 TEST_F(DrawEnginePictureImageTest, TransparentColourLetsTheBackgroundThrough)
 {
     FImage.fill(kGreen);
