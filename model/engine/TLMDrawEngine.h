@@ -87,9 +87,9 @@ struct TRotatedPicture {
     QImage Image;
     // Set by the figure when the frame or picture changed; cleared once a usable copy was drawn.
     bool Rebuild = true;
-    // For a frame whose box (device pixels) reaches beyond the region limit, the copy holds only
-    // the part that can show: Box is the frame's box it was made for and Target the box the copy
-    // is stretched into. Both empty for a copy of the whole frame.
+    // For a frame whose box (device pixels) reaches beyond the region limit or the device, the
+    // copy holds only the part that can show: Box is the frame's box it was made for and Target
+    // the box the copy is stretched into. Both empty for a copy of the whole frame.
     TRect Box;
     TRect Target;
 };
@@ -446,7 +446,7 @@ private:
     void EndPictureFrame(const TPictureFrame& frame);
     void DrawPictureSource(const TRect& target, const QImage& source, bool transparent);
     static void RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, bool transparent,
-                               TRotatedPicture& rotated);
+                               const TRect& shown, TRotatedPicture& rotated);
     void OutlineFrame(const std::array<QPoint, 4>& corners);
     int CharacterWidth(double widthRatio, int averageWidth) const;
     bool RenderRect(double x1, double y1, double x2, double y2, bool convert, TRect& rect) const;

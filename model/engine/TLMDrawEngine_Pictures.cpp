@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace kredix {
@@ -163,12 +164,20 @@ QSize TurnedSize(int w, int h, double angle)
 }
 
 // The part of a box that can show: every clip a picture is drawn through (its frame's region,
-// its clip figure's region) lies within +-TRegion::kRegionLimit.
-TRect ShownPart(const TRect& box)
+// its clip figure's region) lies within +-TRegion::kRegionLimit, and nothing lands beyond the
+// device's bounds when it has them.
+TRect ShownPart(const TRect& box, const std::optional<QRect>& device)
 {
     constexpr int limit = TRegion::kRegionLimit;
-    return {std::max(box.Left, -limit), std::max(box.Top, -limit), std::min(box.Right, limit),
-            std::min(box.Bottom, limit)};
+    TRect shown{std::max(box.Left, -limit), std::max(box.Top, -limit), std::min(box.Right, limit),
+                std::min(box.Bottom, limit)};
+    if (device) {
+        shown.Left = std::max(shown.Left, device->left());
+        shown.Top = std::max(shown.Top, device->top());
+        shown.Right = std::min(shown.Right, device->left() + device->width());
+        shown.Bottom = std::min(shown.Bottom, device->top() + device->height());
+    }
+    return shown;
 }
 
 // The pixels of a copy of size whole, stretched over box, that cover shown (rounded outwards).
@@ -408,9 +417,14 @@ void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stro
     QImage masked;
     TRect target = BoxOf(c);
     if (IsFrameRotated(c[0], c[1])) {
-        const TRect partial = ShownPart(target) == target ? TRect{} : target;
+        const TRect shown = ShownPart(target, FCanvas->DeviceBounds());
+        if (shown.IsEmpty()) {
+            OutlineFrame(c);
+            return;
+        }
+        const TRect partial = shown == target ? TRect{} : target;
         if (rotated.Rebuild || rotated.Image.isNull() || rotated.Box != partial) {
-            RebuildRotated(c, *picture, transparent, rotated);
+            RebuildRotated(c, *picture, transparent, shown, rotated);
             if (rotated.Image.isNull()) {
                 OutlineFrame(c);
                 return;
@@ -433,13 +447,12 @@ void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stro
 }
 
 // The figure's turned copy made anew, with its transparent colour left out when asked; a null
-// image when the frame is too flat for one. A frame whose box reaches beyond the region limit
-// gets only the part of the copy that can show.
+// image when the frame is too flat for one. A frame whose box reaches beyond the part that can
+// show (shown) gets only the part of the copy that covers it.
 void TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage& picture, bool transparent,
-                                   TRotatedPicture& rotated)
+                                   const TRect& shown, TRotatedPicture& rotated)
 {
     const TRect box = BoxOf(c);
-    const TRect shown = ShownPart(box);
     rotated.Box = shown == box ? TRect{} : box;
     rotated.Target = {};
     rotated.Image = {};

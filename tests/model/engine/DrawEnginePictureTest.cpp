@@ -153,6 +153,27 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheRegionLimitMakesOnlyTh
     EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), TLMDrawEngine::kMaxRotatedPixels / 64);
 }
 
+// The same within the region limit but far beyond the image drawn on (a picture stretched along a
+// long page): the copy covers the image, not the whole frame; a frame wholly off the image makes
+// no copy and draws nothing on it.
+TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheImageMakesOnlyTheCopyThatCanShow)
+{
+    const TDoublePoint a{10, 50};
+    const TDoublePoint b = RotatePoint(a, {10 + 20000, 50}, -0.3);
+    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
+    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
+    DrawBitmap({a, b, c, d}, HalvesPicture());
+    ASSERT_FALSE(FRotated.Image.isNull());
+    EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), 4 * 100 * 100);
+    FRotated = {};
+    const TDoublePoint away{5000, 5000};
+    DrawBitmap({away, {away.X + 300, away.Y + 100}, {away.X + 290, away.Y + 120}, {away.X - 10, away.Y + 20}},
+               HalvesPicture());
+    Finish();
+    EXPECT_TRUE(FRotated.Image.isNull());
+    EXPECT_EQ(FImage.pixel(RoundPoint(RotatePoint(a, {30, 60}, -0.3))), kRed);
+}
+
 TEST_F(DrawEnginePictureImageTest, TransparentColourLetsTheBackgroundThrough)
 {
     FImage.fill(kGreen);
