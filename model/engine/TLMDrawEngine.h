@@ -33,6 +33,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSizeF>
 #include <QTransform>
 #include <QVarLengthArray>
@@ -86,6 +87,11 @@ struct TRotatedPicture {
     QImage Image;
     // Set by the figure when the frame or picture changed; cleared once a usable copy was drawn.
     bool Rebuild = true;
+    // For a frame whose box (device pixels) reaches beyond the region limit or the device, the
+    // copy holds only the part that can show: Box is the frame's box it was made for and Target
+    // the box the copy is stretched into. Both empty for a copy of the whole frame.
+    TRect Box;
+    TRect Target;
 };
 
 // The first and last points of a drawn arc, in millimetres.
@@ -313,6 +319,8 @@ public:
     // source's top-left pixel, each byte plus 100 (modulo 256) unless transparent. An empty
     // source gives a null image.
     static QImage RotateBitmap(const QImage& source, bool transparent, double angle);
+    // The same limited to window, a part of the whole turned copy (clipped to it).
+    static QImage RotateBitmap(const QImage& source, bool transparent, double angle, const QRect& window);
     // Copies the image's colours (no transparency) stretched into box: the raster copy of the
     // printing path.
     static void StretchGraphicBits(TCanvas& canvas, const TRect& box, const QImage& image);
@@ -437,7 +445,8 @@ private:
     bool BeginPictureFrame(const TFrameCorners& corners, const TStroke& stroke, TRegion& region, TPictureFrame& frame);
     void EndPictureFrame(const TPictureFrame& frame);
     void DrawPictureSource(const TRect& target, const QImage& source, bool transparent);
-    static QImage RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, bool transparent);
+    static void RebuildRotated(const std::array<QPoint, 4>& corners, const QImage& picture, bool transparent,
+                               const TRect& shown, TRotatedPicture& rotated);
     void OutlineFrame(const std::array<QPoint, 4>& corners);
     int CharacterWidth(double widthRatio, int averageWidth) const;
     bool RenderRect(double x1, double y1, double x2, double y2, bool convert, TRect& rect) const;

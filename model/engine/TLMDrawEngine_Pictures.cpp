@@ -13,6 +13,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace kredix {
@@ -128,6 +130,75 @@ double TurnedScale(double width, double height)
     const double reach = (width + height + 2) * (width + height + 2);
     const double budget = static_cast<double>(TLMDrawEngine::kMaxRotatedPixels);
     return reach <= budget ? 1.0 : std::sqrt(budget / reach);
+}
+
+// The picture resampled to the proportions of the frame a (top-left), b (top-right), d
+// (bottom-left) at its own height, within the pixel budget, ready to be turned; a null image when
+// the frame is not turned, has an edge shorter than half a pixel, or the picture is empty.
+QImage FrameScratch(QPoint a, QPoint b, QPoint d, const QImage& picture)
+{
+    const int top = RoundHalfEven(PointDistance(PointOf(a), PointOf(b)));
+    const int side = RoundHalfEven(PointDistance(PointOf(a), PointOf(d)));
+    if (top < 1 || side < 1 || picture.isNull() || picture.height() < 1 || !TLMDrawEngine::IsFrameRotated(a, b))
+        return {};
+    double height = picture.height();
+    double width = std::max(1, RoundHalfEven(height * top / side));
+    const double scale = TurnedScale(width, height);
+    width = std::max(1.0, std::floor(width * scale));
+    height = std::max(1.0, std::floor(height * scale));
+    return picture.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+// Width and height of a w x h picture turned by angle, rounded as RotateBitmap rounds; empty
+// when either is below one pixel or the copy would exceed the pixel budget.
+QSize TurnedSize(int w, int h, double angle)
+{
+    const double s = std::sin(angle);
+    const double c = std::cos(angle);
+    const qint64 tw = qint64(std::abs(RoundHalfEven(h * s))) + std::abs(RoundHalfEven(w * c));
+    const qint64 th = qint64(std::abs(RoundHalfEven(s * w))) + std::abs(RoundHalfEven(h * c));
+    if (tw < 1 || th < 1 || tw * th > TLMDrawEngine::kMaxRotatedPixels)
+        return {};
+    return {int(tw), int(th)};
+}
+
+// The part of a box that can show: every clip a picture is drawn through (its frame's region,
+// its clip figure's region) lies within +-TRegion::kRegionLimit, and nothing lands beyond the
+// device's bounds when it has them.
+TRect ShownPart(const TRect& box, const std::optional<QRect>& device)
+{
+    constexpr int limit = TRegion::kRegionLimit;
+    TRect shown{std::max(box.Left, -limit), std::max(box.Top, -limit), std::min(box.Right, limit),
+                std::min(box.Bottom, limit)};
+    if (device) {
+        shown.Left = std::max(shown.Left, device->left());
+        shown.Top = std::max(shown.Top, device->top());
+        shown.Right = std::min(shown.Right, device->left() + device->width());
+        shown.Bottom = std::min(shown.Bottom, device->top() + device->height());
+    }
+    return shown;
+}
+
+// The pixels of a copy of size whole, stretched over box, that cover shown (rounded outwards).
+QRect CopyPartOf(const TRect& box, const TRect& shown, QSize whole)
+{
+    const double sx = double(whole.width()) / box.Width();
+    const double sy = double(whole.height()) / box.Height();
+    const int left = int(std::floor((double(shown.Left) - box.Left) * sx));
+    const int top = int(std::floor((double(shown.Top) - box.Top) * sy));
+    const int right = int(std::ceil((double(shown.Right) - box.Left) * sx));
+    const int bottom = int(std::ceil((double(shown.Bottom) - box.Top) * sy));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(QRect(QPoint(0, 0), whole));
+}
+
+// Where the window of a copy of size whole lands when the whole copy is stretched over box.
+TRect TargetOfCopyPart(const TRect& box, const QRect& window, QSize whole)
+{
+    const double sx = double(box.Width()) / whole.width();
+    const double sy = double(box.Height()) / whole.height();
+    return {box.Left + RoundHalfEven(window.left() * sx), box.Top + RoundHalfEven(window.top() * sy),
+            box.Left + RoundHalfEven((window.right() + 1) * sx), box.Top + RoundHalfEven((window.bottom() + 1) * sy)};
 }
 
 // Enhanced-metafile text records and the one option value whose box DrawMetafile leaves out.
@@ -250,6 +321,12 @@ bool TLMDrawEngine::IsFrameRotated(QPoint a, QPoint b)
 
 QImage TLMDrawEngine::RotateBitmap(const QImage& source, bool transparent, double angle)
 {
+    const int all = std::numeric_limits<int>::max();
+    return RotateBitmap(source, transparent, angle, QRect(0, 0, all, all));
+}
+
+QImage TLMDrawEngine::RotateBitmap(const QImage& source, bool transparent, double angle, const QRect& window)
+{
     if (source.isNull() || source.width() < 1 || source.height() < 1)
         return {};
     const QImage src = source.convertToFormat(QImage::Format_RGB888);
@@ -257,28 +334,28 @@ QImage TLMDrawEngine::RotateBitmap(const QImage& source, bool transparent, doubl
     const int h = src.height();
     const double s = std::sin(angle);
     const double c = std::cos(angle);
-    const qint64 tw = qint64(std::abs(RoundHalfEven(h * s))) + std::abs(RoundHalfEven(w * c));
-    const qint64 th = qint64(std::abs(RoundHalfEven(s * w))) + std::abs(RoundHalfEven(h * c));
-    if (tw < 1 || th < 1 || tw * th > kMaxRotatedPixels)
+    const QSize whole = TurnedSize(w, h, angle);
+    const QRect part = window.intersected(QRect(QPoint(0, 0), whole));
+    if (whole.isEmpty() || part.isEmpty())
         return {};
-    QImage turned(int(tw), int(th), QImage::Format_RGB888);
+    QImage turned(part.size(), QImage::Format_RGB888);
     std::array<uchar, kBytesPerPixel> corner;
     for (int i = 0; i < kBytesPerPixel; ++i)
         corner[i] = transparent ? src.constScanLine(0)[i] : uchar((src.constScanLine(0)[i] + kOpaqueCornerShift) % 256);
     const int xc = w / 2;
     const int yc = h / 2;
-    const int dx = (int(tw) - w) / 2;
-    const int dy = (int(th) - h) / 2;
-    for (int y = int(th) - 1; y >= 0; --y) {
-        uchar* out = turned.scanLine(y);
+    const int dx = (whole.width() - w) / 2;
+    const int dy = (whole.height() - h) / 2;
+    for (int y = part.bottom(); y >= part.top(); --y) {
+        uchar* out = turned.scanLine(y - part.top());
         const int v = 2 * (y - dy - yc) + 1;
-        for (int x = int(tw) - 1; x >= 0; --x) {
+        for (int x = part.right(); x >= part.left(); --x) {
             const int u = 2 * (x - dx - xc) + 1;
             const int sx = xc + (RoundHalfEven(c * u - s * v) - 1) / 2;
             const int sy = yc + (RoundHalfEven(s * u + c * v) - 1) / 2;
             const uchar* from =
                 sx >= 0 && sx < w && sy >= 0 && sy < h ? src.constScanLine(sy) + sx * kBytesPerPixel : corner.data();
-            std::copy_n(from, kBytesPerPixel, out + x * kBytesPerPixel);
+            std::copy_n(from, kBytesPerPixel, out + (x - part.left()) * kBytesPerPixel);
         }
     }
     return turned;
@@ -286,18 +363,8 @@ QImage TLMDrawEngine::RotateBitmap(const QImage& source, bool transparent, doubl
 
 QImage TLMDrawEngine::RotateBitmapToFrame(QPoint a, QPoint b, QPoint d, const QImage& picture, bool transparent)
 {
-    const int top = RoundHalfEven(PointDistance(PointOf(a), PointOf(b)));
-    const int side = RoundHalfEven(PointDistance(PointOf(a), PointOf(d)));
-    if (top < 1 || side < 1 || picture.isNull() || picture.height() < 1 || !IsFrameRotated(a, b))
-        return {};
-    double height = picture.height();
-    double width = std::max(1, RoundHalfEven(height * top / side));
-    const double scale = TurnedScale(width, height);
-    width = std::max(1.0, std::floor(width * scale));
-    height = std::max(1.0, std::floor(height * scale));
-    const QImage scratch = picture.scaled(int(width), int(height), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                               .convertToFormat(QImage::Format_RGB888);
-    return RotateBitmap(scratch, transparent, FrameAngle(a, b));
+    const QImage scratch = FrameScratch(a, b, d, picture);
+    return scratch.isNull() ? QImage() : RotateBitmap(scratch, transparent, FrameAngle(a, b));
 }
 
 void TLMDrawEngine::StretchGraphicBits(TCanvas& canvas, const TRect& box, const QImage& image)
@@ -348,15 +415,24 @@ void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stro
     UnmirrorBitmapCorners(c);
     const QImage* source = picture;
     QImage masked;
+    TRect target = BoxOf(c);
     if (IsFrameRotated(c[0], c[1])) {
-        if (rotated.Rebuild || rotated.Image.isNull()) {
-            rotated.Image = RebuildRotated(c, *picture, transparent);
+        const TRect shown = ShownPart(target, FCanvas->DeviceBounds());
+        if (shown.IsEmpty()) {
+            OutlineFrame(c);
+            return;
+        }
+        const TRect partial = shown == target ? TRect{} : target;
+        if (rotated.Rebuild || rotated.Image.isNull() || rotated.Box != partial) {
+            RebuildRotated(c, *picture, transparent, shown, rotated);
             if (rotated.Image.isNull()) {
                 OutlineFrame(c);
                 return;
             }
         }
         source = &rotated.Image;
+        if (!rotated.Target.IsEmpty())
+            target = rotated.Target;
     } else if (transparent) {
         masked = TransparentCopy(*picture);
         source = &masked;
@@ -364,20 +440,34 @@ void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stro
     const TRegion callerClip = FCanvas->ClipRegion();
     const TRegion& clip = clipRegion.IsReal() ? clipRegion : frameRegion;
     FCanvas->SelectClipRegion(callerClip.IsNone() ? clip : callerClip.Combined(clip, TCombineMode::cmAnd));
-    DrawPictureSource(BoxOf(c), *source, transparent);
+    DrawPictureSource(target, *source, transparent);
     FCanvas->SelectClipRegion(callerClip);
     OutlineFrame(c);
     rotated.Rebuild = false;
 }
 
 // The figure's turned copy made anew, with its transparent colour left out when asked; a null
-// image when the frame is too flat for one.
-QImage TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage& picture, bool transparent)
+// image when the frame is too flat for one. A frame whose box reaches beyond the part that can
+// show (shown) gets only the part of the copy that covers it.
+void TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage& picture, bool transparent,
+                                   const TRect& shown, TRotatedPicture& rotated)
 {
-    QImage rotated = RotateBitmapToFrame(c[0], c[1], c[3], picture, transparent);
-    if (transparent && !rotated.isNull())
-        return TransparentCopy(rotated);
-    return rotated;
+    const TRect box = BoxOf(c);
+    rotated.Box = shown == box ? TRect{} : box;
+    rotated.Target = {};
+    rotated.Image = {};
+    const QImage scratch = FrameScratch(c[0], c[1], c[3], picture);
+    if (scratch.isNull())
+        return;
+    const double angle = FrameAngle(c[0], c[1]);
+    const QSize whole = TurnedSize(scratch.width(), scratch.height(), angle);
+    QRect window(QPoint(0, 0), whole);
+    if (shown != box) {
+        window = CopyPartOf(box, shown, whole);
+        rotated.Target = TargetOfCopyPart(box, window, whole);
+    }
+    const QImage turned = RotateBitmap(scratch, transparent, angle, window);
+    rotated.Image = transparent && !turned.isNull() ? TransparentCopy(turned) : turned;
 }
 
 void TLMDrawEngine::OutlineFrame(const std::array<QPoint, 4>& c)

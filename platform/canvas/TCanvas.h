@@ -22,6 +22,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <optional>
 #include <span>
 
 namespace kredix {
@@ -113,6 +114,8 @@ public:
     // Limits drawing to the region's pixels; a region that is none removes the limit.
     const TRegion& ClipRegion() const { return FClip; }
     void SelectClipRegion(const TRegion& region);
+    // The device pixels drawing can reach, when the back-end's device has such bounds.
+    std::optional<QRect> DeviceBounds() const { return FBackend ? FBackend->DeviceBounds() : std::nullopt; }
 
 private:
     void AddFigure(const QPainterPath& logical);

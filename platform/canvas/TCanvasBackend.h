@@ -20,8 +20,10 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTransform>
+#include <optional>
 #include <span>
 
 namespace kredix {
@@ -59,6 +61,8 @@ public:
     virtual void SetWorldTransform(const QTransform& transform) = 0;
     // Clip to the region's pixels (device coordinates); a region that is none removes the clip.
     virtual void SelectClipRegion(const TRegion& region) = 0;
+    // The device pixels drawing can reach, when the device has such bounds (an image, a page).
+    virtual std::optional<QRect> DeviceBounds() const { return std::nullopt; }
 };
 
 } // namespace kredix

@@ -180,6 +180,14 @@ void TPainterCanvasBackend::MoveTo(QPoint, const TCanvasState&) {}
 
 // The pixels of StrokeShape on the one-segment path, without building the path: a line is the
 // primitive figures draw most.
+std::optional<QRect> TPainterCanvasBackend::DeviceBounds() const
+{
+    const QPaintDevice* device = FPainter.device();
+    if (device == nullptr || !FPainter.deviceTransform().isIdentity())
+        return std::nullopt;
+    return QRect(0, 0, device->width(), device->height());
+}
+
 void TPainterCanvasBackend::LineTo(QPoint to, const TCanvasState& state)
 {
     if (FInPath || state.Pen.Mode == TPenMode::pmNop || state.Pen.IsClear())

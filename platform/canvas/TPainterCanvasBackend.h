@@ -21,6 +21,8 @@ public:
     TPainterCanvasBackend& operator=(const TPainterCanvasBackend&) = delete;
 
     QPainter& Painter() { return FPainter; }
+    // The device's pixels while nothing maps the painter's coordinates elsewhere.
+    std::optional<QRect> DeviceBounds() const override;
 
     void MoveTo(QPoint to, const TCanvasState& state) override;
     void LineTo(QPoint to, const TCanvasState& state) override;

@@ -134,6 +134,46 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameIsClippedToTheFrame)
     EXPECT_EQ(FImage.pixel(22, 65), kWhite);
 }
 
+// A small picture in a thin frame a kilometre long and slightly turned (a file's corner put far
+// away): no clip reaches beyond the region limit, so only the part of the turned copy within it
+// is made, a small part of the copy of the whole frame, and what shows near the frame's start is
+// the picture's start.
+TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheRegionLimitMakesOnlyTheCopyThatCanShow)
+{
+    const TDoublePoint a{10, 50};
+    const TDoublePoint b = RotatePoint(a, {10 + 1000000, 50}, -0.3);
+    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
+    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
+    DrawBitmap({a, b, c, d}, HalvesPicture());
+    Finish();
+    ASSERT_FALSE(FRotated.Image.isNull());
+    const TDoublePoint near = RotatePoint(a, {30, 60}, -0.3);
+    EXPECT_EQ(FImage.pixel(RoundPoint(near)), kRed);
+    EXPECT_EQ(FImage.pixel(5, 95), kWhite);
+    EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), TLMDrawEngine::kMaxRotatedPixels / 64);
+}
+
+// The same within the region limit but far beyond the image drawn on (a picture stretched along a
+// long page): the copy covers the image, not the whole frame; a frame wholly off the image makes
+// no copy and draws nothing on it.
+TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheImageMakesOnlyTheCopyThatCanShow)
+{
+    const TDoublePoint a{10, 50};
+    const TDoublePoint b = RotatePoint(a, {10 + 20000, 50}, -0.3);
+    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
+    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
+    DrawBitmap({a, b, c, d}, HalvesPicture());
+    ASSERT_FALSE(FRotated.Image.isNull());
+    EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), 4 * 100 * 100);
+    FRotated = {};
+    const TDoublePoint away{5000, 5000};
+    DrawBitmap({away, {away.X + 300, away.Y + 100}, {away.X + 290, away.Y + 120}, {away.X - 10, away.Y + 20}},
+               HalvesPicture());
+    Finish();
+    EXPECT_TRUE(FRotated.Image.isNull());
+    EXPECT_EQ(FImage.pixel(RoundPoint(RotatePoint(a, {30, 60}, -0.3))), kRed);
+}
+
 TEST_F(DrawEnginePictureImageTest, TransparentColourLetsTheBackgroundThrough)
 {
     FImage.fill(kGreen);
