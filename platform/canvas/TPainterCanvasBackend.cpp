@@ -93,9 +93,11 @@ QPainter::CompositionMode ToCompositionMode(TPenMode mode)
     return QPainter::CompositionMode_SourceOver;
 }
 
-// The box of the points, in their own coordinates.
+// The box of the points, in their own coordinates; an empty box for no points.
 QRectF BoundsOf(std::span<const QPoint> points)
 {
+    if (points.empty())
+        return {};
     const auto [left, right] =
         std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
     const auto [top, bottom] =
