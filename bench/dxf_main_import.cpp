@@ -161,7 +161,10 @@ void BM_MainImportAgainstDocument(benchmark::State& state)
 }
 BENCHMARK(BM_MainImportAgainstDocument)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_MainImportNesting(benchmark::State& state)
+// Times importOnce(file, prompts, figures) over the nesting sheet, which must draw all 11,000
+// squares and leave the prompts as clean says.
+template <class Import, class Clean>
+void TimeNestingImport(benchmark::State& state, const char* counter, Import importOnce, Clean clean)
 {
     StartMacroLanguage();
     const QString fileName = NestingSheet();
@@ -173,19 +176,28 @@ void BM_MainImportNesting(benchmark::State& state)
     TPromptServiceScope scope(prompts);
     std::size_t figures = 0;
     double total = 0.0;
-    TMetricAnswer options;
     for (auto _ : state) {
-        std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
-        const double seconds = timing::SecondsOf([&] {
-            figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
-        });
+        const double seconds = importOnce(fileName, prompts, figures);
         state.SetIterationTime(seconds);
         total += seconds;
     }
     state.counters["figures"] = double(figures);
-    state.counters["nesting_ms"] = total * 1e3 / double(state.iterations());
-    if (!prompts.Requests().empty() || figures != 11000)
-        state.SkipWithError("the import asked or reported something, or drew another number of figures");
+    state.counters[counter] = total * 1e3 / double(state.iterations());
+    if (!clean(prompts) || figures != 11000)
+        state.SkipWithError("the import asked or reported something else, or drew another number of figures");
+}
+
+void BM_MainImportNesting(benchmark::State& state)
+{
+    const auto importOnce = [](const QString& fileName, TScriptedPromptService&, std::size_t& figures) {
+        TMetricAnswer options;
+        std::unique_ptr<TDrawingDocument> drawing = NewDrawing();
+        return timing::SecondsOf([&] {
+            figures = kdraw::ImportDrawingFile(*drawing, fileName, {10.0, 10.0}, options).size();
+        });
+    };
+    TimeNestingImport(state, "nesting_ms", importOnce,
+                      [](const TScriptedPromptService& prompts) { return prompts.Requests().empty(); });
 }
 BENCHMARK(BM_MainImportNesting)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -217,25 +229,8 @@ double WindowImport(const QString& fileName, TScriptedPromptService& prompts, st
 
 void BM_MainWindowImportNesting(benchmark::State& state)
 {
-    StartMacroLanguage();
-    const QString fileName = NestingSheet();
-    if (fileName.isEmpty()) {
-        state.SkipWithError("ezdxf could not write the nesting sheet (python3-ezdxf)");
-        return;
-    }
-    TScriptedPromptService prompts;
-    TPromptServiceScope scope(prompts);
-    std::size_t figures = 0;
-    double total = 0.0;
-    for (auto _ : state) {
-        const double seconds = WindowImport(fileName, prompts, figures);
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    state.counters["figures"] = double(figures);
-    state.counters["window_nesting_ms"] = total * 1e3 / double(state.iterations());
-    if (!prompts.AllAnswered() || figures != 11000)
-        state.SkipWithError("the import asked something else or drew another number of figures");
+    TimeNestingImport(state, "window_nesting_ms", WindowImport,
+                      [](const TScriptedPromptService& prompts) { return prompts.AllAnswered(); });
 }
 BENCHMARK(BM_MainWindowImportNesting)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

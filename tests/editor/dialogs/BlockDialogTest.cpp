@@ -4,6 +4,7 @@
 // scaled and centred (also for a block without width or height), and a name dragged from the
 // list onto the drawing.
 
+#include "tests/editor/dialogs/PalettePromptSupport.h"
 #include "tests/model/figures/FigureTestSupport.h"
 
 #include "document/TDragController.h"
@@ -162,13 +163,7 @@ TEST_F(BlockDialog, ThePromptStandsOnThePaletteAndThePaletteOnTheDrawingsWindow)
     TEditorPromptService service;
     TPromptServiceScope scope(service);
     const QWindow* promptOwner = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr);
-        promptOwner = prompt->windowHandle()->transientParent();
-        QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("nowa"));
-        QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Return);
-    });
+    test::AnswerNextTextPrompt(QStringLiteral("nowa"), promptOwner);
     QTest::mouseClick(Form().SpeedButton1(), Qt::LeftButton);
     EXPECT_EQ(promptOwner, Form().windowHandle());
     EXPECT_EQ(Form().windowHandle()->transientParent(), Editor.windowHandle())

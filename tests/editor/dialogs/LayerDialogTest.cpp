@@ -2,6 +2,8 @@
 // layer's label follow the drawing; the menu creates, deletes (after the question), merges, grays
 // and hides layers; the cells choose the active layer and switch visibility and graying.
 
+#include "tests/editor/dialogs/PalettePromptSupport.h"
+
 #include "editor/dialogs/TLMLayerDlg.h"
 #include "editor/dialogs/TLayerD.h"
 #include "editor/lumera/TLumera.h"
@@ -107,13 +109,7 @@ TEST_F(LayerDialog, TheNewLayersPromptStandsOnThePaletteAndThePaletteOnTheDrawin
     TQtPromptService service;
     TPromptServiceScope scope(service);
     const QWindow* promptOwner = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(prompt, nullptr);
-        promptOwner = prompt->windowHandle()->transientParent();
-        QTest::keyClicks(prompt->findChild<QLineEdit*>(), QStringLiteral("Osie"));
-        QTest::keyClick(prompt->findChild<QLineEdit*>(), Qt::Key_Return);
-    });
+    test::AnswerNextTextPrompt(QStringLiteral("Osie"), promptOwner);
     Choose(TLayerD::kNewLayer);
     EXPECT_EQ(promptOwner, Form().windowHandle());
     EXPECT_EQ(Form().windowHandle()->transientParent(), Editor.windowHandle())

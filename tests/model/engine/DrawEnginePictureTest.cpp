@@ -35,6 +35,15 @@ QImage HalvesPicture()
     return picture;
 }
 
+// The frame of length x width from corner a, turned by angle about a (clockwise on the image):
+// corners a, b along the length, c opposite a, d along the width.
+std::array<TDoublePoint, 4> TurnedFrame(TDoublePoint a, double length, double width, double angle)
+{
+    const TDoublePoint b = RotatePoint(a, {a.X + length, a.Y}, -angle);
+    const TDoublePoint d = RotatePoint(a, {a.X, a.Y + width}, -angle);
+    return {a, b, {b.X + d.X - a.X, b.Y + d.Y - a.Y}, d};
+}
+
 // A white 100 x 100 image with an engine painting on it at one pixel per millimetre.
 class DrawEnginePictureImageTest : public ::testing::Test {
 protected:
@@ -120,13 +129,10 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameIsClippedToTheFrame)
 {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(kRed);
-    const TDoublePoint a{20, 50};
-    const TDoublePoint b = RotatePoint(a, {60, 50}, -kPi / 6);
-    const TDoublePoint d = RotatePoint(a, {20, 70}, -kPi / 6);
-    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
-    DrawBitmap({a, b, c, d}, picture);
+    const std::array<TDoublePoint, 4> frame = TurnedFrame({20, 50}, 40, 20, kPi / 6);
+    DrawBitmap(frame, picture);
     Finish();
-    const TDoublePoint middle = MidPoint(a, c);
+    const TDoublePoint middle = MidPoint(frame[0], frame[2]);
     EXPECT_EQ(FImage.pixel(RoundPoint(middle)), kRed);
     // Corners of the turned copy's bounding box (20, 30)-(65, 67), outside the frame.
     EXPECT_EQ(FImage.pixel(22, 33), kWhite);
@@ -141,10 +147,7 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameIsClippedToTheFrame)
 TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheRegionLimitMakesOnlyTheCopyThatCanShow)
 {
     const TDoublePoint a{10, 50};
-    const TDoublePoint b = RotatePoint(a, {10 + 1000000, 50}, -0.3);
-    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
-    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
-    DrawBitmap({a, b, c, d}, HalvesPicture());
+    DrawBitmap(TurnedFrame(a, 1000000, 20, 0.3), HalvesPicture());
     Finish();
     ASSERT_FALSE(FRotated.Image.isNull());
     const TDoublePoint near = RotatePoint(a, {30, 60}, -0.3);
@@ -159,10 +162,7 @@ TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheRegionLimitMakesOnlyTh
 TEST_F(DrawEnginePictureImageTest, TurnedFrameFarBeyondTheImageMakesOnlyTheCopyThatCanShow)
 {
     const TDoublePoint a{10, 50};
-    const TDoublePoint b = RotatePoint(a, {10 + 20000, 50}, -0.3);
-    const TDoublePoint d = RotatePoint(a, {10, 70}, -0.3);
-    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
-    DrawBitmap({a, b, c, d}, HalvesPicture());
+    DrawBitmap(TurnedFrame(a, 20000, 20, 0.3), HalvesPicture());
     ASSERT_FALSE(FRotated.Image.isNull());
     EXPECT_LE(qint64(FRotated.Image.width()) * FRotated.Image.height(), 4 * 100 * 100);
     FRotated = {};
@@ -197,11 +197,7 @@ TEST_F(DrawEnginePictureImageTest, TransparentTurnedPictureShowsNoCorners)
     picture.fill(kBlue);
     picture.setPixel(0, 0, kWhite);
     picture.setPixel(0, 19, kWhite);
-    const TDoublePoint a{20, 50};
-    const TDoublePoint b = RotatePoint(a, {60, 50}, -kPi / 4);
-    const TDoublePoint d = RotatePoint(a, {20, 70}, -kPi / 4);
-    const TDoublePoint c{b.X + d.X - a.X, b.Y + d.Y - a.Y};
-    DrawBitmap({a, b, c, d}, picture, true);
+    DrawBitmap(TurnedFrame({20, 50}, 40, 20, kPi / 4), picture, true);
     Finish();
     int blue = 0;
     int other = 0;
@@ -235,10 +231,7 @@ TEST_F(DrawEnginePictureImageTest, CallersClipHoldsDuringAndAfterATurnedPicture)
     FCanvas.SelectClipRegion(leftHalf);
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(kRed);
-    const TDoublePoint a{30, 20};
-    const TDoublePoint b = RotatePoint(a, {70, 20}, kPi / 8);
-    const TDoublePoint d = RotatePoint(a, {30, 60}, kPi / 8);
-    DrawBitmap({a, b, {b.X + d.X - a.X, b.Y + d.Y - a.Y}, d}, picture);
+    DrawBitmap(TurnedFrame({30, 20}, 40, 40, -kPi / 8), picture);
     EXPECT_EQ(FCanvas.ClipRegion(), leftHalf);
     FEngine.DrawLineEnds({0, 90}, {99, 90}, {clBlue, 1, TPenStyle::psSolid, TRowStyle::rsNone});
     Finish();
