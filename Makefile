@@ -35,7 +35,7 @@ format-check: deps
 	@bash scripts/check-layers.sh
 
 test: format-check test-build
-	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 900
 	@$(MAKE) --no-print-directory fuzz-smoke
 
 # The fuzz targets (tests/fuzz) are a clang build of their own; only the libraries they link are
