@@ -1,17 +1,27 @@
-// links: kredix_macro
+// links: kredix_macro kredix_macro_forms kredix_lm_exports
 // Makrolin loops of 10,000 steps on a drawing shown in a drawing component (so that every repaint a
 // command asks for costs what it costs on screen): drawing 10,000 circles; then, on those circles,
-// selecting each by a point and moving it, and selecting each by a point and deleting it. Each
-// loop's milliseconds are reported as a counter (circles10k_ms, move10k_ms, delete10k_ms).
+// selecting each by a point and moving it, and selecting each by a point and deleting it. The same
+// select-and-move loop runs twice more through the other doors of script runs: as the OnClick method
+// of a run-time form, and as a plug-in verb calling lmDeSelectAll, lmSelectByPoint and
+// lmMoveSelection. Each loop's milliseconds are reported as a counter (circles10k_ms, move10k_ms,
+// delete10k_ms, event_move10k_ms, verb_move10k_ms).
 
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TLMDrawing.h"
+#include "document/drawing/TScriptComponent.h"
 #include "macro/StartMacroLanguage.h"
+#include "macro/forms/TForm.h"
+#include "macro/forms/TScriptForms.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <dlfcn.h>
+#include <functional>
 #include <memory>
 
 using namespace kredix;
@@ -48,28 +58,97 @@ std::unique_ptr<TLMDrawing> NewView()
     return view;
 }
 
-// The milliseconds of the loop on a new view; with circles, the grid of circles is drawn first,
+// The milliseconds of run on a new view; with circles, the grid of circles is drawn first,
 // untimed.
-double MillisecondsOf(const QString& loop, bool circles)
+double MillisecondsOf(const std::function<void(TDrawingDocument&)>& run, bool circles)
 {
     StartMacroLanguage();
     const std::unique_ptr<TLMDrawing> view = NewView();
     if (circles)
         view->Document().RunMacroText(CircleLoop());
-    const double seconds = timing::SecondsOf([&] { view->Document().RunMacroText(loop); });
+    const double seconds = timing::SecondsOf([&] { run(view->Document()); });
     benchmark::DoNotOptimize(view->Document().Figures().size());
+    ForgetDrawingTargets(&view->Document());
     return seconds * 1000;
+}
+
+void TimeRun(benchmark::State& state, const std::function<void(TDrawingDocument&)>& run, const char* counter)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = MillisecondsOf(run, true);
+        state.SetIterationTime(ms / 1000);
+        total += ms;
+    }
+    state.counters[counter] = total / double(state.iterations());
 }
 
 void TimeLoop(benchmark::State& state, const QString& loop, bool circles, const char* counter)
 {
     double total = 0;
     for (auto _ : state) {
-        const double ms = MillisecondsOf(loop, circles);
+        const double ms = MillisecondsOf([&](TDrawingDocument& drawing) { drawing.RunMacroText(loop); }, circles);
         state.SetIterationTime(ms / 1000);
         total += ms;
     }
     state.counters[counter] = total / double(state.iterations());
+}
+
+// The form "Form2" of the form fixture, whose OnClick method runs the select-and-move loop.
+const char* const kFormScript = R"(type
+  TForm2 = class(TForm)
+    procedure Form1Click(Sender: TObject);
+  end;
+
+var
+  i: Integer;
+  x, y: Double;
+
+procedure TForm2.Form1Click(Sender: TObject);
+begin
+  for i := 0 to %1 do begin
+    x := 11 + (i mod 100) * 2.5; y := 10 + (i div 100) * 2.5;
+    NicNieWybieraj; WybierzwPunkcie(x, y, false); PrzesunZaznaczone(0, 0.5);
+  end;
+end;
+
+begin
+end.
+)";
+
+// The form file and its script in a folder of their own.
+class TLoopForm {
+public:
+    TLoopForm()
+    {
+        QFile::copy(QStringLiteral(KREDIX_FORM_FIXTURE), FormFile());
+        QFile script(FDir.filePath(QStringLiteral("form2.pas")));
+        if (script.open(QIODevice::WriteOnly))
+            script.write(QString::fromLatin1(kFormScript).arg(kSteps - 1).toLatin1());
+    }
+    QString FormFile() const { return FDir.filePath(QStringLiteral("form2.frm")); }
+
+private:
+    QTemporaryDir FDir;
+};
+
+// The event's run, clicked as the form's OnClick.
+void ClickLoopForm(TDrawingDocument& drawing, const TLoopForm& files)
+{
+    SetScriptDrawing(&drawing);
+    const std::unique_ptr<forms::TForm> form(forms::RunFormFile(files.FormFile()));
+    form->GetOnClick()(form.get());
+}
+
+// The verb "Pętla" of the export test plug-in, set to kSteps steps.
+void RunLoopVerb(TDrawingDocument& drawing)
+{
+    drawing.SetPluginDirectory(QStringLiteral(KREDIX_BENCH_PLUGIN_DIR));
+    drawing.LoadPlugins();
+    static void* const library = dlopen(KREDIX_BENCH_PLUGIN_DIR "/export_plugin.lme", RTLD_NOW);
+    static const auto setSteps = reinterpret_cast<void (*)(std::int32_t)>(dlsym(library, "TestSetSteps"));
+    setSteps(kSteps);
+    drawing.ExecutePluginVerb(0, 7);
 }
 
 void BM_CircleLoop10k(benchmark::State& state)
@@ -89,5 +168,20 @@ void BM_DeleteLoop10k(benchmark::State& state)
     TimeLoop(state, StepLoop("Usun;"), true, "delete10k_ms");
 }
 BENCHMARK(BM_DeleteLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_EventMoveLoop10k(benchmark::State& state)
+{
+    forms::StartScriptForms();
+    const TLoopForm files;
+    TimeRun(
+        state, [&](TDrawingDocument& drawing) { ClickLoopForm(drawing, files); }, "event_move10k_ms");
+}
+BENCHMARK(BM_EventMoveLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_VerbMoveLoop10k(benchmark::State& state)
+{
+    TimeRun(state, RunLoopVerb, "verb_move10k_ms");
+}
+BENCHMARK(BM_VerbMoveLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Every English text of the macro language: the compiler's string table (by its numbers), the
 // fixed texts of the compiled-program reader and of the register machine, and the texts of our
-// own checks. Tests compare against these constants.
+// own checks; and the Polish texts of script runs (RunText). Tests compare against these constants.
 
 #include <QString>
 #include <string_view>
@@ -110,15 +110,31 @@ inline constexpr std::string_view FileNotFound = "File %1 not found";
 inline constexpr std::string_view InvalidClassTypecast = "Invalid class typecast";
 inline constexpr std::string_view ScriptBusy = "Script is already running";
 
-// Script runs started within script runs (TNestedRunGuard): %1 the bound, %2 one of the run kinds
-// below, filled with the name of what was to run.
-inline constexpr std::string_view TooManyNestedRuns = "Too many nested script runs (more than %1): %2";
-inline constexpr std::string_view RunOfMacro = "macro %1";
-inline constexpr std::string_view RunOfForm = "form %1";
-inline constexpr std::string_view RunOfEvent = "event method %1";
-inline constexpr std::string_view RunOfScript = "script %1";
-// The run error of a run the user stopped (TRunWatch): %1 one of the run kinds above, filled.
-inline constexpr std::string_view RunStopped = "Run stopped by the user: %1";
+} // namespace MacroText
+
+// The texts of script runs that the user reads (Polish): the name of a run, as the stop window, the
+// stop report and the nesting error give it (the genitive of "the run of ..."), and those messages.
+namespace RunText {
+
+// %1 the macro's file or its first statement.
+inline const QString OfMacro = QStringLiteral("makra „%1”");
+// %1 the form file.
+inline const QString OfForm = QStringLiteral("formularza „%1”");
+// %1 the method's full name (class.method).
+inline const QString OfEvent = QStringLiteral("metody zdarzenia %1");
+// %1 the script component's name.
+inline const QString OfScript = QStringLiteral("skryptu %1");
+// The macro text an import or the TrueType text conversion writes.
+inline const QString OfGeneratedText = QStringLiteral("wygenerowanego makra");
+// The report of a run the user stopped (TRunWatch), an information, not an error: %1 the run.
+inline const QString Stopped = QStringLiteral("Przerwano wykonywanie %1.");
+// Script runs started within script runs (TNestedRunGuard): %1 the bound, %2 the run refused.
+inline const QString TooManyNested =
+    QStringLiteral("Zbyt wiele skryptów uruchomionych jeden w drugim (ponad %1) przy uruchamianiu %2.");
+
+} // namespace RunText
+
+namespace MacroText {
 
 // Host routines and drawing commands: "%s" is the routine's name.
 inline constexpr std::string_view NoScriptDrawing = "%s: there is no drawing to act on";

@@ -1,6 +1,8 @@
 #include "app/import/GeneratedText.h"
 
 #include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TScriptRunStep.h"
+#include "macro/TMacroTexts.h"
 
 #include <algorithm>
 
@@ -57,13 +59,14 @@ void RunInPieces(TDrawingDocument& drawing, const QStringList& lines)
 } // namespace
 
 // The drawing commands insert each figure through the drawing's insert operation; the command
-// around the run makes their insert steps one.
+// around the run makes their insert steps one. The pieces are runs within one run, so that the stop
+// window comes after a second of the whole text and "Przerwij" ends all of it.
 std::vector<TFigurePtr> RunGeneratedText(TDrawingDocument& drawing, std::string_view text)
 {
     const TUndoCommand command(drawing);
     const TRefreshHold hold(drawing);
     const std::size_t before = drawing.Figures().size();
-    RunInPieces(drawing, MacroLines(text));
+    RunScriptStep(&drawing, RunText::OfGeneratedText, [&] { RunInPieces(drawing, MacroLines(text)); });
     const std::vector<TFigurePtr>& figures = drawing.Figures();
     return std::vector<TFigurePtr>(figures.begin() + std::ptrdiff_t(std::min(before, figures.size())), figures.end());
 }

@@ -51,19 +51,17 @@ QString RunNameOf(const QStringList& lines)
 
 } // namespace
 
-// The run is one undo step, also when it fails part-way; each operation it runs marks its own
-// changes. The run holds the repaints until it ends (or the macro asks for "refresh"), and ends
-// with one, so that the drawing shows what the macro left also when it failed or was stopped.
+// The script component's run passes the door of script runs (RunScriptStep): it is one undo step,
+// also when it fails part-way, holds the repaints until it ends (or the macro asks for "refresh")
+// and ends with one, so that the drawing shows what the macro left also when it failed or was
+// stopped. Each operation it runs marks its own changes.
 void TDrawingDocument::RunScript(const QStringList& lines, const QString& runName)
 {
     SetScriptDrawing(this);
-    const TUndoCommand command(*this);
     TScriptComponent& script = ScriptComponent();
     script.SetScript(lines);
     script.SetRunName(runName);
     script.Compile(QStringLiteral("Self"));
-    const TRefreshHold hold(*this, true);
-    Refresh();
     script.Run();
 }
 

@@ -4,10 +4,13 @@
 
 #include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
+#include "document/drawing/TScriptRunStep.h"
 #include "document/plugins/PluginTexts.h"
 #include "document/plugins/TPluginHost.h"
 #include "platform/system/Exception.h"
 #include "platform/system/TPromptService.h"
+
+#include <QScopeGuard>
 
 namespace kredix {
 
@@ -44,19 +47,16 @@ void TDrawingDocument::ExecutePluginVerb(int index, int verb)
         throw Exception(
             texts::kPluginVerbsNestedTooDeep.arg(FPlugins->FileName(index), QString::number(kMaxNestedPluginVerbs)));
     BeginPluginVerb();
-    {
-        // Whatever the verb changes is one undo step.
-        TUndoCommand command(*this);
-        FPlugins->DoVerb(index, verb);
-    }
-    // The first error of the verb's calls is shown in place of the repaint and the modified mark.
-    // The mark counts until the next save: a verb may change pictures' pixels in place, which no
-    // undo step records.
+    // A verb is a run as a macro is: one undo step, repainted once when it ends, stoppable.
+    auto end = qScopeGuard([] { EndPluginVerb(); });
+    RunScriptStep(this, FPlugins->VerbRunName(index, verb), [&] { FPlugins->DoVerb(index, verb); });
+    // The first error of the verb's calls is shown in place of the modified mark. The mark counts
+    // until the next save: a verb may change pictures' pixels in place, which no undo step records.
+    end.dismiss();
     if (const std::optional<QString> error = EndPluginVerb()) {
         Prompts().ShowError(*error);
         return;
     }
-    Refresh();
     SetModified(true);
 }
 

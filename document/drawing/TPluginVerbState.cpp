@@ -8,10 +8,15 @@ namespace kredix {
 
 namespace {
 
-// The first error of each running verb, the innermost last.
-std::vector<std::optional<QString>>& Verbs()
+struct TVerbState {
+    std::optional<QString> Error; // the first one
+    bool Stopped = false;
+};
+
+// The state of each running verb, the innermost last.
+std::vector<TVerbState>& Verbs()
 {
-    static std::vector<std::optional<QString>> verbs;
+    static std::vector<TVerbState> verbs;
     return verbs;
 }
 
@@ -24,10 +29,10 @@ void BeginPluginVerb()
 
 std::optional<QString> EndPluginVerb()
 {
-    std::vector<std::optional<QString>>& verbs = Verbs();
+    std::vector<TVerbState>& verbs = Verbs();
     if (verbs.empty())
         return std::nullopt;
-    std::optional<QString> error = std::move(verbs.back());
+    std::optional<QString> error = std::move(verbs.back().Error);
     verbs.pop_back();
     return error;
 }
@@ -39,12 +44,12 @@ int PluginVerbDepth()
 
 bool PluginVerbFailed()
 {
-    return !Verbs().empty() && Verbs().back().has_value();
+    return !Verbs().empty() && (Verbs().back().Error || Verbs().back().Stopped);
 }
 
 void NotePluginError(const QString& message) noexcept
 {
-    std::vector<std::optional<QString>>& verbs = Verbs();
+    std::vector<TVerbState>& verbs = Verbs();
     if (verbs.empty()) {
         // Called where no exception may pass (into a plug-in's code): a failing prompt is dropped.
         try {
@@ -53,8 +58,14 @@ void NotePluginError(const QString& message) noexcept
         }
         return;
     }
-    if (!verbs.back())
-        verbs.back() = message;
+    if (!verbs.back().Error)
+        verbs.back().Error = message;
+}
+
+void NotePluginStop() noexcept
+{
+    if (!Verbs().empty())
+        Verbs().back().Stopped = true;
 }
 
 } // namespace kredix

@@ -1,25 +1,53 @@
 #pragma once
-// TScriptRunStep: makes a run of macro text on the script drawing one undo step. It opens a user
-// command on the drawing that is the macros' target when the run starts (none when there is
-// none) and closes it when the run ends, however it ends. A drawing that dies during the run is
-// left alone. Lives on the stack of the code that starts the run. Window thread only.
+// The one door every script run passes: a macro (the macro pane, the command line, a macro file,
+// a macro run by a macro or a plug-in), a run-time form's event method, a plug-in verb.
+// RunScriptStep runs the body as one run on the drawing it acts on:
+// - the run watch knows the run by its name for its length: the watcher, which the macro layer
+//   installs at start-up, bounds the runs started within runs and offers the stop window once
+//   the runs have lasted a while;
+// - whatever the run changes in the drawing is one undo step;
+// - the drawing's repaints wait until the run ends (a macro's own "refresh" paints at once), and
+//   the run ends with one repaint, so that the drawing shows what the run left however it ended;
+// - a run the user stopped is no error: the runs unwind to the outermost one, which ends normally
+//   and shows the report of the stop as an information. A run started by a window event (a form's
+//   event method) ends there too when a script run waits under it; that run then stops at its next
+//   look at the watch.
+// A drawing that dies during the run is left alone. Window thread only.
 
-#include <memory>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace kredix {
 
 class TDrawingDocument;
 
-class TScriptRunStep {
+// The watch over the runs; the macro layer fills it. Without one, runs are neither bounded nor
+// stoppable.
+class TRunWatcher {
 public:
-    TScriptRunStep();
-    ~TScriptRunStep();
-    TScriptRunStep(const TScriptRunStep&) = delete;
-    TScriptRunStep& operator=(const TScriptRunStep&) = delete;
-
-private:
-    TDrawingDocument* FDrawing;
-    std::weak_ptr<const void> FLife;
+    virtual ~TRunWatcher() = default;
+    // A run begins; throws when it may not (too many runs within runs).
+    virtual void Enter(const QString& run) = 0;
+    // The run that began last ends: the report of the stop when it was the outermost one and the
+    // user asked to stop.
+    virtual std::optional<QString> Leave() = 0;
+    // The user asked to stop and the runs are unwinding.
+    virtual bool Stopping() const = 0;
+    // The runs in progress.
+    virtual int Depth() const = 0;
 };
+
+// Installs the watcher (not owned; nullptr: none) and returns the previous one.
+TRunWatcher* SetRunWatcher(TRunWatcher* watcher);
+
+// Where a run was started from: a script (or the program), or a window event.
+enum class TRunStart : bool { rsScript, rsWindowEvent };
+
+// Runs body as the run named run (one of the run kinds, filled: "makra „...”") on drawing (none:
+// the run touches no drawing). Errors other than a stop leave the door to the caller.
+void RunScriptStep(TDrawingDocument* drawing, const QString& run, const std::function<void()>& body,
+                   TRunStart start = TRunStart::rsScript);
 
 } // namespace kredix

@@ -13,4 +13,8 @@ inline const QString kPluginVerbsNestedTooDeep =
 // %1 the plug-in's file name.
 inline const QString kPluginFailed = QStringLiteral("Dodatek %1 przerwał pracę z błędem.");
 
+// The name of a verb's run in the stop window and the report of a stop: %1 the verb, %2 the
+// plug-in's file name.
+inline const QString kPluginVerbRun = QStringLiteral("polecenia „%1” dodatku %2");
+
 } // namespace kredix::texts

@@ -96,6 +96,16 @@ QString TPluginHost::FileName(int index) const
     return IsPluginIndex(index) ? FPlugins[static_cast<std::size_t>(index)].FileName : QString();
 }
 
+QString TPluginHost::VerbRunName(int index, int verb) const
+{
+    QString verbs;
+    GetPluginVerbs(index, verbs);
+    const QStringList lines = verbs.split(QLatin1Char('\n'));
+    const QString name = verb >= 0 && verb < lines.size() ? lines[verb].trimmed() : QString();
+    return texts::kPluginVerbRun.arg(name.isEmpty() ? QString::number(verb) : name,
+                                     QFileInfo(FileName(index)).completeBaseName());
+}
+
 bool TPluginHost::DoVerb(int index, int verb) const
 {
     if (!HasVerbs(index))

@@ -39,6 +39,9 @@ public:
     bool HasVerbs(int index) const;
     // The plug-in's file name; empty for an index outside the list.
     QString FileName(int index) const;
+    // What the stop window and the report of a stop call a verb's run: the verb's line of the
+    // plug-in's verbs (its number when there is no such line) and the plug-in's name.
+    QString VerbRunName(int index, int verb) const;
     // Calls the plug-in's "DoVerb" with the verb; false for an index outside the list or a plug-in
     // without "DoVerb". A failure inside the library is reported and ends the call.
     bool DoVerb(int index, int verb) const;

@@ -14,7 +14,7 @@ void TDrawingScript::SetScript(const QStringList& lines)
 // The drawing's runs are macros, named by their file or their text.
 void TDrawingScript::SetRunName(const QString& name)
 {
-    FComp.SetRunName(MacroText::RunOfMacro, name);
+    FComp.SetRunName(RunText::OfMacro, name);
 }
 
 void TDrawingScript::Compile(const QString& selfName)

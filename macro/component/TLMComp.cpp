@@ -1,11 +1,11 @@
 #include "macro/component/TLMComp.h"
 
+#include "document/drawing/TScriptComponent.h"
 #include "document/drawing/TScriptRunStep.h"
 #include "macro/TMacroTexts.h"
 #include "macro/component/TScreen.h"
 #include "macro/component/TUpdParam.h"
 #include "macro/machine/TLMRuner.h"
-#include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/Exception.h"
@@ -122,7 +122,7 @@ void TLMComp::Compile(const QString& name, QObject* obj)
     FHasExtraObject = obj != nullptr;
 }
 
-void TLMComp::SetRunName(std::string_view kind, const QString& name)
+void TLMComp::SetRunName(const QString& kind, const QString& name)
 {
     FRunKind = kind;
     FRunName = name;
@@ -133,10 +133,15 @@ void TLMComp::Run()
     if (!FRunner)
         throw Exception(MacroString(MacroText::CompileBeforeRun));
     CheckNotBusy();
-    const TNestedRunGuard nested(FRunKind, FRunName.isEmpty() ? objectName() : FRunName);
+    const QString run = FRunKind.arg(FRunName.isEmpty() ? objectName() : FRunName);
+    RunScriptStep(ScriptDrawing(), run, [this] { RunProgram(); });
+}
+
+// The runner and this component may be dropped by the script itself (a host routine that frees
+// its component): the run keeps the runner, and touches the component only while it lives.
+void TLMComp::RunProgram()
+{
     RegisterHostObjects();
-    // The runner and this component may be dropped by the script itself (a host routine that
-    // frees its component): the run keeps the runner, and touches the component only while it lives.
     const std::shared_ptr<TLMRuner> runner = FRunner;
     const QPointer<TLMComp> alive(this);
     auto finish = [&] {
@@ -146,8 +151,6 @@ void TLMComp::Run()
         FLastClassType = QString::fromLatin1(runner->LastParentClass());
     };
     FBusy = true;
-    // Whatever the run changes in the macros' drawing is one undo step.
-    const TScriptRunStep step;
     try {
         runner->Run();
     } catch (...) {
@@ -217,7 +220,7 @@ void RunMacroFile(const QString& fileName, QObject* owner, TValue& result)
         return;
     }
     const std::unique_ptr<TLMComp> comp(new TLMComp(owner));
-    comp->SetRunName(MacroText::RunOfMacro, fileName);
+    comp->SetRunName(RunText::OfMacro, fileName);
     QString reason;
     if (!comp->Script().LoadFromFile(fileName, &reason)) {
         Prompts().ShowError(CannotReadFileMessage(fileName, reason));

@@ -12,8 +12,8 @@
 // or GetResult of a component that is compiling or running is refused with "Script is already
 // running"; nothing it uses is freed while it runs.
 //
-// Nesting: a run counts as one of the nested script runs (TNestedRunGuard), named by its run name:
-// "script" and the component's name unless set otherwise.
+// Every run passes the door of script runs (RunScriptStep) on the macros' drawing, named by its run
+// name: "skryptu" and the component's name unless set otherwise.
 //
 // Owns its runner and source; the host objects are not owned. Window thread only.
 
@@ -77,12 +77,13 @@ public:
     const QString& LastClassType() const { return FLastClassType; }
     void SetLastClassType(const QString& name) { FLastClassType = name; }
     TLMRuner* Runner() const { return FRunner.get(); }
-    // What a run is called when it is one nested run too many: kind is one of MacroText's run
-    // kinds, name fills it.
-    void SetRunName(std::string_view kind, const QString& name);
+    // What a run is called in the stop window, the report of a stop and the nesting error: kind
+    // is one of the RunText kinds, name fills it.
+    void SetRunName(const QString& kind, const QString& name);
 
 private:
     void CheckNotBusy() const;
+    void RunProgram();
     void RegisterHostObjects();
     void AddFormObjects(QObject* form);
 
@@ -98,7 +99,7 @@ private:
     QPointer<QObject> FExtraObject;
     bool FHasExtraObject = false;
     QString FLastClassType;
-    std::string_view FRunKind = MacroText::RunOfScript;
+    QString FRunKind = RunText::OfScript;
     QString FRunName;
     bool FDynaVarsRegistered = false;
     bool FBusy = false;

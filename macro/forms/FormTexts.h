@@ -18,9 +18,10 @@ inline const QString kParameterNotFound = QStringLiteral("Parameter %1 not found
 // %1 the index outside the list.
 inline const QString kFormListIndexOutOfBounds = QStringLiteral("List index out of bounds (%1)");
 
-// The stop window of long script runs (Polish, as the program's windows); %1 the run.
+// The stop window of long script runs (Polish, as the program's windows); %1 the run, named as
+// RunText names it ("makra „...”").
 inline const QString kRunStopCaption = QStringLiteral("Makro");
-inline const QString kRunStopMessage = QStringLiteral("Trwa wykonywanie: %1");
+inline const QString kRunStopMessage = QStringLiteral("Trwa wykonywanie %1");
 inline const QString kRunStopButton = QStringLiteral("Przerwij");
 
 } // namespace kredix::texts

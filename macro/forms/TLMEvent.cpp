@@ -1,12 +1,12 @@
 #include "macro/forms/TLMEvent.h"
 
+#include "document/drawing/TScriptComponent.h"
 #include "document/drawing/TScriptRunStep.h"
 #include "macro/TMacroTexts.h"
 #include "macro/component/TLMComp.h"
 #include "macro/forms/FormTexts.h"
 #include "macro/machine/TBinProg.h"
 #include "macro/machine/TLMRuner.h"
-#include "macro/machine/TNestedRunGuard.h"
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "platform/system/Exception.h"
@@ -70,19 +70,22 @@ void TLMEvent::CallScript(std::span<TValue> args)
         return;
     if (args.size() > FParamNames.size())
         throw Exception(texts::kFormListIndexOutOfBounds.arg(FParamNames.size()));
-    const TNestedRunGuard nested(MacroText::RunOfEvent, FromBytes(FProcName));
-    // Whatever the event changes in the macros' drawing is one undo step.
-    const TScriptRunStep step;
-    TBinProg& program = *runner->Program();
-    std::vector<std::int32_t> registers;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        registers.push_back(ParamRegister(*runner, FParamNames[i]));
-        if (registers.back() >= 0)
-            program.Registers()[std::size_t(registers.back())] = args[i];
-    }
-    program.RunFrom(program.Label(FLabel));
-    for (std::size_t i = 0; i < args.size(); ++i)
-        args[i] = registers[i] >= 0 ? program.Registers()[std::size_t(registers[i])] : TValue::Integer(0);
+    // The event's changes to the macros' drawing are one undo step, painted when it ends.
+    RunScriptStep(
+        ScriptDrawing(), RunText::OfEvent.arg(FromBytes(FProcName)),
+        [&] {
+            TBinProg& program = *runner->Program();
+            std::vector<std::int32_t> registers;
+            for (std::size_t i = 0; i < args.size(); ++i) {
+                registers.push_back(ParamRegister(*runner, FParamNames[i]));
+                if (registers.back() >= 0)
+                    program.Registers()[std::size_t(registers.back())] = args[i];
+            }
+            program.RunFrom(program.Label(FLabel));
+            for (std::size_t i = 0; i < args.size(); ++i)
+                args[i] = registers[i] >= 0 ? program.Registers()[std::size_t(registers[i])] : TValue::Integer(0);
+        },
+        TRunStart::rsWindowEvent);
 }
 
 } // namespace kredix::forms

@@ -1,11 +1,14 @@
 #include "macro/forms/TRunStopWindow.h"
 
 #include "macro/forms/FormTexts.h"
+#include "platform/ui/TApplication.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kredix::forms {
@@ -14,6 +17,8 @@ namespace {
 
 // How long each poll lets window events run while the window is up.
 constexpr int kEventsMilliseconds = 5;
+// The gap between a prompt and the stop window beside it, in pixels.
+constexpr int kGap = 12;
 
 } // namespace
 
@@ -23,43 +28,135 @@ TRunStopWindow& TRunStopWindow::Instance()
     return window;
 }
 
+void TRunStopWindow::RunsBegan()
+{
+    FStarter = TApplication::AskingWindow();
+    if (!FPromptCheck) {
+        FPromptCheck = new QTimer(QCoreApplication::instance());
+        FPromptCheck->setInterval(kPromptCheckMilliseconds);
+        QObject::connect(FPromptCheck, &QTimer::timeout, [this] { CheckPrompt(); });
+    }
+    FPromptCheck->start();
+}
+
 void TRunStopWindow::Poll(const QString& run)
 {
-    if (!FWindow)
-        Show(run);
+    QWidget* owner = ForeignModal();
+    if (owner == nullptr && FStarter && FStarter->isVisible())
+        owner = FStarter;
+    ShowOn(owner, run, false);
     QCoreApplication::processEvents(QEventLoop::AllEvents, kEventsMilliseconds);
 }
 
 void TRunStopWindow::RunsEnded()
 {
-    if (!FWindow)
-        return;
-    FWindow->hide();
-    FWindow->deleteLater();
-    FWindow = nullptr;
+    if (FPromptCheck)
+        FPromptCheck->stop();
+    const bool wasActive = FWindow && QApplication::activeWindow() == FWindow.data();
+    // Not from within the window's own events: the runs have unwound out of every poll.
+    delete FWindow.data();
+    FOverPrompt = false;
+    GiveBackFocus(wasActive);
 }
 
-// Escape and closing the window reject it; rejecting stops the run, as the button does.
-void TRunStopWindow::Show(const QString& run)
+// The run waits in a prompt of its own: the window stands beside it.
+void TRunStopWindow::CheckPrompt()
 {
-    auto* window = new QDialog;
+    QWidget* prompt = ForeignModal();
+    if (prompt == nullptr || !TRunWatch::RunsAreLong() || TRunWatch::StopRequested())
+        return;
+    ShowOn(prompt, TRunWatch::InnermostRun(), true);
+}
+
+// The modal window that is up, when it is not this window.
+QWidget* TRunStopWindow::ForeignModal() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == FWindow.data() ? nullptr : modal;
+}
+
+void TRunStopWindow::ShowOn(QWidget* owner, const QString& run, bool overPrompt)
+{
+    if (!FWindow || FWindow->parentWidget() != owner || FOverPrompt != overPrompt)
+        Make(owner, overPrompt);
+    if (auto* label = FWindow->findChild<QLabel*>())
+        label->setText(texts::kRunStopMessage.arg(run));
+    if (FWindow->isVisible())
+        return;
+    if (overPrompt)
+        PlaceBeside(*owner);
+    FWindow->show();
+    FWindow->raise();
+    // Beside a prompt the keys stay with the prompt, whatever the window manager does with a new
+    // window.
+    (overPrompt ? owner : FWindow.data())->activateWindow();
+}
+
+// Escape and closing the window reject it; rejecting stops the run, as the button does. Beside a
+// prompt the window takes no Enter, which belongs to the prompt, and opens without the focus.
+void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
+{
+    delete FWindow.data();
+    Qt::WindowFlags flags = Qt::Dialog;
+    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        flags |= Qt::WindowStaysOnTopHint;
+    auto* window = new QDialog(owner ? owner->window() : nullptr, flags);
     window->setObjectName(QStringLiteral("RunStopWindow"));
     window->setWindowTitle(texts::kRunStopCaption);
-    window->setWindowModality(Qt::ApplicationModal);
-    auto* label = new QLabel(texts::kRunStopMessage.arg(run), window);
+    window->setWindowModality(overPrompt ? Qt::NonModal : Qt::ApplicationModal);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, overPrompt);
+    auto* label = new QLabel(window);
     label->setWordWrap(true);
     auto* stop = new QPushButton(texts::kRunStopButton, window);
     stop->setObjectName(QStringLiteral("StopButton"));
-    stop->setDefault(true);
+    stop->setDefault(!overPrompt);
+    stop->setAutoDefault(!overPrompt);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(label);
     layout->addWidget(stop, 0, Qt::AlignHCenter);
     QObject::connect(stop, &QPushButton::clicked, window, &QDialog::reject);
-    QObject::connect(window, &QDialog::rejected, [] { TRunWatch::RequestStop(); });
+    QObject::connect(window, &QDialog::rejected, [this] { StopPressed(); });
     FWindow = window;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    FOverPrompt = overPrompt;
+}
+
+// Below the prompt, or above it where the screen ends, so that its buttons stay in sight.
+void TRunStopWindow::PlaceBeside(QWidget& prompt)
+{
+    FWindow->adjustSize();
+    const QRect frame = prompt.frameGeometry();
+    const QScreen* screen = prompt.screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    QPoint at(frame.left(), frame.bottom() + kGap);
+    if (room.isValid() && at.y() + FWindow->frameGeometry().height() > room.bottom())
+        at.setY(frame.top() - kGap - FWindow->frameGeometry().height());
+    FWindow->move(at);
+}
+
+// Beside a prompt, the prompt closes too, so that the run comes back from it and stops.
+void TRunStopWindow::StopPressed()
+{
+    TRunWatch::RequestStop();
+    if (!FOverPrompt || !FWindow)
+        return;
+    QWidget* prompt = FWindow->parentWidget();
+    if (auto* dialog = qobject_cast<QDialog*>(prompt))
+        dialog->reject();
+    else if (prompt)
+        prompt->close();
+}
+
+// The window the run was started from is active again when the stop window was, or when no window
+// is (a prompt that went with the run), so that what follows the run (the report of a stop, an
+// error box) stands on it.
+void TRunStopWindow::GiveBackFocus(bool windowWasActive)
+{
+    if (!FStarter || !FStarter->isVisible())
+        return;
+    if (!windowWasActive && QApplication::activeWindow() != nullptr)
+        return;
+    QApplication::setActiveWindow(FStarter);
+    FStarter->activateWindow();
 }
 
 } // namespace kredix::forms

@@ -114,11 +114,11 @@ void BindScriptEvents(QObject* component, TForm& form, TLMComp* script)
 void LoadScriptForm(const QString& fileName, TForm& form)
 {
     // A form whose script opens forms (its own among them, from OnCreate) nests its loads.
-    const TNestedRunGuard nested(MacroText::RunOfForm, fileName);
+    const TNestedRunGuard nested(RunText::OfForm.arg(fileName));
     ClearMethodPlaceholders();
     ReadFormComponents(ReadFormResource(ReadFormFile(fileName)), form);
     auto* script = new TLMComp(&form);
-    script->SetRunName(MacroText::RunOfForm, fileName);
+    script->SetRunName(RunText::OfForm, fileName);
     const QString scriptFile = ScriptFileOf(fileName);
     if (!scriptFile.isEmpty()) {
         CompileFormScript(*script, scriptFile);

@@ -234,7 +234,8 @@ void TBinProg::RunFrom(std::int32_t codeIndex)
 // the instruction while it executes. Every handler ends in its own jump to the next handler
 // (labels as values), which the processor predicts per handler. Every jump taken, call and host
 // call spends from a budget; when it is spent the run watch is polled (TRunWatch), so that a
-// loop that never ends can be stopped at its next turn.
+// loop that never ends can be stopped at its next turn. A host call is followed by a look at the
+// stop request, so that a stop asked for while the call waited for the user ends the run at once.
 void TBinProg::Execute(std::int32_t pc, std::size_t stackBase)
 {
     if (!FFused)
@@ -324,6 +325,10 @@ halt:
 callHost:
     CallHost(*in);
     pc += in->D;
+    // A stop asked for during the call (from the stop window over a message box) ends the run
+    // before it goes on to the next box.
+    if (__builtin_expect(TRunWatch::StopRequested(), 0))
+        TRunWatch::Poll();
     KREDIX_POLL(64);
     KREDIX_NEXT;
 selfConst:

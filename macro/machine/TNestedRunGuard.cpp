@@ -12,19 +12,28 @@ int gDepth = 0;
 
 } // namespace
 
-TNestedRunGuard::TNestedRunGuard(std::string_view kind, const QString& name)
+TNestedRunGuard::TNestedRunGuard(const QString& run)
 {
-    const QString what = MacroString(kind).arg(name);
-    if (gDepth >= MaxNestedRuns)
-        throw Exception(MacroString(MacroText::TooManyNestedRuns).arg(QString::number(MaxNestedRuns), what));
-    ++gDepth;
-    TRunWatch::Enter(what);
+    Enter(run);
 }
 
 TNestedRunGuard::~TNestedRunGuard()
 {
+    Leave();
+}
+
+void TNestedRunGuard::Enter(const QString& run)
+{
+    if (gDepth >= MaxNestedRuns)
+        throw Exception(RunText::TooManyNested.arg(QString::number(MaxNestedRuns), run));
+    ++gDepth;
+    TRunWatch::Enter(run);
+}
+
+std::optional<QString> TNestedRunGuard::Leave()
+{
     --gDepth;
-    TRunWatch::Leave();
+    return TRunWatch::Leave();
 }
 
 int TNestedRunGuard::Depth()

@@ -2,17 +2,16 @@
 // The bound on script runs started from within script runs. A script may start another script
 // through a host routine (RunMacro, RunMacroFriend, RunForm with its OnCreate method, an event
 // method, a plug-in running a macro), and that one may start the first again: without a bound the
-// window thread's stack runs out, or the program loads forms without end. Every host path that
-// starts a script holds a guard for the length of the run; a guard taken while MaxNestedRuns
-// runs are already in progress raises "Too many nested script runs" naming what it was to run,
-// and the runs unwind as with any run error. Each run is known to the run watch (TRunWatch) for
-// its length, so that it can be stopped.
+// window thread's stack runs out, or the program loads forms without end. Every run holds a guard
+// (or Enter and Leave in pairs) for its length; a run entered while MaxNestedRuns runs are already
+// in progress raises the nesting error naming the run, and the runs unwind as with any run error.
+// Each run is known to the run watch (TRunWatch) for its length, so that it can be stopped.
 //
 // Process-wide, window thread only.
 
-#include <string_view>
-
 #include <QString>
+
+#include <optional>
 
 namespace kredix {
 
@@ -22,12 +21,16 @@ public:
     // build's larger frames stay far within the window thread's stack.
     static constexpr int MaxNestedRuns = 32;
 
-    // kind is one of MacroText's run kinds ("macro %s", "form %s", ...), name fills it.
-    TNestedRunGuard(std::string_view kind, const QString& name);
+    // run is the run's name, one of the RunText kinds filled ("makra „...”").
+    explicit TNestedRunGuard(const QString& run);
     ~TNestedRunGuard();
     TNestedRunGuard(const TNestedRunGuard&) = delete;
     TNestedRunGuard& operator=(const TNestedRunGuard&) = delete;
 
+    // A run begins; throws the nesting error when too many are in progress.
+    static void Enter(const QString& run);
+    // The run that began last ends: the report of a stop when it was the outermost (TRunWatch).
+    static std::optional<QString> Leave();
     // The runs in progress.
     static int Depth();
 };

@@ -3,6 +3,7 @@
 #include "macro/TMacroTexts.h"
 #include "platform/system/Exception.h"
 
+#include <utility>
 #include <vector>
 
 namespace kredix {
@@ -19,19 +20,25 @@ struct TRun {
 std::vector<TRun> gRuns;
 TRunStopper* gStopper = nullptr;
 bool gStopRequested = false;
+QString gStoppedRun; // the innermost run when the stop was asked for
 TClock::time_point gLastHandOver;
 
 [[noreturn]] void ThrowStopped()
 {
-    const QString run = gRuns.empty() ? QString() : gRuns.back().Name;
-    throw Exception(MacroString(MacroText::RunStopped).arg(run));
+    throw Exception(RunText::Stopped.arg(gStoppedRun));
+}
+
+// Whether the runs in progress have lasted ShowAfter since the outermost began: a loop of short
+// runs started one after the other is long too.
+bool RunsLasted(TClock::time_point now)
+{
+    return !gRuns.empty() && now - gRuns.front().Start >= TRunWatch::ShowAfter;
 }
 
 // The stopper's turn: once the innermost run has lasted ShowAfter, at most every EventsEvery.
 bool StopperDue(TClock::time_point now)
 {
-    return gStopper && !gRuns.empty() && now - gRuns.back().Start >= TRunWatch::ShowAfter
-           && now - gLastHandOver >= TRunWatch::EventsEvery;
+    return gStopper && RunsLasted(now) && now - gLastHandOver >= TRunWatch::EventsEvery;
 }
 
 } // namespace
@@ -45,8 +52,10 @@ TRunStopper* TRunWatch::SetStopper(TRunStopper* stopper)
 
 void TRunWatch::RequestStop()
 {
-    if (!gRuns.empty())
-        gStopRequested = true;
+    if (gRuns.empty() || gStopRequested)
+        return;
+    gStopRequested = true;
+    gStoppedRun = gRuns.back().Name;
 }
 
 bool TRunWatch::StopRequested()
@@ -67,19 +76,34 @@ void TRunWatch::Poll()
         ThrowStopped();
 }
 
+QString TRunWatch::InnermostRun()
+{
+    return gRuns.empty() ? QString() : gRuns.back().Name;
+}
+
+bool TRunWatch::RunsAreLong()
+{
+    return RunsLasted(TClock::now());
+}
+
 void TRunWatch::Enter(const QString& run)
 {
     gRuns.push_back(TRun{run, TClock::now()});
+    if (gRuns.size() == 1 && gStopper)
+        gStopper->RunsBegan();
 }
 
-void TRunWatch::Leave()
+std::optional<QString> TRunWatch::Leave()
 {
     gRuns.pop_back();
     if (!gRuns.empty())
-        return;
-    gStopRequested = false;
+        return std::nullopt;
+    std::optional<QString> report;
+    if (std::exchange(gStopRequested, false))
+        report = RunText::Stopped.arg(std::exchange(gStoppedRun, QString()));
     if (gStopper)
         gStopper->RunsEnded();
+    return report;
 }
 
 } // namespace kredix

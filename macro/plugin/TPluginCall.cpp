@@ -30,6 +30,10 @@ TDrawingDocument* CallableDrawing()
 
 void NoteCurrentException()
 {
+    if (TRunWatch::StopRequested()) {
+        NotePluginStop();
+        return;
+    }
     try {
         throw;
     } catch (const Exception& e) {

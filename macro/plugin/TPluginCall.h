@@ -3,11 +3,14 @@
 // arguments, and the boundary that keeps errors out of the plug-in's frames.
 //
 // PluginCall runs one export's body against the active drawing. Without one, off the window thread,
-// or after the running verb has already failed, it returns the fallback without running the body.
-// An exception from the body is noted as the verb's error (TPluginVerbState.h) and the fallback is
-// returned: nothing is thrown into the plug-in.
+// or after the running verb has already failed or was stopped, it returns the fallback without
+// running the body. Each call first looks at the run watch (TRunWatch), so that a long verb shows
+// the stop window as a macro does, and "Przerwij" stops it: that call and every later one of the
+// verb return the fallback. An exception from the body is noted as the verb's error
+// (TPluginVerbState.h) and the fallback is returned: nothing is thrown into the plug-in.
 
 #include "document/drawing/TDrawingDocument.h"
+#include "macro/machine/TRunWatch.h"
 #include "macro/plugin/kredix_plugin.h"
 
 #include <QString>
@@ -23,7 +26,8 @@ namespace plugin {
 // The drawing the exports act on, or nullptr (none, or called off the window thread, or the
 // running verb has failed).
 TDrawingDocument* CallableDrawing();
-// Notes the exception being handled as the running verb's error.
+// Notes the exception being handled as the running verb's error, or as its stop when the user
+// asked to stop.
 void NoteCurrentException();
 
 template <class R, class Body>
@@ -33,6 +37,7 @@ R PluginCall(R fallback, Body&& body) noexcept
     if (drawing == nullptr)
         return fallback;
     try {
+        TRunWatch::Poll();
         return body(*drawing);
     } catch (...) {
         NoteCurrentException();

@@ -23,16 +23,28 @@ void TApplication::NoteInputWindow(QObject* receiver)
     if (!receiver->isWidgetType())
         return;
     QWidget* window = static_cast<QWidget*>(receiver)->window();
-    if (window->windowType() != Qt::Popup)
-        FInputWindow = window;
+    if (window->windowType() == Qt::Popup || window == FInputWindow)
+        return;
+    FInputWindow = window;
+    FInputOwner = StandingWindow(window);
+}
+
+// The window a dialog stands on: through dialogs that stand on dialogs, the first window that is
+// no dialog, else the last dialog of the chain; nullptr for a window that stands on none.
+QWidget* TApplication::StandingWindow(QWidget* window)
+{
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    while (owner && owner->windowType() == Qt::Dialog && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    return owner;
 }
 
 QWidget* TApplication::AskingWindow()
 {
     const auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
-    QWidget* window = app ? app->FInputWindow.data() : nullptr;
-    if (window && window->isVisible())
-        return window;
+    for (QWidget* window : {app ? app->FInputWindow.data() : nullptr, app ? app->FInputOwner.data() : nullptr})
+        if (window && window->isVisible())
+            return window;
     return activeWindow();
 }
 

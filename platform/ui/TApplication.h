@@ -24,15 +24,19 @@ public:
     void LoadPolishTranslations();
 
     // The shown window the user last pressed a mouse button or a key in (menus and other pop-ups
-    // apart), else the active window, else nullptr. A dialog parented to it stays above the window
-    // that asked, a tool window too, and the window manager passes it the focus.
+    // apart); when that one has gone (a message box answered with a key), the window it stood on;
+    // else the active window, else nullptr. A dialog parented to it stays above the window that
+    // asked, a tool window too, and the window manager passes it the focus: the boxes a macro shows
+    // one after the other all stand on the window the macro was started from.
     static QWidget* AskingWindow();
 
 private:
     void NoteInputWindow(QObject* receiver);
+    static QWidget* StandingWindow(QWidget* window);
 
     QTranslator FTranslator;
     QPointer<QWidget> FInputWindow;
+    QPointer<QWidget> FInputOwner; // the window FInputWindow stood on
 };
 
 } // namespace kredix

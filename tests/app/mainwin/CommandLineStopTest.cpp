@@ -1,6 +1,6 @@
 // A statement typed into "Wpisz polecenie" that never ends: the stop window comes up, "Przerwij"
-// ends the run with the error box naming the statement, the circle the statement drew before its
-// loop stays in the drawing, and the command line runs the next statement.
+// ends the run with an information naming the statement in Polish (no error box), the circle the statement drew before
+// its loop stays in the drawing, and the command line runs the next statement.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 #include "tests/macro/MacroTestSupport.h"
@@ -39,8 +39,9 @@ TEST(CommandLineStop, PrzerwijEndsTheEndlessStatementAndTheDrawingKeepsItsCircle
         EXPECT_EQ(presser.Presses(), 1);
     }
     ASSERT_EQ(prompts.Requests().size(), 1u);
-    const QString run = kredix::MacroString(kredix::MacroText::RunOfMacro).arg(statement);
-    EXPECT_EQ(prompts.Requests()[0].Text, kredix::MacroString(kredix::MacroText::RunStopped).arg(run));
+    const QString run = kredix::RunText::OfMacro.arg(statement);
+    EXPECT_EQ(prompts.Requests()[0].Text, kredix::RunText::Stopped.arg(run));
+    EXPECT_EQ(prompts.Requests()[0].MessageKind, kredix::TMsgDlgType::mtInformation);
     EXPECT_EQ(drawing.Figures().size(), 1u);
     edit->setText(QStringLiteral("Okrag(150, 100, 20)"));
     QTest::keyClick(edit, Qt::Key_Return);

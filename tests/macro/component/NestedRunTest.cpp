@@ -17,10 +17,9 @@
 namespace kredix::test {
 namespace {
 
-QString TooDeep(std::string_view kind, const QString& name)
+QString TooDeep(const QString& kind, const QString& name)
 {
-    return MacroString(MacroText::TooManyNestedRuns)
-        .arg(QString::number(TNestedRunGuard::MaxNestedRuns), MacroString(kind).arg(name));
+    return RunText::TooManyNested.arg(QString::number(TNestedRunGuard::MaxNestedRuns), kind.arg(name));
 }
 
 class NestedRuns : public ::testing::Test {
@@ -80,7 +79,7 @@ TEST_P(MacroCallingItself, EndsAtTheBoundNamingTheMacro)
     const QString path = FDir.filePath(QStringLiteral("rec.cmf"));
     Macro("rec.cmf", QStringLiteral("begin\r\n  %1;\r\nend.\r\n").arg(QString::fromLatin1(GetParam().Call).arg(path)));
     EXPECT_EQ(ErrorOf(QStringLiteral("begin %1; end.").arg(QString::fromLatin1(GetParam().Call).arg(path))),
-              TooDeep(MacroText::RunOfMacro, path));
+              TooDeep(RunText::OfMacro, path));
     ExpectIntactAndUsable();
 }
 
@@ -98,7 +97,7 @@ TEST_F(NestedRuns, TwoMacrosRunningEachOtherEndAtTheBound)
     Macro("pong.cmf", QStringLiteral("begin RunMacro('%1'); end.").arg(ping));
     // The drawing's own run is the first; ping is the 2nd, 4th, ..., pong the 3rd, 5th, ... run.
     const QString last = TNestedRunGuard::MaxNestedRuns % 2 == 0 ? pong : ping;
-    EXPECT_EQ(ErrorOf(QStringLiteral("begin RunMacro('%1'); end.").arg(ping)), TooDeep(MacroText::RunOfMacro, last));
+    EXPECT_EQ(ErrorOf(QStringLiteral("begin RunMacro('%1'); end.").arg(ping)), TooDeep(RunText::OfMacro, last));
     ExpectIntactAndUsable();
 }
 

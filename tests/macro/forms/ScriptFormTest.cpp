@@ -5,6 +5,7 @@
 // drawing as one undo step.
 
 #include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TScriptComponent.h"
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
@@ -334,7 +335,8 @@ TEST(EventList, NamesAreFoundWithoutRegardToCaseAndRegisteredOnce)
 
 namespace {
 
-// A form whose script handles OnCreate and OnClick; %1 and %2 are the handlers' statements.
+// A form whose script handles OnCreate and OnClick; %1 and %2 are the handlers' statements, which
+// may count with the global I.
 QByteArray AgainForm()
 {
     TFormBytes b;
@@ -346,7 +348,7 @@ QByteArray AgainForm()
 QByteArray AgainScript(const QString& onCreate, const QString& onClick)
 {
     return QStringLiteral("type\n  TAgain = class(TForm)\n    procedure AgainCreate(Sender: TObject);\n"
-                          "    procedure AgainClick(Sender: TObject);\n  end;\n"
+                          "    procedure AgainClick(Sender: TObject);\n  end;\nvar\n  I: Integer;\n"
                           "procedure TAgain.AgainCreate(Sender: TObject);\nbegin\n  %1\nend;\n"
                           "procedure TAgain.AgainClick(Sender: TObject);\nbegin\n  %2\nend;\n"
                           "begin end.")
@@ -354,10 +356,9 @@ QByteArray AgainScript(const QString& onCreate, const QString& onClick)
         .toLatin1();
 }
 
-QString TooDeep(std::string_view kind, const QString& name)
+QString TooDeep(const QString& kind, const QString& name)
 {
-    return MacroString(MacroText::TooManyNestedRuns)
-        .arg(QString::number(TNestedRunGuard::MaxNestedRuns), MacroString(kind).arg(name));
+    return RunText::TooManyNested.arg(QString::number(TNestedRunGuard::MaxNestedRuns), kind.arg(name));
 }
 
 } // namespace
@@ -370,7 +371,7 @@ TEST_F(ScriptForms, AFormOpeningItselfFromOnCreateEndsAtTheBoundAndLeavesNoForm)
     const QString path = FDir.filePath(QStringLiteral("again.frm"));
     Write("again.pas", AgainScript(QStringLiteral("RunForm('%1');").arg(path), QString()));
     Write("again.frm", AgainForm());
-    EXPECT_EQ(LoadError(path), TooDeep(MacroText::RunOfForm, path));
+    EXPECT_EQ(LoadError(path), TooDeep(RunText::OfForm, path));
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
     EXPECT_EQ(LiveForms(), 0);
     Copy("form2.pas");
@@ -397,13 +398,13 @@ TEST_F(ScriptForms, AnEventRunningARecursiveMacroShowsTheBoundOnceAndTheFormStay
     ASSERT_EQ(prompts.Requests().size(), 2u);
     // The click's event method is the first run.
     for (const auto& request : prompts.Requests())
-        EXPECT_EQ(request.Text, TooDeep(MacroText::RunOfMacro, macro));
+        EXPECT_EQ(request.Text, TooDeep(RunText::OfMacro, macro));
     EXPECT_TRUE(form);
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
 }
 
-// An event method that never ends: the stop window stops it, the error box names the method, and
-// the form stays and handles its next event.
+// An event method that never ends: the stop window stops it, the information names the method in
+// Polish, and the form stays and handles its next event.
 TEST_F(ScriptForms, AnEndlessEventMethodIsStoppedAndTheFormStays)
 {
     Write("again.pas", AgainScript(QString(), QStringLiteral("while true do begin end;")));
@@ -418,8 +419,9 @@ TEST_F(ScriptForms, AnEndlessEventMethodIsStoppedAndTheFormStays)
         EXPECT_EQ(presser.Presses(), 1);
     }
     ASSERT_EQ(prompts.Requests().size(), 1u);
-    const QString run = MacroString(MacroText::RunOfEvent).arg(QStringLiteral("TAGAIN.AGAINCLICK"));
-    EXPECT_EQ(prompts.Requests()[0].Text, MacroString(MacroText::RunStopped).arg(run));
+    const QString run = RunText::OfEvent.arg(QStringLiteral("TAGAIN.AGAINCLICK"));
+    EXPECT_EQ(prompts.Requests()[0].Text, RunText::Stopped.arg(run));
+    EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtInformation) << "a stop asked for is no error";
     EXPECT_TRUE(form);
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
     EXPECT_FALSE(TRunWatch::StopRequested());
@@ -440,3 +442,65 @@ TEST_F(ScriptForms, AnEventIsOneUndoStepOfTheDrawing)
     drawing.Undo();
     EXPECT_TRUE(drawing.Figures().empty());
 }
+
+namespace {
+
+// A drawing component that counts the repaints its document asks of it.
+class TCountingView : public TLMDrawing {
+public:
+    void Refresh() override
+    {
+        ++Repaints;
+        TLMDrawing::Refresh();
+    }
+    void RefreshSurface() override
+    {
+        ++Repaints;
+        TLMDrawing::RefreshSurface();
+    }
+
+    int Repaints = 0;
+};
+
+struct TEventRun {
+    const char* Name;
+    const char* OnClick;
+    std::size_t Figures;
+};
+
+void PrintTo(const TEventRun& run, std::ostream* os)
+{
+    *os << run.Name;
+}
+
+class EventRepaints : public ScriptForms, public ::testing::WithParamInterface<TEventRun> {};
+
+} // namespace
+
+// An event's changes to the drawing are shown when it ends, with one repaint however many steps it
+// took: a circle alone (no drawing command repaints by itself), and 300 steps that each select a
+// circle by a point and move it.
+TEST_P(EventRepaints, TheEventEndsWithOneRepaint)
+{
+    TCountingView view;
+    view.resize(600, 400);
+    TDrawingDocument& drawing = view.Document();
+    drawing.RunMacroText(QStringLiteral("var i: Integer; begin for i := 0 to 299 do Okrag(10 + (i mod 30) * 5, "
+                                        "10 + (i div 30) * 5, 1); NicNieWybieraj; end."));
+    Write("again.pas", AgainScript(QString(), QString::fromUtf8(GetParam().OnClick)));
+    const QPointer<TForm> form = RunFormFile(Write("again.frm", AgainForm()));
+    ASSERT_TRUE(form);
+    view.Repaints = 0;
+    QTest::mouseClick(form, Qt::LeftButton);
+    EXPECT_EQ(view.Repaints, 1);
+    EXPECT_EQ(drawing.Figures().size(), GetParam().Figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EventRepaints,
+    ::testing::Values(TEventRun{"Circle", "Okrag(30, 30, 6);", 301},
+                      TEventRun{"SelectAndMove300",
+                                "for I := 0 to 299 do begin NicNieWybieraj; WybierzwPunkcie(11 + (I mod 30) * 5, "
+                                "10 + (I div 30) * 5, false); PrzesunZaznaczone(0, 0.5); end;",
+                                300}),
+    [](const ::testing::TestParamInfo<TEventRun>& info) { return std::string(info.param.Name); });

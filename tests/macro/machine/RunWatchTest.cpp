@@ -56,7 +56,7 @@ const QString kRun = QStringLiteral("Endless");
 QString RunWatched(TScript& script)
 {
     try {
-        const TNestedRunGuard run(MacroText::RunOfScript, kRun);
+        const TNestedRunGuard run(RunText::OfScript.arg(kRun));
         script.RunAgain();
     } catch (const Exception& e) {
         return e.Message();
@@ -71,8 +71,8 @@ TEST_P(EndlessLoops, EndAtTheStopWithTheErrorNamingTheRun)
     TStoppingStopper stopper;
     const TStopperScope scope(&stopper);
     TScript script(GetParam().Source, false);
-    const QString named = MacroString(MacroText::RunOfScript).arg(kRun);
-    EXPECT_EQ(RunWatched(script), MacroString(MacroText::RunStopped).arg(named));
+    const QString named = RunText::OfScript.arg(kRun);
+    EXPECT_EQ(RunWatched(script), RunText::Stopped.arg(named));
     EXPECT_EQ(stopper.Polls, 1);
     EXPECT_EQ(stopper.Run, named);
     EXPECT_EQ(stopper.Ends, 1);

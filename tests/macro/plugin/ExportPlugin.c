@@ -48,7 +48,7 @@ void TestSetPicture(const char* path)
 const char* GetVerbs(void)
 {
     return "Figury\nZaznaczenie\nStrumie\xc5\x84\nMakro\nB\xc5\x82\xc4\x85"
-           "d makra\nObce uchwyty\nPonownie\n";
+           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\n";
 }
 
 /* One figure of each kind; results 0 to 11 hold what the factories returned. */
@@ -148,6 +148,42 @@ static void Again(void)
     p_lmExecuteTBCommand(6);
 }
 
+/* Circle i of a grid of 100 columns, spaced 2.5 mm from (10, 10), picked by the point on its right
+   edge (radius 1), deselecting the rest first, and moved up by 0.5 mm. */
+static void SelectAndMoveCircle(int32_t i)
+{
+    p_lmDeSelectAll(0);
+    p_lmSelectByPoint(0, 11 + (i % 100) * 2.5, 10 + (i / 100) * 2.5, 0);
+    p_lmMoveSelection(0, 0.5);
+}
+
+/* Every circle of the grid selected and moved once, as many as result 59 says; result 60 counts
+   the steps. */
+static void MoveLoop(void)
+{
+    results[60] = 0;
+    for (int32_t i = 0; i < (int32_t)results[59]; ++i) {
+        SelectAndMoveCircle(i);
+        results[60] += 1;
+    }
+}
+
+/* Steps without end while the drawing answers: a stopped verb's calls answer nothing (scale 0),
+   which ends the loop; result 60 counts the steps. The bound only keeps a failing test finite. */
+static void EndlessLoop(void)
+{
+    results[60] = 0;
+    while (p_lmGetScale() > 0 && results[60] < 1e9) {
+        SelectAndMoveCircle(0);
+        results[60] += 1;
+    }
+}
+
+void TestSetSteps(int32_t steps)
+{
+    results[59] = steps;
+}
+
 void DoVerb(int32_t verb)
 {
     switch (verb) {
@@ -158,5 +194,7 @@ void DoVerb(int32_t verb)
     case 4: FailingMacro(); break;
     case 5: ForeignHandles(); break;
     case 6: Again(); break;
+    case 7: MoveLoop(); break;
+    case 8: EndlessLoop(); break;
     }
 }

@@ -5,6 +5,9 @@
 #include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
 #include "document/plugins/PluginTexts.h"
+#include "macro/TMacroTexts.h"
+#include "macro/machine/TNestedRunGuard.h"
+#include "macro/machine/TRunWatch.h"
 #include "macro/plugin/kredix_plugin.h"
 #include "model/figures/TFigure.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -34,6 +37,7 @@ public:
         FResult = reinterpret_cast<double (*)(int32_t)>(dlsym(FLibrary, "TestResult"));
         FResolved = reinterpret_cast<int32_t (*)()>(dlsym(FLibrary, "TestResolved"));
         FSetPicture = reinterpret_cast<void (*)(const char*)>(dlsym(FLibrary, "TestSetPicture"));
+        FSetSteps = reinterpret_cast<void (*)(int32_t)>(dlsym(FLibrary, "TestSetSteps"));
     }
     ~TPluginResults() { dlclose(FLibrary); }
     TPluginResults(const TPluginResults&) = delete;
@@ -43,12 +47,14 @@ public:
     LmFigure Handle(int i) const { return LmFigure(FResult(i)); }
     int32_t Resolved() const { return FResolved(); }
     void SetPicture(const char* path) const { FSetPicture(path); }
+    void SetSteps(int32_t steps) const { FSetSteps(steps); }
 
 private:
     void* FLibrary = nullptr;
     double (*FResult)(int32_t) = nullptr;
     int32_t (*FResolved)() = nullptr;
     void (*FSetPicture)(const char*) = nullptr;
+    void (*FSetSteps)(int32_t) = nullptr;
 };
 
 class PluginVerbs : public ::testing::Test {
@@ -147,7 +153,7 @@ TEST_F(PluginVerbs, HandlesOfNoFigureOfTheDrawingChangeNothing)
     EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
-TEST(PluginVerbErrors, AMacroErrorIsShownAfterTheVerbWithoutRepaintOrModifiedMark)
+TEST(PluginVerbErrors, AMacroErrorIsShownAfterTheVerbWithOneRepaintAndNoModifiedMark)
 {
     test::TMacroLayer macros;
     TLMDrawing view;
@@ -167,7 +173,7 @@ TEST(PluginVerbErrors, AMacroErrorIsShownAfterTheVerbWithoutRepaintOrModifiedMar
     EXPECT_TRUE(prompts.Requests()[0].Text.startsWith(QStringLiteral("Syntax error")));
     // The call after the error did nothing.
     EXPECT_TRUE(drawing.Figures().empty());
-    // The macro's run ends with its own repaint; the verb adds none.
+    // The macro's run waits within the verb's run, which ends with the one repaint.
     EXPECT_EQ(paints, 1);
     EXPECT_FALSE(drawing.Modified());
 }
@@ -232,4 +238,112 @@ TEST(PluginVerbErrors, AVerbRunningItselfEndsAtTheBound)
     EXPECT_EQ(PluginVerbDepth(), 0);
     EXPECT_TRUE(drawing.Modified());
     ForgetDrawingTargets(&drawing);
+}
+
+namespace {
+
+// A drawing component that counts the repaints its document asks of it.
+class TCountingView : public TLMDrawing {
+public:
+    void Refresh() override
+    {
+        ++Repaints;
+        TLMDrawing::Refresh();
+    }
+    void RefreshSurface() override
+    {
+        ++Repaints;
+        TLMDrawing::RefreshSurface();
+    }
+
+    int Repaints = 0;
+};
+
+// Stands in for the stop window: asks for the stop the first time it is handed control.
+class TStoppingStopper : public TRunStopper {
+public:
+    TStoppingStopper() : FPrevious(TRunWatch::SetStopper(this)) {}
+    ~TStoppingStopper() override { TRunWatch::SetStopper(FPrevious); }
+    TStoppingStopper(const TStoppingStopper&) = delete;
+    TStoppingStopper& operator=(const TStoppingStopper&) = delete;
+
+    void Poll(const QString& run) override
+    {
+        ++Polls;
+        Run = run;
+        TRunWatch::RequestStop();
+    }
+    void RunsEnded() override {}
+
+    int Polls = 0;
+    QString Run;
+
+private:
+    TRunStopper* FPrevious;
+};
+
+// A shown drawing of 300 circles (a 100-column grid, radius 1) with the test plug-in loaded.
+class PluginVerbRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FView.resize(800, 600);
+        Drawing().SetPluginDirectory(kPluginFolder);
+        Drawing().LoadPlugins();
+        Drawing().RunMacroText(QStringLiteral("var i: Integer; begin for i := 0 to 299 do "
+                                              "Okrag(10 + (i mod 100) * 2.5, 10 + (i div 100) * 2.5, 1); end."));
+        Drawing().ClearUndo();
+        FView.Repaints = 0;
+    }
+    void TearDown() override { ForgetDrawingTargets(&Drawing()); }
+    TDrawingDocument& Drawing() { return FView.Document(); }
+
+    test::TMacroLayer FMacros;
+    TCountingView FView;
+    TPluginResults FPlugin;
+};
+
+} // namespace
+
+// A verb's 300 steps of select-by-point and move repaint the drawing once, when the verb ends, and
+// are one undo step.
+TEST_F(PluginVerbRuns, AVerbsLoopRepaintsOnceAndIsOneUndoStep)
+{
+    FPlugin.SetSteps(300);
+    Drawing().ExecutePluginVerb(0, 7);
+    EXPECT_EQ(FPlugin.Result(60), 300);
+    EXPECT_EQ(FView.Repaints, 1);
+    EXPECT_EQ(Drawing().UndoList().Count(), 1);
+    EXPECT_TRUE(Drawing().Modified());
+}
+
+// A verb that never ends shows the stop window once it has lasted the watch's delay; after the stop
+// every further call of the verb does nothing (so its loop ends here), no error is shown, the
+// information names the verb in Polish, and the drawing keeps the verb's moves as one undo step.
+TEST_F(PluginVerbRuns, AnEndlessVerbIsStoppedAndReportedAsAStop)
+{
+    const double top = Drawing().Figures().front()->GetBoundsRect().Top;
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    const QString run = texts::kPluginVerbRun.arg(QStringLiteral("Bez końca"), QStringLiteral("export_plugin"));
+    {
+        TStoppingStopper stopper;
+        Drawing().ExecutePluginVerb(0, 8);
+        EXPECT_EQ(stopper.Polls, 1);
+        EXPECT_EQ(stopper.Run, run);
+    }
+    EXPECT_GT(FPlugin.Result(60), 0);
+    EXPECT_LT(FPlugin.Result(60), 1e9) << "the calls after the stop did nothing";
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].MessageKind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(prompts.Requests()[0].Text, RunText::Stopped.arg(run));
+    EXPECT_EQ(FView.Repaints, 1);
+    EXPECT_FALSE(TRunWatch::StopRequested());
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+    EXPECT_FALSE(PluginVerbFailed());
+    EXPECT_NE(Drawing().Figures().front()->GetBoundsRect().Top, top) << "the moves before the stop stay";
+    EXPECT_EQ(Drawing().UndoList().Count(), 1);
+    Drawing().Undo();
+    EXPECT_DOUBLE_EQ(Drawing().Figures().front()->GetBoundsRect().Top, top);
 }

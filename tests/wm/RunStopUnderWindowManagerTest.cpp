@@ -1,0 +1,244 @@
+// The stop window of a long run, and the report after it, under a real window manager (see
+// PromptUnderWindowManagerTest.cpp for the harness): a run that never ends is started from the
+// macro pane (a floating tool window that stays on top), from "Wpisz polecenie" of the main window,
+// and from a run-time form's OnClick, each with a click or a key of the X server. The window that
+// started the run is then moved over the stop window's "Przerwij", which is clicked with the X
+// server's pointer: only a stop window that stands above that window takes the click. The same for
+// the OK of the report "Przerwano wykonywanie ...". Both are dialogs of the window the run came from.
+//
+// The waits are bounded: a stop window the click cannot reach is stopped by the harness after the
+// wait, and a report the click cannot reach is closed by it, so the test fails instead of hanging.
+
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "editor/TEditorPromptService.h"
+#include "macro/TMacroTexts.h"
+#include "macro/forms/TForm.h"
+#include "macro/forms/TScriptForms.h"
+#include "macro/machine/TRunWatch.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kdraw {
+namespace {
+
+constexpr int kWindowWait = 20000;
+// How long a window stays where it is before it is clicked: the manager has placed it by then.
+constexpr int kSettle = 500;
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(kWindowWait))
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+void ClickAt(QPoint global)
+{
+    Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QPoint CentreOf(const QWidget& widget)
+{
+    return widget.mapToGlobal(widget.rect().center());
+}
+
+// Moves window so that it covers the point: the click there then reaches whichever is on top.
+void CoverPoint(QWidget& window, QPoint point)
+{
+    const QRect frame = window.frameGeometry();
+    window.move(point - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+// What the user does once the run's stop window is up, and after it: the starter is moved over the
+// stop window's button, the button clicked; then the same over the report's OK.
+class TStopClicker {
+public:
+    explicit TStopClicker(QWidget& starter) : FStarter(&starter)
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
+        FTimer.start();
+        FWaiting.start();
+    }
+
+    bool Done() const { return FDone; }
+    bool StopClicked() const { return FStopClicked; }
+    bool ReportClicked() const { return FReportClicked; }
+    bool StopStoodOnStarter() const { return FStopOnStarter; }
+    bool ReportStoodOnStarter() const { return FReportOnStarter; }
+    QString Report() const { return FReport; }
+
+private:
+    void Step()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (FPhase == 0)
+            StepStop(modal);
+        else
+            StepReport(modal);
+    }
+    void StepStop(QWidget* modal)
+    {
+        const bool stopUp = modal && modal->objectName() == QLatin1String("RunStopWindow") && modal->isVisible();
+        if (FWaiting.hasExpired(kWindowWait)) {
+            kredix::TRunWatch::RequestStop();
+            NextPhase();
+        } else if (stopUp && !FSeen.isValid()) {
+            FSeen.start();
+            FStopOnStarter = modal->parentWidget() == FStarter->window();
+            CoverPoint(*FStarter, CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
+        } else if (stopUp && FSeen.hasExpired(kSettle) && !FClicked) {
+            FClicked = true;
+            ClickAt(CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
+        } else if (FClicked && kredix::TRunWatch::StopRequested()) {
+            FStopClicked = true;
+            NextPhase();
+        }
+    }
+    void StepReport(QWidget* modal)
+    {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (FWaiting.hasExpired(kWindowWait)) {
+            if (box)
+                box->reject();
+            Finish();
+        } else if (box && !FSeen.isValid()) {
+            FSeen.start();
+            FReport = box->text();
+            FReportOnStarter = box->parentWidget() == FStarter->window();
+            CoverPoint(*FStarter, CentreOf(*box->buttons().front()));
+        } else if (box && FSeen.hasExpired(kSettle) && !FClicked) {
+            FClicked = true;
+            ClickAt(CentreOf(*box->buttons().front()));
+        } else if (FClicked && !box) {
+            FReportClicked = true;
+            Finish();
+        }
+    }
+    void NextPhase()
+    {
+        FPhase = 1;
+        FClicked = false;
+        FSeen.invalidate();
+        FWaiting.restart();
+    }
+    void Finish()
+    {
+        FTimer.stop();
+        FDone = true;
+    }
+
+    QPointer<QWidget> FStarter;
+    QTimer FTimer;
+    QElapsedTimer FWaiting;
+    QElapsedTimer FSeen;
+    int FPhase = 0;
+    bool FClicked = false;
+    bool FStopClicked = false;
+    bool FReportClicked = false;
+    bool FStopOnStarter = false;
+    bool FReportOnStarter = false;
+    bool FDone = false;
+    QString FReport;
+};
+
+const QString kEndless = QStringLiteral("Okrag(100, 100, 20); while 1 = 1 do begin end;");
+
+class RunStopUnderWindowManager : public ::testing::Test, protected test::TShownMainWindow {
+protected:
+    static void SetUpTestSuite() { kredix::forms::StartScriptForms(); }
+    ~RunStopUnderWindowManager() override { Window().MacroWindow()->hide(); }
+
+    TForm1& Window() { return *F.Window; }
+
+    // Starts the run with start(), then stops it and answers the report as the user would.
+    void StopRunFrom(QWidget& starter, const std::function<void()>& start, const QString& run)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&starter, kWindowWait));
+        QTest::qWait(kSettle);
+        TStopClicker clicker(starter);
+        start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clicker.Done(); }, 3 * kWindowWait));
+        EXPECT_TRUE(clicker.StopStoodOnStarter()) << "the stop window is a dialog of the window the run came from";
+        EXPECT_TRUE(clicker.StopClicked()) << "the click on Przerwij did not reach the stop window";
+        EXPECT_TRUE(clicker.ReportStoodOnStarter()) << "the report is a dialog of the window the run came from";
+        EXPECT_TRUE(clicker.ReportClicked()) << "the click on OK did not reach the report";
+        EXPECT_EQ(clicker.Report(), kredix::RunText::Stopped.arg(run));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    kredix::TEditorPromptService FService;
+    kredix::TPromptServiceScope FServiceScope{FService};
+};
+
+TEST_F(RunStopUnderWindowManager, FromTheMacroPane)
+{
+    QWidget& pane = *Window().MacroWindow();
+    pane.show();
+    Window().RAHLEditor1()->setText(QStringLiteral("begin\r\n%1\r\nend.").arg(kEndless));
+    auto* panel = pane.findChild<QToolBar*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    QWidget* run = panel->widgetForAction(Window().Action(QStringLiteral("RunMacro")));
+    ASSERT_NE(run, nullptr);
+    StopRunFrom(
+        pane, [run] { ClickAt(CentreOf(*run)); }, kredix::RunText::OfMacro.arg(kEndless));
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+}
+
+TEST_F(RunStopUnderWindowManager, FromTheCommandLine)
+{
+    QLineEdit* edit = Window().Edit971();
+    edit->setText(kEndless);
+    StopRunFrom(
+        Window(),
+        [edit] {
+            ClickAt(CentreOf(*edit));
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        },
+        kredix::RunText::OfMacro.arg(kEndless));
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+}
+
+TEST_F(RunStopUnderWindowManager, FromARunTimeFormsEvent)
+{
+    QTemporaryDir dir;
+    const QString formFile = dir.filePath(QStringLiteral("form2.frm"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KREDIX_FIXTURES_DIR "/forms/form2.frm"), formFile));
+    QFile script(dir.filePath(QStringLiteral("form2.pas")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("type\n  TForm2 = class(TForm)\n    procedure Form1Click(Sender: TObject);\n  end;\n"
+                 "procedure TForm2.Form1Click(Sender: TObject);\nbegin\n  Okrag(100, 100, 20); while 1 = 1 do begin "
+                 "end;\nend;\nbegin\nend.\n");
+    script.close();
+    const QPointer<kredix::forms::TForm> form = kredix::forms::RunFormFile(formFile);
+    ASSERT_TRUE(form);
+    form->resize(300, 200);
+    StopRunFrom(
+        *form, [&form] { ClickAt(CentreOf(*form)); },
+        kredix::RunText::OfEvent.arg(QStringLiteral("TFORM2.FORM1CLICK")));
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+    delete form.data();
+}
+
+} // namespace
+} // namespace kdraw
