@@ -105,6 +105,23 @@ def draw_ring(doc):
     doc.modelspace().add_circle((100, 100), 100)
 
 
+# Six lines around an INSERT of a block named "Entities" and an INSERT whose attribute is tagged
+# "ENTITIES": a group 2 of that name outside the section headers.
+def draw_entities_names(doc):
+    named = doc.blocks.new("Entities", base_point=(0, 0))
+    named.add_circle((0, 0), 5)
+    tagged = doc.blocks.new("ZNACZNIK", base_point=(0, 0))
+    tagged.add_circle((0, 0), 3)
+    msp = doc.modelspace()
+    for y in range(3):
+        msp.add_line((0, 10 * y), (50, 10 * y))
+    msp.add_blockref("Entities", (100, 0))
+    for y in range(3, 5):
+        msp.add_line((0, 10 * y), (50, 10 * y))
+    msp.add_blockref("ZNACZNIK", (100, 50)).add_attrib("ENTITIES", "wartość", (100, 60))
+    msp.add_line((0, 50), (50, 50))
+
+
 NESTING_COLUMNS = 110
 NESTING_ROWS = 100
 SQUARE = 20.0
@@ -161,6 +178,10 @@ def main():
         doc.header["$MEASUREMENT"] = 1
         drawing(doc)
         doc.saveas(os.path.join(folder, name))
+    doc = ezdxf.new("R12")
+    doc.header["$MEASUREMENT"] = 1
+    draw_entities_names(doc)
+    doc.saveas(os.path.join(folder, "ezdxf-entities-names.dxf"))
 
 
 if __name__ == "__main__":

@@ -45,11 +45,14 @@ private:
         AppendLine(FOut, bytes.toStdString());
     }
 
-    // The version, the units (0: inches, so that a reader need not be told) and the extents.
+    // The version, the units and the extents. The units are said twice: "$MEASUREMENT" 0 (the
+    // imperial system) for readers that look only at it, and "$INSUNITS" 1 (inches) for readers
+    // that take a file without it as millimetres.
     void Header(const TDoubleRect& bounds)
     {
-        for (const char* item : {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1006", "  9",
-                                 "$MEASUREMENT", " 70", "     0", "  9", "$EXTMIN"})
+        for (const char* item :
+             {"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1006", "  9", "$MEASUREMENT", " 70",
+              "     0", "  9", "$INSUNITS", " 70", "     1", "  9", "$EXTMIN"})
             AppendLine(FOut, item);
         Point(" 10", " 20", {bounds.Left, bounds.Top});
         AppendLine(FOut, "  9");

@@ -1,9 +1,10 @@
 #pragma once
 // A minimal DXF drawing of release 10 ("AC1006"): a HEADER with the version, the units
-// ("$MEASUREMENT" 0: inches) and the extents and an ENTITIES section of points, lines, circles and polylines on the one
-// layer "WARSTWA_1", one item per line ended by CR LF, group codes right-aligned in three characters. Every length is
-// in inches (millimetres divided by 25.4, in either ruler system) with exactly four decimals and
-// a point; the colour of an entity comes from the figure's pen colour.
+// ("$MEASUREMENT" 0 and "$INSUNITS" 1: inches) and the extents and an ENTITIES section of points,
+// lines, circles and polylines on the one layer "WARSTWA_1", one item per line ended by CR LF,
+// group codes right-aligned in three characters. Every length is in inches (millimetres divided
+// by 25.4, in either ruler system) with exactly four decimals and a point; the colour of an entity
+// comes from the figure's pen colour.
 
 #include "app/export/TExportWalker.h"
 #include "platform/canvas/TColor.h"

@@ -122,14 +122,19 @@ public:
     }
 
 private:
-    // Places the reading after the last group 2 "ENTITIES"; unreadable without one or when it is
-    // the file's last line.
+    // Places the reading after the group 2 "ENTITIES" that follows a group 0 "SECTION" (the last
+    // such section header when there are more): a block, an attribute or any other group 2 of that
+    // name elsewhere starts nothing. Unreadable without such a section or when its name is the
+    // file's last line.
     void FindEntities()
     {
         std::optional<TFileLines::TMark> start;
-        while (FGroups.Next())
-            if (FGroups.Code() == 2 && EqualsUpper(FGroups.Value(), "ENTITIES"))
+        bool sectionStart = false;
+        while (FGroups.Next()) {
+            if (sectionStart && FGroups.Code() == 2 && EqualsUpper(FGroups.Value(), "ENTITIES"))
                 start = FGroups.Mark();
+            sectionStart = FGroups.Code() == 0 && EqualsUpper(FGroups.Value(), "SECTION");
+        }
         if (!start)
             throw EImportError(texts::kDxfUnreadable);
         FGroups.Reset(*start);

@@ -4,10 +4,11 @@
 // DXF dialog gives; the import command reads the file, asks for the options and runs the text.
 //
 // The file is read as groups (TDxfGroups: a whole-number code line, however padded, and its
-// value line). The last group 2 "ENTITIES" starts the scan; from there the values of code 0 name
-// what follows: POLYLINE (with its VERTEX entities up to SEQEND), LWPOLYLINE, LINE, ARC and
-// CIRCLE are drawn, ENDSEC ends the scan, anything else is passed over and counted by its type
-// (the ATTRIB and SEQEND entities that follow an INSERT belong to it). An entity other than
+// value line). The last ENTITIES section starts the scan (the group 2 "ENTITIES" right after a
+// group 0 "SECTION"; a block or an attribute of that name is no section); from there the values of
+// code 0 name what follows: POLYLINE (with its VERTEX entities up to SEQEND), LWPOLYLINE, LINE,
+// ARC and CIRCLE are drawn, ENDSEC ends the scan, anything else is passed over and counted by its
+// type (the ATTRIB and SEQEND entities that follow an INSERT belong to it). An entity other than
 // POLYLINE ends at its next group 0; so does a VERTEX.
 //   POLYLINE    62 colour, 70 flags (1 closed, 8 a 3D polyline, 16 a polygon mesh, 32 a mesh
 //               closed in N, 64 a polyface mesh), 30 elevation, 71 72 a mesh's M and N,

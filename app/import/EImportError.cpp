@@ -1,6 +1,7 @@
 #include "app/import/EImportError.h"
 
 #include "app/import/ImportTexts.h"
+#include "document/import/ImportFile.h"
 #include "platform/system/TTextCodec.h"
 
 namespace kdraw {
@@ -36,6 +37,13 @@ EImportError EImportError::NotAFloat(int line, QByteArrayView value)
 EImportError EImportError::NotAnInteger(int line, QByteArrayView value)
 {
     return EImportError(line, texts::kValueNotAnInteger.arg(QuotedFileValue(value)));
+}
+
+EImportError EImportError::InFile(const QString& fileName) const
+{
+    EImportError named(kredix::FileFaultMessage(fileName, Message()));
+    named.FLine = FLine;
+    return named;
 }
 
 EImportError EImportError::EndsEarly(int lastLine)

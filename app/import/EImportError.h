@@ -27,6 +27,9 @@ public:
     // The file ended while reading the line after `lastLine`.
     static EImportError EndsEarly(int lastLine);
 
+    // The same fault with the file named, as every reader of the program names a file it refuses.
+    EImportError InFile(const QString& fileName) const;
+
     int Line() const { return FLine; }
 
 private:

@@ -72,14 +72,16 @@ TImportText PltText(std::string_view text, TProgressForm* progress, int lines)
     return {PltToMacro(text, units), false, {}};
 }
 
-// The document's DXF import tells the same things in the same boxes.
-void TellWhatWasPassedOver(const TSkippedEntities& skipped, bool drewNothing)
+// The document's DXF import tells the same things in the same boxes, naming the file when
+// nothing was drawn.
+void TellWhatWasPassedOver(const QString& fileName, const TSkippedEntities& skipped, bool drewNothing)
 {
     const QString notice = skipped.Notice(drewNothing);
     if (notice.isEmpty())
         return;
     if (drewNothing)
-        Prompts().MessageBox(notice, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
+        Prompts().MessageBox(FileFaultMessage(fileName, notice), dxftext::ReadErrorCaption, TMsgDlgType::mtWarning,
+                             mbOKOnly);
     else
         Prompts().MessageBox(notice, dxftext::SkippedCaption, TMsgDlgType::mtInformation, mbOKOnly);
 }
@@ -104,6 +106,7 @@ QByteArray ReadImportFile(const QString& fileName)
     return std::move(file.Bytes);
 }
 
+// A fault of the file's text is raised with the file named.
 TImportText ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress)
 {
     const TImportKind kind = ImportKindOf(fileName);
@@ -111,8 +114,13 @@ TImportText ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog
         return {};
     const QByteArray bytes = ReadImportFile(fileName);
     const int lines = LineCount(bytes);
-    TImportText text = kind == TImportKind::ikPlt ? PltText(TextOf(bytes), progress, lines)
-                                                  : DxfText(TextOf(bytes), dxfDialog, progress, lines);
+    TImportText text;
+    try {
+        text = kind == TImportKind::ikPlt ? PltText(TextOf(bytes), progress, lines)
+                                          : DxfText(TextOf(bytes), dxfDialog, progress, lines);
+    } catch (const EImportError& fault) {
+        throw fault.InFile(fileName);
+    }
     if (progress)
         progress->SetPosition(lines);
     return text;
@@ -158,7 +166,7 @@ std::vector<TFigurePtr> ImportDrawingFile(TDrawingDocument& drawing, const QStri
     if (text.Dxf) {
         if (progress)
             progress->Finish();
-        TellWhatWasPassedOver(text.Skipped, drawn.empty());
+        TellWhatWasPassedOver(fileName, text.Skipped, drawn.empty());
     }
     return drawn;
 }

@@ -6,8 +6,9 @@
 // figures already in the drawing stay where they are; what the run drew stays selected. The
 // import is one undo step.
 //
-// Faults of the file end the command before anything is drawn, raised as EImportError for the
-// error box; so do faults of the macro run, after which the figures drawn so far can be undone.
+// Faults of the file end the command before anything is drawn, raised as EImportError naming the
+// file for the error box; so do faults of the macro run, after which the figures drawn so far can
+// be undone.
 // Window thread only.
 
 #include "app/import/TDxfOptionsDialog.h"

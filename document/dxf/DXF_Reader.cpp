@@ -3,6 +3,7 @@
 #include "document/dxf/DXF_read_exception.h"
 #include "document/dxf/DxfShapes.h"
 #include "document/dxf/DxfTexts.h"
+#include "document/import/ImportFile.h"
 #include "platform/system/TPromptService.h"
 
 #include <algorithm>
@@ -43,6 +44,21 @@ bool HoldsShapes(const Point3D& min, const Point3D& max, const TDxfExtents& shap
            && shapes.Max().y <= max.y + slack;
 }
 
+// The length of a drawing unit that "$INSUNITS" names. Only the imperial units are taken at their
+// word: writers leave their library's metric default (often metres) over millimetre numbers, and
+// most leave "$MEASUREMENT" 0 over them too, so every other value, and a file that names no units,
+// reads as millimetres.
+double MillimetresPerInsUnit(int insUnits)
+{
+    constexpr int kInches = 1;
+    constexpr int kFeet = 2;
+    switch (insUnits) {
+    case kInches: return 25.4;
+    case kFeet: return 304.8;
+    default: return 1.0;
+    }
+}
+
 QByteArray WithoutUtf8Mark(QByteArray bytes)
 {
     if (bytes.startsWith(kUtf8Mark))
@@ -52,28 +68,43 @@ QByteArray WithoutUtf8Mark(QByteArray bytes)
 
 } // namespace
 
-DXF_Reader::DXF_Reader(QByteArray bytes) : FBytes(WithoutUtf8Mark(std::move(bytes))), FGroups(FBytes) {}
+DXF_Reader::DXF_Reader(QByteArray bytes, QString fileName)
+    : FBytes(WithoutUtf8Mark(std::move(bytes))), FFileName(std::move(fileName)), FGroups(FBytes)
+{}
 
+// A fault met where the file ended, or at a line that is no group code, is told with where the
+// reading stopped.
 bool DXF_Reader::ReadFile()
 {
     try {
         if (FBytes.startsWith(kBinarySentinel))
             throw DXF_read_exception(dxftext::BinaryFile, -1);
-        // A reading that ended early says there were no entities only when none was read.
-        if (!ReadSections() && FEntitiesRead == 0)
-            throw DXF_read_exception(dxftext::NoEntities, -1);
+        if (!ReadSections())
+            ShowReadError(WhyReadingStopped());
     } catch (const Exception& e) {
-        ShowReadError(e.Message());
+        ShowReadError(FGroups.Failed() ? e.Message() + QStringLiteral("\r\n") + WhyReadingStopped() : e.Message());
     }
     SettleExtents();
     ReportSkipped();
     return true;
 }
 
+// A file that holds no section, or ends after its last whole section with its end marker, has no
+// entities; one that stopped anywhere else says where, and what was read before.
+QString DXF_Reader::WhyReadingStopped() const
+{
+    if (FSection.isEmpty() && (!FSectionMet || FEndMet))
+        return dxftext::NoEntities;
+    const int line = FGroups.LineNumber();
+    const QString where = FGroups.AtEnd() ? dxftext::FileEnds(line, FSection) : dxftext::NotAGroupCode(line, FSection);
+    return where + QStringLiteral("\r\n") + dxftext::WhatWasRead(FEntitiesRead, static_cast<int>(FBlocks.size()));
+}
+
 void DXF_Reader::ShowReadError(const QString& text)
 {
     FShowedMessage = true;
-    Prompts().MessageBox(text, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
+    Prompts().MessageBox(FileFaultMessage(FFileName, text), dxftext::ReadErrorCaption, TMsgDlgType::mtWarning,
+                         mbOKOnly);
 }
 
 bool DXF_Reader::IsGroup(int code, QByteArrayView value) const
@@ -108,12 +139,15 @@ bool DXF_Reader::ReadSections()
     for (;;) {
         if (NextGroupCode() < 0)
             return false;
+        FEndMet = FEndMet || IsGroup(0, "EOF");
         if (!IsGroup(0, "SECTION"))
             continue;
         if (NextGroupCode() < 0)
             return false;
         if (FGroups.Code() != 2)
             continue;
+        FSectionMet = true;
+        FSection = QString::fromLatin1(FGroups.Value());
         bool complete = false;
         if (FGroups.ValueIs("ENTITIES"))
             return ReadEntities();
@@ -127,6 +161,7 @@ bool DXF_Reader::ReadSections()
             complete = SkipSection();
         if (!complete)
             return false;
+        FSection.clear();
     }
 }
 
@@ -162,12 +197,15 @@ bool DXF_Reader::ReadHeaderVariable()
     const bool cecolor = FGroups.ValueIs("$CECOLOR");
     const bool codePage = FGroups.ValueIs("$DWGCODEPAGE");
     const bool version = FGroups.ValueIs("$ACADVER");
-    if (!cecolor && !codePage && !version)
+    const bool units = FGroups.ValueIs("$INSUNITS");
+    if (!cecolor && !codePage && !version && !units)
         return true;
     if (NextGroupCode() < 0)
         return false;
     if (cecolor && FGroups.Code() == 62)
         ReadInteger();
+    else if (units && FGroups.Code() == 70)
+        FMillimetresPerUnit = MillimetresPerInsUnit(ReadInteger());
     else if (codePage && FGroups.Code() == 3)
         FCodec.SetCodePage(FGroups.Value());
     else if (version && FGroups.Code() == 1)
@@ -310,7 +348,8 @@ bool DXF_Reader::ReadEntities()
     }
 }
 
-// One entity at its group 0; its faults are shown here, and Cancel stops the reading.
+// One entity at its group 0; its faults are shown here, and Cancel stops the reading. A fault where
+// the reading cannot go on (the file ended, or a line is no group code) ends it, told once.
 void DXF_Reader::ReadOneEntity()
 {
     try {
@@ -322,14 +361,17 @@ void DXF_Reader::ReadOneEntity()
             ++FEntitiesRead;
         }
     } catch (const DXF_read_exception& e) {
+        if (FGroups.Failed())
+            throw;
         FShowedMessage = true;
         const TModalResult answer =
-            Prompts().MessageBox(e.Message(), dxftext::EntityErrorCaption, TMsgDlgType::mtWarning, mbOKCancel);
+            Prompts().MessageBox(dxftext::EntityFault(FFileName, e.Message()), dxftext::EntityErrorCaption,
+                                 TMsgDlgType::mtWarning, mbOKCancel);
         if (answer != TModalResult::mrOk)
             throw DXF_read_exception(dxftext::Cancelled, -1);
     } catch (const Exception& e) {
         FShowedMessage = true;
-        Prompts().ShowMessage(e.Message());
+        Prompts().ShowMessage(dxftext::EntityFault(FFileName, e.Message()));
     }
 }
 

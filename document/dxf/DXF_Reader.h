@@ -3,12 +3,16 @@
 // together with the drawing's extents. The reader is used once per import: made on the file's
 // bytes, ReadFile called, the extents and the layers taken.
 //
-// It reads the sections HEADER (extents, code page, release), TABLES (the LAYER table), BLOCKS and
-// ENTITIES and passes over every other section. Faults are shown through the prompt service as the
-// program's DXF import shows them: a fault inside ENTITIES in a box per entity (OK goes on with the
-// next entity, Cancel stops), every other fault in the read-error box, after which reading stops
-// and what was read so far stays. Messages name the line of the fault where there is one. After
-// reading, entity types the reader does not convert are named with their counts in one message.
+// It reads the sections HEADER (extents, code page, release, units), TABLES (the LAYER table),
+// BLOCKS and ENTITIES and passes over every other section. Faults are shown through the prompt
+// service as the program's DXF import shows them: a fault inside ENTITIES in a box per entity (OK
+// goes on with the next entity, Cancel stops), every other fault in the read-error box, after
+// which reading stops and what was read so far stays. Messages name the file when it is known and
+// the line of the fault where there is one. A file that stops before the end of its ENTITIES
+// section (cut short, or at a line that is no group code) says where, and what was read; "no
+// entities" is said only of a file without sections or one that ends whole without ENTITIES.
+// After reading, entity types the reader does not convert are named with their counts in one
+// message.
 //
 // Bounds: a polyline holds at most kMaxVertices vertices, an INSERT at most 16 attributes, blocks
 // nest at most Block_::kMaxBlockNesting deep, and INSERTs place at most Insert_::kMaxPlacedEntities
@@ -40,7 +44,8 @@ class DXF_Reader {
 public:
     static constexpr int kMaxVertices = 8192;
 
-    explicit DXF_Reader(QByteArray bytes);
+    // The file's name, when given, is named in every fault shown.
+    explicit DXF_Reader(QByteArray bytes, QString fileName = {});
     DXF_Reader(const DXF_Reader&) = delete;
     DXF_Reader& operator=(const DXF_Reader&) = delete;
 
@@ -51,6 +56,9 @@ public:
     // the shapes read (the origin when nothing was read).
     Point3D GetExtMin() const { return FExtMin; }
     Point3D GetExtMax() const { return FExtMax; }
+    // The length in millimetres of one drawing unit: 25.4 for a file whose "$INSUNITS" says
+    // inches, 304.8 for feet, 1 otherwise. The extents and the shapes are in drawing units.
+    double MillimetresPerUnit() const { return FMillimetresPerUnit; }
     // The box around the shapes read; empty when nothing was read.
     const TDxfExtents& ShapeExtents() const { return FShapeExtents; }
     const std::vector<std::unique_ptr<DXF_Layer>>& Layers() const { return FLayers; }
@@ -132,9 +140,11 @@ private:
     // After reading.
     void SettleExtents();
     void ReportSkipped();
+    QString WhyReadingStopped() const;
     void ShowReadError(const QString& text);
 
     QByteArray FBytes;
+    QString FFileName;
     TDxfGroupReader FGroups;
     TDxfTextCodec FCodec;
     std::vector<std::unique_ptr<DXF_Layer>> FLayers;
@@ -148,6 +158,7 @@ private:
     TDxfBlockIndex FBlockIndex;
     std::vector<Block_*> FBlocks;
     std::int64_t FPlacedByInserts = 0;
+    double FMillimetresPerUnit = 1.0;
     std::optional<Point3D> FHeaderMin;
     std::optional<Point3D> FHeaderMax;
     TDxfExtents FShapeExtents;
@@ -157,6 +168,11 @@ private:
     bool FShowedMessage = false;
     // Entities of the ENTITIES section read and kept so far.
     int FEntitiesRead = 0;
+    // The section being read (empty between sections), whether any was met, and whether the
+    // file's end marker (0 EOF) was.
+    QString FSection;
+    bool FSectionMet = false;
+    bool FEndMet = false;
     abstract_entity FRecord;
     abstract_entity FPartRecord;
 };

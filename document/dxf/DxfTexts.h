@@ -30,6 +30,16 @@ QString CyclicBlock(const QString& blockName);
 QString BlocksNestedTooDeep(int limit);
 QString TooManyPlacedEntities(int limit);
 
+// A fault of one entity, after which the reading goes on: the file named, when it is known, as
+// "Nie można odczytać obiektu z pliku <name>:" and the fault on the next line.
+QString EntityFault(const QString& fileName, const QString& fault);
+// Where the reading stopped before the end of the ENTITIES section, and what it had read: the
+// file ends at the line (inside the section named, or between sections), or that line is no group
+// code and nothing after it is read.
+QString FileEnds(int line, const QString& section);
+QString NotAGroupCode(int line, const QString& section);
+QString WhatWasRead(int entities, int blocks);
+
 // An import that drew nothing and had no other message to say why.
 inline const QString NothingDrawn =
     QStringLiteral("Nie narysowano niczego: plik DXF nie zawiera obiektów, które program potrafi narysować.");

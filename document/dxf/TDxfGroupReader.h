@@ -34,6 +34,9 @@ public:
     // Lines read so far: after NextGroupCode() the number of the value line.
     int LineNumber() const { return FLineNumber; }
     bool Failed() const { return FFailed; }
+    // Whether every byte was read: a failure there is the end of the input, one before it a group
+    // code line that is no whole number.
+    bool AtEnd() const { return FPosition >= FBytes.size(); }
 
     // Numbers as DXF files write them: blanks around them allowed (some writers end every line of
     // their header with one), "." before the decimals, nothing else.

@@ -4,6 +4,13 @@
 
 namespace kredix {
 
+QString FileFaultMessage(const QString& fileName, const QString& fault)
+{
+    if (fileName.isEmpty())
+        return fault;
+    return QStringLiteral("Nie można odczytać pliku %1:\r\n%2").arg(fileName, fault);
+}
+
 TImportFile ReadFileToImport(const QString& fileName, qint64 limit)
 {
     QByteArray bytes;

@@ -19,6 +19,11 @@ struct TImportFile {
     bool IsRead() const { return Fault.isEmpty(); }
 };
 
+// A fault of a file to import, worded as every reader of the program refuses a file: "Nie można
+// odczytać pliku <name>:" and the fault on the next line. The fault alone when no name is known
+// (data that came from no file).
+QString FileFaultMessage(const QString& fileName, const QString& fault);
+
 // Reads the whole regular file when it holds at most limit bytes; a larger one is refused by its
 // size before anything is read, and one that grows while it is read is refused too.
 TImportFile ReadFileToImport(const QString& fileName, qint64 limit = kMaxImportFileSize);

@@ -172,12 +172,14 @@ void TDxfFigureSink::MakePolyline(const DXF_Entity& source, const TPath& path, b
     }
 }
 
-// At the alignment point, turned as the baseline runs on the page, in the entity's colour.
+// At the alignment point, turned as the baseline runs on the page, as high as the page matrix
+// makes the height (the drawing's units in millimetres), in the entity's colour.
 void TDxfFigureSink::AddText(const DXF_Entity& source, const TDxfTextShape& text)
 {
     const Point3D baseline = TransformVector3D(FPage, {std::cos(text.Angle), std::sin(text.Angle), 0.0});
-    FDrawing.TextOut(FLayer, Place(text.Alignment), std::atan2(baseline.y, baseline.x), text.Height, 0.0, text.Text,
-                     kDxfFontName, 0, ColourOf(source), false);
+    const Point3D up = TransformVector3D(FPage, {0.0, text.Height, 0.0});
+    FDrawing.TextOut(FLayer, Place(text.Alignment), std::atan2(baseline.y, baseline.x), std::hypot(up.x, up.y), 0.0,
+                     text.Text, kDxfFontName, 0, ColourOf(source), false);
 }
 
 // --- The import --------------------------------------------------------------------------------------
@@ -196,16 +198,29 @@ bool LiesOnPage(const Matrix4& placement, const TDxfExtents& box, const TPageFra
     return true;
 }
 
+Point3D Scaled(const Point3D& p, double factor)
+{
+    return {p.x * factor, p.y * factor, p.z * factor};
+}
+
+// The drawing's units turned into millimetres, then the page matrix of the extents so measured.
+Matrix4 UnitPageMatrix(const Point3D& extMin, const Point3D& extMax, double unit, const TPageFrame& page)
+{
+    return MultiplyMatrix(ScaleMatrix({unit, unit, unit}),
+                          DxfPageMatrix(Scaled(extMin, unit), Scaled(extMax, unit), page));
+}
+
 // The reader's extents place the drawing, unless what was read would then leave the page (a writer's
 // extents far larger than the drawing, with the drawing in a corner of them): then the extents of
-// what was read place it, centred on the page.
+// what was read place it, centred on the page. A file in inches or feet is scaled to millimetres.
 Matrix4 DxfPlacement(const DXF_Reader& reader, const TPageFrame& page)
 {
-    const Matrix4 byReader = DxfPageMatrix(reader.GetExtMin(), reader.GetExtMax(), page);
+    const double unit = reader.MillimetresPerUnit();
+    const Matrix4 byReader = UnitPageMatrix(reader.GetExtMin(), reader.GetExtMax(), unit, page);
     const TDxfExtents& shapes = reader.ShapeExtents();
     if (shapes.IsEmpty() || LiesOnPage(byReader, shapes, page))
         return byReader;
-    return DxfPageMatrix(shapes.Min(), shapes.Max(), page);
+    return UnitPageMatrix(shapes.Min(), shapes.Max(), unit, page);
 }
 
 void ConvertLayers(TDrawingDocument& drawing, const DXF_Reader& reader, bool separateLayers, bool importPoints)
@@ -230,11 +245,17 @@ void ShowImportFault(const QString& text)
     Prompts().MessageBox(text, dxftext::ReadErrorCaption, TMsgDlgType::mtWarning, mbOKOnly);
 }
 
+void ShowImportFault(const QString& fileName, const QString& text)
+{
+    ShowImportFault(FileFaultMessage(fileName, text));
+}
+
 } // namespace
 
-void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints)
+void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints,
+                   const QString& fileName)
 {
-    DXF_Reader reader(std::move(bytes));
+    DXF_Reader reader(std::move(bytes), fileName);
     reader.ReadFile();
     const std::size_t figuresBefore = drawing.Figures().size();
     bool faulted = false;
@@ -245,15 +266,15 @@ void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLay
             ConvertLayers(drawing, reader, separateLayers, importPoints);
         } catch (const Exception& fault) {
             faulted = true;
-            ShowImportFault(fault.Message());
+            ShowImportFault(fileName, fault.Message());
         } catch (const std::exception& fault) {
             faulted = true;
-            ShowImportFault(QString::fromLocal8Bit(fault.what()));
+            ShowImportFault(fileName, QString::fromLocal8Bit(fault.what()));
         }
         drawing.Refresh();
     }
     if (drawing.Figures().size() == figuresBefore && !faulted && !reader.ShowedMessage())
-        ShowImportFault(dxftext::NothingDrawn);
+        ShowImportFault(fileName, dxftext::NothingDrawn);
 }
 
 void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints)
@@ -263,7 +284,7 @@ void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separate
         ShowImportFault(file.Fault);
         return;
     }
-    ImportDXFData(drawing, std::move(file.Bytes), separateLayers, importPoints);
+    ImportDXFData(drawing, std::move(file.Bytes), separateLayers, importPoints, fileName);
 }
 
 } // namespace kredix

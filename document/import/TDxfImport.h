@@ -8,7 +8,8 @@
 // segments) and texts texts in "Courier New". Every figure takes its entity's colour (inside
 // blocks, as the INSERT hands it down: see DXF_Entity).
 //
-// Drawing units are millimetres. The extents' centre goes to the page's centre, and the page's
+// Drawing units are millimetres, or inches or feet when the header's "$INSUNITS" says so (the
+// editor's own DXF export does: see DXF_Reader). The extents' centre goes to the page's centre, and the page's
 // origin corner mirrors the result (Y when the origin is at the top, X when it is on the right),
 // arcs and text directions included. The extents are the reader's (the header's when they hold
 // the drawing); when the drawing placed by them would leave the page, those of what was read.
@@ -80,9 +81,10 @@ private:
 };
 
 // Reads the file and imports it into the drawing; a file that cannot be read is reported with
-// its reason and imports nothing.
+// its reason and imports nothing. Every message of the import names the file.
 void ImportDXF(TDrawingDocument& drawing, const QString& fileName, bool separateLayers, bool importPoints);
-// The same for the bytes of a DXF file.
-void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints);
+// The same for the bytes of a DXF file; its messages name the file when its name is given.
+void ImportDXFData(TDrawingDocument& drawing, QByteArray bytes, bool separateLayers, bool importPoints,
+                   const QString& fileName = {});
 
 } // namespace kredix

@@ -1,6 +1,7 @@
 #include "document/import/TMetafileImport.h"
 
 #include "document/drawing/TDrawingDocument.h"
+#include "document/import/ImportFile.h"
 #include "document/import/PolylineSegments.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TWMFObject.h"
@@ -315,8 +316,10 @@ std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString&
     TMetafile metafile;
     QString reason;
     const TMetafileError error = metafile.LoadFromFile(fileName, &reason);
-    if (error != TMetafileError::meNone)
+    if (error == TMetafileError::meCannotRead)
         throw Exception(MetafileLoadErrorText(fileName, error, reason));
+    if (error != TMetafileError::meNone)
+        throw Exception(FileFaultMessage(fileName, MetafileErrorText(error)));
     const TMetafile enhanced = EnhancedMetafileOf(metafile);
     const std::int32_t group = ImportMetafile(drawing, layerIndex, enhanced);
     drawing.MarkChangedWithUndo();

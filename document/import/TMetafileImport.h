@@ -88,7 +88,8 @@ private:
 // group's handle, or TDrawingDocument::kNoFigure when the metafile made no figure.
 std::int32_t ImportMetafile(TDrawingDocument& drawing, int layerIndex, const TMetafile& metafile);
 // Loads the metafile file (enhanced, placeable or plain Windows) and converts it; a file that
-// cannot be read raises Exception with the reader's message and changes nothing.
+// cannot be read, or is no sound metafile, raises Exception with a message naming the file and
+// the reader's fault, and changes nothing.
 std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString& fileName);
 
 } // namespace kredix

@@ -88,9 +88,12 @@ struct TRotatedPicture {
     // Set by the figure when the frame or picture changed; cleared once a usable copy was drawn.
     bool Rebuild = true;
     // For a frame whose box (device pixels) reaches beyond the region limit or the device, the
-    // copy holds only the part that can show: Box is the frame's box it was made for and Target
-    // the box the copy is stretched into. Both empty for a copy of the whole frame.
+    // copy holds only the part that can show: Box is the frame's box it was made for, Shown the
+    // part of it the copy was cut to and Target the box the copy is stretched into. All empty for
+    // a copy of the whole frame. The copy is made anew when the box or the part that can show
+    // changes (the window grew, the picture moved).
     TRect Box;
+    TRect Shown;
     TRect Target;
 };
 

@@ -422,8 +422,10 @@ void TLMDrawEngine::DrawBitmap(const TFrameCorners& corners, const TStroke& stro
             OutlineFrame(c);
             return;
         }
-        const TRect partial = shown == target ? TRect{} : target;
-        if (rotated.Rebuild || rotated.Image.isNull() || rotated.Box != partial) {
+        const bool whole = shown == target;
+        const TRect partial = whole ? TRect{} : target;
+        const TRect cut = whole ? TRect{} : shown;
+        if (rotated.Rebuild || rotated.Image.isNull() || rotated.Box != partial || rotated.Shown != cut) {
             RebuildRotated(c, *picture, transparent, shown, rotated);
             if (rotated.Image.isNull()) {
                 OutlineFrame(c);
@@ -454,6 +456,7 @@ void TLMDrawEngine::RebuildRotated(const std::array<QPoint, 4>& c, const QImage&
 {
     const TRect box = BoxOf(c);
     rotated.Box = shown == box ? TRect{} : box;
+    rotated.Shown = shown == box ? TRect{} : shown;
     rotated.Target = {};
     rotated.Image = {};
     const QImage scratch = FrameScratch(c[0], c[1], c[3], picture);

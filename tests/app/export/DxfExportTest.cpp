@@ -86,10 +86,11 @@ TEST(DxfExport, SelectionOfTextsOnlyGivesTheirExtentsAndNoEntity)
     figures.Line({100, 100}, {200, 200});
     figures.Unselected();
     const QList<QByteArray> lines = CrLfLines(Dxf(figures));
-    const QList<QByteArray> expected = {
-        "  0", "SECTION", "  2", "HEADER",  "  9", "$ACADVER", "  1", "AC1006",  "  9", "$MEASUREMENT", " 70", "     0",
-        "  9", "$EXTMIN", " 10", "-1.0000", " 20", "0.0000",   "  9", "$EXTMAX", " 10", "2.0000",       " 20", "1.0000",
-        "  0", "ENDSEC",  "  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC",  "  0", "EOF"};
+    const QList<QByteArray> expected = {"  0", "SECTION",      "  2", "HEADER",  "  9", "$ACADVER",  "  1", "AC1006",
+                                        "  9", "$MEASUREMENT", " 70", "     0",  "  9", "$INSUNITS", " 70", "     1",
+                                        "  9", "$EXTMIN",      " 10", "-1.0000", " 20", "0.0000",    "  9", "$EXTMAX",
+                                        " 10", "2.0000",       " 20", "1.0000",  "  0", "ENDSEC",    "  0", "SECTION",
+                                        "  2", "ENTITIES",     "  0", "ENDSEC",  "  0", "EOF"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -106,8 +107,8 @@ TEST(DxfExport, FourDecimalsHalvesAwayFromZero)
         TFigures figures;
         figures.Vertex({c.Millimetres, 0});
         const QList<QByteArray> lines = CrLfLines(Dxf(figures));
-        ASSERT_GT(lines.size(), 39);
-        EXPECT_EQ(lines[37].toStdString(), c.Text) << c.Millimetres; // X of the point
+        ASSERT_GT(lines.size(), 43);
+        EXPECT_EQ(lines[41].toStdString(), c.Text) << c.Millimetres; // X of the point
     }
 }
 
@@ -179,6 +180,7 @@ TEST_F(DxfThirdPartyTest, ReadsEveryEntityKind)
     const std::vector<std::string> expected = {
         "VERSION AC1009",
         "MEASUREMENT 0",
+        "INSUNITS 1",
         "EXTMIN -3.0000,-3.0000",
         "EXTMAX 4.0000,3.0000",
         "POINT WARSTWA_1 20 0.1000,0.2000",
@@ -195,13 +197,13 @@ TEST_F(DxfThirdPartyTest, ReadsTheBlackLineAndAnEmptySelection)
 {
     TFigures line;
     line.Line({0, 0}, {25.4, 50.8});
-    EXPECT_EQ(Read(Dxf(line)), (std::vector<std::string>{"VERSION AC1009", "MEASUREMENT 0", "EXTMIN 0.0000,0.0000",
-                                                         "EXTMAX 1.0000,2.0000",
+    EXPECT_EQ(Read(Dxf(line)), (std::vector<std::string>{"VERSION AC1009", "MEASUREMENT 0", "INSUNITS 1",
+                                                         "EXTMIN 0.0000,0.0000", "EXTMAX 1.0000,2.0000",
                                                          "LINE WARSTWA_1 39 0.0000,0.0000 1.0000,2.0000", "AUDIT 0"}));
     TFigures texts;
     texts.Other(QStringLiteral("TText"), {-25.4, 0}, {0, 12.7});
-    EXPECT_EQ(Read(Dxf(texts)), (std::vector<std::string>{"VERSION AC1009", "MEASUREMENT 0", "EXTMIN -1.0000,0.0000",
-                                                          "EXTMAX 0.0000,0.5000", "AUDIT 0"}));
+    EXPECT_EQ(Read(Dxf(texts)), (std::vector<std::string>{"VERSION AC1009", "MEASUREMENT 0", "INSUNITS 1",
+                                                          "EXTMIN -1.0000,0.0000", "EXTMAX 0.0000,0.5000", "AUDIT 0"}));
 }
 
 // Curved polylines flatten into many vertices; each comes back within the four decimals.
@@ -213,11 +215,11 @@ TEST_F(DxfThirdPartyTest, ReadsFlattenedCurvesAndTheCircleSamples)
     polyline.SetSegmentKind(3, TPlSegment::kArc);
     figures.Arc({-20, 10}, 7.5, 300, 45, clRed);
     const QList<QByteArray> read = ReadLines(Dxf(figures));
-    ASSERT_EQ(read.size(), 4 + 2 + 1);
-    EXPECT_TRUE(read[4].startsWith("POLYLINE WARSTWA_1 150 closed 0.0000,0.0000 ")) << read[4].constData();
-    EXPECT_GT(read[4].count(' '), 50);
+    ASSERT_EQ(read.size(), 5 + 2 + 1);
+    EXPECT_TRUE(read[5].startsWith("POLYLINE WARSTWA_1 150 closed 0.0000,0.0000 ")) << read[5].constData();
+    EXPECT_GT(read[5].count(' '), 50);
     // 101 points of the arc, from 300 degrees round to 45.
-    const QList<QByteArray> arc = read[5].split(' ');
+    const QList<QByteArray> arc = read[6].split(' ');
     ASSERT_EQ(arc.size(), 4 + 101);
     // From the end back to the start: (-20 + 5.3033, 10 + 5.3033) and (-20 + 3.75, 10 - 6.4952), in inches.
     EXPECT_EQ(arc[4].toStdString(), "-0.5786,0.6025");

@@ -1,6 +1,7 @@
 # Reads a DXF file with ezdxf, audits it and prints what it found: the version, the units and
-# the extents of the header ("MEASUREMENT -" without the units), one line per entity of the model space (type, layer, colour, coordinates with four
-# decimals; a POLYLINE also its closed flag and vertices) and the audit's error count.
+# the extents of the header ("MEASUREMENT -" and "INSUNITS -" when it has no such variable), one
+# line per entity of the model space (type, layer, colour, coordinates with four decimals; a
+# POLYLINE also its closed flag and vertices) and the audit's error count.
 import sys
 
 import ezdxf
@@ -13,6 +14,7 @@ def xy(p):
 doc = ezdxf.readfile(sys.argv[1])
 print("VERSION", doc.dxfversion)
 print("MEASUREMENT", doc.header.get("$MEASUREMENT", "-"))
+print("INSUNITS", doc.header.get("$INSUNITS", "-"))
 print("EXTMIN", xy(doc.header["$EXTMIN"]))
 print("EXTMAX", xy(doc.header["$EXTMAX"]))
 for e in doc.modelspace():

@@ -16,6 +16,7 @@
 #include "app/import/PltToMacro.h"
 #include "app/import/TDXFform.h"
 #include "app/import/TProgressForm.h"
+#include "document/import/TDxfImport.h"
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
@@ -212,8 +213,9 @@ TEST_F(ImportCommandsTest, ADxfImportSaysWhatItPassedOver)
     EXPECT_TRUE(ImportDrawingFile(FDrawing, inserts, {0, 0}, FDxfDialog).empty());
     ASSERT_EQ(FPrompts.Requests().size(), 1u);
     EXPECT_EQ(FPrompts.Requests()[0].Text,
-              QStringLiteral("Nie narysowano niczego: plik DXF nie zawiera obiektów, które program potrafi narysować."
-                             "\r\nPominięto obiekty, których program nie odczytuje:\r\nINSERT: 2"));
+              QStringLiteral("Nie można odczytać pliku ") + inserts
+                  + QStringLiteral(":\r\nNie narysowano niczego: plik DXF nie zawiera obiektów, które program potrafi "
+                                   "narysować.\r\nPominięto obiekty, których program nie odczytuje:\r\nINSERT: 2"));
     EXPECT_EQ(FPrompts.Requests()[0].Caption, QStringLiteral("Błąd odczytu pliku DXF"));
     EXPECT_EQ(FPrompts.Requests()[0].MessageKind, TMsgDlgType::mtWarning);
 
@@ -229,8 +231,24 @@ TEST_F(ImportCommandsTest, ADxfImportSaysWhatItPassedOver)
     EXPECT_TRUE(FPrompts.AllAnswered());
 }
 
+// Only the section header starts the ENTITIES section: a block named "Entities" and an attribute
+// tagged "ENTITIES" before the last line leave every line drawn.
+TEST_F(ImportCommandsTest, ABlockOrAttributeNamedEntitiesLosesNoLine)
+{
+    const QString path = Fixture(QStringLiteral("ezdxf-entities-names.dxf"), QStringLiteral("nazwy.dxf"));
+    FPrompts.AnswerMessage(TModalResult::mrOk);
+    const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+    ASSERT_EQ(drawn.size(), 6u);
+    for (const TFigurePtr& figure : drawn)
+        EXPECT_TRUE(dynamic_cast<const TLine*>(figure.get()));
+    EXPECT_NEAR(BoundsOf(drawn).Top, 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(BoundsOf(drawn).Bottom - BoundsOf(drawn).Top), 50.0, 1e-9);
+}
+
 // The editor's own DXF is in inches and says so: with the units the dialog presets from the
-// header, a plate of 345.3 x 220.2 mm comes back at its size (four decimals of an inch).
+// header, a plate of 345.3 x 220.2 mm comes back at its size (four decimals of an inch), and so
+// it does through the document's DXF import (the editor's vector import and the plug-ins'), which
+// reads the header's "$INSUNITS".
 TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
 {
     TDrawingDocument plate;
@@ -248,6 +266,13 @@ TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
     const TDoubleRect box = BoundsOf(drawn);
     EXPECT_NEAR(box.Right - box.Left, 345.3, 0.003);
     EXPECT_NEAR(std::abs(box.Bottom - box.Top), 220.2, 0.003);
+
+    TDrawingDocument document;
+    kredix::ImportDXF(document, path, false, false);
+    ASSERT_EQ(document.Figures().size(), 1u);
+    const TDoubleRect imported = document.Figures()[0]->GetBoundsRect();
+    EXPECT_NEAR(imported.Right - imported.Left, 345.3, 0.003);
+    EXPECT_NEAR(std::abs(imported.Bottom - imported.Top), 220.2, 0.003);
 }
 
 TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)
@@ -266,6 +291,32 @@ TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)
     EXPECT_EQ(FDrawing.UndoList().Count(), steps);
     EXPECT_THROW(ImportDrawingFile(FDrawing, FFolder.filePath(QStringLiteral("gone.dxf")), {0, 0}, FDxfDialog),
                  EImportError);
+}
+
+// Every fault of a file's text names the file, with the line where there is one.
+TEST_F(ImportCommandsTest, EveryRefusalNamesTheFile)
+{
+    const std::pair<const char*, QByteArray> files[] = {
+        {"liczba.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1,5\n0\nENDSEC\n"},
+        {"bez-sekcji.dxf", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"},
+        {"uciety.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n"},
+        {"kod.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n1O\n5\n0\nENDSEC\n"},
+        {"pioro.plt", "SP1;PU0,0;PD10,10;\nPD1);deleteall;(,0;"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = WriteFile(QString::fromLatin1(name), bytes);
+        if (path.endsWith(QStringLiteral(".plt")))
+            FPrompts.AnswerInteger(1016);
+        try {
+            ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+            ADD_FAILURE() << name << ": no fault";
+        } catch (const EImportError& error) {
+            EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Nie można odczytać pliku ") + path
+                                                   + QStringLiteral(":\r\n")))
+                << name << ": " << error.Message().toStdString();
+        }
+    }
+    EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
 // The run fails half way: what it drew can be undone as one step.

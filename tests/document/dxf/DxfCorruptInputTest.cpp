@@ -1,5 +1,6 @@
 // Broken and hostile DXF input: every case is read to its end under the sanitizers and shows
-// exactly the messages listed, each with the line of its fault where the fault has one.
+// exactly the messages listed, each with the line of its fault where the fault has one; a file
+// that stops early says where and what it had read.
 
 #include "DxfTestSupport.h"
 #include "document/dxf/DxfTexts.h"
@@ -26,6 +27,16 @@ int LineOf(const QByteArray& text, const QByteArray& line, int occurrence = 1)
 std::string WithLine(const QString& message, int line)
 {
     return S(message + QStringLiteral("\r\n") + dxftext::LineSuffix + QString::number(line));
+}
+
+// An entity's fault where the reading could not go on, told once with where the reading stopped
+// in ENTITIES (the file's end, or a line that is no group code) and what was read before.
+std::string StoppedIn(const QString& fault, int line, bool fileEnds, int entitiesRead)
+{
+    const QString entities = QStringLiteral("ENTITIES");
+    const QString where = fileEnds ? dxftext::FileEnds(line, entities) : dxftext::NotAGroupCode(line, entities);
+    return WithLine(fault, line)
+           + S(QStringLiteral("\r\n") + where + QStringLiteral("\r\n") + dxftext::WhatWasRead(entitiesRead, 0));
 }
 
 QByteArray Blocks(const QByteArray& blocks)
@@ -89,16 +100,30 @@ INSTANTIATE_TEST_SUITE_P(
         TCorruptCase{"TruncatedInsideAnEntity", kLine + kHead + kLine + "0\r\nLINE\r\n10\r\n1.0\r\n20",
                      [](const QByteArray& t) {
                          return std::vector<std::string>{
-                             WithLine(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1)};
+                             StoppedIn(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1, true, 1)};
                      },
                      1},
         TCorruptCase{"TruncatedInsideTheFirstEntity", kHead + "0\r\nLINE\r\n10\r\n1.0\r\n20",
                      [](const QByteArray& t) {
                          return std::vector<std::string>{
-                             WithLine(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1),
-                             S(dxftext::NoEntities)};
+                             StoppedIn(dxftext::BadEntity + QStringLiteral("LINE"), t.count('\n') + 1, true, 0)};
                      },
                      0},
+        TCorruptCase{"TruncatedInTheBlocks",
+                     DxfLines({"0", "SECTION", "2", "BLOCKS"}) + Block("A", kLine) + Block("B", kLine),
+                     [](const QByteArray& t) {
+                         return std::vector<std::string>{S(dxftext::FileEnds(t.count('\n'), QStringLiteral("BLOCKS"))
+                                                           + QStringLiteral("\r\n") + dxftext::WhatWasRead(0, 2))};
+                     },
+                     0},
+        TCorruptCase{"CutAfterAWholeSection", Blocks(Block("A", kLine)),
+                     [](const QByteArray& t) {
+                         return std::vector<std::string>{S(dxftext::FileEnds(t.count('\n'), {}) + QStringLiteral("\r\n")
+                                                           + dxftext::WhatWasRead(0, 1))};
+                     },
+                     0},
+        TCorruptCase{"WholeFileWithoutEntities", Blocks(Block("A", kLine)) + DxfLines({"0", "EOF"}),
+                     [](const QByteArray&) { return std::vector<std::string>{S(dxftext::NoEntities)}; }, 0},
         TCorruptCase{
             "RealGroupHoldingText", kHead + DxfLines({"0", "LINE", "10", "abc"}) + kLine + kTail,
             [](const QByteArray& t) { return std::vector<std::string>{WithLine(dxftext::BadReal, LineOf(t, "abc"))}; },
@@ -111,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCorruptCase{"GroupCodeThatIsNoNumber", kHead + kLine + DxfLines({"0", "CIRCLE", "1O", "5"}) + kLine + kTail,
                      [](const QByteArray& t) {
                          return std::vector<std::string>{
-                             WithLine(dxftext::BadEntity + QStringLiteral("CIRCLE"), LineOf(t, "1O"))};
+                             StoppedIn(dxftext::BadEntity + QStringLiteral("CIRCLE"), LineOf(t, "1O"), false, 1)};
                      },
                      1},
         TCorruptCase{"BlockInsertingItself", Blocks(Block("A", kLine + InsertOf("A"))) + kHead + InsertOf("A") + kTail,

@@ -439,6 +439,37 @@ TEST_F(DxfImportTest, TextsAreCourierNewInTheEntitysColourAtTheirAlignmentPoint)
     ExpectPoint(text.GetPoint(1), {10, 20});
 }
 
+// "$INSUNITS" in inches or feet scales the drawing, its texts included, to millimetres (the
+// editor's own DXF export says inches so); without it, unitless, or in a metric unit (metres being
+// many writers' default over millimetre numbers) a unit is a millimetre, as before.
+TEST_F(DxfImportTest, ImperialInsunitsScaleTheDrawingToMillimetres)
+{
+    const std::pair<const char*, double> cases[] = {{nullptr, 1.0}, {"0", 1.0}, {"1", 25.4}, {"2", 304.8},
+                                                    {"4", 1.0},     {"6", 1.0}, {"5", 1.0},  {"99", 1.0}};
+    for (const auto& [units, millimetres] : cases) {
+        const QByteArray header =
+            units ? Section("HEADER", DxfLines({"9", "$MEASUREMENT", "70", "0", "9", "$INSUNITS", "70", units}))
+                  : QByteArray();
+        TDrawingDocument drawing;
+        drawing.SetPageFrame({0, 0, kPageWidth, kPageHeight});
+        ImportDXFData(drawing,
+                      header
+                          + EntitiesSection(
+                              Line("0", "0", "0", "0.5", "0")
+                              + DxfLines({"0", "TEXT", "8", "0", "10", "0", "20", "0.2", "40", "0.1", "1", "Napis"})),
+                      false, false);
+        const auto* group = dynamic_cast<const TFigureGrp*>(drawing.Figures().back().get());
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group->Children().size(), 2u);
+        const TFigure& line = *group->Children()[0];
+        const auto& text = dynamic_cast<const TText&>(*group->Children()[1]);
+        const char* name = units ? units : "none";
+        EXPECT_NEAR(line.GetPoint(2).X - line.GetPoint(1).X, 0.5 * millimetres, 1e-9) << name;
+        EXPECT_NEAR(text.GetPoint(1).Y - line.GetPoint(1).Y, 0.2 * millimetres, 1e-9) << name;
+        EXPECT_NEAR(text.GetHeight(), 0.1 * millimetres, 1e-9) << name;
+    }
+}
+
 TEST_F(DxfImportTest, AFileWithoutEntitiesAddsAnEmptyLayerAndSaysSo)
 {
     TScriptedPromptService prompts;
@@ -529,9 +560,10 @@ TEST(DxfImportNothingDrawn, SaysWhyInOneMessage)
     const TCase cases[] = {
         {huge, CannotReadFileMessage(huge, texts::ReadReasonTooLarge.arg(kMaxImportFileSize >> 20)), false},
         {missing, CannotReadFileMessage(missing, texts::ReadReasonMissing), false},
-        {write("pusty.dxf", EntitiesSection({})), dxftext::NothingDrawn, true},
+        {write("pusty.dxf", EntitiesSection({})),
+         FileFaultMessage(folder.filePath(QStringLiteral("pusty.dxf")), dxftext::NothingDrawn), true},
         {write("punkt.dxf", EntitiesSection(DxfLines({"0", "CIRCLE", "8", "0", "10", "5", "20", "5", "40", "0"}))),
-         dxftext::NothingDrawn, true},
+         FileFaultMessage(folder.filePath(QStringLiteral("punkt.dxf")), dxftext::NothingDrawn), true},
     };
     for (const TCase& c : cases) {
         TScriptedPromptService prompts;
@@ -636,6 +668,51 @@ TEST(DxfImportWidgetTest, RepaintsOnceAtTheEndAndKeepsTheCallersSetting)
         ImportDXFData(widget.Document(), file, false, false);
         EXPECT_EQ(widget.RepaintEnabled(), enabled);
         EXPECT_EQ(paints, enabled ? 1 : 0);
+    }
+}
+
+// Every message of a refused file, or of an entity it refuses, names the file: faults of the
+// header, of entities (in the box that goes on), of blocks, a binary file, one without entities,
+// one cut short or stopped by a line that is no group code, and one that draws nothing.
+TEST(DxfImportFile, EveryRefusalNamesTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray line = DxfLines({"0", "LINE", "10", "0", "20", "0", "11", "10", "21", "10"});
+    const QByteArray entities = DxfLines({"0", "SECTION", "2", "ENTITIES"});
+    const QByteArray end = DxfLines({"0", "ENDSEC", "0", "EOF"});
+    const std::pair<const char*, QByteArray> files[] = {
+        {"naglowek", Section("HEADER", DxfLines({"9", "$EXTMIN", "10", "1,5", "20", "0"})) + entities + line + end},
+        {"liczba", entities + DxfLines({"0", "LINE", "10", "abc"}) + line + end},
+        {"blok", entities + DxfLines({"0", "INSERT", "2", "BRAK", "10", "1", "20", "1"}) + line + end},
+        {"blok-w-blokach", Section("BLOCKS", DxfLines({"0", "BLOCK", "2", "A", "10", "0", "20", "0", "0", "LINE", "10",
+                                                       "x", "0", "ENDBLK"}))
+                               + entities + line + end},
+        {"binarny", QByteArray("AutoCAD Binary DXF\r\n\x1a")},
+        {"bez-obiektow", Section("HEADER", {}) + DxfLines({"0", "EOF"})},
+        {"uciety", entities + line + DxfLines({"0", "LINE", "10", "1.0", "20"})},
+        {"kod", entities + line + DxfLines({"0", "CIRCLE", "1O", "5"}) + line + end},
+        {"pusty", entities + end},
+    };
+    for (const auto& [name, bytes] : files) {
+        const QString path = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".dxf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        TScriptedPromptService prompts;
+        for (int i = 0; i < 3; ++i)
+            prompts.AnswerMessage(TModalResult::mrOk);
+        TDrawingDocument drawing;
+        {
+            TPromptServiceScope scope(prompts);
+            ImportDXF(drawing, path, false, false);
+        }
+        ASSERT_FALSE(prompts.Requests().empty()) << name;
+        for (const TPromptRecord& request : prompts.Requests()) {
+            EXPECT_TRUE(request.Text.startsWith(QStringLiteral("Nie można odczytać"))) << name;
+            EXPECT_TRUE(request.Text.contains(path + QStringLiteral(":\r\n")))
+                << name << ": " << request.Text.toStdString();
+        }
     }
 }
 

@@ -10,9 +10,11 @@
 #include "model/figures/content/TBMPObject.h"
 #include "platform/system/TScriptedPromptService.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +271,46 @@ TEST_F(ActiveDrawing, ThePageIsDrawnIntoACallersBuffer)
     LmPixels dc{reinterpret_cast<uint8_t*>(pixels.data()), 64, 64, 64 * 4};
     lmStretchToDC(&dc, 0, 0, 64, 64);
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), 0xFF123456u), std::ptrdiff_t(pixels.size()));
+}
+
+// The file imports of a plug-in: the editor's own DXF export (in inches, as its header says) comes
+// in at its size, and a file that either import refuses is named in the message, a cut DXF file
+// with where it ends and what was read.
+TEST_F(ActiveDrawing, FileImportsReadTheEditorsDxfAtItsSizeAndNameTheFilesTheyRefuse)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    lmImportDXF(KREDIX_FIXTURES_DIR "/export/black-line.dxf", 0, 0);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    const TDoubleRect box = FDrawing.Figures()[0]->GetBoundsRect();
+    EXPECT_NEAR(box.Right - box.Left, 25.4, 1e-6);
+    EXPECT_NEAR(std::abs(box.Bottom - box.Top), 50.8, 1e-6);
+    EXPECT_TRUE(prompts.Requests().empty());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    };
+    const QString wmf = write("zly.wmf", QByteArray(64, '\x7f'));
+    const QString dxf = write("uciety.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n"
+                                            "0\nLINE\n10\n1\n");
+    EXPECT_EQ(lmImportWMF(0, wmf.toUtf8().constData(), 0), 0);
+    lmImportDXF(dxf.toUtf8().constData(), 0, 0);
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_TRUE(prompts.Requests()[0].Text.startsWith(QStringLiteral("Nie można odczytać pliku ") + wmf + u':'))
+        << prompts.Requests()[0].Text.toStdString();
+    EXPECT_TRUE(prompts.Requests()[1].Text.startsWith(QStringLiteral("Nie można odczytać pliku ") + dxf + u':'))
+        << prompts.Requests()[1].Text.toStdString();
+    EXPECT_TRUE(prompts.Requests()[1].Text.contains(QStringLiteral("Plik kończy się w wierszu 18, w sekcji ENTITIES")))
+        << prompts.Requests()[1].Text.toStdString();
+    EXPECT_TRUE(prompts.Requests()[1].Text.endsWith(QStringLiteral("Odczytano obiekty: 1, bloki: 0.")))
+        << prompts.Requests()[1].Text.toStdString();
+    EXPECT_EQ(FDrawing.Figures().size(), 2u) << "the line read before the cut";
 }
 
 #ifdef KREDIX_KDRAW_PATH

@@ -430,6 +430,36 @@ TEST_F(PictureTest, AZoomChangeRebuildsTheTurnedCopy)
     EXPECT_FALSE(picture->GetChanged()) << "rebuilt for the new zoom and drawn";
 }
 
+// A red picture turned in a frame 50 mm long is drawn in a window narrower than the frame, then
+// in the window grown wide enough for all of it: the copy cut to the narrow window is made anew,
+// so the part of the picture the wider window shows is red, not left blank.
+TEST_F(PictureTest, ATurnedPictureFillsTheWindowAfterTheWindowGrows)
+{
+    auto picture = Insert(WritePicture(QStringLiteral("long.png"), 100, 20), 5, 55);
+    const TDoublePoint a{5, 55};
+    const TDoublePoint corners[4] = {a, {55, 55}, {55, 45}, {5, 45}};
+    for (int i = 1; i <= 4; ++i)
+        picture->SetPoint(i, RotatePoint(a, corners[i - 1], 0.1));
+    const auto drawOn = [&](QImage& image) {
+        image.fill(qRgb(0, 0, 255));
+        TImageCanvas target(image);
+        FEngine.SetCanvas(&target.Canvas);
+        picture->Draw(FEngine, false);
+        FEngine.SetCanvas(&FCanvas);
+    };
+    const auto pixelAt = [&](const QImage& image, TDoublePoint p) {
+        const TDoublePoint turned = RotatePoint(a, p, 0.1);
+        return image.pixel(int(turned.X * 4), int((kPageHeight - turned.Y) * 4));
+    };
+    QImage narrow(100, 300, QImage::Format_RGB32);
+    drawOn(narrow);
+    EXPECT_EQ(pixelAt(narrow, {10, 50}), qRgb(255, 0, 0));
+    QImage wide(300, 300, QImage::Format_RGB32);
+    drawOn(wide);
+    EXPECT_EQ(pixelAt(wide, {10, 50}), qRgb(255, 0, 0));
+    EXPECT_EQ(pixelAt(wide, {45, 50}), qRgb(255, 0, 0)) << "beyond the narrow window's edge";
+}
+
 TEST_F(PictureTest, GrayedPicturesAreCrossedBoxesAndGhostsDashedOnes)
 {
     auto picture = Insert(WritePicture(QStringLiteral("a.png"), 20, 10), 10, 50);
