@@ -87,7 +87,10 @@ inline const QString kEmptyPreviewIges = QStringLiteral("Nie ma żadnego rysunku
 inline const QString kLoadPltFirst = QStringLiteral("Musisz wczytać plik PLT!");
 inline const QString kPortUnavailable = QStringLiteral(" nie dostępny");
 inline const QString kSendFinished = QStringLiteral("Wysyłanie danych do portu COM zakończone.");
-inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu ");
+// A send that broke: %1 the port, %2 why, %3 bytes that had left of %4.
+inline const QString kSendFailed = QStringLiteral("Błąd zapisu do portu %1: %2. Wysłano %3 z %4 bajtów.");
+// Closing the window while a send runs.
+inline const QString kCloseWhileSending = QStringLiteral("Trwa wysyłanie do maszyny. Przerwać i zamknąć?");
 // The status line while a file loads: read on the worker, then %1 percent in the HPGL pane.
 inline const QString kLoadReading = QStringLiteral("Wczytywanie pliku...");
 inline const QString kLoadFilling = QStringLiteral("Wczytywanie pliku: %1%");
@@ -104,6 +107,19 @@ inline const QString kBaudUnsupported = QStringLiteral("nieobsługiwana prędko�
 inline const QString kFileNotWritten = QStringLiteral("Nie można zapisać pliku: %1\n%2");
 inline const QString kSkippedCommands =
     QStringLiteral("Pominięto polecenia rysujące, których program nie konwertuje: ");
+// Commands the conversion read but does not apply, which would scale, place or rotate the drawing.
+inline const QString kSkippedPlacement = QStringLiteral(
+    "Pominięto polecenia zmieniające skalę, położenie lub obrót rysunku; wymiary programu mogą być inne niż "
+    "w pliku: ");
+// Moves beyond a machine's reach: %1 the bound in metres, %2 the lines with such a move, %3 the
+// first one's number and %4 its text.
+inline const QString kFarMoves = QStringLiteral("Ruchy poza zasięgiem maszyny, dalej niż %1 m od punktu zerowego. "
+                                                "Liczba takich linii: %2; pierwsza to linia nr %3: %4");
+inline const QString kFarMovesSave = QStringLiteral(
+    "Program zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy z linii nr %2 pliku PLT: %3). Zapisać mimo "
+    "to?");
+inline const QString kFarMovesSend = QStringLiteral(
+    "Plik PLT zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy w linii nr %2: %3). Wysłać mimo to?");
 inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");
 
 inline const QString kAboutCaption = QStringLiteral("O programie...");

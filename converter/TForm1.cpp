@@ -4,6 +4,7 @@
 #include "converter/TForm2.h"
 #include "converter/TPane.h"
 #include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TPromptService.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -411,8 +412,15 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
+// A send may be a job of hours: the window asks before it ends one, and stays when told no.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (IsSending()
+        && kredix::Prompts().MessageDlg(texts::kCloseWhileSending, kredix::TMsgDlgType::mtConfirmation, kredix::mbYesNo)
+               != kredix::TModalResult::mrYes) {
+        event->ignore();
+        return;
+    }
     FClosing = true;
     FSender.RequestStop();
     FRun.RequestStop();

@@ -7,7 +7,7 @@
 // send on the worker of `FSender`; both hand their effects to this window thread in batches.
 // While either runs, the commands that start another one or change the panes' files are off,
 // and they come back only when the worker has ended. The window owns both workers, so closing it
-// stops them and waits for them first. Its message boxes and file dialogs go through the
+// stops them and waits for them first; it asks before it ends a send. Its message boxes and file dialogs go through the
 // process-wide prompt service.
 
 #include "converter/TCadDraw.h"
@@ -165,6 +165,10 @@ private:
     void FillHpglStep();
     void FillGCodeStep();
     void ShowFinishedRun();
+    // What the user must know of a finished run: commands left out, moves beyond reach; empty when none.
+    QString FinishedRunNotes() const;
+    // True when `far` holds no move, or the user answers yes to `question` about the first one.
+    bool ConfirmFarMoves(const QString& question, const TFarMoves& far) const;
     void ShowNothingConverted();
     void EndRun();
     void OnSendProgress(qint64 sent, qint64 total);
@@ -229,6 +233,7 @@ private:
     QPoint FZoomStart;
     QPoint FZoomEnd;
     QString FLastOpened;             // last file loaded, from the open dialog or at start
+    QString FLoadingFile;            // the file being read
     QString FSendPortName;           // port of the running or last send
     qint64 FSendTotal = 0;           // bytes of the running send, known from its first progress
     QLabel* FProgressText = nullptr; // in the status bar: a load's or a send's progress, a device's silence
@@ -247,6 +252,7 @@ private:
     QTimer* FFillTimer = nullptr;   // owned as a child
     TConversionOptions FRunOptions;
     TConversionResult FRunResult;
+    TFarMoves FProgramFarMoves; // of the run whose program the G-code pane shows
     QElapsedTimer FRunTimer;
     double FRunSeconds = 0;
 

@@ -63,14 +63,13 @@ void TForm1::FormActivate()
 }
 
 // Reads the file's commands into the HPGL pane, split one command per line whichever way the
-// file came, and converts a ".plt" file; both panes are cleared first. The file is read on a
-// worker and the pane takes it a piece at a time, so the window answers meanwhile; the
-// conversion starts on the commands while the pane takes them.
+// file came, and converts a ".plt" file. The file is read on a worker and the pane takes it a
+// piece at a time, so the window answers meanwhile; the conversion starts on the commands while
+// the pane takes them. Both panes are cleared only once the file has been read: a file that is
+// refused leaves the window as it was.
 void TForm1::LoadFile(const QString& fileName)
 {
-    FLastOpened = fileName;
-    FRAEditor1->clear();
-    FRAHLEditor1->clear();
+    FLoadingFile = fileName;
     FConvertAfterLoad = HasConvertibleExtension(fileName);
     FProgressBar1->setRange(0, 0); // busy while the file is read
     FProgressText->setText(texts::kLoadReading);
@@ -91,6 +90,10 @@ void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
         emit LoadEnded();
         return;
     }
+    FLastOpened = FLoadingFile;
+    FRAEditor1->clear();
+    FRAHLEditor1->clear();
+    FProgramFarMoves = {};
     if (FConvertAfterLoad)
         StartConversion(commands);
     FHpglText = commands;
@@ -148,6 +151,8 @@ void TForm1::SaveCNCButtonClick()
     const QFileInfo source(FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened);
     const QString base = source.completeBaseName() + QStringLiteral(".nc");
     const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
+    if (!ConfirmFarMoves(texts::kFarMovesSave, FProgramFarMoves))
+        return;
     const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
     if (!fileName.isEmpty() && WriteLines(fileName, lines))
         kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);

@@ -66,6 +66,7 @@ void TForm1::StartConversion(const QByteArray& hpgl)
     FLabel5->setText(texts::kTimeLabel);
     FLabel6->setText(texts::kObjectCount);
     FGCode.clear();
+    FProgramFarMoves = {};
     FRunStopped = false;
     FRunTimer.start();
     FRun.Start(hpgl, FRunOptions);
@@ -192,12 +193,37 @@ void TForm1::ShowFinishedRun()
                      + texts::kTimeUnit);
     const int count = FCadDraw1->GetDrawingCount();
     FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
-    if (FRunResult.Skipped.empty())
-        return;
-    QStringList skipped;
-    for (const TSkippedCommand& command : FRunResult.Skipped)
-        skipped << QStringLiteral("%1 (%2)").arg(command.Name).arg(command.Count);
-    kredix::Prompts().ShowMessage(texts::kSkippedCommands + skipped.join(QStringLiteral(", ")));
+    FProgramFarMoves = FRunResult.FarMoves;
+    if (const QString notes = FinishedRunNotes(); !notes.isEmpty())
+        kredix::Prompts().ShowMessage(notes);
+}
+
+QString TForm1::FinishedRunNotes() const
+{
+    const auto named = [](const QString& lead, const std::vector<TSkippedCommand>& commands) {
+        QStringList names;
+        for (const TSkippedCommand& command : commands)
+            names << QStringLiteral("%1 (%2)").arg(command.Name).arg(command.Count);
+        return lead + names.join(QStringLiteral(", "));
+    };
+    QStringList notes;
+    if (!FRunResult.Skipped.empty())
+        notes << named(texts::kSkippedCommands, FRunResult.Skipped);
+    if (!FRunResult.SkippedPlacement.empty())
+        notes << named(texts::kSkippedPlacement, FRunResult.SkippedPlacement);
+    const TFarMoves& far = FRunResult.FarMoves;
+    if (far.Count > 0)
+        notes << texts::kFarMoves.arg(kFarMoveLimitMm / 1000).arg(far.Count).arg(far.FirstLine).arg(far.FirstText);
+    return notes.join(QStringLiteral("\n\n"));
+}
+
+bool TForm1::ConfirmFarMoves(const QString& question, const TFarMoves& far) const
+{
+    if (far.Count == 0)
+        return true;
+    const QString text = question.arg(kFarMoveLimitMm / 1000).arg(far.FirstLine).arg(far.FirstText);
+    return kredix::Prompts().MessageDlg(text, kredix::TMsgDlgType::mtWarning, kredix::mbYesNo)
+           == kredix::TModalResult::mrYes;
 }
 
 // A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
@@ -241,6 +267,10 @@ void TForm1::Button4Click()
         kredix::Prompts().ShowMessage(texts::kLoadPltFirst);
         return;
     }
+    const QByteArray hpgl = PaneText(*FRAEditor1);
+    if (!ConfirmFarMoves(texts::kFarMovesSend,
+                         FarMovesOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
+        return;
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);
     FProgressBar1->setRange(0, 100);
@@ -278,7 +308,8 @@ void TForm1::OnSendEnded(const TSendResult& result)
             kredix::Prompts().ShowMessage(texts::kSendStopped.arg(result.Sent).arg(result.Total));
             break;
         case TSendOutcome::soFailed:
-            kredix::Prompts().ShowMessage(texts::kSendFailed + FSendPortName + QStringLiteral(": ") + result.Error);
+            kredix::Prompts().ShowMessage(
+                texts::kSendFailed.arg(FSendPortName, result.Error).arg(result.Sent).arg(result.Total));
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TSerialSender.h"
+#include "platform/system/SerialPortErrors.h"
 
 #include <QFile>
 
@@ -51,7 +52,7 @@ tcflag_t DataBitsFlag(int bits)
 
 QString LastError()
 {
-    return qt_error_string(errno);
+    return kredix::SerialFailureReason(errno);
 }
 
 } // namespace

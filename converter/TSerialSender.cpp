@@ -1,6 +1,7 @@
 #include "converter/TSerialSender.h"
 
 #include "converter/TSerialLine.h"
+#include "platform/system/SerialPortErrors.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QElapsedTimer>
@@ -155,7 +156,7 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
         const TSerialLine::TWait wait = line.Wait(!pending.empty(), PollMs);
         if (wait == TSerialLine::TWait::wGone) {
             result.Outcome = TSendOutcome::soFailed;
-            result.Error = qt_error_string(EIO);
+            result.Error = kredix::SerialFailureReason(EIO);
             break;
         }
         if (wait != TSerialLine::TWait::wWritable)

@@ -33,7 +33,7 @@ enum class TSendOutcome { soFinished, soStopped, soFailed };
 
 struct TSendResult {
     TSendOutcome Outcome = TSendOutcome::soFinished;
-    QString Error;    // when failed: the port's reason
+    QString Error;    // when failed: the port's reason, in Polish
     qint64 Sent = 0;  // bytes that left the driver
     qint64 Total = 0; // bytes of the whole job
 };

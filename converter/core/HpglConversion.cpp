@@ -19,4 +19,13 @@ TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& option
                        batchLines);
 }
 
+TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl)
+{
+    TConversionOptions options;
+    options.Scale = 100;
+    options.Millimetres = true;
+    options.Preview = false;
+    return ConvertHpgl(hpgl, options, {}, {}).FarMoves;
+}
+
 } // namespace frezik

@@ -55,14 +55,30 @@ struct TSkippedCommand {
     friend bool operator==(const TSkippedCommand&, const TSkippedCommand&) = default;
 };
 
+// A command that leads farther from the origin than any machine reaches (kFarMoveLimitMm along X
+// or Y, after the scale): the first such input line and how many lines do so.
+inline constexpr double kFarMoveLimitMm = 10000;
+
+struct TFarMoves {
+    int Count = 0;     // input lines with such a move
+    int FirstLine = 0; // 1-based number of the first, 0 when none
+    QString FirstText; // that line, cut to kFarLineShown characters
+
+    static constexpr int kFarLineShown = 80;
+};
+
 struct TConversionResult {
     TConversionStatus Status = TConversionStatus::csFinished;
-    int GCodeLines = 0;                   // lines of the finished G-code; 0 when stopped or failed
-    int Segments = 0;                     // preview segments delivered through the batches
-    int Moves = 0;                        // tool moves made, whether or not the preview shows them
-    int FailedLine = 0;                   // 1-based number of the faulty input line when failed, else 0
-    QString Message;                      // when failed: the whole message-box text, ending "Koniec konwersji."
+    int GCodeLines = 0; // lines of the finished G-code; 0 when stopped or failed
+    int Segments = 0;   // preview segments delivered through the batches
+    int Moves = 0;      // tool moves made, previewed or not: cuts, plunges, arcs, rapid moves along X or Y (not lifts)
+    int FailedLine = 0; // 1-based number of the faulty input line when failed, else 0
+    QString Message;    // when failed: the whole message-box text, ending "Koniec konwersji."
     std::vector<TSkippedCommand> Skipped; // drawing commands left out, in the order first met
+    // Commands that would change the drawing's scale, placement or rotation ("SC", "IP", "RO"...)
+    // and that the conversion does not apply, in the order first met: the sizes may be wrong.
+    std::vector<TSkippedCommand> SkippedPlacement;
+    TFarMoves FarMoves; // moves beyond the reach of a machine
 };
 
 // Converts `hpgl`, UTF-8 text whose lines are separated by '\n' (a '\r' before it is dropped),
@@ -77,5 +93,10 @@ TConversionResult ConvertHpgl(std::string_view hpgl, const TConversionOptions& o
 // The same for text in memory.
 TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& options, std::stop_token stop,
                               const TBatchSink& sink, int batchLines = 8192);
+
+// The moves of `hpgl` (as ConvertHpgl takes it) beyond a machine's reach when its coordinates go
+// to the machine as they stand, in plotter units of 1/1016 inch: what sending the file risks.
+// Lines after a faulty one are not looked at.
+TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl);
 
 } // namespace frezik

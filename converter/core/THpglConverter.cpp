@@ -48,6 +48,29 @@ constexpr std::size_t kMaxBatchSegments = 65536;
 // named in the result rather than dropped without a word.
 constexpr std::array<std::string_view, 18> kSkippedDrawing{"AR", "AT", "BR", "BZ", "CI", "CP", "EA", "EP", "ER",
                                                            "EW", "FP", "LB", "PE", "RA", "RR", "RT", "UC", "WG"};
+// Commands that would scale, place, rotate or clip the drawing on a plotter: scaling points and
+// user units, the input window, the plot size and rotation. The conversion takes coordinates as
+// plotter units as they stand, so a file that uses them comes out at another size or place.
+constexpr std::array<std::string_view, 6> kSkippedPlacement{"IP", "IR", "IW", "PS", "RO", "SC"};
+constexpr std::size_t kSkippedEntries = kSkippedDrawing.size() + kSkippedPlacement.size();
+
+// The entry of a skipped command in the two tables taken as one, drawing commands first; -1 for none.
+int SkippedEntry(std::string_view command)
+{
+    const auto drawing = std::find(kSkippedDrawing.begin(), kSkippedDrawing.end(), command);
+    if (drawing != kSkippedDrawing.end())
+        return static_cast<int>(drawing - kSkippedDrawing.begin());
+    const auto placement = std::find(kSkippedPlacement.begin(), kSkippedPlacement.end(), command);
+    if (placement != kSkippedPlacement.end())
+        return static_cast<int>(kSkippedDrawing.size() + (placement - kSkippedPlacement.begin()));
+    return -1;
+}
+
+std::string_view SkippedName(int entry)
+{
+    const auto index = static_cast<std::size_t>(entry);
+    return index < kSkippedDrawing.size() ? kSkippedDrawing[index] : kSkippedPlacement[index - kSkippedDrawing.size()];
+}
 
 struct TPlanePoint {
     double X = 0, Y = 0;
@@ -89,8 +112,14 @@ std::string_view CommandName(std::string_view line, std::array<char, 2>& buffer)
 } // namespace
 
 THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines)
-    : FOptions(BoundedOptions(options)), FSink(sink), FBatchLines(std::max(1, batchLines)), FWriter(FOptions)
-{}
+    : FOptions(BoundedOptions(options))
+    , FSink(sink)
+    , FBatchLines(std::max(1, batchLines))
+    , FWriter(FOptions)
+    , FFarLimit(FOptions.Millimetres ? kFarMoveLimitMm : kFarMoveLimitMm / kMillimetresPerInch)
+{
+    static_assert(kSkippedEntries <= std::tuple_size_v<decltype(FSkipped)>);
+}
 
 TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token stop)
 {
@@ -108,6 +137,8 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
         std::string_view line = hpgl.substr(position, end == std::string_view::npos ? end : end - position);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        FLine = line;
+        FLineNumber = index + 1;
         const TFault fault = ConvertLine(line);
         if (fault != TFault::fNone) {
             result.Status = TConversionStatus::csFailed;
@@ -131,8 +162,11 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
     Flush(index, true);
     result.Segments = FSegmentCount;
     result.Moves = FMoveCount;
-    for (const int entry : FSkippedOrder)
-        result.Skipped.push_back({QString::fromLatin1(kSkippedDrawing[entry]), FSkipped[entry]});
+    for (const int entry : FSkippedOrder) {
+        const TSkippedCommand skipped{QString::fromLatin1(SkippedName(entry)), FSkipped[entry]};
+        (std::size_t(entry) < kSkippedDrawing.size() ? result.Skipped : result.SkippedPlacement).push_back(skipped);
+    }
+    result.FarMoves = FFarMoves;
     return result;
 }
 
@@ -162,12 +196,25 @@ THpglConverter::TFault THpglConverter::ConvertLine(std::string_view line)
 
 void THpglConverter::CountSkipped(std::string_view command)
 {
-    const auto found = std::find(kSkippedDrawing.begin(), kSkippedDrawing.end(), command);
-    if (found == kSkippedDrawing.end())
+    const int entry = SkippedEntry(command);
+    if (entry < 0)
         return;
-    const auto entry = static_cast<int>(found - kSkippedDrawing.begin());
-    if (FSkipped[entry]++ == 0)
+    if (FSkipped[std::size_t(entry)]++ == 0)
         FSkippedOrder.push_back(entry);
+}
+
+// Called once per line that moves; the first such line is kept to name it.
+void THpglConverter::NoteFarMove(double otherX, double otherY)
+{
+    const auto beyond = [this](double value) { return !(std::fabs(value) <= FFarLimit); };
+    if (!beyond(FX) && !beyond(FY) && !beyond(otherX) && !beyond(otherY))
+        return;
+    ++FFarMoves.Count;
+    if (FFarMoves.FirstLine != 0)
+        return;
+    FFarMoves.FirstLine = FLineNumber;
+    const std::string_view shown = FLine.substr(0, TFarMoves::kFarLineShown);
+    FFarMoves.FirstText = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
 // "SP" [n] [";"]: n is the trimmed text up to the first ";". Pen 0 lifts to the safe height.
@@ -208,6 +255,7 @@ THpglConverter::TFault THpglConverter::AbsoluteMove(std::string_view line)
         return TFault::fConvert;
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
+    NoteFarMove(FX, FY);
     TFault fault = TFault::fConvert;
     if (!WriteMove("G01 ", fault))
         return fault;
@@ -234,6 +282,7 @@ THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
     }
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
+    NoteFarMove(FX, FY);
     TFault fault = TFault::fAnalysePd;
     if (!WriteMove("G01 ", fault))
         return fault;
@@ -258,6 +307,7 @@ THpglConverter::TFault THpglConverter::PenUp(std::string_view line)
         return TFault::fAnalysePu;
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
+    NoteFarMove(FX, FY);
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves)
         Lift(kLiftColor);
@@ -306,6 +356,7 @@ THpglConverter::TFault THpglConverter::Arc(std::string_view line)
             return fault;
         }
     }
+    NoteFarMove(centreX, centreY);
     const double drawn = (fullTurn ? kFullTurn : 0) + std::fabs(rest);
     PreviewArc(centreX, centreY, startX, startY, counterClockwise ? drawn : -drawn);
     return TFault::fNone;
@@ -436,9 +487,11 @@ void THpglConverter::AddCut(const TPoint3& from, const TPoint3& to, TColor color
     AddSegment(from, to, color, TPreviewLayer::plCut);
 }
 
+// A lift alone goes nowhere in the work: it is drawn but not counted as a move.
 void THpglConverter::AddRapid(const TPoint3& from, const TPoint3& to, TColor color)
 {
-    ++FMoveCount;
+    if (from.X != to.X || from.Y != to.Y)
+        ++FMoveCount;
     if (FOptions.RapidPreview)
         AddSegment(from, to, color, TPreviewLayer::plRapid);
 }

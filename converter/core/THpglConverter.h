@@ -32,7 +32,9 @@ private:
     TFault PenDown(std::string_view line);
     TFault PenUp(std::string_view line);
     TFault Arc(std::string_view line);
-    void CountSkipped(std::string_view line);
+    void CountSkipped(std::string_view command);
+    // Notes the current line when the current point, or `other`, lies beyond a machine's reach.
+    void NoteFarMove(double otherX, double otherY);
     void WriteHeader();
     void WriteFooter();
     void Lift(kredix::TColor color);
@@ -60,13 +62,17 @@ private:
     int FSegmentCount = 0;
     int FMoveCount = 0; // every tool move, previewed or not
     int FTotalLines = 0;
+    std::string_view FLine; // the input line being converted
+    int FLineNumber = 0;    // its 1-based number
+    double FFarLimit = 0;   // kFarMoveLimitMm in output units
+    TFarMoves FFarMoves;
     double FX = 0, FY = 0, FZ = 0; // current point, output units
     TPoint3 FPreview;              // where the next preview line starts
     double FDepth = 0;
     kredix::TColor FColor = 0;
     // Armed from the start: the tool is up until the first pen-down move plunges.
     bool FPenLifted = true;
-    std::array<int, 32> FSkipped{}; // per entry of the skipped-command table
+    std::array<int, 32> FSkipped{}; // per entry of the skipped-command tables, drawing ones first
     std::vector<int> FSkippedOrder; // table entries in the order first met
 };
 

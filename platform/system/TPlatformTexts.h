@@ -59,5 +59,15 @@ inline const QString ReadReasonTooManyOpen = QStringLiteral("otwarto zbyt wiele 
 inline const QString ReadReasonInputOutput = QStringLiteral("błąd odczytu z dysku");
 inline const QString ReadReasonTooLarge = QStringLiteral("plik jest za duży (więcej niż %1 MB)");
 inline const QString ReadReasonOther = QStringLiteral("błąd systemu nr %1 (%2)");
+// Why a serial port failed.
+inline const QString SerialReasonInputOutput =
+    QStringLiteral("urządzenie przestało odpowiadać lub zostało odłączone (błąd wejścia/wyjścia)");
+inline const QString SerialReasonUnplugged = QStringLiteral("urządzenie zostało odłączone");
+inline const QString SerialReasonMissing = QStringLiteral("port nie istnieje");
+inline const QString SerialReasonNoPermission = QStringLiteral("brak uprawnień do portu");
+inline const QString SerialReasonBusy = QStringLiteral("port jest zajęty przez inny program");
+inline const QString SerialReasonNotSerial = QStringLiteral("to urządzenie nie jest portem szeregowym");
+inline const QString SerialReasonSettings = QStringLiteral("port nie przyjmuje tych ustawień linii");
+inline const QString SerialReasonOther = QStringLiteral("błąd portu szeregowego nr %1");
 
 } // namespace kredix::texts

@@ -1,5 +1,6 @@
 // Loading a file into the converter's window: read on a worker, the HPGL pane filled a piece at a
-// time with progress while the window answers, and a file beyond the bound refused with its reason.
+// time with progress while the window answers, and a file beyond the bound refused with its reason,
+// leaving the window as it was.
 
 #include "tests/converter/FrezikWindowTestSupport.h"
 
@@ -7,6 +8,7 @@
 #include "converter/core/PltFileText.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/TPlatformTexts.h"
+#include "tests/TestFifo.h"
 
 #include <QAction>
 #include <QLabel>
@@ -82,4 +84,49 @@ TEST_F(FrezikWindowTest, AFileBeyondTheBoundIsRefused)
     EXPECT_TRUE(GCodeLines().isEmpty());
     EXPECT_FALSE(form.IsLoading());
     EXPECT_TRUE(form.Button2()->isEnabled());
+}
+
+// A file the open command refuses (a folder, a pipe, a file beyond the bound) leaves the window as
+// it was: the HPGL pane with the user's edit, the program and its preview, and the name the
+// saves propose. The pipe is never waited on.
+TEST_F(FrezikWindowTest, ARefusedOpenLeavesTheWindowAsItWas)
+{
+    const QString good = WriteFile(QStringLiteral("dobry.plt"), "IN;SP1;PU0 0;PD400 400;SP0;\r\n");
+    TForm1& form = Open({good});
+    WaitForConversion();
+    form.RAEditor1()->insertAt(QStringLiteral("PD800 0;\n"), 4, 0); // the user's edit, not yet converted
+    const QString hpgl = form.RAEditor1()->text();
+    const QStringList gcode = GCodeLines();
+    const int moves = form.CadDraw1()->GetDrawingCount();
+    ASSERT_FALSE(gcode.isEmpty());
+
+    kredix::test::TFileScene scene;
+    const QString pipe = scene.MakeFifo(QStringLiteral("potok.plt"));
+    ASSERT_FALSE(pipe.isEmpty());
+    const QString large = scene.Dir.filePath(QStringLiteral("ogromny.plt"));
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(200 * 1024 * 1024)); // sparse: takes no room on the disk
+    file.close();
+    const std::pair<QString, QString> refusals[] = {
+        {scene.MakeFolder(QStringLiteral("folder.plt")), kredix::texts::ReadReasonFolder},
+        {pipe, kredix::texts::ReadReasonNotRegular},
+        {large, kredix::texts::ReadReasonTooLarge.arg(kMaxPltFileSize / (1024 * 1024))},
+    };
+    for (const auto& [path, reason] : refusals) {
+        ForgetMessages();
+        Prompts.AnswerFile(path);
+        ExpectMessages();
+        form.OpenPLTButtonClick();
+        WaitForLoad();
+        EXPECT_EQ(Messages(), QStringList{kredix::CannotReadFileMessage(path, reason)});
+        EXPECT_EQ(form.RAEditor1()->text(), hpgl) << path.toStdString();
+        EXPECT_EQ(GCodeLines(), gcode) << path.toStdString();
+        EXPECT_EQ(form.CadDraw1()->GetDrawingCount(), moves);
+        EXPECT_TRUE(form.OpenPLTButton()->isEnabled());
+    }
+    EXPECT_FALSE(scene.Fifo->WaitedOn());
+    Prompts.AnswerFile({});
+    form.SavePLTfile1Click();
+    EXPECT_EQ(Prompts.Requests().back().FileName, good);
 }

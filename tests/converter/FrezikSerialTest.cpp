@@ -5,6 +5,7 @@
 
 #include "converter/FrezikTexts.h"
 #include "converter/TSerialSender.h"
+#include "platform/system/SerialPortErrors.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -335,19 +336,28 @@ TEST_F(FrezikSendTest, StopEndsTheSendAndSaysHowMuchWasSent)
     EXPECT_FALSE(Form->StopButton()->isEnabled());
 }
 
-// Closing the window during a send ends the send without a message box.
-TEST_F(FrezikSendTest, ClosingTheWindowEndsTheSend)
+// Closing the window during a send asks first: "Nie" keeps the window and the send; "Tak" ends
+// the send without any further message box.
+TEST_F(FrezikSendTest, ClosingTheWindowAsksBeforeEndingTheSend)
 {
     Form->Button4Click();
     ASSERT_TRUE(WaitForSilence(10000));
-    Form->close();
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    EXPECT_FALSE(Form->close());
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_TRUE(Form->IsSending());
+    Prompts.AnswerMessage(kredix::TModalResult::mrYes);
+    Form->Zakocz1Click();
     for (int i = 0; i < 100 && Form->IsSending(); ++i)
         QTest::qWait(50);
     EXPECT_FALSE(Form->IsSending());
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_FALSE(Form->isVisible());
+    ASSERT_EQ(Messages(), QStringList(2, texts::kCloseWhileSending));
+    EXPECT_EQ(Prompts.Requests()[0].Buttons, kredix::mbYesNo);
 }
 
-// A port that is gone ends the send at once, however long the device had been silent before.
+// A port that is gone ends the send at once, however long the device had been silent before, and
+// says why in Polish and how much had been sent.
 TEST_F(FrezikSendTest, APortThatIsGoneEndsTheSendAtOnce)
 {
     QSignalSpy ended(Form.get(), &TForm1::SendEnded);
@@ -358,5 +368,11 @@ TEST_F(FrezikSendTest, APortThatIsGoneEndsTheSendAtOnce)
     if (ended.isEmpty()) {
         ASSERT_TRUE(ended.wait(5000));
     }
-    EXPECT_EQ(Messages(), QStringList{texts::kSendFailed + QStringLiteral("COM2: ") + qt_error_string(EIO)});
+    ASSERT_EQ(Messages().size(), 1);
+    const QRegularExpressionMatch sent = QRegularExpression(QStringLiteral("Wysłano (\\d+) z")).match(Messages()[0]);
+    ASSERT_TRUE(sent.hasMatch()) << Messages()[0].toStdString();
+    EXPECT_GT(sent.captured(1).toLongLong(), 0);
+    EXPECT_EQ(Messages()[0], texts::kSendFailed.arg(QStringLiteral("COM2"), kredix::SerialFailureReason(EIO))
+                                 .arg(sent.captured(1))
+                                 .arg(Job.size()));
 }

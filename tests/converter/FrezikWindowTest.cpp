@@ -203,7 +203,8 @@ TEST_F(FrezikWindowTest, APipeIsRefusedWithItsReasonAndNeverWaitedOn)
     EXPECT_FALSE(fifo.WaitedOn() || help.WaitedOn() || handOff.WaitedOn());
 }
 
-// Each option control of the window changes the G-code of the next run.
+// Each option control of the window changes the G-code of the next run (of a file that moves the
+// tool, so that there is a program).
 struct TOptionCase {
     const char* Name;
     std::function<void(TForm1&)> Set;
@@ -226,24 +227,26 @@ TEST_P(FrezikOptionTest, ReachesTheConversion)
 
 INSTANTIATE_TEST_SUITE_P(
     Options, FrezikOptionTest,
-    ::testing::Values(
-        TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit()->setValue(50); }, "PA4000,4000;",
-                    "N0015 G01 X50.000 Y50.000"},
-        TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7()->setChecked(false); }, "IN;\nPU0 0;", "G90"},
-        TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1()->setChecked(false); }, "PU1016 0;",
-                    "N0020 G00 X1.000 Y0.000"},
-        TOptionCase{"FirstNumberAndStep",
-                    [](TForm1& f) {
-                        f.RxSpinEdit10()->setValue(100);
-                        f.RxSpinEdit11()->setValue(10);
-                    },
-                    "IN;\nPU0 0;", "N0110 G21"},
-        TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9()->setValue(12.5); }, "PU;", "N0015 G00 Z12.50"},
-        TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth()[2]->setValue(-1.25); }, "SP3;\nPD;",
-                    "N0015 G01 Z-1.25"},
-        TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6()->setChecked(false); }, "PU10 0;",
-                    "N0020 G00 X0.250 Y0.000"},
-        TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5()->setChecked(true); }, "IN;", "N0020 G00 X0 Y0"}),
+    ::testing::Values(TOptionCase{"Scale", [](TForm1& f) { f.SkalaSpinEdit()->setValue(50); }, "PA4000,4000;",
+                                  "N0015 G01 X50.000 Y50.000"},
+                      TOptionCase{"LineNumbersOff", [](TForm1& f) { f.CheckBox7()->setChecked(false); }, "IN;\nPU40 0;",
+                                  "G90"},
+                      TOptionCase{"Inches", [](TForm1& f) { f.CheckBox1()->setChecked(false); }, "PU1016 0;",
+                                  "N0020 G00 X1.000 Y0.000"},
+                      TOptionCase{"FirstNumberAndStep",
+                                  [](TForm1& f) {
+                                      f.RxSpinEdit10()->setValue(100);
+                                      f.RxSpinEdit11()->setValue(10);
+                                  },
+                                  "IN;\nPU40 0;", "N0110 G21"},
+                      TOptionCase{"SafeHeight", [](TForm1& f) { f.RxSpinEdit9()->setValue(12.5); }, "PU;\nPU40 0;",
+                                  "N0015 G00 Z12.50"},
+                      TOptionCase{"PenDepth", [](TForm1& f) { f.RxSpinEditDepth()[2]->setValue(-1.25); }, "SP3;\nPD;",
+                                  "N0015 G01 Z-1.25"},
+                      TOptionCase{"ZMovesOff", [](TForm1& f) { f.CheckBox6()->setChecked(false); }, "PU10 0;",
+                                  "N0020 G00 X0.250 Y0.000"},
+                      TOptionCase{"ReturnToOrigin", [](TForm1& f) { f.CheckBox5()->setChecked(true); }, "PU40 0;",
+                                  "N0025 G00 X0 Y0"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FrezikWindowTest, UnitsSwitchReplacesPenTableAndSafeHeight)

@@ -10,8 +10,10 @@
 #include <ostream>
 #include <tuple>
 
+using frezik::FarMovesOfPlotterUnits;
 using frezik::TConversionOptions;
 using frezik::TConversionStatus;
+using frezik::TFarMoves;
 using frezik::TPreviewLayer;
 using frezik::TPreviewSegment;
 using frezik::test::Convert;
@@ -498,4 +500,74 @@ TEST(HpglConversion, ConvertsADrawingFromAnotherProgram)
     for (const TPreviewSegment& s : run.Segments)
         cuts += s.Layer == TPreviewLayer::plCut;
     EXPECT_EQ(cuts, 2 + 4 + 3); // two plunges, the square's four sides, the triangle's three
+}
+
+// Commands that would scale, place, rotate or clip the drawing on a plotter are not applied: they
+// are named apart from the drawing commands, so the operator knows the sizes may be wrong.
+TEST(HpglConversion, PlacementCommandsLeftOutAreNamed)
+{
+    const auto run = Convert(QStringList{"IN;", "IP0,0,4000,4000;", "SC0,100,0,100;", "SP1;", "PU0 0;", "ro90;",
+                                         "PD400 0;", "IW0,0,100,100;", "SC;", "CI10;", "PS1000,1000;", "IR0,0,50,50;"});
+    EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished);
+    EXPECT_EQ(run.Result.SkippedPlacement,
+              (std::vector<frezik::TSkippedCommand>{{"IP", 1}, {"SC", 2}, {"RO", 1}, {"IW", 1}, {"PS", 1}, {"IR", 1}}));
+    EXPECT_EQ(run.Result.Skipped, (std::vector<frezik::TSkippedCommand>{{"CI", 1}}));
+    EXPECT_TRUE(run.GCode.contains("N0030 G01 X10.000 Y0.000")); // the dialect's own units, unscaled
+    EXPECT_TRUE(Convert(kExample).Result.SkippedPlacement.empty());
+}
+
+// A lift goes nowhere in the work: a file that only selects and puts away pens, or lifts, makes
+// no move; a rapid move along X or Y, a plunge or a cut does.
+TEST(HpglConversion, OnlyMovesThatGoSomewhereCount)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{"IN;", "SP1;", "SP0;"}, false}, {{"IN;", "SP1;", "PU;", "SP0;"}, false},
+        {{"SP0;", "SP0;"}, false},        {{"IN;", "SP1;", "PU400 0;", "SP0;"}, true},
+        {{"SP1;", "PD;"}, true},          {{"SP1;", "PD400 0;"}, true},
+    };
+    for (const auto& [input, moves] : cases)
+        EXPECT_EQ(Convert(input).Result.Moves > 0, moves) << input.join(' ').toStdString();
+}
+
+// Moves that lead farther than 10 m from the origin, after the scale and in either unit, are
+// counted by line and the first one named; moves within reach are not.
+TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
+{
+    struct TCase {
+        const char* Name;
+        QStringList Input;
+        std::function<void(TConversionOptions&)> Set;
+        int Count;
+        int FirstLine;
+    };
+    const auto none = [](TConversionOptions&) {};
+    const TCase cases[] = {
+        {"Within", {"SP1;", "PD399960,0;", "PD0,-399960;"}, none, 0, 0},
+        {"LargestInteger", {"SP1;", "PD2147483647,0;", "PU0 0;", "PA0,-400041;"}, none, 2, 2},
+        {"PenUp", {"PU0 400041;"}, none, 1, 1},
+        {"Scaled", {"SP1;", "PD40001 0;"}, [](TConversionOptions& o) { o.Scale = 1000; }, 1, 2},
+        {"Inches", {"SP1;", "PD400041 0;"}, [](TConversionOptions& o) { o.Millimetres = false; }, 1, 2},
+        {"ArcAboutAFarCentre", {"SP1;", "PA0,0;", "AA0,800000,1;"}, none, 1, 3},
+    };
+    for (const TCase& c : cases) {
+        TConversionOptions options;
+        c.Set(options);
+        const auto run = Convert(c.Input, options);
+        EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished) << c.Name;
+        EXPECT_EQ(run.Result.FarMoves.Count, c.Count) << c.Name;
+        EXPECT_EQ(run.Result.FarMoves.FirstLine, c.FirstLine) << c.Name;
+        EXPECT_EQ(run.Result.FarMoves.FirstText, c.FirstLine ? c.Input[c.FirstLine - 1] : QString()) << c.Name;
+    }
+    const QString longLine = QStringLiteral("PA") + QString(200, u' ') + QStringLiteral("2147483647,0;");
+    EXPECT_EQ(Convert(QStringList{longLine}).Result.FarMoves.FirstText, longLine.left(TFarMoves::kFarLineShown));
+}
+
+// What sending a file risks: its coordinates as they stand, whatever the window's scale.
+TEST(HpglConversion, FarMovesOfPlotterUnitsIgnoreTheScale)
+{
+    EXPECT_EQ(FarMovesOfPlotterUnits("SP1;\nPD40001 0;\n").Count, 0);
+    const TFarMoves far = FarMovesOfPlotterUnits("IN;\nSP1;\nPD2147483647,0;\nPD400041,0;\n");
+    EXPECT_EQ(far.Count, 2);
+    EXPECT_EQ(far.FirstLine, 3);
+    EXPECT_EQ(far.FirstText, QStringLiteral("PD2147483647,0;"));
 }

@@ -1,0 +1,80 @@
+// What a finished conversion tells the operator before the program is saved or sent: commands
+// that would change the drawing's size or place and are not applied, a file that gives no move,
+// and moves beyond the reach of any machine.
+
+#include "tests/converter/FrezikWindowTestSupport.h"
+
+#include "converter/FrezikTexts.h"
+#include "converter/core/HpglConversion.h"
+
+#include <QLabel>
+
+using namespace frezik;
+using frezik::test::FrezikWindowTest;
+
+namespace {
+
+QString FarMovesNote(int count, int line, const QString& text)
+{
+    return texts::kFarMoves.arg(kFarMoveLimitMm / 1000).arg(count).arg(line).arg(text);
+}
+
+} // namespace
+
+// A file that scales with "SC" converts in its plotter units, so its size is not what it draws
+// on a plotter: the commands that scale, place or rotate are named when the file is loaded and
+// converted, beside the drawing commands left out.
+TEST_F(FrezikWindowTest, CommandsThatChangeTheSizeAreNamed)
+{
+    const QByteArray plt = "IN;IP0,0,4000,4000;SC0,100,0,100;SP1;PU0 0;PD40 0;CI5;RO90;SP0;\r\n";
+    ExpectMessages();
+    Open({WriteFile(QStringLiteral("skala.plt"), plt)});
+    WaitForConversion();
+    EXPECT_FALSE(GCodeLines().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{texts::kSkippedCommands + QStringLiteral("CI (1)") + QStringLiteral("\n\n")
+                                      + texts::kSkippedPlacement + QStringLiteral("IP (1), SC (1), RO (1)")});
+}
+
+// A file that only selects and puts away a pen draws nothing: no program and no count, as for a
+// file without any move.
+TEST_F(FrezikWindowTest, AFileThatDrawsNothingSaysNothingWasConverted)
+{
+    ExpectMessages();
+    Open({WriteFile(QStringLiteral("pusty.plt"), "IN; SP1; SP0;\r\n")});
+    WaitForConversion();
+    EXPECT_EQ(Messages(), QStringList{texts::kNothingConverted});
+    EXPECT_TRUE(GCodeLines().isEmpty());
+    EXPECT_FALSE(Form->Label6()->text().startsWith(texts::kConverted)) << Form->Label6()->text().toStdString();
+}
+
+// A coordinate beyond any machine is named when the run ends, and again, as a question, before
+// the program is saved or the file is sent; "Nie" saves and sends nothing.
+TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
+{
+    const QString far = QStringLiteral("PD2147483647,0;");
+    ExpectMessages();
+    Open({WriteFile(QStringLiteral("daleko.plt"), "IN;SP1;PU0 0;" + far.toLatin1() + "SP0;\r\n")});
+    WaitForConversion();
+    EXPECT_EQ(Messages(), QStringList{FarMovesNote(1, 4, far)});
+    ASSERT_FALSE(GCodeLines().isEmpty());
+
+    ForgetMessages();
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    Form->SaveCNCButtonClick();
+    const QString saveQuestion = texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
+    EXPECT_EQ(Messages(), QStringList{saveQuestion});
+    const QString nc = Folder.filePath(QStringLiteral("daleko.nc"));
+    Prompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerFile(nc);
+    ExpectMessages();
+    Form->SaveCNCButtonClick();
+    EXPECT_EQ(Messages(), (QStringList{saveQuestion, saveQuestion, texts::kCncSaved + nc}));
+
+    ForgetMessages();
+    WriteFile(QStringLiteral("Frezik.ini"), "[PORTCOM]\r\nCOM1=" + Folder.filePath(QStringLiteral("port")).toUtf8());
+    WriteFile(QStringLiteral("port"), {});
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    Form->Button4Click();
+    EXPECT_FALSE(Form->IsSending());
+    EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(4).arg(far)});
+    EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+}
