@@ -2,15 +2,18 @@
 
 #include "platform/system/TPlatformTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,9 @@ namespace {
 
 constexpr int kNoFault = -1;
 constexpr int kTemporaryNameTries = 16;
+constexpr int kTemporaryNameBase = 36;
+// The longest a 32-bit number is written in base 36.
+constexpr qsizetype kMaxTemporaryTagLength = 7;
 
 std::atomic<int> gFaultStep{kNoFault};
 std::atomic<int> gFaultErrno{0};
@@ -40,19 +46,65 @@ QString ResolvedTarget(const QString& fileName)
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : fileName;
 }
 
-// Creates a new file of a free name beside the target (the process's umask applies); -1 with
+// Creates a new file of a free name beside the target (the process's umask applies), locked
+// while this write holds it, so that a clean-up never takes a file a write still uses; -1 with
 // errno set when none could be made.
 int CreateTemporary(const QByteArray& target, QByteArray& temporary)
 {
     if (InjectedFault(TWriteStep::wsCreate))
         return -1;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        temporary =
+            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), kTemporaryNameBase) + ".tmp";
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            (void)::flock(fd, LOCK_EX);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
+}
+
+// A name this writer gives its temporary files for the target: the target's name, a dot, a
+// number in base 36 (digits and small letters), ".tmp".
+bool IsTemporaryNameOf(const QString& name, const QString& targetName)
+{
+    static const QLatin1String kSuffix(".tmp");
+    const qsizetype tagLength = name.size() - targetName.size() - 1 - kSuffix.size();
+    if (tagLength < 1 || tagLength > kMaxTemporaryTagLength || !name.startsWith(targetName + QLatin1Char('.'))
+        || !name.endsWith(kSuffix))
+        return false;
+    const QStringView tag = QStringView(name).mid(targetName.size() + 1, tagLength);
+    return std::all_of(tag.begin(), tag.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    });
+}
+
+// A regular file (not a link) that no write holds locked is a leftover of a write that never
+// ended (the program was killed or crashed during a save); it goes.
+void RemoveIfLeftOver(const QByteArray& path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        (void)::unlink(path.constData());
+    ::close(fd);
+}
+
+// The temporary files of earlier writes to the same target that were left behind; no other file.
+void RemoveLeftOverTemporaries(const QByteArray& target)
+{
+    const QFileInfo info(QFile::decodeName(target));
+    const QString targetName = info.fileName();
+    const QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (IsTemporaryNameOf(name, targetName))
+            RemoveIfLeftOver(QFile::encodeName(folder.filePath(name)));
 }
 
 // The replaced file's permissions carry over to the new one.
@@ -145,6 +197,7 @@ bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* err
         return Fail(lastErrno, targetExists, error);
     }
     SyncFolderOf(target);
+    RemoveLeftOverTemporaries(target);
     return true;
 }
 

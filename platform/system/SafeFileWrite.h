@@ -2,8 +2,11 @@
 // Writes a whole file so that it is never seen half-written: the bytes go to a temporary file
 // beside the target with unbuffered writes, each checked, are flushed to the disk and checked
 // again, and only then does the temporary file take the target's name. A crash, a full disk or a
-// failed write leaves the old file as it was. Every program file the programs write goes through
-// here. Safe on any thread (it touches nothing but the file system).
+// failed write leaves the old file as it was. A temporary file that a killed or crashed write left
+// behind is removed by the next write of the same target that succeeds: only files of the
+// writer's own name for that target (the target's name, a dot, a base-36 number, ".tmp") that no
+// running write holds. Every program file the programs write goes through here. Safe on any
+// thread (it touches nothing but the file system).
 
 #include <QByteArrayView>
 #include <QString>

@@ -15,7 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace kredix {
 namespace {
@@ -148,6 +155,66 @@ TEST_F(SafeWrite, AMissingFolderIsReportedWithoutAnOldFileSentence)
     QString error;
     EXPECT_FALSE(WriteFileSafely(FDir.filePath(QStringLiteral("brak/plik.lmd")), "x", &error));
     EXPECT_EQ(error, texts::WriteNoFolder);
+}
+
+// A save killed in the middle of writing (here by the file size limit, whose signal ends the
+// process as a kill would) leaves its temporary file; the next save of the same file that
+// succeeds removes it.
+TEST_F(SafeWrite, TheNextSaveRemovesTheTemporaryFileOfASaveThatWasKilled)
+{
+    const QString path = FDir.filePath(kOld);
+    ASSERT_TRUE(WriteFileSafely(path, OldFileBytes()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileSafely(path, QByteArray(100000, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was meant to die while writing";
+    ASSERT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the killed save left its file";
+
+    ASSERT_TRUE(WriteFileSafely(path, "nowe"));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kOld});
+    EXPECT_EQ(Read(path), "nowe");
+}
+
+// Only the writer's own leftovers of that target go: other names, folders, links, and a
+// temporary file that a running save still holds stay.
+TEST_F(SafeWrite, RemovesOnlyItsOwnLeftoversOfThatFile)
+{
+    const QString path = FDir.filePath(kOld);
+    const QStringList leftovers{kOld + QStringLiteral(".1z141z3.tmp"), kOld + QStringLiteral(".0.tmp"),
+                                kOld + QStringLiteral(".k3x9.tmp")};
+    const QStringList others{
+        kOld + QStringLiteral(".tmp"),          kOld + QStringLiteral("..tmp"),
+        kOld + QStringLiteral(".K3X9.tmp"),     kOld + QStringLiteral(".k3x9.tmp.bak"),
+        kOld + QStringLiteral(".12345678.tmp"), kOld + QStringLiteral(".k-x9.tmp"),
+        QStringLiteral("inny.lmd.k3x9.tmp"),    QStringLiteral("x") + kOld + QStringLiteral(".k3x9.tmp"),
+        kOld + QStringLiteral(".abc.tmp.tmp")};
+    for (const QString& name : leftovers + others)
+        ASSERT_TRUE(WriteFileSafely(FDir.filePath(name), "stary"));
+    const QString folderLike = kOld + QStringLiteral(".f0.tmp");
+    const QString linkLike = kOld + QStringLiteral(".l1.tmp");
+    const QString heldLike = kOld + QStringLiteral(".h2.tmp");
+    ASSERT_TRUE(QDir(FDir.path()).mkdir(folderLike));
+    ASSERT_TRUE(QFile::link(FDir.filePath(QStringLiteral("inny.lmd.k3x9.tmp")), FDir.filePath(linkLike)));
+    ASSERT_TRUE(WriteFileSafely(FDir.filePath(heldLike), "w toku"));
+    const int held = ::open(QFile::encodeName(FDir.filePath(heldLike)).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileSafely(path, "nowe"));
+    ::close(held);
+    QStringList expected = others + QStringList{kOld, linkLike, heldLike};
+    expected.sort();
+    QStringList left = QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo(FDir.filePath(folderLike)).isDir());
 }
 
 } // namespace
