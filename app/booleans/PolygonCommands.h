@@ -5,10 +5,11 @@
 // one undo step; a refusal is an information box and leaves the drawing as it was.
 //
 // The boolean operations (PolygonBooleans): the first figure is the subject, each further one a
-// clip polygon; figures that pass the check but have no outline of their own give an empty
-// polygon. Each result polygon becomes a closed polyline on layer 0 (pen width 1, solid red, solid
-// white brush) on top of the drawing, selected; the figures used stay, unselected. A coordinate
-// the polygon grid cannot hold ends the command with the error, before anything changes.
+// clip polygon (the union takes them all alike, so lettering keeps the holes of every letter);
+// figures that pass the check but have no outline of their own give an empty polygon. Each
+// result polygon becomes a closed polyline on layer 0 (pen width 1, solid red, solid white
+// brush) on top of the drawing, selected; the figures used stay, unselected. A coordinate the
+// polygon grid cannot hold ends the command with the error, before anything changes.
 //
 // The join (PathJoin): the top-most figure is the base the others are spliced into, from the
 // one below it down. The figures joined are deleted and the path becomes one polyline on layer 0

@@ -10,6 +10,21 @@
 
 namespace kredix {
 
+namespace {
+
+// The drawing refreshes the grid with every repaint: a cell is written only when it changes.
+void SetCellText(QTableWidget& grid, int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* item = grid.item(row, column)) {
+        if (item->text() != text)
+            item->setText(text);
+        return;
+    }
+    grid.setItem(row, column, new QTableWidgetItem(text));
+}
+
+} // namespace
+
 TLMLayerDlg::TLMLayerDlg() : FForm(std::make_unique<TLayerD>())
 {
     FForm->OnLayerCommand = [this](int kind, const QString& text, int index) { LayerCommand(kind, text, index); };
@@ -91,9 +106,9 @@ void TLMLayerDlg::RefreshGrid()
     FForm->ActiveLabel()->setText(doc.GetLayerInfo(doc.ActiveLayer()).Name);
     for (int row = 0; row < count; ++row) {
         const TLayerInfo info = doc.GetLayerInfo(row);
-        grid->setItem(row, 0, new QTableWidgetItem(QStringLiteral(" ") + info.Name));
-        grid->setItem(row, 1, new QTableWidgetItem(info.Visible ? QStringLiteral(" V") : QString()));
-        grid->setItem(row, 2, new QTableWidgetItem(info.Grayed ? QStringLiteral(" F") : QString()));
+        SetCellText(*grid, row, 0, QStringLiteral(" ") + info.Name);
+        SetCellText(*grid, row, 1, info.Visible ? QStringLiteral(" V") : QString());
+        SetCellText(*grid, row, 2, info.Grayed ? QStringLiteral(" F") : QString());
     }
     FBusy = false;
 }

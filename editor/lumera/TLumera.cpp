@@ -81,6 +81,13 @@ void TLumera::PrintMessage(const QString& text)
 void TLumera::StateChanged()
 {
     TLMDrawing::StateChanged();
+    RefreshLayerDialog();
+}
+
+void TLumera::Refresh()
+{
+    TLMDrawing::Refresh();
+    RefreshLayerDialog();
 }
 
 // --- Repaints keep a shown ghost on the screen image ----------------------------------------------

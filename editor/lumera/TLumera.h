@@ -135,7 +135,9 @@ public:
     void PopupMenuClick(int tag);
 
     // --- Overrides -------------------------------------------------------------------------------
+    // The drawing's repaints and state changes refresh the shared layer dialog too.
     void StateChanged() override;
+    void Refresh() override;
     bool KeyCommand(QKeyEvent* event) override;
     void SurfacePush(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) override;
     void SurfaceTrace(QObject* sender, Qt::KeyboardModifiers shift, double x, double y) override;
@@ -192,8 +194,9 @@ public:
     void ShowLayerDialog();
     bool SetLayerDialogVisible(bool visible);
     void SetLayerDialogPos(int left, int top);
-    // The shared layer dialog, when shown for this editor, lists the layers again (an undo or
-    // redo may bring a deleted layer back or take it again).
+    // The shared layer dialog, when shown for this editor, lists the layers again. Every repaint
+    // and state change of the drawing passes here, so whatever replaced or changed its layers
+    // (New, Open, a macro, a plug-in, undo and redo) shows in the dialog at once.
     void RefreshLayerDialog();
     void ShowBlockDialog();
     void SetBlockDialogPos(int left, int top);

@@ -98,14 +98,8 @@ void TLumera::RunCommand(int code)
     case dcPolylineTool: SetTool(TToolKind::tkFigure, kPolyline); break;
     case dcVertexTool: SetTool(TToolKind::tkFigure, kVertex); break;
     case dcTextTool: SetTool(TToolKind::tkFigure, kText); break;
-    case dcUndo:
-        doc.Undo();
-        RefreshLayerDialog();
-        break;
-    case dcRedo:
-        doc.Redo();
-        RefreshLayerDialog();
-        break;
+    case dcUndo: doc.Undo(); break;
+    case dcRedo: doc.Redo(); break;
     case dcCut: doc.CutToClipBoard(); break;
     case dcCopy: doc.CopyToClipBoard(); break;
     case dcPaste: doc.PasteFromClipBoard(doc.ActiveLayer()); break;

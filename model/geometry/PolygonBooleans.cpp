@@ -5,6 +5,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kredix {
@@ -59,9 +60,135 @@ ClipperLib::ClipType ClipTypeOf(TBooleanOperation operation)
     return ClipperLib::ctUnion;
 }
 
-ClipperLib::PolyFillType FillTypeOf(TBooleanOperation operation)
+ClipperLib::Paths Execute(ClipperLib::ClipType type, const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                          ClipperLib::PolyFillType fill)
 {
-    return operation == TBooleanOperation::boUnion ? ClipperLib::pftNonZero : ClipperLib::pftEvenOdd;
+    ClipperLib::Clipper clipper;
+    clipper.ReverseSolution(false);
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths solution;
+    if (!clipper.Execute(type, solution, fill, fill))
+        return {};
+    return solution;
+}
+
+// --- Union ---------------------------------------------------------------------------------------
+
+// Of an outline that lies inside another, at most this share of its area may stick out of it:
+// the straight pieces of a curved hole and of the curve around it can cross where a letter's
+// stroke is thin.
+constexpr double kNestingSlack = 1e-3;
+
+// The area one outline encloses by itself (non-zero over its own turns), its box and its size.
+struct TOutlineArea {
+    ClipperLib::Paths Paths;
+    ClipperLib::IntRect Box{};
+    double Area = 0.0;
+};
+
+double NetArea(const ClipperLib::Paths& paths)
+{
+    double area = 0.0;
+    for (const ClipperLib::Path& path : paths)
+        area += ClipperLib::Area(path);
+    return area;
+}
+
+ClipperLib::IntRect BoxOf(const ClipperLib::Paths& paths)
+{
+    ClipperLib::IntRect box{paths.front().front().X, paths.front().front().Y, paths.front().front().X,
+                            paths.front().front().Y};
+    for (const ClipperLib::Path& path : paths)
+        for (const ClipperLib::IntPoint& p : path) {
+            box.left = std::min(box.left, p.X);
+            box.top = std::min(box.top, p.Y);
+            box.right = std::max(box.right, p.X);
+            box.bottom = std::max(box.bottom, p.Y);
+        }
+    return box;
+}
+
+// The areas of the outlines that enclose any, the largest first (equal ones in their order).
+std::vector<TOutlineArea> AreasLargestFirst(const ClipperLib::Paths& outlines)
+{
+    std::vector<TOutlineArea> areas;
+    for (const ClipperLib::Path& outline : outlines) {
+        TOutlineArea area;
+        ClipperLib::SimplifyPolygon(outline, area.Paths, ClipperLib::pftNonZero);
+        area.Area = area.Paths.empty() ? 0.0 : NetArea(area.Paths);
+        if (area.Area <= 0.0)
+            continue;
+        area.Box = BoxOf(area.Paths);
+        areas.push_back(std::move(area));
+    }
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const TOutlineArea& a, const TOutlineArea& b) { return a.Area > b.Area; });
+    return areas;
+}
+
+bool BoxInside(const ClipperLib::IntRect& inner, const ClipperLib::IntRect& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+           && inner.bottom <= outer.bottom;
+}
+
+bool LiesInside(const TOutlineArea& inner, const TOutlineArea& outer)
+{
+    if (!BoxInside(inner.Box, outer.Box))
+        return false;
+    const ClipperLib::Paths outside =
+        Execute(ClipperLib::ctDifference, inner.Paths, outer.Paths, ClipperLib::pftNonZero);
+    return NetArea(outside) <= inner.Area * kNestingSlack;
+}
+
+// How the outlines nest: for each, the smallest outline it lies inside (its parent), or none.
+// A copy of an outline takes no part, so that a letter pasted twice keeps its holes.
+struct TNesting {
+    static constexpr int kNone = -1;
+    static constexpr int kCopy = -2;
+    std::vector<int> Parent;
+    std::vector<int> Depth;
+};
+
+TNesting NestingOf(const std::vector<TOutlineArea>& areas)
+{
+    TNesting nesting;
+    nesting.Parent.assign(areas.size(), TNesting::kNone);
+    nesting.Depth.assign(areas.size(), 0);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i; j-- > 0;) {
+            if (nesting.Parent[j] == TNesting::kCopy || !LiesInside(areas[i], areas[j]))
+                continue;
+            const bool copy = LiesInside(areas[j], areas[i]);
+            nesting.Parent[i] = copy ? TNesting::kCopy : int(j);
+            nesting.Depth[i] = copy ? 0 : nesting.Depth[j] + 1;
+            break;
+        }
+    }
+    return nesting;
+}
+
+// Each outline at an even depth is a shape with the outlines directly inside it as its holes
+// (an island in a hole is a shape again); the union is that of the shapes. So every outline
+// inside another is a hole whichever way either runs, and outlines that only overlap merge.
+ClipperLib::Paths UniteOutlines(const ClipperLib::Paths& outlines)
+{
+    const std::vector<TOutlineArea> areas = AreasLargestFirst(outlines);
+    const TNesting nesting = NestingOf(areas);
+    ClipperLib::Paths shapes;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (nesting.Parent[i] == TNesting::kCopy || nesting.Depth[i] % 2 != 0)
+            continue;
+        ClipperLib::Paths holes;
+        for (std::size_t k = i + 1; k < areas.size(); ++k)
+            if (nesting.Parent[k] == int(i))
+                holes.insert(holes.end(), areas[k].Paths.begin(), areas[k].Paths.end());
+        const ClipperLib::Paths shape =
+            Execute(ClipperLib::ctDifference, areas[i].Paths, holes, ClipperLib::pftNonZero);
+        shapes.insert(shapes.end(), shape.begin(), shape.end());
+    }
+    return Execute(ClipperLib::ctUnion, shapes, {}, ClipperLib::pftNonZero);
 }
 
 } // namespace
@@ -108,14 +235,13 @@ TPolygonList CombinePolygons(TBooleanOperation operation, const TDoublePointArr&
     for (const TDoublePointArr& clip : clips)
         clipPaths.push_back(ToGrid(clip));
 
-    ClipperLib::Clipper clipper;
-    clipper.ReverseSolution(false);
-    clipper.AddPath(subjectPath, ClipperLib::ptSubject, true);
-    clipper.AddPaths(clipPaths, ClipperLib::ptClip, true);
     ClipperLib::Paths solution;
-    const ClipperLib::PolyFillType fill = FillTypeOf(operation);
-    if (!clipper.Execute(ClipTypeOf(operation), solution, fill, fill))
-        return {};
+    if (operation == TBooleanOperation::boUnion) {
+        clipPaths.insert(clipPaths.begin(), subjectPath);
+        solution = UniteOutlines(clipPaths);
+    } else {
+        solution = Execute(ClipTypeOf(operation), {subjectPath}, clipPaths, ClipperLib::pftEvenOdd);
+    }
     TPolygonList result;
     result.reserve(solution.size());
     for (const ClipperLib::Path& path : solution)

@@ -2,10 +2,15 @@
 // The boolean operations on outlines: union, intersection, difference and exclusive or of one
 // subject polygon against clip polygons, through the polygon clipping library. Millimetres are
 // scaled to the library's integer grid of kGridUnitsPerMM units per millimetre (each coordinate
-// rounded, halves to even) and back; results come back on that grid. Union fills by the
-// non-zero rule, the other three by even-odd, subject and clip alike. Outer outlines of the
+// rounded, halves to even) and back; results come back on that grid. Outer outlines of the
 // result run with positive area (counter-clockwise when Y grows upwards), holes with negative
 // area, each hole a polygon of its own.
+//
+// Union takes the subject and the clips alike, as lettering cut from a sheet: each outline
+// encloses what it winds around (non-zero over its own turns), an outline that lies inside
+// another is a hole in it and an outline inside that hole an island again, whichever way each
+// runs; outlines that only overlap merge into one. The other three fill by even-odd, subject
+// and clip apart.
 //
 // Polygons of fewer than three points or of no area take no part; an empty list is no polygon.
 // Also the selection rules of the operation: which button asks for which operation, and which

@@ -1,7 +1,8 @@
 // kdraw's window with its own drawing component, as a user drives it: hp2xx's seven coloured
 // squares imported onto the transform bar's point and taken away by one undo, "Ąg" written in
-// DejaVu Sans through the TrueType dialog, letters from block files through the letter-block
-// dialog, two rectangles united, and a click on a text inside an imported round outline.
+// DejaVu Sans through the TrueType dialog, "OPO" written and united with its holes, letters from
+// block files through the letter-block dialog, two rectangles united, and a click on a text
+// inside an imported round outline.
 
 #include "tests/TestSupport.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
@@ -167,6 +168,42 @@ TEST_F(MainWindowImportTextTest, WritesTrueTypeTextThroughItsDialog)
     QTimer::singleShot(0, [form] { QTest::mouseClick(form->Button2(), Qt::LeftButton); });
     FWindow.Window->Action(QStringLiteral("LiterzfontuTTF1"))->trigger();
     EXPECT_EQ(FWindow.Editor->Figures().size(), figures.size());
+}
+
+// "OPO" written through the dialog, Ctrl+A, "Suma": three letters with their three holes, the
+// first O's too, on top of the six contours.
+TEST_F(MainWindowImportTextTest, UnionOfTrueTypeLetteringKeepsEveryHole)
+{
+    FWindow.Window->show();
+    FWindow.Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FWindow.Window.get()));
+    auto* form = FWindow.Window->findChild<TForm3*>();
+    QTimer::singleShot(0, [form] {
+        form->FontComboBox1()->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+        form->Litera()->setText(QStringLiteral("OPO"));
+        QTest::keyClick(form->Litera(), Qt::Key_Return);
+    });
+    QTest::keyClick(FWindow.Window.get(), Qt::Key_F8, Qt::ShiftModifier);
+    ASSERT_EQ(FWindow.Editor->Figures().size(), 6u);
+    QTest::keyClick(FWindow.Window.get(), Qt::Key_A, Qt::ControlModifier);
+    FWindow.Window->Action(QStringLiteral("UnionButton"))->trigger();
+    const std::vector<TFigurePtr>& figures = FWindow.Editor->Figures();
+    ASSERT_EQ(figures.size(), 12u);
+    std::vector<std::pair<double, bool>> outlines; // left edge, hole
+    for (std::size_t i = 6; i < figures.size(); ++i) {
+        const TDoublePointArr points = figures[i]->GetPoints();
+        double area = 0.0;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const TDoublePoint& a = points[k];
+            const TDoublePoint& b = points[(k + 1) % points.size()];
+            area += a.X * b.Y - b.X * a.Y;
+        }
+        outlines.emplace_back(figures[i]->GetBoundsRect().Left, area < 0);
+    }
+    std::sort(outlines.begin(), outlines.end());
+    const std::vector<bool> holes{false, true, false, true, false, true};
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        EXPECT_EQ(outlines[i].second, holes[i]) << "outline " << i << " from the left";
 }
 
 TEST_F(MainWindowImportTextTest, WritesLetterBlocksThroughTheirDialog)

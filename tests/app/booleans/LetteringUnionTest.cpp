@@ -1,0 +1,119 @@
+// "Suma" of lettering written from TrueType fonts, as a sign maker does it: the text drawn as
+// polylines, all of it selected, united. Every letter keeps its holes, the first one's too, as
+// written and mirrored for a back cut; the result encloses what the letters enclose by
+// even-odd (here the exclusive or of the first contour with the others).
+
+#include "app/booleans/PolygonCommands.h"
+#include "app/text/TextCommands.h"
+#include "document/drawing/TDrawingDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kdraw::test {
+namespace {
+
+using namespace kredix;
+
+double SignedArea(const TDoublePointArr& p)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        sum += p[i].X * p[(i + 1) % p.size()].Y - p[(i + 1) % p.size()].X * p[i].Y;
+    return sum / 2.0;
+}
+
+struct TOutlines {
+    int Outer = 0;
+    int Holes = 0;
+    double Area = 0.0; // outer areas less hole areas
+};
+
+TOutlines Measure(const std::vector<TDoublePointArr>& polygons)
+{
+    TOutlines outlines;
+    for (const TDoublePointArr& polygon : polygons) {
+        const double area = SignedArea(polygon);
+        (area > 0 ? outlines.Outer : outlines.Holes) += 1;
+        outlines.Area += area;
+    }
+    return outlines;
+}
+
+struct TLetteringRow {
+    const char* Face;
+    const char* Text;
+    int Outer;
+    int Holes;
+    int Precision = 5;
+};
+
+void PrintTo(const TLetteringRow& row, std::ostream* out)
+{
+    *out << row.Face << " " << row.Text;
+}
+
+class LetteringUnionTest : public ::testing::TestWithParam<std::tuple<TLetteringRow, bool>> {
+protected:
+    // The contours of the text as the drawing's polylines, all selected, mirrored when asked.
+    std::vector<TDoublePointArr> WriteSelected(const TLetteringRow& row, bool mirrored)
+    {
+        TTrueTypeText request;
+        request.FontName = QString::fromLatin1(row.Face);
+        request.Size = 50;
+        request.Precision = row.Precision;
+        request.Text = QString::fromUtf8(row.Text);
+        const std::vector<TFigurePtr> letters = WriteTrueTypeText(FDrawing, request);
+        FDrawing.SelectAll(0);
+        if (mirrored)
+            FDrawing.MirrorSelection({100, 0}, {100, 10}, false);
+        std::vector<TDoublePointArr> contours;
+        for (const TFigurePtr& letter : letters)
+            contours.push_back(letter->GetPoints());
+        return contours;
+    }
+    std::vector<TDoublePointArr> Results(std::size_t from) const
+    {
+        std::vector<TDoublePointArr> results;
+        for (std::size_t i = from; i < FDrawing.Figures().size(); ++i)
+            results.push_back(FDrawing.Figures()[i]->GetPoints());
+        return results;
+    }
+
+    TDrawingDocument FDrawing;
+};
+
+TEST_P(LetteringUnionTest, EveryLetterKeepsItsHoles)
+{
+    const auto& [row, mirrored] = GetParam();
+    const std::vector<TDoublePointArr> contours = WriteSelected(row, mirrored);
+    ASSERT_FALSE(contours.empty()) << "the font is installed";
+    UnionButtonClick(FDrawing, u"UnionButton");
+    const TOutlines united = Measure(Results(contours.size()));
+    EXPECT_EQ(united.Outer, row.Outer);
+    EXPECT_EQ(united.Holes, row.Holes);
+    const TPolygonList rest(contours.begin() + 1, contours.end());
+    const TOutlines evenOdd = Measure(CombinePolygons(TBooleanOperation::boXor, contours.front(), rest));
+    EXPECT_NEAR(united.Area, evenOdd.Area, 1e-3 * evenOdd.Area);
+}
+
+// Outer outlines and holes of the letters (the ogonek of "Ą" is part of its outline), also with
+// every curve piece drawn as one straight stroke.
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, LetteringUnionTest,
+    ::testing::Combine(
+        ::testing::Values(TLetteringRow{"DejaVu Sans", "OPO", 3, 3}, TLetteringRow{"DejaVu Sans", "AB8", 3, 5},
+                          TLetteringRow{"DejaVu Sans", "Ą", 1, 1}, TLetteringRow{"Liberation Sans", "OPO", 3, 3},
+                          TLetteringRow{"Liberation Sans", "AB8", 3, 5}, TLetteringRow{"Liberation Serif", "PAB", 3, 4},
+                          TLetteringRow{"DejaVu Serif", "8OĄ", 3, 4}, TLetteringRow{"DejaVu Sans", "AB8", 3, 5, 1},
+                          TLetteringRow{"DejaVu Sans Condensed", "ĄBO", 3, 4, 1}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        std::string name = std::string(std::get<0>(info.param).Face) + "_" + std::to_string(info.index);
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name + (std::get<1>(info.param) ? "_mirrored" : "");
+    });
+
+} // namespace
+} // namespace kdraw::test
