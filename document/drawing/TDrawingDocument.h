@@ -327,7 +327,8 @@ public:
     // SaveWithPreview), "Document" (tagged page values), "Layers", "Figures", "Joins".
     //
     // Reading trusts nothing: every count, length and size is checked against what remains. A
-    // fault in the section table ends the reading, one inside a section ends that section; either
+    // fault in the section table ends the reading, one inside a section ends that section (a file
+    // cut short inside a section keeps the whole records before the cut); either
     // way "Niewłaściwy format danych!" is shown once, what was read stays and the drawing keeps a
     // base layer (a file without a "Layers" section gets a new "Warstwa bazowa" and counts as not
     // read whole). Opening empties the guides before reading; importing
@@ -341,12 +342,24 @@ public:
     // Writes the file safely (never half-written) and clears Modified once it is on disk; a
     // failure says so and leaves the old file.
     bool SaveToFile(const QString& fileName);
-    // False after a fault (the message was shown). Clears Modified when the whole file was read.
+    // Writes the file as SaveToFile does, as a macro or a plug-in asks: a copy, which leaves
+    // Modified as it was, unless the file is the one the window holds the drawing under
+    // (TDrawingView::DrawingFileName), which is then saved.
+    bool SaveCopyToFile(const QString& fileName);
+    // Reads bytes into a drawing as opening it does: false after a fault (the message was shown).
+    // Clears Modified when the whole file was read.
     bool LoadFromStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
-    // A missing file reads nothing and is no fault. A file is read only when it reads whole: one
+    // Reads a drawing file into this drawing, as a macro, a plug-in or the editor's import does. A
+    // missing file reads nothing and is no fault. A file is read only when it reads whole: one
     // that cannot be read, is no drawing file or is damaged is reported (ReadWholeDrawingFile) and
-    // changes nothing (false). Then Refresh.
+    // changes nothing (false). The file's layers replace the drawing's and its figures come on
+    // top of the drawing's own, as one undo step (a part of the step of the macro run or plug-in
+    // verb that is open) that keeps the steps before it. The drawing then holds what is in no
+    // file: it is modified (through the undo list; a file's page values, which undo does not take
+    // back, keep it modified until it is saved). Then Refresh.
     bool LoadFromFile(const QString& fileName, TLoadMode mode = TLoadMode::lmOpen);
+    // The same for bytes of a drawing file (a plug-in's stream).
+    bool MergeStream(QByteArrayView stream, TLoadMode mode = TLoadMode::lmOpen);
     // A drawing file that read whole, held by a document of its own until a drawing takes it; or,
     // Whole false, the readable part of a damaged one that the user chose to open.
     struct TWholeDrawingFile {
@@ -656,6 +669,16 @@ private:
     void TakeOutFiguresOf(const TLayer* layer, TDeleteUndo& step);
     void TakeOutLayer(TLayerDeleteUndo& step);
     void PutBackLayer(TLayerDeleteUndo& step);
+    void FitLayersToDrawing(const std::vector<std::unique_ptr<TLayer>>& layers);
+    // ReplaceLayers as an undo step (TLayersReplaceUndo) that keeps the steps before it; without
+    // undo recording, ReplaceLayers itself.
+    void ReplaceLayersWithUndo(std::vector<std::unique_ptr<TLayer>> layers);
+    // Undo and redo of a layer list replacement.
+    void SwapLayers(TLayersReplaceUndo& step);
+    // Writes the drawing file safely; false, after telling the user, when it could not.
+    bool WriteDrawingFile(const QString& fileName);
+    // The file read into this drawing (LoadFromFile, MergeStream); see LoadFromFile.
+    void MergeWholeDrawing(TWholeDrawingFile&& file);
 
     void ReplayUndo(TUndoAction& action);
     void ReplayRedo(TUndoAction& action);

@@ -5,6 +5,7 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "document/drawing/TDrawingTexts.h"
+#include "document/drawing/TDrawingView.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/geometry/Geometry.h"
@@ -54,7 +55,6 @@ enum TDocumentTag : std::uint8_t {
 
 constexpr qsizetype kOldGuideSize = 5;
 constexpr qsizetype kGuideSize = 9;
-constexpr qsizetype kCountSize = 4;
 // Section names are short words; a longer run without its zero byte is a fault.
 constexpr int kMaxSectionNameLength = 64;
 
@@ -113,6 +113,15 @@ std::int32_t LittleEndianInt(const char* bytes)
     return qFromLittleEndian<std::int32_t>(bytes);
 }
 
+// Two names of one existing file (links and relative names resolved).
+bool IsSameFile(const QString& one, const QString& other)
+{
+    if (one.isEmpty() || other.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
 double LittleEndianDouble(const char* bytes)
 {
     const auto bits = qFromLittleEndian<std::uint64_t>(bytes);
@@ -155,15 +164,30 @@ void TDrawingDocument::SaveToStream(QByteArray& stream)
 
 bool TDrawingDocument::SaveToFile(const QString& fileName)
 {
+    if (!WriteDrawingFile(fileName))
+        return false;
+    SetModified(false);
+    return true;
+}
+
+bool TDrawingDocument::SaveCopyToFile(const QString& fileName)
+{
+    if (!WriteDrawingFile(fileName))
+        return false;
+    if (FView && IsSameFile(FView->DrawingFileName(), fileName))
+        SetModified(false);
+    return true;
+}
+
+bool TDrawingDocument::WriteDrawingFile(const QString& fileName)
+{
     QByteArray bytes;
     SaveToStream(bytes);
     QString error;
-    if (!WriteFileSafely(fileName, bytes, &error)) {
-        Prompts().ShowError(texts::kCannotSave.arg(fileName, error));
-        return false;
-    }
-    SetModified(false);
-    return true;
+    if (WriteFileSafely(fileName, bytes, &error))
+        return true;
+    Prompts().ShowError(texts::kCannotSave.arg(fileName, error));
+    return false;
 }
 
 void TDrawingDocument::WriteDocumentSection(QByteArray& payload) const
@@ -247,9 +271,44 @@ bool TDrawingDocument::LoadFromFile(const QString& fileName, TLoadMode mode)
         return true;
     std::optional<TWholeDrawingFile> file = ReadWholeDrawingFile(fileName, mode);
     if (file)
-        TakeWholeDrawing(std::move(*file));
+        MergeWholeDrawing(std::move(*file));
     Refresh();
     return file.has_value();
+}
+
+bool TDrawingDocument::MergeStream(QByteArrayView stream, TLoadMode mode)
+{
+    TWholeDrawingFile file{QByteArray(stream.data(), stream.size()), mode,
+                           std::unique_ptr<TDrawingDocument>(new TDrawingDocument(TScratch{}))};
+    qsizetype unread = 0;
+    const bool whole = file.Read->ReadStream(file.Bytes, mode, unread) == TStreamRead::srWhole;
+    if (whole)
+        MergeWholeDrawing(std::move(file));
+    else
+        ReportBadData();
+    Refresh();
+    return whole;
+}
+
+// Opening applies the file's page values and guides again from the bytes, through this drawing's
+// view, as TakeWholeDrawing does; the layers come as one step and the figures as another, inside
+// one command.
+void TDrawingDocument::MergeWholeDrawing(TWholeDrawingFile&& file)
+{
+    const TUndoCommand command(*this);
+    if (file.Mode == TLoadMode::lmOpen) {
+        ClearGuides();
+        ApplyDocumentSections(file.Bytes);
+    }
+    TDrawingDocument& read = *file.Read;
+    ReplaceLayersWithUndo(std::exchange(read.FLayers, {}));
+    read.ForEachFigureDeep([this](TFigure& figure) { figure.SetDrawing(this); });
+    const std::vector<TFigurePtr> figures = std::exchange(read.FFigures, {});
+    InsertFigures(figures, {.Select = false, .RecordUndo = true, .Announce = false});
+    if (file.Mode == TLoadMode::lmOpen)
+        SetModified(true);
+    else
+        MarkChangedWithUndo();
 }
 
 std::optional<TDrawingDocument::TWholeDrawingFile> TDrawingDocument::ReadWholeDrawingFile(const QString& fileName,
@@ -362,19 +421,24 @@ TDrawingDocument::TStreamRead TDrawingDocument::ReadStream(QByteArrayView stream
     return whole ? TStreamRead::srWhole : TStreamRead::srDamaged;
 }
 
-// Each section: dword payload length, zero-terminated name, the payload, which must be there.
-// False at a fault in the section table, which ends the walk.
+// Each section: dword payload length, zero-terminated name, the payload. False at a fault in the
+// section table, which ends the walk. A file cut short inside a payload (an interrupted copy, a
+// full medium) still hands over the bytes of that payload that are there, so that the whole
+// records in them can be read; the walk then ends.
 bool TDrawingDocument::ForEachSection(TRecordReader& reader, int count,
                                       const std::function<void(const QByteArray&, QByteArrayView)>& take)
 {
     QByteArray name;
     for (int i = 0; i < count; ++i) {
         std::uint32_t length = 0;
-        QByteArrayView payload;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name)
-            || !reader.ReadBytes(static_cast<qsizetype>(length), payload))
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name))
             return false;
+        const bool cut = static_cast<std::uint64_t>(length) > static_cast<std::uint64_t>(reader.Remaining());
+        QByteArrayView payload;
+        reader.ReadBytes(cut ? reader.Remaining() : static_cast<qsizetype>(length), payload);
         take(name, payload);
+        if (cut)
+            return false;
     }
     return true;
 }
@@ -496,14 +560,14 @@ bool TDrawingDocument::ReadGuides(QByteArrayView data, bool tenths)
     return true;
 }
 
-// dword count, then per record a dword length and the record. The count must fit the bytes
-// (each record takes at least its length word) and every record must be there. A record whose
-// reader raises (an embedded object whose stored form is none) is skipped, and the records were
-// then not read whole.
+// dword count, then per record a dword length and the record. Every record must be there; the
+// records before the first one that is not (the payload was cut short) are taken, so each pass
+// takes at least a length word and the walk ends with the bytes. A record whose reader raises (an
+// embedded object whose stored form is none) is skipped, and the records were then not read whole.
 bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<bool(QByteArrayView)>& take)
 {
     std::uint32_t count = 0;
-    if (!ReadDword(reader, count) || count > static_cast<std::uint64_t>(reader.Remaining() / kCountSize))
+    if (!ReadDword(reader, count))
         return false;
     bool whole = true;
     for (std::uint32_t i = 0; i < count; ++i) {

@@ -291,16 +291,22 @@ void TDrawingDocument::SetActiveLayer(int index)
     FActiveLayer = index;
 }
 
-void TDrawingDocument::ReplaceLayers(std::vector<std::unique_ptr<TLayer>> layers)
+// The layers draw with this drawing's engine and take its page corners.
+void TDrawingDocument::FitLayersToDrawing(const std::vector<std::unique_ptr<TLayer>>& layers)
 {
-    if (layers.empty())
-        layers.push_back(std::make_unique<TLayer>(texts::kBaseLayerName));
     const TPageFrame page = GetPageFrame();
     for (const auto& layer : layers) {
         layer->SetEngine(&FEngine);
         layer->SetVerticalZero(page.VerticalZero);
         layer->SetHorizontalZero(page.HorizontalZero);
     }
+}
+
+void TDrawingDocument::ReplaceLayers(std::vector<std::unique_ptr<TLayer>> layers)
+{
+    if (layers.empty())
+        layers.push_back(std::make_unique<TLayer>(texts::kBaseLayerName));
+    FitLayersToDrawing(layers);
     std::vector<const TLayer*> gone;
     for (const auto& layer : FLayers)
         gone.push_back(layer.get());
@@ -312,6 +318,52 @@ void TDrawingDocument::ReplaceLayers(std::vector<std::unique_ptr<TLayer>> layers
         FLayers.push_back(std::move(layers[i]));
     if (!IsLayerIndex(FActiveLayer))
         FActiveLayer = 0;
+}
+
+// The list that goes is kept in the step, and every figure of the drawing (group members and clip
+// figures included) moves to the new base layer, remembering its own; the undo steps before keep
+// naming the layers they knew, which come back with the step's undo.
+void TDrawingDocument::ReplaceLayersWithUndo(std::vector<std::unique_ptr<TLayer>> layers)
+{
+    if (!FRecordUndo) {
+        ReplaceLayers(std::move(layers));
+        return;
+    }
+    if (layers.empty())
+        layers.push_back(std::make_unique<TLayer>(texts::kBaseLayerName));
+    FitLayersToDrawing(layers);
+    TLayersReplaceUndo step;
+    TLayer* base = layers.front().get();
+    ForEachFigureDeep(
+        [&](TFigure& figure) {
+            step.Moved.push_back({&figure, figure.GetLayer()});
+            figure.SetLayer(base);
+        },
+        TFigureScope::fsDrawing);
+    step.Layers = std::exchange(FLayers, std::move(layers));
+    step.ActiveLayer = FActiveLayer;
+    if (!IsLayerIndex(FActiveLayer))
+        FActiveLayer = 0;
+    AddUndoAction(std::move(step));
+    StateChanged();
+}
+
+void TDrawingDocument::SwapLayers(TLayersReplaceUndo& step)
+{
+    std::swap(FLayers, step.Layers);
+    std::swap(FActiveLayer, step.ActiveLayer);
+    if (!IsLayerIndex(FActiveLayer))
+        FActiveLayer = 0;
+    FitLayersToDrawing(FLayers);
+    for (TLayerMove& move : step.Moved) {
+        TFigure* figure = move.Figure.Get();
+        if (!figure)
+            continue;
+        TLayer* to = move.Layer.Get();
+        move.Layer = figure->GetLayer();
+        figure->SetLayer(to ? to : FLayers.front().get());
+    }
+    StateChanged();
 }
 
 void TDrawingDocument::SetLayerZeros(std::int32_t verticalZero, std::int32_t horizontalZero)

@@ -158,6 +158,7 @@ void TDrawingDocument::ReplayUndo(TUndoAction& action)
                            ReplayUndo(*it);
                    },
                    [&](TLayerDeleteUndo& step) { PutBackLayer(step); },
+                   [&](TLayersReplaceUndo& step) { SwapLayers(step); },
                },
                action.Step);
 }
@@ -201,6 +202,7 @@ void TDrawingDocument::ReplayRedo(TUndoAction& action)
                        RemoveFigures(step.Figures.Figures.Figures);
                        TakeOutLayer(step);
                    },
+                   [&](TLayersReplaceUndo& step) { SwapLayers(step); },
                },
                action.Step);
 }

@@ -7,6 +7,8 @@
 #include "document/drawing/TDrawingTypes.h"
 #include "document/drawing/TPageSettings.h"
 
+#include <QString>
+
 namespace kredix {
 
 class TEventEngine;
@@ -35,6 +37,8 @@ public:
     virtual void ClearGuides() = 0;
     // True when the rulers are in inches (the circle dimension labels its value in feet then).
     virtual bool RulersInInches() const { return false; }
+    // The file the window holds the drawing under; empty when it has none.
+    virtual QString DrawingFileName() const { return {}; }
     // Whether Refresh repaints. Batch changes (imports) turn it off for their length and give it
     // back its value after.
     virtual bool RepaintEnabled() const { return true; }

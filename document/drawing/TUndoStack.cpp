@@ -181,6 +181,7 @@ void VisitFigures(const TUndoAction& action, const std::function<void(const TFig
                            VisitFigures(inner, visit);
                    },
                    [&](const TLayerDeleteUndo& step) { all(step.Figures.Figures.Figures); },
+                   [&](const TLayersReplaceUndo&) {},
                },
                action.Step);
 }

@@ -110,6 +110,7 @@ public:
 
     // The path of the current drawing file; empty for an unnamed drawing. The host may set it.
     const QString& FileName() const { return FFileName; }
+    QString DrawingFileName() const override { return FFileName; }
     void SetFileName(const QString& fileName) { FFileName = fileName; }
 
     // The parameters the commands read; they keep their last values.

@@ -165,11 +165,11 @@ void TLumera::ImportVector()
 }
 
 // The drawing's own page values stay; the file's layers replace the drawing's, which keep their
-// figures. Reading clears the modified flag, so the import sets it again: the drawing changed, and
-// changes made before must still be saved.
+// figures. Reading, selecting and grouping are one undo step; the drawing is modified.
 void TLumera::ImportDrawingFile(const QString& fileName)
 {
     TDrawingDocument& doc = Document();
+    const TUndoCommand command(doc);
     const bool wasModified = Modified();
     const std::size_t before = doc.Figures().size();
     const bool read = doc.LoadFromFile(fileName, TDrawingDocument::TLoadMode::lmImport);

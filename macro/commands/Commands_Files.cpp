@@ -31,13 +31,15 @@ void Clear(const TCommandCall& call, TValue&)
     drawing.Clear(drawing.ActiveLayer());
 }
 
+// A copy, unless it is the file the window holds the drawing under.
 void SaveToFile(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);
-    DrawingOf(call).SaveToFile(fileName);
+    DrawingOf(call).SaveCopyToFile(fileName);
 }
 
-// The file's layers replace the drawing's and its figures come after the drawing's own.
+// The file's layers replace the drawing's and its figures come after the drawing's own, as a part
+// of the run's undo step; the drawing is then modified.
 void LoadFromFile(const TCommandCall& call, TValue&)
 {
     const QString fileName = call.Text(0);

@@ -34,7 +34,7 @@ extern "C" {
 void lmSaveToFile(int32_t, const char* fileName)
 {
     const QString name = TextArg(fileName);
-    OnDrawing([&](TDrawingDocument& d) { d.SaveToFile(name); });
+    OnDrawing([&](TDrawingDocument& d) { d.SaveCopyToFile(name); });
 }
 
 void lmLoadFromFile(const char* fileName)
@@ -47,7 +47,7 @@ void lmLoadFromStream(FILE* stream)
 {
     OnDrawing([&](TDrawingDocument& d) {
         const QByteArray bytes = ReadRestOfStream(stream);
-        d.LoadFromStream(bytes);
+        d.MergeStream(bytes);
     });
 }
 

@@ -63,7 +63,7 @@ void TBlock::ReadProperty(const TRecordField& field)
 
 bool TBlock::ClassPartWhole() const
 {
-    return TFigureGrp::ClassPartWhole() && FFieldsRead == (kBlockNameRead | kVerticalZeroRead | kHorizontalZeroRead);
+    return FFieldsRead == (kBlockNameRead | kVerticalZeroRead | kHorizontalZeroRead);
 }
 
 } // namespace kredix

@@ -34,7 +34,8 @@ public:
 
 protected:
     void ResetClassProperties() override;
-    // The group's check, and the block name and both zero corners were there.
+    // The block name and both zero corners were there: the fields behind the members, so a
+    // block cut short anywhere does not read whole.
     bool ClassPartWhole() const override;
 
 private:

@@ -102,8 +102,6 @@ QString TFigureGrp::GetName()
 void TFigureGrp::ResetClassProperties()
 {
     FCommonPart = false;
-    FDeclaredMembers = -1;
-    FMemberRecords = 0;
     if (!FReloadInPlace)
         FChildren.clear();
 }
@@ -382,17 +380,9 @@ void TFigureGrp::ReadProperty(const TRecordField& field)
 {
     if (field.Tag == kTagCommonPart && field.Payload == TTagPayload::Byte) {
         FCommonPart = field.AsByte() == 1;
-    } else if (field.Tag == kTagMemberCount && field.Payload == TTagPayload::Int32) {
-        FDeclaredMembers = field.AsInt();
     } else if (field.Tag == kTagMember && field.Payload == TTagPayload::Blob) {
-        ++FMemberRecords;
         FReloadInPlace ? ReloadMember(field.AsBlob()) : ReadMember(field.AsBlob());
     }
-}
-
-bool TFigureGrp::ClassPartWhole() const
-{
-    return FDeclaredMembers < 0 || FDeclaredMembers == FMemberRecords;
 }
 
 void TFigureGrp::ReadMember(QByteArrayView record)

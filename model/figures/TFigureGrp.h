@@ -85,8 +85,6 @@ public:
 
 protected:
     void ResetClassProperties() override;
-    // As many member records as the member count gives (when the record gives one).
-    bool ClassPartWhole() const override;
 
 private:
     void DrawMembers(TLMDrawEngine& engine, bool commonPart);
@@ -97,9 +95,6 @@ private:
     bool FCommonPart = false;
     bool FReloadInPlace = false;
     std::size_t FReloadIndex = 0;
-    // Of the record last read: its member count (-1 without one) and its member records.
-    std::int64_t FDeclaredMembers = -1;
-    std::int64_t FMemberRecords = 0;
 };
 
 } // namespace kredix

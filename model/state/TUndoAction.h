@@ -42,6 +42,7 @@ enum class TUndoKind : std::uint8_t {
     ukUnclip = 7,  // picture clip removed
     ukCommand = 8, // several steps of one user command
     ukLayerDelete = 9,
+    ukLayersReplace = 10, // the layer list replaced by a drawing file's
 };
 
 struct TPlacedFigures {
@@ -132,6 +133,23 @@ struct TLayerDeleteUndo {
     std::vector<THandleRef<TFigure>> Moved;
 };
 
+// A figure and the layer it goes to when the step is replayed next.
+struct TLayerMove {
+    THandleRef<TFigure> Figure;
+    TLayerRef Layer;
+};
+
+// The whole layer list replaced by another, as reading a drawing file into a drawing does. The
+// step holds the list that is not in the drawing and the active layer's index that goes with it;
+// the figures that stay in the drawing but were on a layer of the list that went moved to the new
+// base layer. Undo and redo are the same swap: the lists change places, the active index too, and
+// each moved figure goes to its layer in Moved, which then names the layer it left.
+struct TLayersReplaceUndo {
+    std::vector<std::unique_ptr<TLayer>> Layers;
+    int ActiveLayer = 0;
+    std::vector<TLayerMove> Moved;
+};
+
 struct TUndoAction;
 
 // The lambdas of one std::visit over a step, as one callable.
@@ -150,7 +168,7 @@ struct TCommandUndo {
 
 struct TUndoAction {
     using TStep = std::variant<TModifyUndo, TInsertUndo, TDeleteUndo, TReorderUndo, TGroupUndo, TUngroupUndo, TClipUndo,
-                               TUnclipUndo, TCommandUndo, TLayerDeleteUndo>;
+                               TUnclipUndo, TCommandUndo, TLayerDeleteUndo, TLayersReplaceUndo>;
 
     template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, TUndoAction>) TUndoAction(T step) : Step(std::move(step)) {}

@@ -279,7 +279,8 @@ TEST_F(ClipboardTest, OnlyTheCountedRecordsOfLargerDataAreRead)
     EXPECT_EQ(FDrawing.Figures().size(), 4u);
 }
 
-// A record length past the end stops the paste with the message; the records before it stay.
+// A count that promises more records than the data holds, or a record length past the end, stops
+// the paste with the message; the whole records before the fault come in.
 TEST_F(ClipboardTest, LyingDataStopsThePasteWithTheMessage)
 {
     SelectEverything();
@@ -293,9 +294,9 @@ TEST_F(ClipboardTest, LyingDataStopsThePasteWithTheMessage)
     prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
     TPromptServiceScope scope(prompts);
     FDrawing.PasteFigureData(test::ExactRecord(data).View(), -1);
-    EXPECT_EQ(FDrawing.Figures().size(), 3u);
+    EXPECT_EQ(FDrawing.Figures().size(), 6u);
     FDrawing.PasteFigureData(test::ExactRecord(cut).View(), -1);
-    EXPECT_EQ(FDrawing.Figures().size(), 4u);
+    EXPECT_EQ(FDrawing.Figures().size(), 7u);
     ASSERT_EQ(prompts.Requests().size(), 2u);
     EXPECT_EQ(prompts.Requests()[1].Text, texts::kBadDataFormat);
 }

@@ -549,7 +549,7 @@ TEST_F(DrawingFileTest, ReadingAFileLeavesWhatReadingItsBytesLeaves)
         prepare(fromFile);
         prepare(fromBytes);
         ASSERT_TRUE(fromFile.LoadFromFile(path, mode));
-        Load(fromBytes, bytes, mode);
+        ASSERT_TRUE(fromBytes.MergeStream(bytes, mode));
         EXPECT_EQ(Saved(fromFile), Saved(fromBytes));
         EXPECT_EQ(fromFile.Modified(), fromBytes.Modified());
         for (const TFigurePtr& figure : fromFile.Figures())
@@ -557,6 +557,9 @@ TEST_F(DrawingFileTest, ReadingAFileLeavesWhatReadingItsBytesLeaves)
     }
 }
 
+// Saving clears Modified; reading a file into a drawing (which keeps the drawing's own figures)
+// leaves it modified, as it holds what is in no file, and reading bytes as opening them does
+// clears it.
 TEST_F(DrawingFileTest, SavingAndOpeningAFileClearModified)
 {
     QTemporaryDir dir;
@@ -567,12 +570,60 @@ TEST_F(DrawingFileTest, SavingAndOpeningAFileClearModified)
     ASSERT_TRUE(FDrawing.SaveToFile(path));
     EXPECT_FALSE(FDrawing.Modified());
     TDrawingDocument read;
-    read.SetModified(true);
     ASSERT_TRUE(read.LoadFromFile(path));
-    EXPECT_FALSE(read.Modified());
+    EXPECT_TRUE(read.Modified());
     EXPECT_EQ(read.Figures().size(), 1u);
+    TDrawingDocument opened;
+    opened.SetModified(true);
+    ASSERT_TRUE(opened.LoadFromStream(Saved(FDrawing)));
+    EXPECT_FALSE(opened.Modified());
     EXPECT_TRUE(read.LoadFromFile(dir.filePath(QStringLiteral("brak.lmd"))));
     EXPECT_EQ(read.Figures().size(), 1u);
+}
+
+// A file read into a drawing is one undo step: undo puts the drawing's own layers back (its
+// figure on its own layer again, the same layer active) and keeps the step before; redo brings
+// the file's layers again.
+TEST_F(DrawingFileTest, ALoadIsOneUndoStepThatPutsTheLayersBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("szara.lmd"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(Fixture("legacy.lmd")) > 0);
+    file.close();
+    const auto layerNames = [this] {
+        QStringList names;
+        for (const auto& layer : FDrawing.Layers())
+            names << layer->GetName();
+        return names;
+    };
+    FDrawing.SetActiveLayer(FDrawing.NewLayer(QStringLiteral("Moja")));
+    TLayer* own = FDrawing.GetLayer(1);
+    const TFigurePtr line = TLine::Create(own, &FDrawing, 1, {0, 0}, {5, 5}, kPen, {});
+    FDrawing.InsertFigure(line);
+    const QStringList ownLayers = layerNames();
+    const QByteArray before = Saved(FDrawing);
+    ASSERT_EQ(FDrawing.UndoList().Count(), 1);
+
+    ASSERT_TRUE(FDrawing.LoadFromFile(path, TDrawingDocument::TLoadMode::lmImport));
+    const QStringList fileLayers{QStringLiteral("Warstwa bazowa"), QStringLiteral("Szara")};
+    EXPECT_EQ(layerNames(), fileLayers);
+    EXPECT_EQ(line->GetLayer(), FDrawing.GetLayer(0));
+    EXPECT_TRUE(FDrawing.Modified());
+    EXPECT_EQ(FDrawing.UndoList().Count(), 2);
+
+    FDrawing.Undo();
+    EXPECT_EQ(layerNames(), ownLayers);
+    EXPECT_EQ(line->GetLayer(), own);
+    EXPECT_EQ(FDrawing.ActiveLayer(), 1);
+    EXPECT_EQ(Saved(FDrawing), before);
+    FDrawing.Redo();
+    EXPECT_EQ(layerNames(), fileLayers);
+    EXPECT_EQ(line->GetLayer(), FDrawing.GetLayer(0));
+    FDrawing.Undo();
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty()) << "the step before the load is still there";
+    EXPECT_EQ(layerNames(), ownLayers);
 }
 
 TEST_F(DrawingFileTest, AFailedSaveSaysSoAndKeepsTheOldFile)

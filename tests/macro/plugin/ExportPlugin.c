@@ -14,6 +14,7 @@ static void* host;
 static int32_t resolved;
 static double results[kResults];
 static char picturePath[1024];
+static char drawingPath[1024];
 
 #define DECLARE(number, name) static __typeof__(name)* p_##name;
 LM_EXPORTS(DECLARE)
@@ -45,10 +46,15 @@ void TestSetPicture(const char* path)
     strncpy(picturePath, path, sizeof picturePath - 1);
 }
 
+void TestSetDrawing(const char* path)
+{
+    strncpy(drawingPath, path, sizeof drawingPath - 1);
+}
+
 const char* GetVerbs(void)
 {
     return "Figury\nZaznaczenie\nStrumie\xc5\x84\nMakro\nB\xc5\x82\xc4\x85"
-           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\n";
+           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\nWczytaj\n";
 }
 
 /* One figure of each kind; results 0 to 11 hold what the factories returned. */
@@ -196,5 +202,9 @@ void DoVerb(int32_t verb)
     case 6: Again(); break;
     case 7: MoveLoop(); break;
     case 8: EndlessLoop(); break;
+    case 9:
+        p_lmLoadFromFile(drawingPath);
+        p_lmVertex(0, 3, 3, 0);
+        break;
     }
 }

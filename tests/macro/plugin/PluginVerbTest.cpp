@@ -38,6 +38,7 @@ public:
         FResolved = reinterpret_cast<int32_t (*)()>(dlsym(FLibrary, "TestResolved"));
         FSetPicture = reinterpret_cast<void (*)(const char*)>(dlsym(FLibrary, "TestSetPicture"));
         FSetSteps = reinterpret_cast<void (*)(int32_t)>(dlsym(FLibrary, "TestSetSteps"));
+        FSetDrawing = reinterpret_cast<void (*)(const char*)>(dlsym(FLibrary, "TestSetDrawing"));
     }
     ~TPluginResults() { dlclose(FLibrary); }
     TPluginResults(const TPluginResults&) = delete;
@@ -48,6 +49,7 @@ public:
     int32_t Resolved() const { return FResolved(); }
     void SetPicture(const char* path) const { FSetPicture(path); }
     void SetSteps(int32_t steps) const { FSetSteps(steps); }
+    void SetDrawing(const char* path) const { FSetDrawing(path); }
 
 private:
     void* FLibrary = nullptr;
@@ -55,6 +57,7 @@ private:
     int32_t (*FResolved)() = nullptr;
     void (*FSetPicture)(const char*) = nullptr;
     void (*FSetSteps)(int32_t) = nullptr;
+    void (*FSetDrawing)(const char*) = nullptr;
 };
 
 class PluginVerbs : public ::testing::Test {
@@ -132,6 +135,24 @@ TEST_F(PluginVerbs, TheDrawingGoesThroughAStreamAndBack)
     EXPECT_EQ(FPlugin.Result(41), 0);
     EXPECT_EQ(FPlugin.Result(42), 10);
     EXPECT_EQ(FDrawing.Figures().size(), 10u);
+}
+
+// A verb that loads a drawing file and draws: the file's ten circles come on top of the user's
+// vertex, and one undo takes the whole verb back while the user's own step stays.
+TEST_F(PluginVerbs, ALoadIsPartOfTheVerbsStepAndKeepsTheStepsBefore)
+{
+    FDrawing.Vertex(0, {1, 1}, false);
+    ASSERT_EQ(FDrawing.UndoList().Count(), 1);
+    FPlugin.SetDrawing(KREDIX_FIXTURES_DIR "/drawing/circles.lmd");
+    Verb(9);
+    EXPECT_EQ(FDrawing.Figures().size(), 12u);
+    EXPECT_TRUE(FDrawing.Modified());
+    EXPECT_EQ(FDrawing.UndoList().Count(), 2);
+    FDrawing.Undo();
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint1().X, 1.0);
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
 TEST_F(PluginVerbs, AMacroRunsOnTheDrawing)
