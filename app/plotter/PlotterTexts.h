@@ -53,6 +53,14 @@ inline const QString kSentProgress = QStringLiteral("Wysłano do plotera: %1/%2 
 // waits on), and how a send ended.
 inline const QString kPortQuiet = QStringLiteral(
     "Port %1 nie przyjmuje danych od %2 s. Wysłano %3 z %4 bajtów, zostało %5. Czekam; STOP przerywa wysyłanie.");
+// After STOP, until the send has ended: %1 bytes sent of %2, %3 that will not be sent; with a
+// device that takes nothing, %1 the port and %2 seconds first.
+inline const QString kSendStopping =
+    QStringLiteral("Przerywanie: wysłano %1 z %2 bajtów, pominięto %3. Wysyłam polecenie zakończenia pracy; "
+                   "ponowne STOP zamyka port bez niego.");
+inline const QString kPortQuietStopping =
+    QStringLiteral("Port %1 nie przyjmuje danych od %2 s. Przerywanie: wysłano %3 z %4 bajtów, pominięto %5; "
+                   "polecenie zakończenia pracy czeka. Ponowne STOP zamyka port bez niego.");
 inline const QString kSendDone = QStringLiteral("Zakończono: wysłano do plotera %1 bajtów.");
 inline const QString kSendStopped =
     QStringLiteral("Zatrzymano: wysłano %1 z %2 bajtów, a po nich polecenie zakończenia pracy.");

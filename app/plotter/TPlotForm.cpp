@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -34,6 +35,12 @@ constexpr int kStatusIntervalMs = 500;
 constexpr int kPositionCount = 4;
 constexpr int kMinDpi = 100;
 constexpr int kMaxDpi = 2540;
+// Room kept in the state line for the header, frame and end position around the job's text,
+// and for the seconds of a silence.
+constexpr qint64 kCommandBytes = 256;
+constexpr qint64 kLongestSilenceSeconds = 9999999;
+// The byte counts the caption keeps room for: a job of up to ten digits.
+constexpr qint64 kLargestCount = 9999999999;
 
 const char* const kBaudRates[] = {"110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",   "14400",
                                   "19200", "38400", "56000", "57600", "115200", "128000", "256000", ""};
@@ -103,6 +110,9 @@ TPlotForm::TPlotForm(QWidget* owner, TPlotJob job, TPlotFormContext context)
     FTimer1.setInterval(kStatusIntervalMs);
     connect(&FTimer1, &QTimer::timeout, this, &TPlotForm::ShowLineStatus);
     FTimer1.start();
+    FReservedTotal = qint64(FJob.Text.size()) + kCommandBytes;
+    FSendPort = PortName();
+    ReserveWidths();
 }
 
 // The port is closed here at the latest; a send cannot be running, since the dialog does not
@@ -215,6 +225,9 @@ QWidget* TPlotForm::BuildControlGroup()
     progress->addWidget(FSentProgress);
     FSendState = new QLabel(FSendCaption);
     FSendState->setWordWrap(true);
+    // Its texts never widen the dialog; its height is kept for the longest one (ReserveSendStateRoom).
+    FSendState->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FSendState->installEventFilter(this);
     progress->addWidget(FSendState);
     layout->addWidget(FSendCaption);
     return group;
@@ -227,6 +240,54 @@ void TPlotForm::showEvent(QShowEvent* event)
         FormShow();
     }
     QDialog::showEvent(event);
+}
+
+bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FSendState && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            ReserveSendStateRoom(false);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QStringList TPlotForm::SendStateSamples() const
+{
+    const QString total = QString::number(FReservedTotal);
+    const QString seconds = QString::number(kLongestSilenceSeconds);
+    return {texts::kPortQuiet.arg(FSendPort, seconds, total, total, total),
+            texts::kPortQuietStopping.arg(FSendPort, seconds, total, total, total),
+            texts::kSendStopping.arg(total, total, total),
+            texts::kSendDone.arg(total),
+            texts::kSendStopped.arg(total, total),
+            texts::kSendStoppedWithoutStopText.arg(total, total)};
+}
+
+void TPlotForm::ReserveSendStateRoom(bool onlyGrow)
+{
+    QLabel probe;
+    probe.setFont(FSendState->font());
+    probe.setWordWrap(true);
+    int height = 0;
+    for (const QString& text : SendStateSamples()) {
+        probe.setText(text);
+        height = std::max(height, probe.heightForWidth(FSendState->width()));
+    }
+    if (height > FSendState->minimumHeight() || (!onlyGrow && height != FSendState->minimumHeight()))
+        FSendState->setFixedHeight(height);
+}
+
+// The caption counts the bytes and the line status names up to four lines: each is given the
+// width of its longest text once, so neither widens the dialog while a send runs.
+void TPlotForm::ReserveWidths()
+{
+    const QString largest = QString::number(kLargestCount);
+    FSendCaption->setTitle(texts::kSentProgress.arg(largest, largest));
+    FSendCaption->setMinimumWidth(FSendCaption->minimumSizeHint().width());
+    FSendCaption->setTitle(texts::kSendCaption);
+    const QString allLines = texts::kStatusPrefix + QStringLiteral(" CTS DSR RING RLSD");
+    FStatusLabel->setMinimumWidth(FStatusLabel->fontMetrics().horizontalAdvance(allLines));
 }
 
 void TPlotForm::closeEvent(QCloseEvent* event)
@@ -368,6 +429,13 @@ void TPlotForm::TestButtonClick()
 void TPlotForm::StopButtonClick()
 {
     FSender.Stop();
+    if (FSender.IsStopping())
+        ShowStopping();
+}
+
+void TPlotForm::ShowStopping()
+{
+    FSendState->setText(texts::kSendStopping.arg(FSender.TextLeft()).arg(FSender.Total()).arg(FSender.Dropped()));
 }
 
 void TPlotForm::Button1Click()
@@ -413,6 +481,9 @@ QString TPlotForm::PortName() const
 
 void TPlotForm::BeginProgress(qint64 total)
 {
+    FSendPort = PortName();
+    FReservedTotal = std::max(FReservedTotal, total);
+    ReserveSendStateRoom(true);
     FSentProgress->setRange(0, int(std::min<qint64>(total, INT_MAX)));
     FSentProgress->setValue(0);
     FSendState->clear();
@@ -429,11 +500,9 @@ void TPlotForm::ShowWaiting(qint64 quietMs)
 {
     const qint64 sent = FSender.TextLeft();
     const qint64 total = FSender.Total();
-    FSendState->setText(texts::kPortQuiet.arg(PortName())
-                            .arg(quietMs / 1000)
-                            .arg(sent)
-                            .arg(total)
-                            .arg(std::max<qint64>(total - sent, 0)));
+    const qint64 rest = FSender.IsStopping() ? FSender.Dropped() : std::max<qint64>(total - sent, 0);
+    const QString& text = FSender.IsStopping() ? texts::kPortQuietStopping : texts::kPortQuiet;
+    FSendState->setText(text.arg(FSendPort).arg(quietMs / 1000).arg(sent).arg(total).arg(rest));
 }
 
 // The bar keeps what left; the state line says how the send ended, or the error box why it broke.
@@ -453,10 +522,10 @@ void TPlotForm::SendEnded(TSendEnd end)
     case TSendEnd::seStoppedWithoutStopText:
         FSendState->setText(texts::kSendStoppedWithoutStopText.arg(textLeft, total));
         break;
-    case TSendEnd::seLost: ShowError(texts::kPortLost.arg(PortName(), left, queued, FContext.Port->ErrorText())); break;
+    case TSendEnd::seLost: ShowError(texts::kPortLost.arg(FSendPort, left, queued, FContext.Port->ErrorText())); break;
     case TSendEnd::seNoReadySignal:
-        ShowError(texts::kNoReadySignal.arg(PortName(), ChosenType() == TPlotterType::ptType1 ? QStringLiteral("CTS")
-                                                                                              : QStringLiteral("DSR")));
+        ShowError(texts::kNoReadySignal.arg(FSendPort, ChosenType() == TPlotterType::ptType1 ? QStringLiteral("CTS")
+                                                                                             : QStringLiteral("DSR")));
         break;
     }
     ShowLineStatus();

@@ -9,9 +9,10 @@
 //
 // A send runs without blocking the window (TPlotSender); meanwhile every command but STOP is
 // disabled and the dialog cannot be closed. The bar follows the bytes that have left; a device
-// that takes nothing for a while is shown below it while the send waits on; the end of a send
-// is stated there. A port that breaks and a plotter that never says it is ready are reported in
-// the error box captioned "Bląd".
+// that takes nothing for a while is shown below it while the send waits on, and so are a STOP
+// that winds the send down and the end of a send. The dialog keeps room for the longest of
+// these lines and of the line status, so STOP never moves while a send runs. A port that breaks and a plotter that
+// never says it is ready are reported in the error box captioned "Bląd".
 //
 // The port is not owned and must outlive the dialog; the program gives it a TSerialPlotterPort,
 // tests a fake. Window thread only.
@@ -103,6 +104,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildDrawingPage();
@@ -119,6 +121,14 @@ private:
     void BeginProgress(qint64 total);
     void ShowProgress(qint64 sent, qint64 total);
     void ShowWaiting(qint64 quietMs);
+    void ShowStopping();
+    // Every text the state line may show for a send of FReservedTotal bytes, with the widest numbers.
+    QStringList SendStateSamples() const;
+    // Gives the state line the height its longest text takes at its width; `onlyGrow` at the
+    // start of a send, so the controls above it stay where they are.
+    void ReserveSendStateRoom(bool onlyGrow);
+    // Gives the caption and the line status the width of their longest texts.
+    void ReserveWidths();
     void SendEnded(TSendEnd end);
     void ShowError(const QString& text);
 
@@ -128,6 +138,8 @@ private:
     TPlotSender FSender;
     QTimer FTimer1;
     bool FShown = false;
+    QString FSendPort;         // the port of the running or last send
+    qint64 FReservedTotal = 0; // the send size the state line keeps room for
 
     QTabWidget* FPages = nullptr;
     QCheckBox* FCloseBox = nullptr;

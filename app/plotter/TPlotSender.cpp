@@ -1,5 +1,7 @@
 #include "app/plotter/TPlotSender.h"
 
+#include <algorithm>
+
 namespace kdraw {
 
 TPlotSender::TPlotSender(TPlotterPort& port, QObject* parent) : QObject(parent), FPort(port)
@@ -15,6 +17,13 @@ TPlotSender::TPlotSender(TPlotterPort& port, QObject* parent) : QObject(parent),
 qint64 TPlotSender::Left() const
 {
     return FQueued - (FPort.IsOpen() ? FPort.BytesToWrite() : FPending);
+}
+
+// In one piece the text that had not left when STOP came; in pieces what was not cut yet, as
+// the current piece still goes out.
+qint64 TPlotSender::Dropped() const
+{
+    return std::max<qint64>(FTotal - (FStopping ? FTextLeft : FCounted), 0);
 }
 
 void TPlotSender::Begin()

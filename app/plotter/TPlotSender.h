@@ -61,6 +61,10 @@ public:
     // The bytes of the text (the stop text not counted) that have left, and the text's length.
     qint64 TextLeft() const { return FStopping ? FTextLeft : Left(); }
     qint64 Total() const { return FTotal; }
+    // STOP was pressed and the send winds down: the stop text waits or leaves.
+    bool IsStopping() const { return IsRunning() && (FStopping || FStopRequested); }
+    // While stopping: the bytes of the text that will not be sent.
+    qint64 Dropped() const;
 
 signals:
     // A send in pieces: after each piece, the piece-wise count and the text's length. A send in

@@ -45,7 +45,7 @@ public:
     virtual qint64 BytesToWrite() const = 0;
     // Drops every byte that has not left: the program's queue and the driver's output queue.
     virtual void DiscardOutput() = 0;
-    // The reason of the last failure.
+    // The reason of the last failure, in Polish.
     virtual QString ErrorText() const = 0;
 
 signals:

@@ -1,9 +1,28 @@
 #include "app/plotter/TSerialPlotterPort.h"
 
+#include "platform/system/SerialPortErrors.h"
+
+#include <cerrno>
 #include <poll.h>
 #include <sys/ioctl.h>
 
 namespace kdraw {
+
+namespace {
+
+// The system's error number behind the port's error, for the reason in Polish.
+int ErrorNumber(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ENOENT;
+    case QSerialPort::PermissionError: return EACCES;
+    case QSerialPort::OpenError: return EBUSY;
+    case QSerialPort::UnsupportedOperationError: return EINVAL;
+    default: return EIO;
+    }
+}
+
+} // namespace
 
 TSerialPlotterPort::TSerialPlotterPort(QObject* parent) : TPlotterPort(parent)
 {
@@ -18,11 +37,11 @@ TPortOpenResult TSerialPlotterPort::Open(const TPortSettings& settings)
     FError.clear();
     FPort.setPortName(settings.DevicePath);
     if (!FPort.open(QIODevice::ReadWrite)) {
-        FError = FPort.errorString();
+        FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));
         return TPortOpenResult::poNotOpened;
     }
     if (!FPort.setBaudRate(settings.BaudRate)) {
-        FError = FPort.errorString();
+        FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));
         FPort.close();
         return TPortOpenResult::poBaudRefused;
     }
@@ -31,7 +50,7 @@ TPortOpenResult TSerialPlotterPort::Open(const TPortSettings& settings)
         && FPort.setStopBits(QSerialPort::OneStop)
         && FPort.setFlowControl(settings.XonXoff ? QSerialPort::SoftwareControl : QSerialPort::NoFlowControl);
     if (!configured) {
-        FError = FPort.errorString();
+        FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));
         FPort.close();
         return TPortOpenResult::poNotOpened;
     }
@@ -104,7 +123,7 @@ void TSerialPlotterPort::PortError(QSerialPort::SerialPortError error)
         return;
     }
     FFailed = true;
-    FError = FPort.errorString();
+    FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));
     emit Failed();
 }
 

@@ -60,8 +60,7 @@ inline const QString ReadReasonInputOutput = QStringLiteral("błąd odczytu z dy
 inline const QString ReadReasonTooLarge = QStringLiteral("plik jest za duży (więcej niż %1 MB)");
 inline const QString ReadReasonOther = QStringLiteral("błąd systemu nr %1 (%2)");
 // Why a serial port failed.
-inline const QString SerialReasonInputOutput =
-    QStringLiteral("urządzenie przestało odpowiadać lub zostało odłączone (błąd wejścia/wyjścia)");
+inline const QString SerialReasonInputOutput = QStringLiteral("urządzenie przestało odpowiadać lub zostało odłączone");
 inline const QString SerialReasonUnplugged = QStringLiteral("urządzenie zostało odłączone");
 inline const QString SerialReasonMissing = QStringLiteral("port nie istnieje");
 inline const QString SerialReasonNoPermission = QStringLiteral("brak uprawnień do portu");

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -298,6 +299,78 @@ TEST_F(PlotFormTest, QuietDeviceIsShownWhileTheSendWaits)
     Port.Accepting = true;
     WaitForSendEnd();
     EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendDone.arg(35));
+    EXPECT_TRUE(Prompts.Requests().empty());
+}
+
+// A job of about 60 KB, so the counts the dialog shows run to five and six digits.
+std::string LargeJob()
+{
+    std::string job;
+    for (int i = 0; i < 4000; ++i)
+        job += "U0,0 D1000,500 ";
+    return job;
+}
+
+// Where STOP is on the screen, and how large.
+QRect StopPlace(const TPlotForm& form)
+{
+    QCoreApplication::processEvents(); // layout requests are handled as events
+    return {form.StopButton()->mapToGlobal(QPoint()), form.StopButton()->size()};
+}
+
+// STOP stays where it is, whatever the lines below the bar say during a send: the bytes that
+// left, a device that takes nothing, STOP winding the send down, the end; the line status
+// naming all its lines neither.
+TEST_F(PlotFormTest, StopNeverMovesDuringASend)
+{
+    TPlotForm& form = Open(LargeJob());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect place = StopPlace(form);
+    Port.Accepting = false;
+    form.CutButtonClick();
+    EXPECT_EQ(StopPlace(form), place);
+    Port.Take(10000);
+    Port.Lines = mlCts | mlDsr | mlRing | mlRlsd;
+    for (int i = 0; i < 600 && !form.SendState()->text().startsWith(QStringLiteral("Port COM1")); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(form.SendState()->text().isEmpty());
+    EXPECT_EQ(form.StatusLabel()->text(), QStringLiteral("Status linii = CTS DSR RING RLSD"));
+    EXPECT_EQ(StopPlace(form), place) << form.SendState()->text().toStdString();
+    Port.Take(10000);
+    for (int i = 0; i < 100 && !form.SendState()->text().isEmpty(); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(form.SendState()->text().isEmpty());
+    EXPECT_EQ(StopPlace(form), place);
+    QTest::mouseClick(form.StopButton(), Qt::LeftButton);
+    EXPECT_EQ(StopPlace(form), place) << form.SendState()->text().toStdString();
+    Port.Accepting = true;
+    WaitForSendEnd();
+    EXPECT_TRUE(form.SendState()->text().startsWith(QStringLiteral("Zatrzymano")))
+        << form.SendState()->text().toStdString();
+    EXPECT_EQ(StopPlace(form), place);
+    Port.Lines = 0;
+}
+
+// STOP while the device holds its bytes: the dialog says at once that the send is being stopped
+// and how much is dropped, and keeps saying so while the end position waits; it never goes back
+// to offering STOP as if it had not been pressed. STOP again ends the send without the end position.
+TEST_F(PlotFormTest, StopWhileTheDeviceHoldsSaysTheSendIsBeingStopped)
+{
+    TPlotForm& form = Open();
+    Port.Accepting = false;
+    form.CutButtonClick();
+    Port.Take(10);
+    QTest::qWait(20);
+    QTest::mouseClick(form.StopButton(), Qt::LeftButton);
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopping.arg(10).arg(35).arg(25));
+    for (int i = 0; i < 600 && !form.SendState()->text().startsWith(QStringLiteral("Port ")); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(form.SendState()->text(),
+              kdraw::texts::kPortQuietStopping.arg(QStringLiteral("COM1")).arg(3).arg(10).arg(35).arg(25));
+    ASSERT_TRUE(form.IsSending());
+    QTest::mouseClick(form.StopButton(), Qt::LeftButton);
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStoppedWithoutStopText.arg(10).arg(35));
     EXPECT_TRUE(Prompts.Requests().empty());
 }
 

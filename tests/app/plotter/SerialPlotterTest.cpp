@@ -8,14 +8,17 @@
 #include "app/plotter/PlotterTexts.h"
 #include "app/plotter/TPlotForm.h"
 #include "app/plotter/TSerialPlotterPort.h"
+#include "platform/system/SerialPortErrors.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QElapsedTimer>
+
 #include <QFile>
 #include <QLabel>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using namespace kdraw;
@@ -263,8 +266,8 @@ TEST_F(SerialPlotterTest, StopEndsACutAndSendsTheStopTextLast)
     EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
 }
 
-// The device goes away while it holds XOFF: the send ends at once with the port's failure, not
-// after any waiting.
+// The device goes away while it holds XOFF: the send ends at once with the port's failure, told
+// in Polish, not after any waiting.
 TEST_F(SerialPlotterTest, DeviceVanishingWhileHoldingXoffEndsTheSend)
 {
     WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
@@ -280,7 +283,8 @@ TEST_F(SerialPlotterTest, DeviceVanishingWhileHoldingXoffEndsTheSend)
     WaitForSendEnd(2000);
     EXPECT_FALSE(form.IsSending());
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Utracono połączenie z portem COM1 (")))
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Utracono połączenie z portem COM1 (")
+                                         + kredix::SerialFailureReason(EIO) + QStringLiteral("). Wysłano ")))
         << Messages()[0].toStdString();
 }
 
