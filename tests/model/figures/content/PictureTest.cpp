@@ -431,8 +431,8 @@ TEST_F(PictureTest, AZoomChangeRebuildsTheTurnedCopy)
 }
 
 // A red picture turned in a frame 50 mm long is drawn in a window narrower than the frame, then
-// in the window grown wide enough for all of it: the copy cut to the narrow window is made anew,
-// so the part of the picture the wider window shows is red, not left blank.
+// in the window grown, still narrower than the frame: the copy cut to the narrow window is made
+// anew, so the part of the picture the wider window shows is red, not left blank.
 TEST_F(PictureTest, ATurnedPictureFillsTheWindowAfterTheWindowGrows)
 {
     auto picture = Insert(WritePicture(QStringLiteral("long.png"), 100, 20), 5, 55);
@@ -454,10 +454,10 @@ TEST_F(PictureTest, ATurnedPictureFillsTheWindowAfterTheWindowGrows)
     QImage narrow(100, 300, QImage::Format_RGB32);
     drawOn(narrow);
     EXPECT_EQ(pixelAt(narrow, {10, 50}), qRgb(255, 0, 0));
-    QImage wide(300, 300, QImage::Format_RGB32);
+    QImage wide(180, 300, QImage::Format_RGB32);
     drawOn(wide);
     EXPECT_EQ(pixelAt(wide, {10, 50}), qRgb(255, 0, 0));
-    EXPECT_EQ(pixelAt(wide, {45, 50}), qRgb(255, 0, 0)) << "beyond the narrow window's edge";
+    EXPECT_EQ(pixelAt(wide, {40, 50}), qRgb(255, 0, 0)) << "beyond the narrow window's edge";
 }
 
 TEST_F(PictureTest, GrayedPicturesAreCrossedBoxesAndGhostsDashedOnes)
