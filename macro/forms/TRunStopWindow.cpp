@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,26 @@ namespace {
 constexpr int kEventsMilliseconds = 5;
 // The gap between a prompt and the stop window beside it, in pixels.
 constexpr int kGap = 12;
+
+// Beside a prompt, the keys the stop window gets (a window manager may give a new window the focus)
+// go on to the prompt, Escape apart: Enter answers the prompt as the user meant.
+class TKeysToPrompt final : public QObject {
+public:
+    TKeysToPrompt(QWidget& prompt, QObject* parent) : QObject(parent), FPrompt(&prompt) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !FPrompt || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return false;
+        QWidget* target = FPrompt->focusWidget() ? FPrompt->focusWidget() : FPrompt.data();
+        QCoreApplication::sendEvent(target, event);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> FPrompt;
+};
 
 } // namespace
 
@@ -116,6 +137,11 @@ void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
     layout->addWidget(stop, 0, Qt::AlignHCenter);
     QObject::connect(stop, &QPushButton::clicked, window, &QDialog::reject);
     QObject::connect(window, &QDialog::rejected, [this] { StopPressed(); });
+    if (overPrompt && owner) {
+        auto* keys = new TKeysToPrompt(*owner, window);
+        window->installEventFilter(keys);
+        stop->installEventFilter(keys);
+    }
     FWindow = window;
     FOverPrompt = overPrompt;
 }

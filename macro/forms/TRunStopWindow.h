@@ -12,8 +12,9 @@
 //   second run or edits the drawing the run holds) and lets window events through it for a moment.
 // - While the run waits for the user in a prompt of its own (a message box, an input box, a file
 //   dialog, a modal form), a timer puts it beside that prompt once the runs have lasted the delay,
-//   as a modeless dialog of the prompt: the prompt can still be answered, and "Przerwij" closes the
-//   prompt and stops the run before it asks again. A run that asks in a loop can so be stopped.
+//   as a modeless dialog of the prompt: the prompt can still be answered (the keys the window gets
+//   go on to the prompt, Escape apart), and "Przerwij" closes the prompt and stops the run before
+//   it asks again. A run that asks in a loop can so be stopped.
 // It goes when the outermost run ends, and hands the focus back to the window the run was started
 // from, which the report of a stop and any error box then stand on.
 //

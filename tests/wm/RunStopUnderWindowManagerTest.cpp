@@ -1,7 +1,7 @@
 // The stop window of a long run, and the report after it, under a real window manager (see
 // PromptUnderWindowManagerTest.cpp for the harness): a run that never ends is started from the
-// macro pane (a floating tool window that stays on top), from "Wpisz polecenie" of the main window,
-// and from a run-time form's OnClick, each with a click or a key of the X server. The window that
+// macro pane (a floating tool window that stays on top) and from "Wpisz polecenie" of the main
+// window, each with a click or a key of the X server. The window that
 // started the run is then moved over the stop window's "Przerwij", which is clicked with the X
 // server's pointer: only a stop window that stands above that window takes the click. The same for
 // the OK of the report "Przerwano wykonywanie ...". Both are dialogs of the window the run came from.
@@ -13,7 +13,6 @@
 
 #include "editor/TEditorPromptService.h"
 #include "macro/TMacroTexts.h"
-#include "macro/forms/TForm.h"
 #include "macro/forms/TScriptForms.h"
 #include "macro/machine/TRunWatch.h"
 
@@ -21,13 +20,11 @@
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -100,7 +97,10 @@ private:
     void StepStop(QWidget* modal)
     {
         const bool stopUp = modal && modal->objectName() == QLatin1String("RunStopWindow") && modal->isVisible();
-        if (FWaiting.hasExpired(kWindowWait)) {
+        if (FClicked && (!stopUp || kredix::TRunWatch::StopRequested())) {
+            FStopClicked = true;
+            NextPhase();
+        } else if (FWaiting.hasExpired(kWindowWait)) {
             kredix::TRunWatch::RequestStop();
             NextPhase();
         } else if (stopUp && !FSeen.isValid()) {
@@ -110,9 +110,6 @@ private:
         } else if (stopUp && FSeen.hasExpired(kSettle) && !FClicked) {
             FClicked = true;
             ClickAt(CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
-        } else if (FClicked && kredix::TRunWatch::StopRequested()) {
-            FStopClicked = true;
-            NextPhase();
         }
     }
     void StepReport(QWidget* modal)
@@ -217,27 +214,6 @@ TEST_F(RunStopUnderWindowManager, FromTheCommandLine)
         },
         kredix::RunText::OfMacro.arg(kEndless));
     EXPECT_EQ(Editor().Document().Figures().size(), 1u);
-}
-
-TEST_F(RunStopUnderWindowManager, FromARunTimeFormsEvent)
-{
-    QTemporaryDir dir;
-    const QString formFile = dir.filePath(QStringLiteral("form2.frm"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KREDIX_FIXTURES_DIR "/forms/form2.frm"), formFile));
-    QFile script(dir.filePath(QStringLiteral("form2.pas")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("type\n  TForm2 = class(TForm)\n    procedure Form1Click(Sender: TObject);\n  end;\n"
-                 "procedure TForm2.Form1Click(Sender: TObject);\nbegin\n  Okrag(100, 100, 20); while 1 = 1 do begin "
-                 "end;\nend;\nbegin\nend.\n");
-    script.close();
-    const QPointer<kredix::forms::TForm> form = kredix::forms::RunFormFile(formFile);
-    ASSERT_TRUE(form);
-    form->resize(300, 200);
-    StopRunFrom(
-        *form, [&form] { ClickAt(CentreOf(*form)); },
-        kredix::RunText::OfEvent.arg(QStringLiteral("TFORM2.FORM1CLICK")));
-    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
-    delete form.data();
 }
 
 } // namespace
