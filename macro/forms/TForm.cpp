@@ -1,10 +1,12 @@
 #include "macro/forms/TForm.h"
 
+#include "platform/ui/TApplication.h"
 #include "platform/ui/TErrorBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace kredix::forms {
 
@@ -133,8 +135,23 @@ void TForm::closeEvent(QCloseEvent* event)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    StandOnAskingWindow();
     QDialog::showEvent(event);
     Fire(OnShow);
+}
+
+// A form made without a parent is made transient for the window it was asked from before it is
+// mapped. Without that the window system sees a dialog of no window of the program (Qt names its
+// hidden group leader instead), and a window manager may hand it the focus whenever it activates a
+// modal window over it, such as the stop window of a long event method: the stop window hands the
+// focus straight back, the two pass it to and fro, and neither is painted nor takes a click.
+void TForm::StandOnAskingWindow()
+{
+    if (parentWidget() || !windowHandle() || windowHandle()->transientParent())
+        return;
+    QWidget* owner = TApplication::AskingWindow();
+    if (owner && owner->window() != this && owner->window()->windowHandle())
+        windowHandle()->setTransientParent(owner->window()->windowHandle());
 }
 
 void TForm::hideEvent(QHideEvent* event)

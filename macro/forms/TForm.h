@@ -115,6 +115,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void StandOnAskingWindow();
     void DragOver(QObject* source, QPoint pos, TDragState state, bool& accept) override;
     void DragDrop(QObject* source, QPoint pos) override;
     void Fire(const TNotifyEvent& event);

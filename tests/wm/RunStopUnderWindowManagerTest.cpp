@@ -1,7 +1,7 @@
 // The stop window of a long run, and the report after it, under a real window manager (see
 // PromptUnderWindowManagerTest.cpp for the harness): a run that never ends is started from the
-// macro pane (a floating tool window that stays on top) and from "Wpisz polecenie" of the main
-// window, each with a click or a key of the X server. The window that
+// macro pane (a floating tool window that stays on top), from "Wpisz polecenie" of the main
+// window and from a click on a run-time form, each with a click or a key of the X server. The window that
 // started the run is then moved over the stop window's "Przerwij", which is clicked with the X
 // server's pointer: only a stop window that stands above that window takes the click. The same for
 // the OK of the report "Przerwano wykonywanie ...". Both are dialogs of the window the run came from.
@@ -13,6 +13,7 @@
 
 #include "editor/TEditorPromptService.h"
 #include "macro/TMacroTexts.h"
+#include "macro/forms/TForm.h"
 #include "macro/forms/TScriptForms.h"
 #include "macro/machine/TRunWatch.h"
 
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -161,6 +163,30 @@ private:
 
 const QString kEndless = QStringLiteral("Okrag(100, 100, 20); while 1 = 1 do begin end;");
 
+// The script of a form whose click handler never ends.
+const QByteArray kEndlessFormScript = "type\n"
+                                      "  TForm2 = class(TForm)\n"
+                                      "    procedure Form1Click(Sender: TObject);\n"
+                                      "  end;\n"
+                                      "\n"
+                                      "procedure TForm2.Form1Click(Sender: TObject);\n"
+                                      "begin\n"
+                                      "  Okrag(100, 100, 20);\n"
+                                      "  while 1 = 1 do begin end;\n"
+                                      "end;\n"
+                                      "\n"
+                                      "begin\n"
+                                      "end.\n";
+
+// The run-time form shown on screen, once one is.
+kredix::forms::TForm* ShownForm()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<kredix::forms::TForm*>(window); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
 class RunStopUnderWindowManager : public ::testing::Test, protected test::TShownMainWindow {
 protected:
     static void SetUpTestSuite() { kredix::forms::StartScriptForms(); }
@@ -214,6 +240,30 @@ TEST_F(RunStopUnderWindowManager, FromTheCommandLine)
         },
         kredix::RunText::OfMacro.arg(kEndless));
     EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+}
+
+// A run-time form is made without a parent: unless it is made transient for the window it was
+// asked from, the window manager takes it for a window of no application and passes the focus
+// between it and the modal stop window, which is then never painted and takes no click.
+TEST_F(RunStopUnderWindowManager, FromARunTimeFormsEvent)
+{
+    const QString folder = F.Folder.path();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KREDIX_FIXTURES_DIR "/forms/form2.frm"), folder + "/form2.frm"));
+    QFile script(folder + "/form2.pas");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(kEndlessFormScript);
+    script.close();
+    QLineEdit* edit = Window().Edit971();
+    edit->setText(QStringLiteral("RunForm('%1/form2.frm')").arg(folder));
+    ClickAt(CentreOf(*edit));
+    Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(QTest::qWaitFor([] { return ShownForm() != nullptr; }, kWindowWait));
+    const QPointer<QWidget> form = ShownForm();
+    StopRunFrom(
+        *form, [&form] { ClickAt(CentreOf(*form)); },
+        kredix::RunText::OfEvent.arg(QStringLiteral("TFORM2.FORM1CLICK")));
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+    delete form.data();
 }
 
 } // namespace

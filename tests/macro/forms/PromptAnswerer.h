@@ -1,11 +1,12 @@
 #pragma once
 // Answers the real prompts of a run the way a user would, with the Qt prompt service installed: a
-// timer looks for the modal prompt that is up and closes it with its first button (OK), an input
-// box with OK. Once the stop window stands beside a prompt, it presses "Przerwij" there instead.
-// It keeps how many prompts it answered and the text of the last message box. A run whose stop
-// window never comes beside a prompt is stopped by the answerer itself after a while, so that the
+// timer looks for the modal prompt that is up and, once it has stood for a moment as it does before
+// a user's answer, closes it with its first button (OK), an input box with OK. Once the stop window stands beside a
+// prompt, it presses "Przerwij" there instead. It keeps how many prompts it answered and the text of the last message
+// box. A run whose stop window never comes beside a prompt is stopped by the answerer itself after a while, so that the
 // test ends (and fails) instead of answering for ever.
 
+#include "macro/forms/TRunStopWindow.h"
 #include "macro/machine/TRunWatch.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,8 @@ private:
             QTest::mouseClick(stop->findChild<QPushButton*>(QStringLiteral("StopButton")), Qt::LeftButton);
             return;
         }
+        if (!StoodLongEnough(*prompt))
+            return;
         if (FWaiting.hasExpired(kGiveUp))
             TRunWatch::RequestStop();
         ++FAnswered;
@@ -58,10 +62,24 @@ private:
         }
     }
 
+    // Whether the prompt has been up as long as a user takes at least: longer than the stop
+    // window's look for a prompt, which an answer at once could always beat on a busy machine.
+    bool StoodLongEnough(QWidget& prompt)
+    {
+        if (FPrompt != &prompt) {
+            FPrompt = &prompt;
+            FPromptUp.start();
+        }
+        return FPromptUp.hasExpired(kUserAnswer);
+    }
+
     static constexpr int kGiveUp = 10000;
+    static constexpr int kUserAnswer = 2 * forms::TRunStopWindow::kPromptCheckMilliseconds;
 
     QTimer FTimer;
     QElapsedTimer FWaiting;
+    QPointer<QWidget> FPrompt;
+    QElapsedTimer FPromptUp;
     int FAnswered = 0;
     int FStopPresses = 0;
     bool FModeless = false;
