@@ -12,6 +12,7 @@
 // why, instead of hanging.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
+#include "tests/wm/XEvents.h"
 
 #include "editor/TEditorPromptService.h"
 #include "editor/dialogs/DialogTexts.h"
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QMenu>
-#include <QProcess>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,33 +34,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace kdraw {
 namespace {
 
-// How long the harness waits for a window or a prompt before it gives up.
-constexpr int kWindowWait = 20000;
 // How long a prompt may stay up, typed into or not, before the program is ended.
 constexpr std::chrono::milliseconds kStuckWait{3 * kWindowWait};
 constexpr const char* kPromptStuck = "The prompt is still up and the program takes no timer events: the window "
                                      "manager and the program pass the focus to and fro.";
-
-// Runs xdotool with the arguments and returns what it printed.
-QString Xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kWindowWait))
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
 
 QStringList TypeText(const QString& text)
 {
@@ -72,52 +55,10 @@ QStringList PressKey(const QString& key)
     return {QStringLiteral("key"), key};
 }
 
-void ClickAt(QPoint global)
-{
-    Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
 bool HasXFocus(const QWidget& window)
 {
     return window.isVisible() && Xdotool({QStringLiteral("getwindowfocus")}) == QString::number(window.winId());
 }
-
-void ClickOn(const QWidget& widget)
-{
-    ClickAt(widget.mapToGlobal(widget.rect().center()));
-}
-
-// Ends the test program with the message unless stopped in time. While the window manager and the
-// program pass the focus to and fro, the X events never stop coming and no timer of the program
-// runs, so no harness inside the event loop could close the prompt.
-class TWatchdog {
-public:
-    TWatchdog(const char* message, std::chrono::milliseconds wait)
-        : FThread([this, message, wait] {
-            std::unique_lock lock(FMutex);
-            if (!FStopped.wait_for(lock, wait, [this] { return FStop; })) {
-                std::fprintf(stderr, "%s\n", message);
-                std::_Exit(1);
-            }
-        })
-    {}
-    ~TWatchdog()
-    {
-        {
-            std::lock_guard lock(FMutex);
-            FStop = true;
-        }
-        FStopped.notify_one();
-        FThread.join();
-    }
-
-private:
-    std::mutex FMutex;
-    std::condition_variable FStopped;
-    bool FStop = false;
-    std::thread FThread;
-};
 
 // Answers the next modal prompt with X key events once the window manager has given it the focus:
 // the prompt's caption and whether its keys closed it are kept. A prompt still up after the wait

@@ -7,9 +7,11 @@
 // the OK of the report "Przerwano wykonywanie ...". Both are dialogs of the window the run came from.
 //
 // The waits are bounded: a stop window the click cannot reach is stopped by the harness after the
-// wait, and a report the click cannot reach is closed by it, so the test fails instead of hanging.
+// wait, and a report the click cannot reach is closed by it, so the test fails instead of hanging;
+// a program that runs no timer any more is ended by a watchdog.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
+#include "tests/wm/XEvents.h"
 
 #include "editor/TEditorPromptService.h"
 #include "macro/TMacroTexts.h"
@@ -25,7 +27,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -37,29 +38,10 @@
 namespace kdraw {
 namespace {
 
-constexpr int kWindowWait = 20000;
 // How long a window stays where it is before it is clicked: the manager has placed it by then.
 constexpr int kSettle = 500;
-
-QString Xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(kWindowWait))
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-void ClickAt(QPoint global)
-{
-    Xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QPoint CentreOf(const QWidget& widget)
-{
-    return widget.mapToGlobal(widget.rect().center());
-}
+constexpr const char* kStopStuck = "The stop window is still up and the program takes no timer events: the window "
+                                   "manager and the program pass the focus to and fro.";
 
 // Moves window so that it covers the point: the click there then reaches whichever is on top.
 void CoverPoint(QWidget& window, QPoint point)
@@ -200,6 +182,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&starter, kWindowWait));
         QTest::qWait(kSettle);
         TStopClicker clicker(starter);
+        const TWatchdog watchdog(kStopStuck, std::chrono::milliseconds(4 * kWindowWait));
         start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return clicker.Done(); }, 3 * kWindowWait));
         EXPECT_TRUE(clicker.StopStoodOnStarter()) << "the stop window is a dialog of the window the run came from";

@@ -4,10 +4,10 @@
 // run left. While the repaints wait, the selection the
 // commands read is the current one, and so is what the drawing holds after the run.
 
-#include "document/drawing/TLMDrawing.h"
 #include "macro/registry/TInternalVar.h"
 #include "macro/value/TValueOps.h"
 #include "platform/system/Exception.h"
+#include "tests/macro/CountingDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +25,6 @@ void PrintTo(const THeldRun& run, std::ostream* os)
 {
     *os << run.Name;
 }
-
-// A drawing component that counts the repaints its document asks of it: whole ones and those of
-// the selection's marks.
-class TCountingDrawing : public TLMDrawing {
-public:
-    void Refresh() override
-    {
-        ++Repaints;
-        TLMDrawing::Refresh();
-    }
-    void RefreshSurface() override
-    {
-        ++Repaints;
-        TLMDrawing::RefreshSurface();
-    }
-
-    int Repaints = 0;
-};
 
 // 1,000 circles on a 40 x 25 grid, none selected.
 QString Grid()

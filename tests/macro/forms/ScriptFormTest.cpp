@@ -5,7 +5,6 @@
 // drawing as one undo step.
 
 #include "document/drawing/TDrawingDocument.h"
-#include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TScriptComponent.h"
 #include "macro/ECompilerError.h"
 #include "macro/TMacroTexts.h"
@@ -24,6 +23,7 @@
 #include "macro/registry/TDynaVars.h"
 #include "macro/registry/TInternalVar.h"
 #include "platform/system/TScriptedPromptService.h"
+#include "tests/macro/CountingDrawing.h"
 #include "tests/macro/forms/FormStreamBytes.h"
 #include "tests/macro/forms/StopWindowPresser.h"
 
@@ -445,23 +445,6 @@ TEST_F(ScriptForms, AnEventIsOneUndoStepOfTheDrawing)
 
 namespace {
 
-// A drawing component that counts the repaints its document asks of it.
-class TCountingView : public TLMDrawing {
-public:
-    void Refresh() override
-    {
-        ++Repaints;
-        TLMDrawing::Refresh();
-    }
-    void RefreshSurface() override
-    {
-        ++Repaints;
-        TLMDrawing::RefreshSurface();
-    }
-
-    int Repaints = 0;
-};
-
 struct TEventRun {
     const char* Name;
     const char* OnClick;
@@ -482,7 +465,7 @@ class EventRepaints : public ScriptForms, public ::testing::WithParamInterface<T
 // circle by a point and move it.
 TEST_P(EventRepaints, TheEventEndsWithOneRepaint)
 {
-    TCountingView view;
+    test::TCountingDrawing view;
     view.resize(600, 400);
     TDrawingDocument& drawing = view.Document();
     drawing.RunMacroText(QStringLiteral("var i: Integer; begin for i := 0 to 299 do Okrag(10 + (i mod 30) * 5, "

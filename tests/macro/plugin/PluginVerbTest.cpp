@@ -1,7 +1,6 @@
 // A C plug-in built from the public header alone, loaded by the drawing's plug-in host: its
 // "Init" finds every exported function, and its verbs drive the drawing through them.
 
-#include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
 #include "document/plugins/PluginTexts.h"
@@ -11,6 +10,7 @@
 #include "macro/plugin/kredix_plugin.h"
 #include "model/figures/TFigure.h"
 #include "platform/system/TScriptedPromptService.h"
+#include "tests/macro/CountingDrawing.h"
 #include "tests/macro/plugin/PluginTestSupport.h"
 
 #include <QDir>
@@ -263,23 +263,6 @@ TEST(PluginVerbErrors, AVerbRunningItselfEndsAtTheBound)
 
 namespace {
 
-// A drawing component that counts the repaints its document asks of it.
-class TCountingView : public TLMDrawing {
-public:
-    void Refresh() override
-    {
-        ++Repaints;
-        TLMDrawing::Refresh();
-    }
-    void RefreshSurface() override
-    {
-        ++Repaints;
-        TLMDrawing::RefreshSurface();
-    }
-
-    int Repaints = 0;
-};
-
 // Stands in for the stop window: asks for the stop the first time it is handed control.
 class TStoppingStopper : public TRunStopper {
 public:
@@ -320,7 +303,7 @@ protected:
     TDrawingDocument& Drawing() { return FView.Document(); }
 
     test::TMacroLayer FMacros;
-    TCountingView FView;
+    test::TCountingDrawing FView;
     TPluginResults FPlugin;
 };
 
