@@ -10,7 +10,7 @@ PACKAGES=(
   libpolyclipping-dev libuemf-dev libfreetype-dev libfontconfig-dev libgif-dev libmagick++-dev
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev liblua5.4-dev
   fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
-  python3 python3-ezdxf hp2xx socat tidy imagemagick netpbm emf2svg xvfb xdotool x11-utils matchbox-window-manager
+  python3 python3-ezdxf hp2xx socat tidy imagemagick netpbm emf2svg xvfb xdotool x11-utils matchbox-window-manager openbox
 )
 
 missing=()
