@@ -120,6 +120,17 @@ inline const QString kFarMovesSave = QStringLiteral(
     "to?");
 inline const QString kFarMovesSend = QStringLiteral(
     "Plik PLT zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy w linii nr %2: %3). Wysłać mimo to?");
+// Before a pane's text that the user changed is replaced or the window closes; "Tak" saves first.
+inline const QString kSavePltBeforeOpen =
+    QStringLiteral("Czy chcesz zapisać zmiany w edytorze PLT przed wczytaniem pliku?");
+inline const QString kSaveCncBeforeOpen =
+    QStringLiteral("Czy chcesz zapisać zmiany w edytorze CNC przed wczytaniem pliku?");
+inline const QString kSaveCncBeforeConvert =
+    QStringLiteral("Czy chcesz zapisać zmiany w edytorze CNC przed konwersją?");
+inline const QString kSavePltBeforeExit =
+    QStringLiteral("Czy chcesz zapisać zmiany w edytorze PLT przed zakończeniem pracy?");
+inline const QString kSaveCncBeforeExit =
+    QStringLiteral("Czy chcesz zapisać zmiany w edytorze CNC przed zakończeniem pracy?");
 inline const QString kHelpMissing = QStringLiteral("Nie znaleziono pliku pomocy: ");
 
 inline const QString kAboutCaption = QStringLiteral("O programie...");

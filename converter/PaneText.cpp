@@ -26,6 +26,17 @@ void SetPaneText(QsciScintilla& pane, const QByteArray& utf8)
     pane.clear();
     AppendQuietly(pane, std::string_view(utf8.constData(), std::size_t(utf8.size())));
     pane.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    pane.SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+void ClearPane(QsciScintilla& pane)
+{
+    SetPaneText(pane, {});
+}
+
+bool PaneChanged(const QsciScintilla& pane)
+{
+    return pane.isModified() && pane.length() > 0;
 }
 
 void ReservePaneText(QsciScintilla& pane, qsizetype bytes)

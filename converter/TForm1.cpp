@@ -1,6 +1,7 @@
 #include "converter/TForm1.h"
 
 #include "converter/FrezikTexts.h"
+#include "converter/PaneText.h"
 #include "converter/TForm2.h"
 #include "converter/TPane.h"
 #include "platform/system/TDecimalSeparator.h"
@@ -412,12 +413,17 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
-// A send may be a job of hours: the window asks before it ends one, and stays when told no.
+// A send may be a job of hours: the window asks before it ends one, and stays when told no. It
+// offers to save each pane the user has changed, and stays when told to cancel; it asks everything
+// before it stops anything.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (IsSending()
+    const bool keepSending =
+        IsSending()
         && kredix::Prompts().MessageDlg(texts::kCloseWhileSending, kredix::TMsgDlgType::mtConfirmation, kredix::mbYesNo)
-               != kredix::TModalResult::mrYes) {
+               != kredix::TModalResult::mrYes;
+    if (keepSending || !OfferToSave(*FRAEditor1, texts::kSavePltBeforeExit, &TForm1::SavePLTfile1Click)
+        || !OfferToSave(*FRAHLEditor1, texts::kSaveCncBeforeExit, &TForm1::SaveCNCButtonClick)) {
         event->ignore();
         return;
     }

@@ -7,8 +7,9 @@
 // send on the worker of `FSender`; both hand their effects to this window thread in batches.
 // While either runs, the commands that start another one or change the panes' files are off,
 // and they come back only when the worker has ended. The window owns both workers, so closing it
-// stops them and waits for them first; it asks before it ends a send. Its message boxes and file dialogs go through the
-// process-wide prompt service.
+// stops them and waits for them first; it asks before it ends a send, and before it drops a pane's
+// text that the user has changed (on closing, on opening a file, and the G-code pane on converting).
+// Its message boxes and file dialogs go through the process-wide prompt service.
 
 #include "converter/TCadDraw.h"
 #include "converter/TConversionRun.h"
@@ -70,8 +71,9 @@ public:
     // Commands.
     void FormActivate();
     void OpenPLTButtonClick();
-    void SavePLTfile1Click();
-    void SaveCNCButtonClick();
+    // The saves of the panes: true when the pane's text was written, and it counts as unchanged.
+    bool SavePLTfile1Click();
+    bool SaveCNCButtonClick();
     void SaveViewasDXF1Click();
     void SaveViewasIGES1Click();
     void Button2Click();
@@ -153,6 +155,9 @@ private:
     QWidget* BuildPensGroup();
     QsciScintilla* MakePane();
 
+    // True when `pane` may be emptied or replaced: it is unchanged, or the user answers `question`
+    // with "Tak" and `save` writes it, or with "Nie". "Anuluj" (or Escape) keeps it.
+    bool OfferToSave(QsciScintilla& pane, const QString& question, bool (TForm1::*save)());
     void LoadFile(const QString& fileName);
     void OnLoadEnded(const QByteArray& commands, const QString& error);
     void StartConversion(const QByteArray& hpgl);

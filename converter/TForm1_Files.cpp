@@ -91,8 +91,8 @@ void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
         return;
     }
     FLastOpened = FLoadingFile;
-    FRAEditor1->clear();
-    FRAHLEditor1->clear();
+    ClearPane(*FRAEditor1);
+    ClearPane(*FRAHLEditor1);
     FProgramFarMoves = {};
     if (FConvertAfterLoad)
         StartConversion(commands);
@@ -107,6 +107,9 @@ void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
 void TForm1::OpenPLTButtonClick()
 {
     if (IsConverting() || IsSending())
+        return;
+    if (!OfferToSave(*FRAEditor1, texts::kSavePltBeforeOpen, &TForm1::SavePLTfile1Click)
+        || !OfferToSave(*FRAHLEditor1, texts::kSaveCncBeforeOpen, &TForm1::SaveCNCButtonClick))
         return;
     const QString fileName = ChooseFileToOpen();
     if (!fileName.isEmpty())
@@ -127,35 +130,54 @@ bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
     return false;
 }
 
-void TForm1::SavePLTfile1Click()
+// "Tak" saves the pane first; a save that does not happen (no name chosen, a far move refused, a
+// write that failed) keeps the pane, as "Anuluj" does.
+bool TForm1::OfferToSave(QsciScintilla& pane, const QString& question, bool (TForm1::*save)())
+{
+    if (!PaneChanged(pane))
+        return true;
+    switch (kredix::Prompts().MessageDlg(question, kredix::TMsgDlgType::mtConfirmation, kredix::mbYesNoCancel)) {
+    case kredix::TModalResult::mrYes: return (this->*save)();
+    case kredix::TModalResult::mrNo: return true;
+    default: return false;
+    }
+}
+
+bool TForm1::SavePLTfile1Click()
 {
     const QStringList lines = PaneLines(*FRAEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoPltLines);
-        return;
+        return false;
     }
     const QString proposed = FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened;
     const QString fileName = ChooseFileToSave(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
-    if (!fileName.isEmpty() && WriteLines(fileName, lines))
-        kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+    if (fileName.isEmpty() || !WriteLines(fileName, lines))
+        return false;
+    FRAEditor1->setModified(false);
+    kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
+    return true;
 }
 
-void TForm1::SaveCNCButtonClick()
+bool TForm1::SaveCNCButtonClick()
 {
     const QStringList lines = PaneLines(*FRAHLEditor1);
     if (lines.isEmpty()) {
         kredix::Prompts().ShowMessage(texts::kNoCncLines);
-        return;
+        return false;
     }
     // The loaded file's name with ".nc"; with none, the temporary name the PLT save proposes.
     const QFileInfo source(FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened);
     const QString base = source.completeBaseName() + QStringLiteral(".nc");
     const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
     if (!ConfirmFarMoves(texts::kFarMovesSave, FProgramFarMoves))
-        return;
+        return false;
     const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
-    if (!fileName.isEmpty() && WriteLines(fileName, lines))
-        kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);
+    if (fileName.isEmpty() || !WriteLines(fileName, lines))
+        return false;
+    FRAHLEditor1->setModified(false);
+    kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);
+    return true;
 }
 
 void TForm1::ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt)

@@ -46,7 +46,10 @@ void TForm1::Button2Click()
 {
     if (IsConverting() || IsSending())
         return;
-    StartConversion(PaneText(*FRAEditor1));
+    const QByteArray hpgl = PaneText(*FRAEditor1);
+    if (!hpgl.isEmpty() && !OfferToSave(*FRAHLEditor1, texts::kSaveCncBeforeConvert, &TForm1::SaveCNCButtonClick))
+        return;
+    StartConversion(hpgl);
 }
 
 void TForm1::StartConversion(const QByteArray& hpgl)
@@ -59,7 +62,7 @@ void TForm1::StartConversion(const QByteArray& hpgl)
     const auto lineBreaks = std::count(hpgl.cbegin(), hpgl.cend(), '\n');
     FProgressBar1->setRange(0, int(std::clamp<std::ptrdiff_t>(lineBreaks, 1, INT_MAX)));
     FProgressBar1->setValue(0);
-    FRAHLEditor1->clear();
+    ClearPane(*FRAHLEditor1);
     FCadDraw1->Clear();
     FCadDraw1->SetMetricFlag(FRunOptions.Millimetres);
     FCadDraw1->Redraw();
@@ -87,7 +90,7 @@ void TForm1::StopButtonClick()
     FProgressBar1->setValue(0);
     if (FFilling) {
         FFilling = false;
-        FRAHLEditor1->clear();
+        ClearPane(*FRAHLEditor1);
         FCadDraw1->Redraw();
         EndRun();
         return;
@@ -127,7 +130,7 @@ void TForm1::OnConversionEnded(const TConversionResult& result)
     }
     FCadDraw1->Redraw(); // what the stopped or failed run added stays in the viewer
     if (result.Status == TConversionStatus::csFailed) {
-        FRAHLEditor1->clear();
+        ClearPane(*FRAHLEditor1);
         kredix::Prompts().ShowMessage(result.Message);
     }
     EndRun();
@@ -229,7 +232,7 @@ bool TForm1::ConfirmFarMoves(const QString& question, const TFarMoves& far) cons
 // A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
 void TForm1::ShowNothingConverted()
 {
-    FRAHLEditor1->clear();
+    ClearPane(*FRAHLEditor1);
     FCadDraw1->Clear();
     FCadDraw1->Redraw();
     FLabel6->setText(texts::kMoveCount);

@@ -87,8 +87,8 @@ TEST_F(FrezikWindowTest, AFileBeyondTheBoundIsRefused)
 }
 
 // A file the open command refuses (a folder, a pipe, a file beyond the bound) leaves the window as
-// it was: the HPGL pane with the user's edit, the program and its preview, and the name the
-// saves propose. The pipe is never waited on.
+// it was: the HPGL pane with the user's edit (which the user chose not to save), the program and
+// its preview, and the name the saves propose. The pipe is never waited on.
 TEST_F(FrezikWindowTest, ARefusedOpenLeavesTheWindowAsItWas)
 {
     const QString good = WriteFile(QStringLiteral("dobry.plt"), "IN;SP1;PU0 0;PD400 400;SP0;\r\n");
@@ -115,11 +115,11 @@ TEST_F(FrezikWindowTest, ARefusedOpenLeavesTheWindowAsItWas)
     };
     for (const auto& [path, reason] : refusals) {
         ForgetMessages();
-        Prompts.AnswerFile(path);
+        Prompts.AnswerMessage(kredix::TModalResult::mrNo).AnswerFile(path);
         ExpectMessages();
         form.OpenPLTButtonClick();
         WaitForLoad();
-        EXPECT_EQ(Messages(), QStringList{kredix::CannotReadFileMessage(path, reason)});
+        EXPECT_EQ(Messages(), (QStringList{texts::kSavePltBeforeOpen, kredix::CannotReadFileMessage(path, reason)}));
         EXPECT_EQ(form.RAEditor1()->text(), hpgl) << path.toStdString();
         EXPECT_EQ(GCodeLines(), gcode) << path.toStdString();
         EXPECT_EQ(form.CadDraw1()->GetDrawingCount(), moves);

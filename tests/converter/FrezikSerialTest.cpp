@@ -346,13 +346,15 @@ TEST_F(FrezikSendTest, ClosingTheWindowAsksBeforeEndingTheSend)
     EXPECT_FALSE(Form->close());
     EXPECT_TRUE(Form->isVisible());
     EXPECT_TRUE(Form->IsSending());
-    Prompts.AnswerMessage(kredix::TModalResult::mrYes);
+    Prompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerMessage(kredix::TModalResult::mrNo);
     Form->Zakocz1Click();
     for (int i = 0; i < 100 && Form->IsSending(); ++i)
         QTest::qWait(50);
     EXPECT_FALSE(Form->IsSending());
     EXPECT_FALSE(Form->isVisible());
-    ASSERT_EQ(Messages(), QStringList(2, texts::kCloseWhileSending));
+    // The job typed into the HPGL pane is offered for saving before the window goes.
+    ASSERT_EQ(Messages(),
+              (QStringList{texts::kCloseWhileSending, texts::kCloseWhileSending, texts::kSavePltBeforeExit}));
     EXPECT_EQ(Prompts.Requests()[0].Buttons, kredix::mbYesNo);
 }
 

@@ -447,10 +447,11 @@ TEST_F(FrezikWindowTest, ClosingDuringAConversionStopsItSafely)
     form.RAEditor1()->setText(QString::fromLatin1(LongPlt(100000)));
     form.Button2Click();
     ASSERT_TRUE(form.IsConverting());
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo); // the pasted HPGL is not saved
     form.Zakocz1Click();
     Form.reset();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{texts::kSavePltBeforeExit});
 }
 
 // A finished run's G-code fills the pane a piece per turn of the event loop; "STOP" in between

@@ -62,8 +62,9 @@ protected:
         QSignalSpy loaded(Form.get(), &TForm1::LoadEnded);
         Form->show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-        if (Form->IsLoading())
+        if (Form->IsLoading()) {
             EXPECT_TRUE(loaded.wait(60000));
+        }
         return *Form;
     }
 
