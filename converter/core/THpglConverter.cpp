@@ -66,6 +66,17 @@ int SkippedEntry(std::string_view command)
     return -1;
 }
 
+// A placement command that changes nothing: without parameters it sets its default, which is how
+// the conversion takes the coordinates anyway, and "RO0" turns by nothing.
+bool ChangesNothing(std::string_view command, std::string_view line)
+{
+    const std::size_t semicolon = line.find(';');
+    const std::string_view parameters =
+        TrimBlanks(line.substr(2, semicolon == std::string_view::npos ? semicolon : semicolon - 2));
+    double angle = 0;
+    return parameters.empty() || (command == "RO" && ParseHpglNumber(parameters, angle) && angle == 0);
+}
+
 std::string_view SkippedName(int entry)
 {
     const auto index = static_cast<std::size_t>(entry);
@@ -190,14 +201,14 @@ THpglConverter::TFault THpglConverter::ConvertLine(std::string_view line)
         return PenUp(line);
     if (command == "PR")
         return TFault::fCommand;
-    CountSkipped(command);
+    CountSkipped(command, line);
     return TFault::fNone;
 }
 
-void THpglConverter::CountSkipped(std::string_view command)
+void THpglConverter::CountSkipped(std::string_view command, std::string_view line)
 {
     const int entry = SkippedEntry(command);
-    if (entry < 0)
+    if (entry < 0 || (std::size_t(entry) >= kSkippedDrawing.size() && ChangesNothing(command, line)))
         return;
     if (FSkipped[std::size_t(entry)]++ == 0)
         FSkippedOrder.push_back(entry);

@@ -32,7 +32,7 @@ private:
     TFault PenDown(std::string_view line);
     TFault PenUp(std::string_view line);
     TFault Arc(std::string_view line);
-    void CountSkipped(std::string_view command);
+    void CountSkipped(std::string_view command, std::string_view line);
     // Notes the current line when the current point, or `other`, lies beyond a machine's reach.
     void NoteFarMove(double otherX, double otherY);
     void WriteHeader();

@@ -35,6 +35,28 @@ TEST_F(FrezikWindowTest, CommandsThatChangeTheSizeAreNamed)
                                       + texts::kSkippedPlacement + QStringLiteral("IP (1), SC (1), RO (1)")});
 }
 
+// pstoedit starts every file with "IN;SC;PU;SP1;LT;": its bare "SC;" changes nothing and is not
+// named, so its files convert without a word; the same file with a scaling "SC" is still named.
+TEST_F(FrezikWindowTest, APstoeditFileGivesNoWarningButAScalingOneDoes)
+{
+    QFile fixture(QStringLiteral(KREDIX_FIXTURES_DIR "/hpgl/plate.plt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray plate = fixture.readAll();
+    ASSERT_TRUE(plate.startsWith("IN;SC;PU;SP1;LT;\n"));
+    Open({fixture.fileName()});
+    WaitForConversion();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    EXPECT_TRUE(GCodeLines().contains(QStringLiteral("N0025 G00 X25.400 Y25.400")))
+        << GCodeLines().join('|').toStdString();
+
+    const QString scaled = WriteFile(QStringLiteral("skala.plt"), QByteArray(plate).replace("SC;", "SC0,100,0,100;"));
+    Prompts.AnswerFile(scaled).AnswerMessage(kredix::TModalResult::mrOk);
+    Form->OpenPLTButtonClick();
+    WaitForLoad();
+    WaitForConversion();
+    EXPECT_EQ(Messages(), QStringList{texts::kSkippedPlacement + QStringLiteral("SC (1)")});
+}
+
 // A file that only selects and puts away a pen draws nothing: no program and no count, as for a
 // file without any move.
 TEST_F(FrezikWindowTest, AFileThatDrawsNothingSaysNothingWasConverted)

@@ -510,10 +510,27 @@ TEST(HpglConversion, PlacementCommandsLeftOutAreNamed)
                                          "PD400 0;", "IW0,0,100,100;", "SC;", "CI10;", "PS1000,1000;", "IR0,0,50,50;"});
     EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished);
     EXPECT_EQ(run.Result.SkippedPlacement,
-              (std::vector<frezik::TSkippedCommand>{{"IP", 1}, {"SC", 2}, {"RO", 1}, {"IW", 1}, {"PS", 1}, {"IR", 1}}));
+              (std::vector<frezik::TSkippedCommand>{{"IP", 1}, {"SC", 1}, {"RO", 1}, {"IW", 1}, {"PS", 1}, {"IR", 1}}));
     EXPECT_EQ(run.Result.Skipped, (std::vector<frezik::TSkippedCommand>{{"CI", 1}}));
     EXPECT_TRUE(run.GCode.contains("N0030 G01 X10.000 Y0.000")); // the dialect's own units, unscaled
     EXPECT_TRUE(Convert(kExample).Result.SkippedPlacement.empty());
+}
+
+// A placement command that sets its default (no parameters) or turns by nothing changes no size:
+// it is not named, so that the note keeps its weight for the files it is true of.
+TEST(HpglConversion, PlacementCommandsThatChangeNothingAreNotNamed)
+{
+    const QStringList nothing{"SC;", "IP;", "IW;", "RO;", "RO0;", "ro 0 ;", "RO0.0;", "IR;", "PS;", "SC", "SC ;"};
+    for (const QString& command : nothing) {
+        const auto run = Convert(QStringList{"IN;", command, "SP1;", "PD400 0;"});
+        EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished) << command.toStdString();
+        EXPECT_TRUE(run.Result.SkippedPlacement.empty()) << command.toStdString();
+    }
+    const QStringList changing{"SC0,100,0,100;", "IP0,0,4000,4000;", "IW0,0,100,100;", "RO90;",
+                               "RO 270;",        "IR0,0,50,50;",     "PS1000,1000;",   "SCx;"};
+    for (const QString& command : changing)
+        EXPECT_EQ(Convert(QStringList{"IN;", command, "SP1;", "PD400 0;"}).Result.SkippedPlacement.size(), 1u)
+            << command.toStdString();
 }
 
 // A lift goes nowhere in the work: a file that only selects and puts away pens, or lifts, makes
