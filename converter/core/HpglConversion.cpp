@@ -25,7 +25,9 @@ TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl)
     options.Scale = 100;
     options.Millimetres = true;
     options.Preview = false;
-    return ConvertHpgl(hpgl, options, {}, {}).FarMoves;
+    const TBatchSink none;
+    THpglConverter check(options, none, kBatchLines, THpglConverter::TOnFault::ofPassOver);
+    return check.Run(hpgl, {}).FarMoves;
 }
 
 } // namespace frezik

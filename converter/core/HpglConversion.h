@@ -55,8 +55,9 @@ struct TSkippedCommand {
     friend bool operator==(const TSkippedCommand&, const TSkippedCommand&) = default;
 };
 
-// A command that leads farther from the origin than any machine reaches (kFarMoveLimitMm along X
-// or Y, after the scale): the first such input line and how many lines do so.
+// A command that takes the tool farther from the origin than any machine reaches (kFarMoveLimitMm
+// along X or Y, after the scale): a move to or from such a point, or an arc whose far side or
+// centre lies there. The first such input line and how many lines do so.
 inline constexpr double kFarMoveLimitMm = 10000;
 
 struct TFarMoves {
@@ -81,6 +82,9 @@ struct TConversionResult {
     TFarMoves FarMoves; // moves beyond the reach of a machine
 };
 
+// Input lines between two batches, unless a caller asks for another number.
+inline constexpr int kBatchLines = 8192;
+
 // Converts `hpgl`, UTF-8 text whose lines are separated by '\n' (a '\r' before it is dropped),
 // with `options`.
 // Batches arrive in order on the calling thread, at most every `batchLines` input lines and once
@@ -89,14 +93,14 @@ struct TConversionResult {
 // segments made before the stop or the faulty line (the viewer keeps them), but its G-code is
 // incomplete: the caller discards the text received, which is usable only when csFinished.
 TConversionResult ConvertHpgl(std::string_view hpgl, const TConversionOptions& options, std::stop_token stop,
-                              const TBatchSink& sink, int batchLines = 8192);
+                              const TBatchSink& sink, int batchLines = kBatchLines);
 // The same for text in memory.
 TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& options, std::stop_token stop,
-                              const TBatchSink& sink, int batchLines = 8192);
+                              const TBatchSink& sink, int batchLines = kBatchLines);
 
 // The moves of `hpgl` (as ConvertHpgl takes it) beyond a machine's reach when its coordinates go
 // to the machine as they stand, in plotter units of 1/1016 inch: what sending the file risks.
-// Lines after a faulty one are not looked at.
+// A line that cannot be read is passed over, as a plotter does, and every line after it is read.
 TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl);
 
 } // namespace frezik

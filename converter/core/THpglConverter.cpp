@@ -94,6 +94,30 @@ TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, do
             centreY + dx * std::sin(radians) + dy * std::cos(radians)};
 }
 
+// The largest |x| and |y| the arc about the centre reaches from the start point, turning
+// `sweepDegrees` (counter-clockwise when positive): at its ends, or where it passes one of the
+// four directions along the axes from the centre.
+TPlanePoint ArcReach(double centreX, double centreY, double startX, double startY, double sweepDegrees)
+{
+    constexpr std::array<TPlanePoint, 4> kAxes{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
+    const double dx = startX - centreX;
+    const double dy = startY - centreY;
+    const double radius = std::hypot(dx, dy);
+    const double startDegrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
+    const TPlanePoint end = TurnedAbout(centreX, centreY, dx, dy, sweepDegrees * std::numbers::pi / 180);
+    TPlanePoint reach{std::max(std::fabs(startX), std::fabs(end.X)), std::max(std::fabs(startY), std::fabs(end.Y))};
+    for (std::size_t axis = 0; axis < kAxes.size(); ++axis) {
+        const double towards = double(axis) * 90;
+        const double turn = sweepDegrees >= 0 ? std::fmod(towards - startDegrees + 2 * kFullTurn, kFullTurn)
+                                              : std::fmod(startDegrees - towards + 2 * kFullTurn, kFullTurn);
+        if (turn > std::fabs(sweepDegrees))
+            continue;
+        reach.X = std::max(reach.X, std::fabs(centreX + radius * kAxes[axis].X));
+        reach.Y = std::max(reach.Y, std::fabs(centreY + radius * kAxes[axis].Y));
+    }
+    return reach;
+}
+
 double Bounded(double value, double low, double high)
 {
     return std::isfinite(value) ? std::clamp(value, low, high) : low;
@@ -122,10 +146,12 @@ std::string_view CommandName(std::string_view line, std::array<char, 2>& buffer)
 
 } // namespace
 
-THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines)
+THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines,
+                               TOnFault onFault)
     : FOptions(BoundedOptions(options))
     , FSink(sink)
     , FBatchLines(std::max(1, batchLines))
+    , FOnFault(onFault)
     , FWriter(FOptions)
     , FFarLimit(FOptions.Millimetres ? kFarMoveLimitMm : kFarMoveLimitMm / kMillimetresPerInch)
 {
@@ -151,7 +177,7 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
         FLine = line;
         FLineNumber = index + 1;
         const TFault fault = ConvertLine(line);
-        if (fault != TFault::fNone) {
+        if (fault != TFault::fNone && FOnFault == TOnFault::ofEndRun) {
             result.Status = TConversionStatus::csFailed;
             result.FailedLine = index + 1;
             result.Message = FaultMessage(fault, index + 1, line);
@@ -215,10 +241,9 @@ void THpglConverter::CountSkipped(std::string_view command, std::string_view lin
 }
 
 // Called once per line that moves; the first such line is kept to name it.
-void THpglConverter::NoteFarMove(double otherX, double otherY)
+void THpglConverter::NoteFarMove(double reachX, double reachY)
 {
-    const auto beyond = [this](double value) { return !(std::fabs(value) <= FFarLimit); };
-    if (!beyond(FX) && !beyond(FY) && !beyond(otherX) && !beyond(otherY))
+    if (std::fabs(reachX) <= FFarLimit && std::fabs(reachY) <= FFarLimit)
         return;
     ++FFarMoves.Count;
     if (FFarMoves.FirstLine != 0)
@@ -226,6 +251,12 @@ void THpglConverter::NoteFarMove(double otherX, double otherY)
     FFarMoves.FirstLine = FLineNumber;
     const std::string_view shown = FLine.substr(0, TFarMoves::kFarLineShown);
     FFarMoves.FirstText = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+}
+
+// A straight line lies within the bound when both its ends do: a move back from a far point is far too.
+void THpglConverter::NoteStraightMove(double fromX, double fromY)
+{
+    NoteFarMove(std::max(std::fabs(fromX), std::fabs(FX)), std::max(std::fabs(fromY), std::fabs(FY)));
 }
 
 // "SP" [n] [";"]: n is the trimmed text up to the first ";". Pen 0 lifts to the safe height.
@@ -264,9 +295,10 @@ THpglConverter::TFault THpglConverter::AbsoluteMove(std::string_view line)
     double x = 0, y = 0;
     if (!ReadCoordinatePair(line, true, x, y))
         return TFault::fConvert;
+    const TPlanePoint from{FX, FY};
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
-    NoteFarMove(FX, FY);
+    NoteStraightMove(from.X, from.Y);
     TFault fault = TFault::fConvert;
     if (!WriteMove("G01 ", fault))
         return fault;
@@ -291,9 +323,10 @@ THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
         Plunge();
         FPenLifted = false;
     }
+    const TPlanePoint from{FX, FY};
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
-    NoteFarMove(FX, FY);
+    NoteStraightMove(from.X, from.Y);
     TFault fault = TFault::fAnalysePd;
     if (!WriteMove("G01 ", fault))
         return fault;
@@ -316,9 +349,10 @@ THpglConverter::TFault THpglConverter::PenUp(std::string_view line)
     double x = 0, y = 0;
     if (!ReadCoordinatePair(line, false, x, y))
         return TFault::fAnalysePu;
+    const TPlanePoint from{FX, FY};
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
-    NoteFarMove(FX, FY);
+    NoteStraightMove(from.X, from.Y);
     FZ = FOptions.SafeHeight;
     if (FOptions.ZMoves)
         Lift(kLiftColor);
@@ -348,6 +382,8 @@ THpglConverter::TFault THpglConverter::Arc(std::string_view line)
     const double dy = FY - centreY;
     if (sweep == 0 || std::hypot(dx, dy) < kArcMinimum)
         return TFault::fNone;
+    const TPlanePoint reach = ArcReach(centreX, centreY, FX, FY, sweep);
+    NoteFarMove(std::max(reach.X, std::fabs(centreX)), std::max(reach.Y, std::fabs(centreY)));
     const bool counterClockwise = sweep > 0;
     const double startX = FX;
     const double startY = FY;
@@ -367,7 +403,6 @@ THpglConverter::TFault THpglConverter::Arc(std::string_view line)
             return fault;
         }
     }
-    NoteFarMove(centreX, centreY);
     const double drawn = (fullTurn ? kFullTurn : 0) + std::fabs(rest);
     PreviewArc(centreX, centreY, startX, startY, counterClockwise ? drawn : -drawn);
     return TFault::fNone;

@@ -14,7 +14,13 @@ namespace frezik {
 
 class THpglConverter {
 public:
-    THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines);
+    // What a line that cannot be converted does: it ends the run (a conversion), or it is passed
+    // over, as a plotter passes over a line it cannot read and makes the next move (the check of
+    // what sending a file risks; the G-code of such a run is not a program).
+    enum class TOnFault { ofEndRun, ofPassOver };
+
+    THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines,
+                   TOnFault onFault = TOnFault::ofEndRun);
 
     TConversionResult Run(std::string_view hpgl, std::stop_token stop);
 
@@ -33,8 +39,11 @@ private:
     TFault PenUp(std::string_view line);
     TFault Arc(std::string_view line);
     void CountSkipped(std::string_view command, std::string_view line);
-    // Notes the current line when the current point, or `other`, lies beyond a machine's reach.
-    void NoteFarMove(double otherX, double otherY);
+    // Notes the current line when it takes the tool beyond a machine's reach: when the largest
+    // |x| or |y| it reaches is beyond the bound.
+    void NoteFarMove(double reachX, double reachY);
+    // The same for a straight move from (fromX, fromY) to the current point.
+    void NoteStraightMove(double fromX, double fromY);
     void WriteHeader();
     void WriteFooter();
     void Lift(kredix::TColor color);
@@ -57,6 +66,7 @@ private:
     const TConversionOptions FOptions;
     const TBatchSink& FSink;
     const int FBatchLines;
+    const TOnFault FOnFault;
     TGCodeWriter FWriter;
     std::vector<TPreviewSegment> FSegments;
     int FSegmentCount = 0;

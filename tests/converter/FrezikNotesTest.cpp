@@ -7,7 +7,9 @@
 #include "converter/FrezikTexts.h"
 #include "converter/core/HpglConversion.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace frezik;
 using frezik::test::FrezikWindowTest;
@@ -98,5 +100,52 @@ TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
     Form->Button4Click();
     EXPECT_FALSE(Form->IsSending());
     EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(4).arg(far)});
+    EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+}
+
+// A plotter passes over a line it cannot read and makes the next move: the conversion stops at
+// the unreadable line, but the question before the send still names the far move after it.
+TEST_F(FrezikWindowTest, AnUnreadableLineDoesNotHideALaterFarMoveFromTheSend)
+{
+    TForm1& form = Open();
+    form.RAEditor1()->setText(QStringLiteral("IN;\nSP1;\nPU0,0;\nPD4x00 4400;\nPD2147483647,0;\nPD0,0;\nSP0;"));
+    ExpectMessages();
+    QTest::mouseClick(form.Button2(), Qt::LeftButton);
+    WaitForConversion();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains(QStringLiteral("Numer linii: 4: PD4x00 4400;")));
+
+    ForgetMessages();
+    WriteFile(QStringLiteral("Frezik.ini"), "[PORTCOM]\r\nCOM1=" + Folder.filePath(QStringLiteral("port")).toUtf8());
+    WriteFile(QStringLiteral("port"), {});
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    form.Button4()->trigger();
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(5).arg("PD2147483647,0;")});
+    EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+}
+
+// A full circle whose far side is 18 m away is named though its start and centre are within
+// reach, and so is each move back from a far point: when the run ends, before the save and before
+// the send.
+TEST_F(FrezikWindowTest, AFarCircleAndTheMovesBackAreNamed)
+{
+    const QString circle = QStringLiteral("AA360000,0,360;");
+    ExpectMessages();
+    Open({WriteFile(QStringLiteral("kolo.plt"),
+                    "IN;SP1;PU0,0;PD0,0;" + circle.toLatin1() + "PD2147483647,0;PD0,0;PU400041,0;PU0,0;SP0;\r\n")});
+    WaitForConversion();
+    ASSERT_FALSE(GCodeLines().isEmpty());
+    EXPECT_EQ(Messages(), QStringList{FarMovesNote(5, 5, circle)});
+
+    ForgetMessages();
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    Form->SaveCNCButton()->trigger();
+    WriteFile(QStringLiteral("Frezik.ini"), "[PORTCOM]\r\nCOM1=" + Folder.filePath(QStringLiteral("port")).toUtf8());
+    WriteFile(QStringLiteral("port"), {});
+    Prompts.AnswerMessage(kredix::TModalResult::mrNo);
+    Form->Button4()->trigger();
+    EXPECT_EQ(Messages(), (QStringList{texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(5).arg(circle),
+                                       texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(5).arg(circle)}));
     EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
 }

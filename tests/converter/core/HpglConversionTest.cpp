@@ -547,7 +547,8 @@ TEST(HpglConversion, OnlyMovesThatGoSomewhereCount)
 }
 
 // Moves that lead farther than 10 m from the origin, after the scale and in either unit, are
-// counted by line and the first one named; moves within reach are not.
+// counted by line and the first one named: a move to or back from a far point, an arc whose far
+// side or centre is beyond; moves within reach are not.
 TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
 {
     struct TCase {
@@ -560,11 +561,17 @@ TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
     const auto none = [](TConversionOptions&) {};
     const TCase cases[] = {
         {"Within", {"SP1;", "PD399960,0;", "PD0,-399960;"}, none, 0, 0},
-        {"LargestInteger", {"SP1;", "PD2147483647,0;", "PU0 0;", "PA0,-400041;"}, none, 2, 2},
+        {"LargestIntegerAndBack", {"SP1;", "PD2147483647,0;", "PU0 0;", "PA0,-400041;"}, none, 3, 2},
+        {"BackFromAFarPoint", {"SP1;", "PD0,400041;", "PD0,0;", "PD0,400;", "SP0;"}, none, 2, 2},
         {"PenUp", {"PU0 400041;"}, none, 1, 1},
         {"Scaled", {"SP1;", "PD40001 0;"}, [](TConversionOptions& o) { o.Scale = 1000; }, 1, 2},
         {"Inches", {"SP1;", "PD400041 0;"}, [](TConversionOptions& o) { o.Millimetres = false; }, 1, 2},
         {"ArcAboutAFarCentre", {"SP1;", "PA0,0;", "AA0,800000,1;"}, none, 1, 3},
+        {"FullCircleReachingFar", {"PU0,0;", "PD0,0;", "AA360000,0,360;"}, none, 1, 3},
+        {"CounterClockwiseArcOverTheTop", {"PA320000,320000;", "AA0,0,90;"}, none, 1, 2},
+        {"ClockwiseArcOverTheSide", {"PA320000,320000;", "AA0,0,-90;"}, none, 1, 2},
+        {"ArcWithin", {"PA320000,320000;", "AA0,0,10;", "AA0,0,-20;"}, none, 0, 0},
+        {"ArcFromAFarPoint", {"PA400041,0;", "AA400000,0,180;"}, none, 2, 1},
     };
     for (const TCase& c : cases) {
         TConversionOptions options;
@@ -577,6 +584,21 @@ TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
     }
     const QString longLine = QStringLiteral("PA") + QString(200, u' ') + QStringLiteral("2147483647,0;");
     EXPECT_EQ(Convert(QStringList{longLine}).Result.FarMoves.FirstText, longLine.left(TFarMoves::kFarLineShown));
+}
+
+// A plotter passes over a line it cannot read and makes the next move: the check of what a send
+// risks reads every line it can, past any number of unreadable ones.
+TEST(HpglConversion, FarMovesOfPlotterUnitsPassOverUnreadableLines)
+{
+    const std::string hpgl = "IN;\nSP1;\nPU0,0;\nPD4x00 4400;\nPD2147483647,0;\nPD0,0;\nSP0;\n";
+    EXPECT_EQ(Convert(QString::fromStdString(hpgl)).Result.FailedLine, 4);
+    TFarMoves far = FarMovesOfPlotterUnits(hpgl);
+    EXPECT_EQ(far.Count, 2);
+    EXPECT_EQ(far.FirstLine, 5);
+    EXPECT_EQ(far.FirstText, QStringLiteral("PD2147483647,0;"));
+    far = FarMovesOfPlotterUnits("PR;\nAA1,2;\nSPx;\nPU;\nPD9999999999999999999,0;\nPA0,0;\nAA360000,0,360;\n");
+    EXPECT_EQ(far.Count, 3);
+    EXPECT_EQ(far.FirstLine, 5);
 }
 
 // What sending a file risks: its coordinates as they stand, whatever the window's scale.
