@@ -105,14 +105,16 @@ TEST_P(FrezikPaneEditTest, AChangedGCodePaneIsOfferedForSavingFirst)
     ASSERT_GT(Prompts.Requests().size(), asked);
     EXPECT_EQ(Prompts.Requests()[asked].Text, question);
     EXPECT_EQ(Prompts.Requests()[asked].Buttons, kredix::mbYesNoCancel);
-    if (c.Drop == TDrop::dClose)
+    if (c.Drop == TDrop::dClose) {
         EXPECT_EQ(form.isVisible(), !goesOn);
-    else
+    } else {
         EXPECT_EQ(GCodeLines() == edited, !goesOn);
+    }
     EXPECT_FALSE(form.IsConverting());
     EXPECT_EQ(QFile::exists(saved), c.Answer == kredix::TModalResult::mrYes);
-    if (QFile file(saved); file.open(QIODevice::ReadOnly))
+    if (QFile file(saved); file.open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(file.readAll().contains("G01 X10.000 Y10.000 F300\r\n"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
