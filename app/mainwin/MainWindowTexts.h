@@ -34,6 +34,13 @@ inline const QString kSettingsNotWritten = QStringLiteral("Nie można zapisać u
 // Shown in the status line when an autosave could not be written: %1 the backup file.
 inline const QString kAutoSaveFailed =
     QStringLiteral("Autozapis nie powiódł się: brak miejsca lub brak dostępu do pliku %1.");
+// The start after a run that broke off: %1 the date and time the backup was written.
+inline const QString kLeftBackupQuestion = QStringLiteral("Znaleziono kopię automatyczną rysunku z %1. Otworzyć ją?");
+// Status line after the backup was declined: %1 the name it was set aside under.
+inline const QString kLeftBackupSetAside = QStringLiteral("Kopię automatyczną rysunku zachowano jako %1.");
+// Status line when the declined backup could not be set aside: %1 the backup file.
+inline const QString kLeftBackupKept = QStringLiteral(
+    "Nie można przenieść kopii automatycznej %1: autozapis jej nie nadpisze i do końca pracy nie działa.");
 inline const QString kFileNotFound = QStringLiteral("Nie mogę odnaleźć pliku:\r\n");
 inline const QString kAlreadyLoaded = QStringLiteral("Ten plik jest już wczytany!");
 inline const QString kSelectGroup = QStringLiteral("Zaznacz grupę lub zgrupuj to, co zaznaczyłeś.");

@@ -3,6 +3,9 @@
 #include "app/mainwin/MainWindowTexts.h"
 #include "platform/system/SafeFileWrite.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdlib>
@@ -25,8 +28,34 @@ void DoAutoSave::run()
     }
 }
 
+namespace {
+
+// A left backup may have been renamed aside before under the same second: this many tries.
+constexpr int kAsideNameTries = 100;
+
+QString RunMarkBeside(const QString& backup)
+{
+    const QFileInfo info(backup);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".run"));
+}
+
+// The backup's time of writing when a run mark says its run broke off.
+std::optional<QDateTime> FindLeftBackup(const QString& backup, const QString& runMark)
+{
+    const QFileInfo info(backup);
+    if (!QFileInfo::exists(runMark) || !info.isFile() || info.size() == 0)
+        return std::nullopt;
+    return info.lastModified();
+}
+
+} // namespace
+
 TAutoSave::TAutoSave(QString fileName, QObject* parent)
-    : QObject(parent), FFileName(std::move(fileName)), FTimer(new QTimer(this))
+    : QObject(parent)
+    , FFileName(std::move(fileName))
+    , FRunMarkName(RunMarkBeside(FFileName))
+    , FLeftBackup(FindLeftBackup(FFileName, FRunMarkName))
+    , FTimer(new QTimer(this))
 {
     FTimer->setInterval(kDefaultMinutes * kMillisecondsPerMinute);
     connect(FTimer, &QTimer::timeout, this, &TAutoSave::Timer1Timer);
@@ -40,8 +69,9 @@ TAutoSave::~TAutoSave()
 
 void TAutoSave::Timer1Timer()
 {
-    if (FThread || !FSource.HasFigures || !FSource.Serialise || !FSource.HasFigures())
+    if (FLeftBackup || FThread || !FSource.HasFigures || !FSource.Serialise || !FSource.HasFigures())
         return;
+    MarkRun();
     const quint64 run = ++FRun;
     FThread = new DoAutoSave(FFileName, FSource.Serialise());
     // Queued to this object's (the window's) thread: the pointer is cleared there.
@@ -66,6 +96,53 @@ void TAutoSave::WaitForAutoSave()
         return;
     FThread->wait();
     RunEnded(FRun);
+}
+
+// The mark is written before the backup, so a backup of this run never lies there unmarked. A
+// mark that cannot be written costs only the offer after a crash; the backup is written anyway.
+void TAutoSave::MarkRun()
+{
+    if (QFileInfo::exists(FRunMarkName))
+        return;
+    QFile mark(FRunMarkName);
+    if (mark.open(QIODevice::WriteOnly))
+        mark.close();
+}
+
+void TAutoSave::EndRun()
+{
+    WaitForAutoSave();
+    if (!FLeftBackup)
+        QFile::remove(FRunMarkName);
+}
+
+void TAutoSave::ReleaseLeftBackup()
+{
+    FLeftBackup.reset();
+}
+
+QString TAutoSave::SetLeftBackupAside()
+{
+    const QString aside = AsideName();
+    if (aside.isEmpty() || !QFile::rename(FFileName, aside))
+        return QString();
+    FLeftBackup.reset();
+    return aside;
+}
+
+QString TAutoSave::AsideName() const
+{
+    const QFileInfo backup(FFileName);
+    const QString stem = backup.completeBaseName() + QLatin1Char('-')
+                         + backup.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = QLatin1Char('.') + backup.suffix();
+    for (int i = 1; i <= kAsideNameTries; ++i) {
+        const QString name = i == 1 ? stem + suffix : stem + QLatin1Char('-') + QString::number(i) + suffix;
+        const QString path = backup.dir().filePath(name);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+    return QString();
 }
 
 int TAutoSave::PeriodMinutes() const

@@ -10,15 +10,23 @@
 // At most one write runs at a time. WaitForAutoSave returns once none runs; the main window
 // calls it on every way the program ends, before the drawing goes away.
 //
+// A backup that outlives a run that broke off (killed, crashed) is the only copy of that run's
+// work. So the first write of a run leaves a run mark beside the backup ("autosave.run"), and a
+// run that ends through a close or Zakończ removes it (EndRun). A backup found with the mark at
+// start is the left backup: the autosave holds it, writing nothing over it, until the user's
+// answer releases it, either taken into the drawing or set aside under a dated name.
+//
 // Ownership: the timer is a Qt child; the running DoAutoSave is owned here and freed when it
 // ends (or when waited for). Window thread only, apart from DoAutoSave::run.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QThread>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -59,20 +67,36 @@ public:
         std::function<QByteArray()> Serialise;
     };
 
+    // Looks for a backup left by a run that broke off; when there is one, it is held.
     explicit TAutoSave(QString fileName, QObject* parent = nullptr);
     ~TAutoSave() override;
 
     void SetSource(TSource source) { FSource = std::move(source); }
     const QString& FileName() const { return FFileName; }
+    // The run mark beside the backup.
+    const QString& RunMarkName() const { return FRunMarkName; }
     QTimer* Timer1() const { return FTimer; }
 
-    // One tick: nothing when the drawing is empty, has no serialiser or a run is still going;
-    // otherwise the bytes are taken now and a DoAutoSave started.
+    // One tick: nothing when the drawing is empty, has no serialiser, a run is still going or a
+    // left backup waits for the user; otherwise the run is marked, the bytes are taken now and a
+    // DoAutoSave started.
     void Timer1Timer();
     // The run going on, or nullptr.
     DoAutoSave* AutoSaveThread() const { return FThread; }
     // Returns once no autosave runs.
     void WaitForAutoSave();
+    // The program ends through a close or Zakończ: waits for a write, then removes the run mark,
+    // unless a left backup is still unanswered (it is then offered at the next start again).
+    void EndRun();
+
+    // When the backup found at start was left by a run that broke off: the time it was written.
+    std::optional<QDateTime> LeftBackup() const { return FLeftBackup; }
+    // The left backup was taken into the drawing: the ticks write again.
+    void ReleaseLeftBackup();
+    // The left backup was declined: it moves aside to "autosave-<date>-<time>.tmp" in its folder,
+    // whose path is returned, and the ticks write again. When it cannot be moved, the result is
+    // empty and the hold stays for this run, so the backup is never written over.
+    QString SetLeftBackupAside();
 
     // The period as the menu shows it: minutes (Interval / 60000 rounded), on or off.
     int PeriodMinutes() const;
@@ -89,8 +113,13 @@ signals:
 
 private:
     void RunEnded(quint64 run);
+    void MarkRun();
+    // A free name beside the backup for setting it aside, dated by its time of writing.
+    QString AsideName() const;
 
     QString FFileName;
+    QString FRunMarkName;
+    std::optional<QDateTime> FLeftBackup;
     TSource FSource;
     QTimer* FTimer;
     DoAutoSave* FThread = nullptr;

@@ -46,9 +46,11 @@ bool TFileFlows::SaveCurrent()
 
 bool TFileFlows::OfferSave(const QString& question)
 {
-    if (Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, kredix::mbYesNo) != TModalResult::mrYes)
-        return true;
-    return SaveCurrent();
+    switch (Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, kredix::mbYesNoCancel)) {
+    case TModalResult::mrYes: return SaveCurrent();
+    case TModalResult::mrNo: return true;
+    default: return false;
+    }
 }
 
 bool TFileFlows::CanClose()

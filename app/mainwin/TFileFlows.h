@@ -56,7 +56,7 @@ public:
     static QString WithDrawingExtension(const QString& fileName);
 
     // The close box: a modified drawing is offered for saving; false when the window must stay
-    // open (the save was cancelled or failed).
+    // open (the question or the save was cancelled, or the save failed).
     bool CanClose();
     // "Nowy": asks whether to start again; undo, name and title are cleared only when the
     // editor's New emptied the drawing.
@@ -76,7 +76,8 @@ private:
     // Loads the file in place of the drawing under its name (the readable part of a damaged file
     // without a name), with no undo steps; false, nothing changed, when nothing was loaded.
     bool LoadDrawing(const QString& fileName);
-    // The save offer of a command: Yes saves (false when that did not happen), No goes on.
+    // The save offer of a command that discards the drawing: Yes saves (false when that did not
+    // happen), No goes on, Cancel (and Escape) stops the command (false).
     bool OfferSave(const QString& question);
     QString DrawingsFolder() const;
 

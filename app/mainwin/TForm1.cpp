@@ -67,10 +67,11 @@ TForm1::TForm1(TForm1Options options)
     FormCreate();
 }
 
+// The window goes when the program ends through a close or Zakończ (never when it is killed or
+// crashes): a backup being written finishes before the drawing goes, and the run ends cleanly.
 TForm1::~TForm1()
 {
-    // However the program ends, a backup being written finishes before the drawing goes.
-    FAutoSave->WaitForAutoSave();
+    FAutoSave->EndRun();
 }
 
 // A backup that could not be written is noted in the status line, without a box: the old backup
@@ -157,6 +158,7 @@ void TForm1::FormActivate()
     FTitlePrefix = texts::kApplicationTitle + texts::kTitleSuffix;
     setWindowTitle(FTitlePrefix);
     OpenCommandLineDrawing();
+    OfferLeftBackup();
 }
 
 void TForm1::ApplyFolders(const TFolderList& folders)
@@ -199,6 +201,37 @@ void TForm1::OpenCommandLineDrawing()
     } else if (opened == kredix::TDrawingOpened::doReadablePart) {
         UpdateTitle();
     }
+}
+
+// The backup of a run that broke off, offered before anything is written over it. Taken, it comes
+// in untitled and changed, so only a save under a name the user gives writes it; declined, or
+// unreadable, it is set aside under a dated name.
+void TForm1::OfferLeftBackup()
+{
+    using kredix::Prompts;
+    const std::optional<QDateTime> written = FAutoSave->LeftBackup();
+    if (!written)
+        return;
+    const QString question = texts::kLeftBackupQuestion.arg(written->toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    if (Prompts().MessageDlg(question, kredix::TMsgDlgType::mtConfirmation, kredix::mbYesNo)
+            == kredix::TModalResult::mrYes
+        && OpenLeftBackup()) {
+        FAutoSave->ReleaseLeftBackup();
+        return;
+    }
+    const QString aside = FAutoSave->SetLeftBackupAside();
+    PrintMessage(aside.isEmpty() ? texts::kLeftBackupKept.arg(FAutoSave->FileName())
+                                 : texts::kLeftBackupSetAside.arg(aside));
+}
+
+bool TForm1::OpenLeftBackup()
+{
+    if (FLumera->ReplaceWithDrawingFile(FAutoSave->FileName()) == kredix::TDrawingOpened::doNothing)
+        return false;
+    FLumera->SetFileName(QString());
+    FLumera->SetModified(true);
+    UpdateTitle();
+    return true;
 }
 
 bool TForm1::FormClose()

@@ -249,9 +249,12 @@ private:
     void BuildCommandLine();
     void WrapTopToolbars(int width);
     void BindCanvasEvents();
-    // Focus: the drawing takes the keys after a bar's box is confirmed and after a dialog.
+    // Focus: the drawing takes the keys after a bar's box is confirmed, after a bar's command
+    // button and after a dialog.
     void WatchFocus();
     void FocusDrawing();
+    void FocusDrawingAfterBarCommand();
+    bool IsOnABar(const QWidget* widget) const;
     bool IsClosingDialog(QObject* watched, const QEvent* event) const;
     // The window the closed dialog was asked from (nullptr: none) or this one takes the keys again.
     void FocusAfterDialog(QWidget* owner);
@@ -260,6 +263,8 @@ private:
     void ApplyFolders(const TFolderList& folders);
     void ApplyPageSize(const TPageSize& page);
     void OpenCommandLineDrawing();
+    void OfferLeftBackup();
+    bool OpenLeftBackup();
     void HideRulersAbove(double width, double height);
     void ShowScale();
     void SetTool(const QString& className);

@@ -1,7 +1,8 @@
 // Where the keys go. The shortcuts of the menus reach the window only while one of the program's
 // windows is active and the focused control does not take the key itself (a number box takes
 // Ctrl+Z and Ctrl+K). So a box on a bar hands the focus back to the drawing once its value is
-// confirmed, and a dialog that closes gives it back too: without a window manager no window is
+// confirmed, so does a command button of a bar (it takes no focus, and the box that had it would
+// keep the keys), and a dialog that closes gives it back too: without a window manager no window is
 // active after a dialog, and nothing would take the keys at all.
 
 #include "app/mainwin/TForm1.h"
@@ -29,7 +30,25 @@ void TForm1::WatchFocus()
             });
         for (QComboBox* box : bar->findChildren<QComboBox*>())
             connect(box, &QComboBox::activated, this, &TForm1::FocusDrawing);
+        connect(bar, &QToolBar::actionTriggered, this, &TForm1::FocusDrawingAfterBarCommand);
     }
+}
+
+// Only the keys a box of a bar holds come back: those typed into the command line stay there.
+void TForm1::FocusDrawingAfterBarCommand()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == FEdit971 || !IsOnABar(focused))
+        return;
+    FocusDrawing();
+}
+
+bool TForm1::IsOnABar(const QWidget* widget) const
+{
+    for (const QToolBar* bar : FToolbars)
+        if (bar->isAncestorOf(widget))
+            return true;
+    return false;
 }
 
 void TForm1::FocusDrawing()

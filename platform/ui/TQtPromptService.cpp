@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace kredix {
 
 namespace {
 
+// A box given no escape button picks one by the roles: a single reject-role button, else a
+// single no-role one. So only Cancel takes the reject role (Abort is destructive): where
+// EscapeButton() finds none, neither does the box, and Escape does nothing.
 struct TButtonLook {
     QString Label;
     QMessageBox::ButtonRole Role;
@@ -30,7 +34,7 @@ TButtonLook LookOf(TMsgDlgBtn button)
     case TMsgDlgBtn::mbNo: return {texts::ButtonNo, QMessageBox::NoRole};
     case TMsgDlgBtn::mbOK: return {texts::ButtonOK, QMessageBox::AcceptRole};
     case TMsgDlgBtn::mbCancel: return {texts::ButtonCancel, QMessageBox::RejectRole};
-    case TMsgDlgBtn::mbAbort: return {texts::ButtonAbort, QMessageBox::RejectRole};
+    case TMsgDlgBtn::mbAbort: return {texts::ButtonAbort, QMessageBox::DestructiveRole};
     case TMsgDlgBtn::mbRetry: return {texts::ButtonRetry, QMessageBox::AcceptRole};
     case TMsgDlgBtn::mbIgnore: return {texts::ButtonIgnore, QMessageBox::AcceptRole};
     case TMsgDlgBtn::mbAll: return {texts::ButtonAll, QMessageBox::YesRole};
@@ -112,6 +116,7 @@ TModalResult TQtPromptService::Message(const TMessageRequest& request)
     box.setIcon(IconOf(request.Kind));
     box.setText(request.Text);
     const TMsgDlgButtons buttons = request.Buttons.IsEmpty() ? mbOKOnly : request.Buttons;
+    const std::optional<TMsgDlgBtn> escape = EscapeButton(buttons);
     std::map<QAbstractButton*, TModalResult> results;
     for (TMsgDlgBtn b : TMsgDlgButtons::AllButtons) {
         if (!buttons.Contains(b))
@@ -119,17 +124,33 @@ TModalResult TQtPromptService::Message(const TMessageRequest& request)
         const TButtonLook look = LookOf(b);
         QPushButton* button = box.addButton(look.Label, look.Role);
         results[button] = ResultOfButton(b);
+        // Enter presses the first button shown.
         if (!box.defaultButton())
             box.setDefaultButton(button);
-        // Escape closes through Cancel, or through the only button; a Yes/No question needs an answer.
-        if (b == TMsgDlgBtn::mbCancel || results.size() == 1)
+        if (escape == b)
             box.setEscapeButton(button);
     }
-    if (results.size() > 1 && !buttons.Contains(TMsgDlgBtn::mbCancel))
-        box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
     box.exec();
     const auto found = results.find(box.clickedButton());
     return found == results.end() ? TModalResult::mrCancel : found->second;
+}
+
+// Escape goes back: it cancels, answers No (the answer that leaves things as they are) or closes
+// a box with nothing to decide; where every button does something, it does nothing.
+std::optional<TMsgDlgBtn> TQtPromptService::EscapeButton(TMsgDlgButtons buttons)
+{
+    for (TMsgDlgBtn back : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK})
+        if (buttons.Contains(back))
+            return back;
+    std::optional<TMsgDlgBtn> only;
+    for (TMsgDlgBtn b : TMsgDlgButtons::AllButtons) {
+        if (!buttons.Contains(b))
+            continue;
+        if (only)
+            return std::nullopt;
+        only = b;
+    }
+    return only;
 }
 
 TQueryAnswer<double> TQtPromptService::QueryFloat(const QString& caption, const QString& prompt, double initial)

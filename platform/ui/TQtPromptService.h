@@ -9,6 +9,8 @@
 
 #include "platform/system/TPromptService.h"
 
+#include <optional>
+
 namespace kredix {
 
 // The open and save dialogs of drawing files: the chosen path, empty when cancelled.
@@ -36,6 +38,10 @@ public:
     QString SaveDrawing(const TFileDialogRequest& request) override;
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
+
+    // The button Escape presses: Cancel, else No, else OK, else the only one; none (Escape does
+    // nothing) where every button shown does something.
+    static std::optional<TMsgDlgBtn> EscapeButton(TMsgDlgButtons buttons);
 
     // Qt name filters from a "Name|*.a;*.B|Name2|*.c" filter: "Name (*.a *.A *.b *.B)", ...
     // Every pattern is offered in lower and upper case, as file names are case-sensitive here.

@@ -1,6 +1,8 @@
 // The backup: a tick writes exactly the drawing's bytes beside the program on a worker, an empty
 // drawing writes nothing, at most one write runs, waiting returns only after it ended, a write
-// that fails leaves the previous backup whole, and the period menu's table.
+// that fails leaves the previous backup whole, and the period menu's table. A run that writes a
+// backup marks itself until it ends cleanly; a backup found with a mark is held until the user's
+// answer, taken or set aside.
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -131,6 +134,108 @@ TEST_F(AutoSaveTest, WriteIntoAFolderThatIsNotThereFailsQuietly)
     nowhere.Timer1Timer();
     ASSERT_TRUE(failed.wait(10000));
     EXPECT_EQ(failed.at(0).at(0).toBool(), false);
+}
+
+// A run that wrote a backup is marked until it ends cleanly, and a write waited for comes first.
+TEST_F(AutoSaveTest, ARunThatWroteIsMarkedUntilItEndsCleanly)
+{
+    EXPECT_EQ(FAutoSave.RunMarkName(), FFolder.filePath("autosave.run"));
+    FFigures = 0;
+    FAutoSave.Timer1Timer();
+    EXPECT_FALSE(QFileInfo::exists(FAutoSave.RunMarkName())) << "a run that wrote nothing leaves no mark";
+    FFigures = 1;
+    FAutoSave.Timer1Timer();
+    EXPECT_TRUE(QFileInfo::exists(FAutoSave.RunMarkName()));
+    FAutoSave.EndRun();
+    EXPECT_EQ(ReadAll(BackupPath()), FBytes);
+    EXPECT_FALSE(QFileInfo::exists(FAutoSave.RunMarkName()));
+    EXPECT_FALSE(TAutoSave(BackupPath()).LeftBackup()) << "a clean end leaves nothing to offer";
+}
+
+// Only a backup beside a mark is left by a run that broke off; an empty one holds no drawing.
+TEST_F(AutoSaveTest, ALeftBackupNeedsTheMarkAndBytes)
+{
+    struct TRow {
+        const char* Name;
+        bool Mark;
+        const char* Backup; // nullptr: none
+        bool Left;
+    };
+    const TRow rows[] = {{"mark and backup", true, "rysunek", true},
+                         {"backup of a clean run", false, "rysunek", false},
+                         {"mark without a backup", true, nullptr, false},
+                         {"mark and an empty backup", true, "", false}};
+    for (const TRow& row : rows) {
+        QFile::remove(BackupPath());
+        QFile::remove(FAutoSave.RunMarkName());
+        if (row.Mark)
+            WriteAll(FAutoSave.RunMarkName(), {});
+        if (row.Backup)
+            WriteAll(BackupPath(), row.Backup);
+        const TAutoSave next(BackupPath());
+        EXPECT_EQ(next.LeftBackup().has_value(), row.Left) << row.Name;
+        if (row.Left) {
+            EXPECT_EQ(*next.LeftBackup(), QFileInfo(BackupPath()).lastModified()) << row.Name;
+        }
+    }
+}
+
+// Until the user answers, no tick writes over the left backup, and a clean end keeps it offered.
+// Taken, the ticks write again; set aside, it keeps its bytes under a dated name of its own.
+TEST_F(AutoSaveTest, ALeftBackupIsHeldUntilTakenOrSetAside)
+{
+    const QByteArray left = "rysunek przerwanej pracy";
+    for (const bool taken : {true, false}) {
+        WriteAll(BackupPath(), left);
+        WriteAll(FAutoSave.RunMarkName(), {});
+        TAutoSave next(BackupPath());
+        next.SetSource({[] { return true; }, [this] { return FBytes; }});
+        next.Timer1Timer();
+        EXPECT_EQ(next.AutoSaveThread(), nullptr);
+        next.EndRun();
+        EXPECT_EQ(ReadAll(BackupPath()), left);
+        ASSERT_TRUE(TAutoSave(BackupPath()).LeftBackup()) << "still offered at the next start";
+
+        if (taken) {
+            next.ReleaseLeftBackup();
+        } else {
+            const QString stamp = QFileInfo(BackupPath()).lastModified().toString("yyyyMMdd-HHmmss");
+            const QString aside = next.SetLeftBackupAside();
+            EXPECT_EQ(aside, FFolder.filePath("autosave-" + stamp + ".tmp"));
+            EXPECT_EQ(ReadAll(aside), left);
+            EXPECT_FALSE(QFileInfo::exists(BackupPath()));
+            WriteAll(BackupPath(), left);
+            WriteAll(FAutoSave.RunMarkName(), {});
+            TAutoSave again(BackupPath());
+            EXPECT_EQ(again.SetLeftBackupAside(), FFolder.filePath("autosave-" + stamp + "-2.tmp"))
+                << "a second one set aside in the same second gets a name of its own";
+            EXPECT_EQ(ReadAll(aside), left);
+        }
+        EXPECT_FALSE(next.LeftBackup());
+        next.Timer1Timer();
+        next.WaitForAutoSave();
+        EXPECT_EQ(ReadAll(BackupPath()), FBytes) << (taken ? "taken" : "set aside");
+        QCoreApplication::processEvents();
+    }
+}
+
+// A left backup that cannot be moved (every dated name beside it is taken) stays held: nothing
+// writes over it in this run.
+TEST_F(AutoSaveTest, ALeftBackupThatCannotBeSetAsideStaysHeld)
+{
+    WriteAll(BackupPath(), "rysunek");
+    WriteAll(FAutoSave.RunMarkName(), {});
+    const QString stamp = QFileInfo(BackupPath()).lastModified().toString("yyyyMMdd-HHmmss");
+    WriteAll(FFolder.filePath("autosave-" + stamp + ".tmp"), "1");
+    for (int i = 2; i <= 100; ++i)
+        WriteAll(FFolder.filePath(QStringLiteral("autosave-%1-%2.tmp").arg(stamp).arg(i)), "i");
+    TAutoSave next(BackupPath());
+    next.SetSource({[] { return true; }, [] { return QByteArray("nowy"); }});
+    EXPECT_TRUE(next.SetLeftBackupAside().isEmpty());
+    EXPECT_TRUE(next.LeftBackup());
+    next.Timer1Timer();
+    EXPECT_EQ(next.AutoSaveThread(), nullptr);
+    EXPECT_EQ(ReadAll(BackupPath()), "rysunek");
 }
 
 struct TPeriodRow {

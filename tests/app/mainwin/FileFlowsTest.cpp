@@ -1,8 +1,9 @@
 // The main window's file commands over a fake drawing, answered by the scripted prompt service:
-// closing and recent loads never lose a drawing whose save was cancelled or failed, Open asks
-// before discarding changes, a file the drawing refuses (it cannot be read whole) changes nothing
-// (name, undo steps, active layer, Modified, recent list, view), Open and recent loads leave the
-// drawing unmodified, a recent item loads the path it shows, and a cancelled New clears nothing.
+// closing and recent loads never lose a drawing whose question or save was cancelled or whose
+// save failed, Open asks before discarding changes, a file the drawing refuses (it cannot be read
+// whole) changes nothing (name, undo steps, active layer, Modified, recent list, view), Open and
+// recent loads leave the drawing unmodified, a recent item loads the path it shows, and a
+// cancelled New clears nothing.
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TFileFlows.h"
@@ -142,8 +143,23 @@ TEST_F(FileFlowsTest, CloseWithNoClosesWithoutSaving)
     FPrompts.AnswerMessage(TModalResult::mrNo);
     EXPECT_TRUE(FFlows.CanClose());
     EXPECT_EQ(FPrompts.Requests()[0].Text, kredix::texts::kSaveBeforeExit);
-    EXPECT_EQ(FPrompts.Requests()[0].Buttons, kredix::mbYesNo);
+    EXPECT_EQ(FPrompts.Requests()[0].Buttons, kredix::mbYesNoCancel);
     EXPECT_TRUE(FHost.FSaved.isEmpty());
+}
+
+// No drops the drawing, so the questions before a close and a recent load offer Cancel (which
+// Escape presses): it keeps the window and the drawing as they are.
+TEST_F(FileFlowsTest, CancelOnTheSaveQuestionKeepsTheDrawing)
+{
+    FHost.FFileName = FDrawing;
+    FPrompts.AnswerMessage(TModalResult::mrCancel);
+    EXPECT_FALSE(FFlows.CanClose());
+    FPrompts.AnswerMessage(TModalResult::mrCancel);
+    FFlows.LoadRecent(FOther);
+    EXPECT_EQ(FPrompts.Requests()[1].Text, texts::kSaveBeforeRecent);
+    EXPECT_EQ(FPrompts.Requests()[1].Buttons, kredix::mbYesNoCancel);
+    EXPECT_TRUE(FHost.FLoaded.isEmpty());
+    ExpectUnchanged(FDrawing, true);
 }
 
 TEST_F(FileFlowsTest, CloseOfUnnamedDrawingSavesOnceWithTheExtension)

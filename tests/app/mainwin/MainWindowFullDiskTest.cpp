@@ -136,7 +136,12 @@ TEST_F(MainWindowFullDisk, AFailedAutosaveKeepsTheOldBackupAndSaysSoInTheStatusL
     EXPECT_FALSE(finished[0][0].toBool());
     EXPECT_EQ(Window->InfoText(), texts::kAutoSaveFailed.arg(Disk.Path(texts::kAutoSaveFile)));
     EXPECT_EQ(Disk.Read(texts::kAutoSaveFile), OldFileBytes());
-    EXPECT_EQ(Disk.Names(), names);
+    QStringList expected = names;
+    expected << Window->AutoSave().RunMarkName().section(QLatin1Char('/'), -1);
+    expected.sort();
+    QStringList left = Disk.Names();
+    left.sort();
+    EXPECT_EQ(left, expected) << "no temporary is left; only the run's empty mark is new";
 }
 
 TEST_F(MainWindowFullDisk, TheSettingsFileIsKeptAndTheFailureShown)

@@ -1,7 +1,8 @@
 // Where the keys go in kdraw's window, as the user types them: a height typed into the text bar's
 // box and confirmed with Enter changes the selected texts once, as one undo step, and the drawing
 // has the keys again for Ctrl+Z and Ctrl+K; after a dialog closes (the text prompt, the import's
-// questions) the shortcuts of the menus work again.
+// questions) the shortcuts of the menus work again; a command button of the transform bar gives
+// the keys back to the drawing as the boxes' Enter does.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,43 @@ TEST_F(MainWindowKeys, EveryBoxOfTheBarsGivesTheKeysBackToTheDrawing)
         }
         EXPECT_EQ(QApplication::focusWidget(), &Editor()) << box->objectName().toStdString();
     }
+}
+
+// A value typed into a box of the transform bar and applied with the bar's button instead of
+// Enter: the button takes no focus itself, so it gives the keys back to the drawing, and the
+// Ctrl+Z that follows takes the step back at once. Every command button of the bar alike.
+TEST_F(MainWindowKeys, EveryCommandButtonOfTheTransformBarGivesTheKeysBack)
+{
+    struct TRow {
+        const char* Button;
+        int Box;
+        const char* Typed;
+    };
+    const TRow rows[] = {
+        {"ChangeButton", 1, "45"}, {"ResizeButton", 2, "30"}, {"MoveToButton", 4, "70"}, {"MoveOButton", 4, "5"}};
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    WriteText(prompts, {40, 60});
+    QToolBar* bar = F.Window->Toolbar(QStringLiteral("Toolbar975"));
+    for (const TRow& row : rows) {
+        Doc().SelectAll(-1);
+        QAction* action = F.Window->Action(QString::fromUtf8(row.Button));
+        ASSERT_TRUE(action->isEnabled()) << row.Button;
+        const QByteArray before = RecordOf(*Editor().Figures().back());
+        QDoubleSpinBox* box = F.Window->RxSpinEdit(row.Box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus()) << row.Button;
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(row.Typed));
+        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        ASSERT_NE(RecordOf(*Editor().Figures().back()), before) << row.Button << " changed nothing";
+        EXPECT_EQ(QApplication::focusWidget(), &Editor()) << row.Button;
+
+        TypeKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(RecordOf(*Editor().Figures().back()), before) << row.Button << ": Ctrl+Z did not reach the drawing";
+    }
+    EXPECT_TRUE(prompts.AllAnswered());
 }
 
 // The text tool's prompt as the program shows it: once it is answered, Ctrl+F1 chooses the

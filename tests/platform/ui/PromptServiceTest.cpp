@@ -1,6 +1,7 @@
 #include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "platform/ui/TQtPromptService.h"
+#include "tests/RealBoxKeys.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -329,4 +330,63 @@ TEST(QtPrompts, MessageBoxShowsPolishCaptionAndButtons)
     EXPECT_EQ(ok.Result, TModalResult::mrOk);
     // Closed without a button: the answer is Cancel.
     EXPECT_EQ(RunRealBox(TMsgDlgType::mtInformation, mbOKCancel, QString()).Result, TModalResult::mrCancel);
+}
+
+// What a key pressed on a real message box did: the answer, or that the box stayed open.
+struct TKeyOutcome {
+    TModalResult Result = TModalResult::mrNone;
+    bool StayedOpen = false;
+};
+
+// Shows a real box through the Qt service and presses key where the keyboard focus is.
+TKeyOutcome PressOnRealBox(const TMessageRequest& request, Qt::Key key)
+{
+    kredix::test::TKeyOnBoxes keys(key);
+    TQtPromptService qt;
+    const TModalResult result = qt.Message(request);
+    return {result, keys.LeftOpen > 0};
+}
+
+struct TKeyRow {
+    const char* Name;
+    TMsgDlgButtons Buttons;
+    // The answer of Escape; mrNone: Escape leaves the box open.
+    TModalResult Escape;
+    TModalResult Enter;
+};
+
+// Escape is "back": Cancel where there is one, else No (a question's answer that changes
+// nothing), else OK, else the only button; where none of these is shown Escape does nothing, so
+// it never picks Yes, Abort, Retry, Ignore or All. Enter presses the first button in the order of
+// the buttons' numbers (Cancel before Retry).
+TEST(QtPrompts, EscapeGoesBackAndEnterPressesTheDefaultOnARealBox)
+{
+    using B = TMsgDlgBtn;
+    using R = TModalResult;
+    const TKeyRow rows[] = {
+        {"Tak/Nie", mbYesNo, R::mrNo, R::mrYes},
+        {"Tak/Nie/Anuluj", mbYesNoCancel, R::mrCancel, R::mrYes},
+        {"OK", mbOKOnly, R::mrOk, R::mrOk},
+        {"OK/Anuluj", mbOKCancel, R::mrCancel, R::mrOk},
+        {"Tak/Nie/Wszystkie", {B::mbYes, B::mbNo, B::mbAll}, R::mrNo, R::mrYes},
+        {"Tak/Wszystkie", {B::mbYes, B::mbAll}, R::mrNone, R::mrYes},
+        {"Przerwij/Ponów/Ignoruj", {B::mbAbort, B::mbRetry, B::mbIgnore}, R::mrNone, R::mrAbort},
+        {"Ponów/Anuluj", {B::mbRetry, B::mbCancel}, R::mrCancel, R::mrCancel},
+        {"Tak", {B::mbYes}, R::mrYes, R::mrYes},
+        {"Nie", {B::mbNo}, R::mrNo, R::mrNo},
+        {"OK/Pomoc", {B::mbOK, B::mbHelp}, R::mrOk, R::mrOk},
+    };
+    for (const TKeyRow& row : rows) {
+        const TMessageRequest request{TMsgDlgType::mtConfirmation, QString(), QStringLiteral("Na pewno?"), row.Buttons};
+        const TKeyOutcome escape = PressOnRealBox(request, Qt::Key_Escape);
+        if (row.Escape == R::mrNone) {
+            EXPECT_TRUE(escape.StayedOpen) << row.Name;
+        } else {
+            EXPECT_FALSE(escape.StayedOpen) << row.Name;
+            EXPECT_EQ(escape.Result, row.Escape) << row.Name;
+        }
+        const TKeyOutcome enter = PressOnRealBox(request, Qt::Key_Return);
+        EXPECT_FALSE(enter.StayedOpen) << row.Name;
+        EXPECT_EQ(enter.Result, row.Enter) << row.Name;
+    }
 }

@@ -1,0 +1,153 @@
+// Kdraw's questions on the real message boxes of the program's prompt service, answered with the
+// keys a user presses: Escape goes back and changes nothing (the drawing stays after "Usuń
+// wszystko", the window and its drawing stay after the close question, an existing file stays
+// after the export's replace question, a backup left by a broken-off run is set aside, never
+// written over). Enter keeps pressing the first button ("Tak").
+
+#include "tests/RealBoxKeys.h"
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "app/export/ExportFile.h"
+#include "app/export/ExportTexts.h"
+#include "app/mainwin/MainWindowTexts.h"
+#include "app/mainwin/TAutoSave.h"
+#include "editor/lumera/TLumeraTexts.h"
+#include "platform/ui/TQtPromptService.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace kdraw {
+namespace {
+
+using kredix::TDrawCommand;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+using kredix::test::TKeyOnBoxes;
+
+class QuestionKeysTest : public ::testing::Test {
+protected:
+    bool Cleared() const
+    {
+        return std::find(F.Canvas->Codes.begin(), F.Canvas->Codes.end(), TDrawCommand::dcClear)
+               != F.Canvas->Codes.end();
+    }
+
+    kredix::TQtPromptService FBoxes;
+    kredix::TPromptServiceScope FScope{FBoxes};
+    test::TMainWindowFixture F;
+};
+
+// "Czy na pewno chcesz usunąć wszystkie elementy rysunku?": Escape keeps the drawing; Enter still
+// answers Tak, as the user confirms a command asked for on purpose.
+TEST_F(QuestionKeysTest, EscapeOnDeleteEverythingKeepsTheDrawing)
+{
+    F.Canvas->AddLine({0, 0}, {10, 10});
+    {
+        TKeyOnBoxes escape(Qt::Key_Escape);
+        F.Window->Action(QStringLiteral("Usuwszystko1"))->trigger();
+        EXPECT_EQ(escape.Texts, QStringList{texts::kDeleteEverything});
+        EXPECT_EQ(escape.LeftOpen, 0);
+    }
+    EXPECT_FALSE(Cleared());
+    TKeyOnBoxes enter(Qt::Key_Return);
+    F.Window->Action(QStringLiteral("Usuwszystko1"))->trigger();
+    EXPECT_TRUE(Cleared());
+}
+
+// The close question of a changed drawing: Escape keeps the window open and saves nothing; No
+// would close it and drop the drawing, so Escape must not answer it.
+TEST_F(QuestionKeysTest, EscapeOnTheCloseQuestionKeepsTheWindowAndTheDrawing)
+{
+    F.Canvas->AddLine({0, 0}, {10, 10});
+    F.Canvas->SetModified(true);
+    F.Window->show();
+    TKeyOnBoxes escape(Qt::Key_Escape);
+    EXPECT_FALSE(F.Window->close());
+    EXPECT_EQ(escape.Texts, QStringList{kredix::texts::kSaveBeforeExit});
+    EXPECT_EQ(escape.LeftOpen, 0);
+    EXPECT_TRUE(escape.OtherDialogs.isEmpty())
+        << "Escape answered Tak: " << escape.OtherDialogs.join(',').toStdString();
+    EXPECT_TRUE(F.Window->isVisible());
+    EXPECT_TRUE(F.Canvas->Modified());
+    EXPECT_EQ(F.Canvas->Figures().size(), 1u);
+    EXPECT_TRUE(QDir(F.Folder.filePath("rysunki")).entryList(QDir::Files).isEmpty());
+}
+
+// "Plik … już istnieje. Nadpisać?": Escape does not replace the file.
+TEST_F(QuestionKeysTest, EscapeDoesNotReplaceAnExistingExportFile)
+{
+    class TChosenFile : public kredix::TQtPromptService {
+    public:
+        explicit TChosenFile(QString path) : FPath(std::move(path)) {}
+        QString SaveFile(const kredix::TFileDialogRequest&) override { return FPath; }
+
+    private:
+        QString FPath;
+    };
+    const QString existing = F.Folder.filePath("stary.plt");
+    WriteAll(existing, "stare bajty");
+    TChosenFile prompts(existing);
+    kredix::TPromptServiceScope scope(prompts);
+    TKeyOnBoxes escape(Qt::Key_Escape);
+    EXPECT_EQ(ChooseExportFile(QStringLiteral("Pliki PLT|*.plt"), QStringLiteral("Zapisz"), QStringLiteral("plt")),
+              std::nullopt);
+    EXPECT_EQ(escape.Texts, QStringList{texts::kOverwriteQuestion.arg(existing)});
+    EXPECT_EQ(escape.LeftOpen, 0);
+    EXPECT_EQ(ReadAll(existing), "stare bajty");
+}
+
+// The backup of a broken-off run, offered at start over a drawing named on the command line: while
+// the question is up the autosave writes nothing over it; Escape sets it aside untouched and
+// keeps the opened drawing.
+TEST_F(QuestionKeysTest, EscapeOnTheLeftBackupSetsItAsideAndNothingWritesOverIt)
+{
+    const QString drawing = F.Folder.filePath("plan.lmd");
+    F.Canvas->AddLine({0, 0}, {10, 10});
+    ASSERT_TRUE(F.Canvas->Document().SaveToFile(drawing));
+    const QString backup = F.Folder.filePath(texts::kAutoSaveFile);
+    const QByteArray left = ReadAll(drawing);
+    WriteAll(backup, left);
+    WriteAll(F.Folder.filePath("autosave.run"), {});
+
+    TForm1Options options;
+    options.ProgramFolder = F.Folder.path();
+    options.Arguments = QStringList{drawing};
+    TForm1 next(std::move(options));
+    TKeyOnBoxes escape(Qt::Key_Escape);
+    bool wrote = true;
+    escape.WhileUp = [&] {
+        next.AutoSave().Timer1Timer();
+        wrote = next.AutoSave().AutoSaveThread() != nullptr;
+    };
+    next.FormActivate();
+    ASSERT_EQ(escape.Texts.size(), 1);
+    EXPECT_TRUE(escape.Texts[0].startsWith(QStringLiteral("Znaleziono kopię automatyczną rysunku z ")));
+    EXPECT_FALSE(wrote) << "a tick during the question wrote a backup";
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    const QStringList aside = QDir(F.Folder.path()).entryList({QStringLiteral("autosave-*.tmp")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(ReadAll(F.Folder.filePath(aside[0])), left);
+    EXPECT_EQ(next.Lumera1()->FileName(), drawing);
+    EXPECT_EQ(next.Lumera1()->Figures().size(), 1u);
+    EXPECT_FALSE(next.Lumera1()->Modified());
+}
+
+} // namespace
+} // namespace kdraw

@@ -1,0 +1,42 @@
+// Frezik's questions before a far move leaves the program, on the real message boxes of the
+// prompt service and answered with Escape as a user presses it: Escape neither saves the program
+// nor sends the file to the machine.
+
+#include "tests/RealBoxKeys.h"
+#include "tests/converter/FrezikWindowTestSupport.h"
+
+#include "converter/FrezikTexts.h"
+#include "converter/core/HpglConversion.h"
+#include "platform/ui/TQtPromptService.h"
+
+namespace frezik {
+namespace {
+
+using test::FrezikWindowTest;
+
+TEST_F(FrezikWindowTest, EscapeNeitherSavesNorSendsFarMoves)
+{
+    const QString far = QStringLiteral("PD2147483647,0;");
+    ExpectMessages();
+    Open({WriteFile(QStringLiteral("daleko.plt"), "IN;SP1;PU0 0;" + far.toLatin1() + "SP0;\r\n")});
+    WaitForConversion();
+    ASSERT_FALSE(GCodeLines().isEmpty());
+    WriteFile(QStringLiteral("Frezik.ini"), "[PORTCOM]\r\nCOM1=" + Folder.filePath(QStringLiteral("port")).toUtf8());
+    WriteFile(QStringLiteral("port"), {});
+    const QString saveQuestion = texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
+    const QString sendQuestion = texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
+
+    kredix::TQtPromptService boxes;
+    kredix::TPromptServiceScope scope(boxes);
+    kredix::test::TKeyOnBoxes escape(Qt::Key_Escape);
+    Form->SaveCNCButtonClick();
+    Form->Button4Click();
+    EXPECT_EQ(escape.Texts, (QStringList{saveQuestion, sendQuestion}));
+    EXPECT_EQ(escape.LeftOpen, 0);
+    EXPECT_TRUE(escape.OtherDialogs.isEmpty()) << "the save dialog came up";
+    EXPECT_FALSE(Form->IsSending());
+    EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+}
+
+} // namespace
+} // namespace frezik
