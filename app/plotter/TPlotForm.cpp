@@ -3,6 +3,7 @@
 #include "app/export/ExportTexts.h"
 #include "app/plotter/PlotterCommands.h"
 #include "app/plotter/PlotterTexts.h"
+#include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
@@ -391,6 +392,7 @@ bool TPlotForm::OpenPort(const QString& cannotConnect, const QString& tail)
     switch (FContext.Port->Open(FPortSettings)) {
     case TPortOpenResult::poOpened: return true;
     case TPortOpenResult::poNotOpened: ShowError(cannotConnect + PortName() + tail); return false;
+    case TPortOpenResult::poHeld: ShowError(kredix::SerialPortBusyMessage(PortName())); return false;
     case TPortOpenResult::poBaudRefused:
         ShowError(texts::kBaudRefused.arg(PortName()).arg(FPortSettings.BaudRate));
         return false;
