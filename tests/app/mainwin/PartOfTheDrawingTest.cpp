@@ -33,7 +33,13 @@ protected:
         edit->setText(statement);
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    void Press(Qt::Key key) { QTest::keyClick(F.Window.get(), key, Qt::ControlModifier); }
+    // The shortcut, as the window has it once it is active again after a dialog.
+    void Press(Qt::Key key)
+    {
+        F.Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
+        QTest::keyClick(F.Window.get(), key, Qt::ControlModifier);
+    }
 
     // Ctrl+B; the scope line the plotter dialog shows, read before the dialog is closed with
     // "Zamknij"; empty when no dialog came.
