@@ -5,6 +5,7 @@
 #include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/core/NumberText.h"
+#include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
@@ -314,6 +315,7 @@ void TForm1::OnSendEnded(const TSendResult& result)
             kredix::Prompts().ShowMessage(
                 texts::kSendFailed.arg(FSendPortName, result.Error).arg(result.Sent).arg(result.Total));
             break;
+        case TSendOutcome::soBusy: kredix::Prompts().ShowMessage(kredix::SerialPortBusyMessage(FSendPortName)); break;
         }
     }
     emit SendEnded();

@@ -62,33 +62,65 @@ TSerialLine::~TSerialLine()
     Close();
 }
 
-// Baud rate, data bits, no parity, one stop bit, bytes sent as they are; the flow control the
-// port has is kept.
-QString TSerialLine::Open(const TSerialSettings& settings)
+TSerialLine::TOpen TSerialLine::Open(const TSerialSettings& settings)
 {
+    Close();
+    FError.clear();
     speed_t speed = B9600;
-    if (!BaudCode(settings.BaudRate, speed))
-        return texts::kBaudUnsupported.arg(settings.BaudRate);
-    FFd = ::open(QFile::encodeName(settings.DevicePath).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (FFd < 0)
-        return LastError();
+    if (!BaudCode(settings.BaudRate, speed)) {
+        FError = texts::kBaudUnsupported.arg(settings.BaudRate);
+        return TOpen::oFailed;
+    }
+    const TOpen taken = Take(settings.DevicePath);
+    if (taken != TOpen::oOpened)
+        return taken;
+    if (!SetUp(settings.DataBits, speed)) {
+        Release();
+        return TOpen::oFailed;
+    }
+    return TOpen::oOpened;
+}
+
+// The lock file first, then the device: a port that another sender holds is not even opened, and
+// one that another program holds exclusively refuses the open.
+TSerialLine::TOpen TSerialLine::Take(const QString& devicePath)
+{
+    switch (FLock.Lock(devicePath)) {
+    case kredix::TSerialPortLock::TResult::lrTaken: break;
+    case kredix::TSerialPortLock::TResult::lrHeld: return TOpen::oHeld;
+    case kredix::TSerialPortLock::TResult::lrFailed:
+        FError = kredix::SerialFailureReason(EACCES);
+        return TOpen::oFailed;
+    }
+    FFd = ::open(QFile::encodeName(devicePath).constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (FFd >= 0)
+        return TOpen::oOpened;
+    const int error = errno;
+    FLock.Unlock();
+    if (error == EBUSY)
+        return TOpen::oHeld;
+    FError = kredix::SerialFailureReason(error);
+    return TOpen::oFailed;
+}
+
+// Makes the descriptor the device's only one, then sets baud rate, data bits, no parity, one stop
+// bit and bytes sent as they are; the flow control the port has is kept.
+bool TSerialLine::SetUp(int dataBits, speed_t speed)
+{
     termios line{};
-    if (::tcgetattr(FFd, &line) != 0) {
-        const QString error = LastError();
-        Close();
-        return error;
+    if (::tcgetattr(FFd, &line) != 0 || ::ioctl(FFd, TIOCEXCL) != 0) {
+        FError = LastError();
+        return false;
     }
     FSaved = line;
     line.c_oflag &= ~tcflag_t(OPOST);
     line.c_cflag &= ~tcflag_t(CSIZE | PARENB | CSTOPB);
-    line.c_cflag |= DataBitsFlag(settings.DataBits) | CLOCAL | CREAD;
+    line.c_cflag |= DataBitsFlag(dataBits) | CLOCAL | CREAD;
     if (::cfsetospeed(&line, speed) != 0 || ::cfsetispeed(&line, speed) != 0 || ::tcsetattr(FFd, TCSANOW, &line) != 0) {
-        const QString error = LastError();
-        ::close(FFd);
-        FFd = -1;
-        return error;
+        FError = LastError();
+        return false;
     }
-    return {};
+    return true;
 }
 
 TSerialLine::TWait TSerialLine::Wait(bool wantWrite, int ms) const
@@ -125,11 +157,21 @@ void TSerialLine::DropQueue()
 
 void TSerialLine::Close()
 {
-    if (FFd < 0)
-        return;
-    ::tcsetattr(FFd, TCSANOW, &FSaved);
-    ::close(FFd);
-    FFd = -1;
+    if (FFd >= 0)
+        ::tcsetattr(FFd, TCSANOW, &FSaved);
+    Release();
+}
+
+// Others may open the device again once it is closed: the exclusive open ends with it, and the
+// lock file goes.
+void TSerialLine::Release()
+{
+    if (FFd >= 0) {
+        ::ioctl(FFd, TIOCNXCL);
+        ::close(FFd);
+        FFd = -1;
+    }
+    FLock.Unlock();
 }
 
 } // namespace frezik

@@ -113,9 +113,9 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     TSendResult result;
     result.Total = TotalBytes(lines);
     TSerialLine line;
-    result.Error = line.Open(settings);
-    if (!result.Error.isEmpty()) {
-        result.Outcome = TSendOutcome::soFailed;
+    if (const TSerialLine::TOpen open = line.Open(settings); open != TSerialLine::TOpen::oOpened) {
+        result.Outcome = open == TSerialLine::TOpen::oHeld ? TSendOutcome::soBusy : TSendOutcome::soFailed;
+        result.Error = line.ErrorString();
         Post([this, result] { Finish(result); });
         return;
     }

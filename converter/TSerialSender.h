@@ -4,6 +4,9 @@
 // reach the window thread as queued calls; the send counts as running until its end has been
 // delivered.
 //
+// A send holds its port alone from its start to its end (TSerialLine); a port that another sender
+// holds ends it at once as soBusy.
+//
 // A send ends only when every byte has left the driver, when the user stops it, or when the port
 // is gone (hung up, unplugged). A device that takes nothing for a while is not given up on:
 // however long it holds XOFF or reads in bursts, the send waits and reports the silence.
@@ -29,7 +32,9 @@ struct TSerialSettings {
     int DataBits = 8;
 };
 
-enum class TSendOutcome { soFinished, soStopped, soFailed };
+// soBusy: another sender (of either program, or another program) holds the port; nothing was
+// written to it.
+enum class TSendOutcome { soFinished, soStopped, soFailed, soBusy };
 
 struct TSendResult {
     TSendOutcome Outcome = TSendOutcome::soFinished;

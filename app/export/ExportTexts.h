@@ -35,6 +35,15 @@ inline const QString kDxfSaved = QStringLiteral("Zapisano DXF do pliku: ");
 inline const QString kWriteFailed = QStringLiteral("Nie można zapisać pliku %1: %2");
 inline const QString kConverterNotStarted = QStringLiteral("Nie można uruchomić konwertera %1.");
 
+// What a plotter job or a hand-off takes, shown before anything goes out; the hand-off of a part
+// of the drawing asks first.
+inline const QString kScopeWhole = QStringLiteral("Wysyłane: cały rysunek, %1");
+inline const QString kScopeSelection = QStringLiteral("Wysyłane: zaznaczone obiekty, %1 z %2");
+inline const QString kObjectOne = QStringLiteral("obiekt");
+inline const QString kObjectFew = QStringLiteral("obiekty");
+inline const QString kObjectMany = QStringLiteral("obiektów");
+inline const QString kHandOffPartQuestion = QStringLiteral("%1.\nPrzekazać do konwertera tylko te obiekty?");
+
 // A coordinate too large for the format's numbers: nothing was written.
 inline const QString kCoordinateOutOfRange =
     QStringLiteral("Współrzędne obiektów są zbyt duże dla tego formatu. Plik nie został zapisany.");

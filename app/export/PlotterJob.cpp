@@ -103,6 +103,7 @@ TPlotJob BuildPlotterJob(TFigureList figures, TExportSettings& settings, const T
     job.Text = TJobBuilder(settings, plot, bounds).Build(figures);
     job.Width = (bounds.Right - bounds.Left) * plot.XDpi / kMmPerInch;
     job.Height = (bounds.Bottom - bounds.Top) * plot.YDpi / kMmPerInch;
+    job.Scope = ExportScopeOf(figures);
     return job;
 }
 

@@ -5,6 +5,7 @@
 // away from zero. Points become a small cross; polylines follow the knife's path (CuttingPath.h).
 
 #include "app/export/CuttingPath.h"
+#include "app/export/ExportScope.h"
 #include "app/export/TExportWalker.h"
 
 #include <string>
@@ -23,6 +24,7 @@ struct TPlotJob {
     std::string Text;   // empty when nothing could be written
     double Width = 0.0; // the selection's size in steps, unrounded
     double Height = 0.0;
+    TExportScope Scope; // the figures it was built of, of the drawing's
 };
 
 // Half the arm of the cross a point becomes, in steps.

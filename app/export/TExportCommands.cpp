@@ -119,6 +119,15 @@ bool TExportCommands::HasExported(const std::vector<const TFigure*>& figures, co
     return false;
 }
 
+bool TExportCommands::PartHandOffAgreed(const std::vector<const TFigure*>& figures) const
+{
+    const TExportScope scope = ExportScopeOf(figures);
+    if (scope.IsWholeDrawing())
+        return true;
+    const QString question = texts::kHandOffPartQuestion.arg(ExportScopeText(scope));
+    return Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYesNo) == TModalResult::mrYes;
+}
+
 bool TExportCommands::WriteHandOffFile(const std::string& text)
 {
     const QString path = ProgramFile(kHandOffPlt);
@@ -136,7 +145,7 @@ bool TExportCommands::WritePlt(TExportDocument& document, bool handOff)
     ScanGroups(document, texts::kPltName);
     SelectAllWhenNone(document);
     const std::vector<const TFigure*> figures = document.Figures();
-    if (!HasExported(figures, HpglPolicy()))
+    if (!HasExported(figures, HpglPolicy()) || (handOff && !PartHandOffAgreed(figures)))
         return false;
     const std::optional<std::string> built = UnlessOutOfRange([&] { return HpglText(figures, FSettings); });
     if (!built)

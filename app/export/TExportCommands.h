@@ -45,8 +45,9 @@ public:
     // "Zapisz jako PLT".
     void SavePlt(TExportDocument& document);
     // "Konwertuj do CNC": the HPGL of the selection to "tmp.plt", its path to "toopen.txt", then
-    // the converter started from the program folder without waiting. The converter's process
-    // id, or nothing when nothing was started (an error was shown).
+    // the converter started from the program folder without waiting. A selection of a part of the
+    // drawing is named first, and "Nie" ends the command before anything is written. The
+    // converter's process id, or nothing when nothing was started (an error was shown).
     std::optional<qint64> HandOff(TExportDocument& document);
     // The hand-off for a drag-knife cutter: "tmp.plt" along the knife's path (HpglCuttingText)
     // and "toopen.txt", as the work-mode dialog would have it. The main window never offers it.
@@ -54,7 +55,8 @@ public:
     void SaveEssi(TExportDocument& document, const TExportValues& values);
     void SaveDxf(TExportDocument& document, const TExportValues& values);
 
-    // "Rysuj ploterem": the job of the selection in the plotter dialog; nothing stays selected.
+    // "Rysuj ploterem": the job of the selection in the plotter dialog, which names the part of the
+    // drawing it takes; nothing stays selected.
     void Plot(TExportDocument& document);
     // The job of the selection with the [PLOT] settings of `Kredix.ini`.
     TPlotJob BuildPlotterJob(TExportDocument& document);
@@ -74,6 +76,8 @@ private:
     // False, after the message, when the export would write none of the figures (all of them
     // texts, dimension lines or pictures), so that no empty file or job is made without a word.
     bool HasExported(const std::vector<const kredix::TFigure*>& figures, const TExportPolicy& policy) const;
+    // True for the whole drawing, else after asking whether only the selected part goes.
+    bool PartHandOffAgreed(const std::vector<const kredix::TFigure*>& figures) const;
     bool WriteToOpenList(const QString& path);
     // Writes the HPGL export to the chosen file or, for the hand-off, to "tmp.plt"; false when
     // the command ends here.

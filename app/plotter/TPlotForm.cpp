@@ -3,6 +3,7 @@
 #include "app/export/ExportTexts.h"
 #include "app/plotter/PlotterCommands.h"
 #include "app/plotter/PlotterTexts.h"
+#include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
@@ -111,6 +112,7 @@ TPlotForm::TPlotForm(QWidget* owner, TPlotJob job, TPlotFormContext context)
     connect(&FTimer1, &QTimer::timeout, this, &TPlotForm::ShowLineStatus);
     FTimer1.start();
     FReservedTotal = qint64(FJob.Text.size()) + kCommandBytes;
+    ShowScope();
     FSendPort = PortName();
     ReserveWidths();
 }
@@ -210,6 +212,9 @@ QWidget* TPlotForm::BuildControlGroup()
 {
     auto* group = new QGroupBox(texts::kControlGroup, this);
     auto* layout = new QVBoxLayout(group);
+    FScopeLabel = new QLabel(group);
+    FScopeLabel->setWordWrap(true);
+    layout->addWidget(FScopeLabel);
     auto* buttons = new QHBoxLayout;
     FTestButton = new QPushButton(texts::kTest, group);
     FStartButton = new QPushButton(texts::kStart, group);
@@ -383,6 +388,7 @@ void TPlotForm::PrzygotujPlik()
     if (!ZapiszPortClick() || !FContext.RebuildJob)
         return;
     FJob = FContext.RebuildJob();
+    ShowScope();
     kredix::Prompts().ShowMessage(FJob.Text.empty() ? texts::kJobEmpty : texts::kRebuilt);
 }
 
@@ -391,6 +397,7 @@ bool TPlotForm::OpenPort(const QString& cannotConnect, const QString& tail)
     switch (FContext.Port->Open(FPortSettings)) {
     case TPortOpenResult::poOpened: return true;
     case TPortOpenResult::poNotOpened: ShowError(cannotConnect + PortName() + tail); return false;
+    case TPortOpenResult::poHeld: ShowError(kredix::SerialPortBusyMessage(PortName())); return false;
     case TPortOpenResult::poBaudRefused:
         ShowError(texts::kBaudRefused.arg(PortName()).arg(FPortSettings.BaudRate));
         return false;
@@ -424,6 +431,11 @@ void TPlotForm::TestButtonClick()
     SetCommandsEnabled(false);
     BeginProgress(qint64(text.size()));
     FSender.SendInPieces(QByteArray::fromStdString(text), ChosenType(), QByteArray::fromStdString(stopText));
+}
+
+void TPlotForm::ShowScope()
+{
+    FScopeLabel->setText(ExportScopeText(FJob.Scope));
 }
 
 void TPlotForm::StopButtonClick()

@@ -3,9 +3,10 @@
 // pen plotter or drag-knife cutter on a serial port. Page one holds the drawing options (overlap,
 // corners, frame, the head's end position) and rebuilds the job with them; page two the port,
 // the plotter type and its steps per inch, stored in [PLOT] of `Kredix.ini`. Below the pages:
-// TEST (the job's rectangle with the pen up, in pieces that wait for the plotter's ready line),
-// "Rysuj/Wytnij" (header, job, frame and end position in one send), STOP, a progress bar with the
-// send's state below it, "Zamknij" and the modem lines, refreshed twice a second.
+// what the job takes ("Wysyłane: cały rysunek, 301 obiektów" or "Wysyłane: zaznaczone obiekty,
+// 150 z 301", so that a part of the drawing is seen before it is cut), TEST (the job's rectangle with the pen up, in
+// pieces that wait for the plotter's ready line), "Rysuj/Wytnij" (header, job, frame and end position in one send),
+// STOP, a progress bar with the send's state below it, "Zamknij" and the modem lines, refreshed twice a second.
 //
 // A send runs without blocking the window (TPlotSender); meanwhile every command but STOP is
 // disabled and the dialog cannot be closed. The bar follows the bytes that have left; a device
@@ -97,6 +98,7 @@ public:
     QGroupBox* SendCaption() const { return FSendCaption; }
     QProgressBar* SentProgress() const { return FSentProgress; }
     QLabel* SendState() const { return FSendState; }
+    QLabel* ScopeLabel() const { return FScopeLabel; }
     QLabel* StatusLabel() const { return FStatusLabel; }
 
     void reject() override;
@@ -129,6 +131,8 @@ private:
     void ReserveSendStateRoom(bool onlyGrow);
     // Gives the caption and the line status the width of their longest texts.
     void ReserveWidths();
+    // Names the part of the drawing the job takes.
+    void ShowScope();
     void SendEnded(TSendEnd end);
     void ShowError(const QString& text);
 
@@ -157,6 +161,7 @@ private:
     QRadioButton* FPcutPloterType = nullptr;
     QSpinBox* FXDpi = nullptr;
     QSpinBox* FYDpi = nullptr;
+    QLabel* FScopeLabel = nullptr;
     QPushButton* FTestButton = nullptr;
     QPushButton* FStartButton = nullptr;
     QPushButton* FStopButton = nullptr;

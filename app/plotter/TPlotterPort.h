@@ -26,7 +26,8 @@ struct TPortSettings {
 
 enum class TPortOpenResult : std::uint8_t {
     poOpened,
-    poNotOpened,   // no such device, busy, no permission
+    poNotOpened,   // no such device, no permission
+    poHeld,        // another sender (of either program, or another program) holds the port
     poBaudRefused, // opened, but it does not take the baud rate (it is closed again)
 };
 

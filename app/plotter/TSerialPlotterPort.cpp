@@ -1,6 +1,7 @@
 #include "app/plotter/TSerialPlotterPort.h"
 
 #include "platform/system/SerialPortErrors.h"
+#include "platform/system/TSerialPortLock.h"
 
 #include <cerrno>
 #include <poll.h>
@@ -35,10 +36,13 @@ TPortOpenResult TSerialPlotterPort::Open(const TPortSettings& settings)
     Close();
     FFailed = false;
     FError.clear();
-    FPort.setPortName(settings.DevicePath);
+    // The device behind its links, so that the lock file is the one every name of the port shares.
+    const QString device = kredix::SerialLockDevice(settings.DevicePath);
+    FPort.setPortName(device);
     if (!FPort.open(QIODevice::ReadWrite)) {
-        FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));
-        return TPortOpenResult::poNotOpened;
+        const bool held = kredix::SerialPortHeld(device);
+        FError = kredix::SerialFailureReason(held ? EBUSY : ErrorNumber(FPort.error()));
+        return held ? TPortOpenResult::poHeld : TPortOpenResult::poNotOpened;
     }
     if (!FPort.setBaudRate(settings.BaudRate)) {
         FError = kredix::SerialFailureReason(ErrorNumber(FPort.error()));

@@ -2,6 +2,10 @@
 // The plotter port over a Qt serial port: 8 data bits, no parity, one stop bit, no hardware flow
 // control, XON/XOFF when asked (the driver then pauses output while the plotter holds XOFF).
 // Received bytes are read and dropped, so a talkative plotter cannot fill memory.
+//
+// While open the port is held alone: Qt's serial port takes the port's lock file and opens the
+// device exclusively (the scheme of TSerialPortLock, which Frezik's send keeps too), and a port
+// that another sender holds is refused as poHeld.
 
 #include "app/plotter/TPlotterPort.h"
 

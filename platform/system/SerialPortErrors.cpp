@@ -23,4 +23,9 @@ QString SerialFailureReason(int error)
     }
 }
 
+QString SerialPortBusyMessage(const QString& portName)
+{
+    return texts::SerialPortBusy.arg(portName);
+}
+
 } // namespace kredix

@@ -11,4 +11,7 @@ namespace kredix {
 // its own is named by its number.
 QString SerialFailureReason(int error);
 
+// A send refused at once because another sender holds the port `portName` ("COM1").
+QString SerialPortBusyMessage(const QString& portName);
+
 } // namespace kredix

@@ -68,5 +68,8 @@ inline const QString SerialReasonBusy = QStringLiteral("port jest zajęty przez 
 inline const QString SerialReasonNotSerial = QStringLiteral("to urządzenie nie jest portem szeregowym");
 inline const QString SerialReasonSettings = QStringLiteral("port nie przyjmuje tych ustawień linii");
 inline const QString SerialReasonOther = QStringLiteral("błąd portu szeregowego nr %1");
+// A send refused because another sender (either program or another one) holds the port.
+inline const QString SerialPortBusy =
+    QStringLiteral("Port %1 jest zajęty przez inny program. Spróbuj ponownie, gdy skończy wysyłanie.");
 
 } // namespace kredix::texts

@@ -1,0 +1,101 @@
+// A statement typed into "Wpisz polecenie" may leave a part of its figures selected; "Rysuj
+// ploterem" (Ctrl+B) and the hand-off to the converter (Ctrl+T) then take that part. The plotter
+// dialog names what its job takes before anything is sent, and the hand-off of a part asks first.
+
+#include "tests/app/mainwin/MainWindowSupport.h"
+
+#include "app/export/ExportTexts.h"
+#include "app/plotter/TPlotForm.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kdraw {
+namespace {
+
+using kredix::TModalResult;
+
+// The circle command selects the circle it draws; the line and rectangle commands do not.
+const QString kThreeFigures = QStringLiteral("Okrag(50,50,10); Linia(40,40,60,60); Prostokat(30,30,70,70);");
+
+class PartOfTheDrawingTest : public ::testing::Test, protected test::TShownMainWindow {
+protected:
+    void TearDown() override { EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join('|').toStdString(); }
+
+    void Type(const QString& statement)
+    {
+        QLineEdit* edit = F.Window->Edit971();
+        edit->setText(statement);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // The shortcut, as the window has it once it is active again after a dialog.
+    void Press(Qt::Key key)
+    {
+        F.Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
+        QTest::keyClick(F.Window.get(), key, Qt::ControlModifier);
+    }
+
+    // Ctrl+B; the scope line the plotter dialog shows, read before the dialog is closed with
+    // "Zamknij"; empty when no dialog came.
+    QString PlotScope()
+    {
+        QString scope;
+        int looks = 0;
+        std::function<void()> look = [&] {
+            auto* form = qobject_cast<TPlotForm*>(QApplication::activeModalWidget());
+            if (!form) {
+                if (++looks < 500)
+                    QTimer::singleShot(10, look);
+                return;
+            }
+            scope = form->ScopeLabel()->text();
+            QTest::mouseClick(form->Button1(), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, look);
+        Press(Qt::Key_B);
+        return scope;
+    }
+
+    QString HandOffFile() const { return F.Folder.filePath(QStringLiteral("tmp.plt")); }
+};
+
+TEST_F(PartOfTheDrawingTest, ThePlotterDialogNamesWhatItsJobTakes)
+{
+    Type(kThreeFigures);
+    ASSERT_EQ(Editor().Figures().size(), 3u);
+    EXPECT_EQ(PlotScope(), texts::kScopeSelection.arg(1).arg(3));
+    // The dialog leaves nothing selected: the next plot takes the whole drawing.
+    EXPECT_EQ(PlotScope(), texts::kScopeWhole.arg(QStringLiteral("3 obiekty")));
+    Type(QStringLiteral("Linia(10,10,20,20); Linia(10,20,20,10);"));
+    EXPECT_EQ(PlotScope(), texts::kScopeWhole.arg(QStringLiteral("5 obiektów")));
+}
+
+// "Nie" writes nothing and starts nothing; "Tak" hands the part off (here the folder has no
+// converter to start, which is said).
+TEST_F(PartOfTheDrawingTest, TheHandOffOfAPartAsksFirst)
+{
+    Type(kThreeFigures);
+    const QString question = texts::kHandOffPartQuestion.arg(texts::kScopeSelection.arg(1).arg(3));
+    FPrompts.AnswerMessage(TModalResult::mrNo);
+    Press(Qt::Key_T);
+    ASSERT_EQ(FPrompts.Requests().size(), 1u);
+    EXPECT_EQ(FPrompts.Requests()[0].Text, question);
+    EXPECT_EQ(FPrompts.Requests()[0].Buttons, kredix::mbYesNo);
+    EXPECT_FALSE(QFileInfo::exists(HandOffFile()));
+
+    FPrompts.AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
+    Press(Qt::Key_T);
+    ASSERT_EQ(FPrompts.Requests().size(), 3u);
+    EXPECT_EQ(FPrompts.Requests()[1].Text, question);
+    EXPECT_TRUE(FPrompts.Requests()[2].Text.startsWith(texts::kConverterNotStarted.section('%', 0, 0)));
+    EXPECT_TRUE(QFileInfo::exists(HandOffFile()));
+}
+
+} // namespace
+} // namespace kdraw
