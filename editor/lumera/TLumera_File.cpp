@@ -74,8 +74,8 @@ TDrawingOpened TLumera::ReplaceWithDrawingFile(const QString& fileName)
     if (!file)
         return TDrawingOpened::doNothing;
     const bool whole = file->Whole;
-    Document().ClearUndo();
     Document().Clear(0);
+    Document().ClearUndo();
     Document().SetActiveLayer(0);
     Document().TakeWholeDrawing(std::move(*file));
     if (!whole)
