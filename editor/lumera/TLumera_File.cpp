@@ -41,7 +41,8 @@ QString TLumera::DrawingsFolder()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + texts::kDrawingsFolder + QLatin1Char('/');
 }
 
-// Deleting the layers records steps; the undo list is emptied after them.
+// Clearing and deleting the layers record steps; the undo list is emptied after them, as after
+// Open.
 void TLumera::NewDrawing()
 {
     if (Modified() && !AskToSave(texts::kSaveBeforeClear))
