@@ -53,10 +53,10 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Takes every free byte with one filler file.
-    void Fill() const
+    // Takes every free byte with one file, the filler unless named.
+    void Fill(const QString& name = QStringLiteral("filler")) const
     {
-        QFile filler(Path(QStringLiteral("filler")));
+        QFile filler(Path(name));
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return;
         const QByteArray block(4096, 'f');

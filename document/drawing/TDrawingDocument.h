@@ -23,10 +23,11 @@
 //
 // Undo: every changing operation that records undo records one step, and a user command opened
 // with BeginCommand/EndCommand (TUndoCommand) records one step however many it performs.
-// Deleting a layer is a step too: it keeps the layer and its figures. Operations that change the
-// figure list or renumber the layers without recording undo (Clear, merging layers, replacing the
-// layer list, deleting a layer while undo is not recorded) empty the undo list, because the
-// positions and layer indexes its steps hold would no longer describe the drawing.
+// Deleting a layer is a step too: it keeps the layer and its figures; so is clearing, which keeps
+// the figures. Operations that change the figure list or renumber the layers without recording
+// undo (merging layers, replacing the layer list, deleting a layer or clearing while undo is not
+// recorded) empty the undo list, because the positions and layer indexes its steps hold would no
+// longer describe the drawing.
 //
 // Modified: the drawing differs from what was last saved or opened. A change recorded in the
 // undo list counts through the list's clean state (undoing back to the saved drawing makes it
@@ -196,7 +197,7 @@ public:
     void ExHideLayer(int index);
     void MergeAllLayers();
     void MergeVisibleLayers();
-    // Deletes the figures of one layer, or of every layer for 0; empties the undo list.
+    // Deletes the figures of one layer, or of every layer for 0, as one delete step.
     void Clear(int layerFilter);
     TLayerInfo GetLayerInfo(int index) const;
     int ActiveLayer() const { return FActiveLayer; }
@@ -663,10 +664,12 @@ private:
 
     // Fires OnModifiedChange when Modified is no longer what it last told.
     void TellModifiedChange();
-    // Deleting a layer and its undo: the deletion takes the layer's figures out with the delete
-    // notices, then the layer (TakeOutLayer); redo takes the figures out again without notices,
-    // then the layer; PutBackLayer is the undo.
+    // Takes the figures of the layer (every figure for nullptr) out into the step, with the delete
+    // notices and their joins: clearing and deleting a layer.
     void TakeOutFiguresOf(const TLayer* layer, TDeleteUndo& step);
+    // Deleting a layer and its undo: the deletion takes the layer's figures out, then the layer
+    // (TakeOutLayer); redo takes the figures out again without notices, then the layer;
+    // PutBackLayer is the undo.
     void TakeOutLayer(TLayerDeleteUndo& step);
     void PutBackLayer(TLayerDeleteUndo& step);
     void FitLayersToDrawing(const std::vector<std::unique_ptr<TLayer>>& layers);

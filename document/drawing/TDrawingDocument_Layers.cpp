@@ -70,13 +70,14 @@ bool TDrawingDocument::DeleteLayerWithNbr(int index)
     return true;
 }
 
-// From the top of the figure list down, each with its delete notices; the list is closed up once.
+// The figures of the layer, or every figure for nullptr, from the top of the figure list down,
+// each with its delete notices; the list is closed up once.
 void TDrawingDocument::TakeOutFiguresOf(const TLayer* layer, TDeleteUndo& step)
 {
     std::vector<std::size_t> positions;
     for (std::size_t i = FFigures.size(); i-- > 0;) {
         const TFigurePtr& figure = FFigures[i];
-        if (figure->GetLayer() != layer)
+        if (layer && figure->GetLayer() != layer)
             continue;
         if (OnBeforeDelete)
             OnBeforeDelete(*figure);
@@ -252,25 +253,21 @@ void TDrawingDocument::MergeVisibleLayers()
     LayerStatesChanged();
 }
 
+// One delete step brings the figures back with their joins, after the steps before it. Without
+// undo recording nothing could bring them back, and the steps already recorded may name them: the
+// undo list is emptied.
 void TDrawingDocument::Clear(int layerFilter)
 {
     if (!IsLayerIndex(layerFilter))
         return;
-    ClearUndo();
-    for (int i = static_cast<int>(FFigures.size()) - 1; i >= 0; --i) {
-        if (!MatchesFilter(*FFigures[static_cast<std::size_t>(i)], layerFilter))
-            continue;
-        const TFigurePtr figure = FFigures[static_cast<std::size_t>(i)];
-        if (OnBeforeDelete)
-            OnBeforeDelete(*figure);
-        figure->Deselect();
-        ReleaseJoinsOf({figure});
-        FFigures.erase(FFigures.begin() + i);
-        if (OnAfterDelete)
-            OnAfterDelete();
-    }
+    if (!FRecordUndo)
+        ClearUndo();
+    TDeleteUndo step;
+    TakeOutFiguresOf(layerFilter == 0 ? nullptr : GetLayer(layerFilter), step);
+    if (FRecordUndo && !step.Figures.IsEmpty())
+        AddUndoAction(std::move(step));
     Refresh();
-    SetModified(true);
+    MarkChangedWithUndo();
 }
 
 TLayerInfo TDrawingDocument::GetLayerInfo(int index) const

@@ -14,32 +14,31 @@ void JoinInserts(TInsertUndo& into, TInsertUndo& added)
                         std::make_move_iterator(added.Figures.end()));
 }
 
-// Delete A then delete B as one delete step: B's positions count in the list without A's figures,
-// so each becomes its position in the list before both and goes in among A's in position order.
-// The j-th of B's figures stood at Positions[j] - j once B's earlier ones were gone; every figure
-// already in the joined step whose position minus its index is at most that stood below it.
-// Successive figures of B go in further up, so each search starts after the previous one.
+// Delete A then delete B as one delete step: B's positions count in the list without A's figures.
+// The figure of B at q stood at q + k in the list before both, k being the number of A's figures
+// below it: those whose position minus their index in A (the figures not of A below them) is at
+// most q. Both lists ascend, so one merge places every figure, however many either step holds.
 void JoinDeletes(TDeleteUndo& into, TDeleteUndo& added)
 {
-    std::vector<TFigurePtr>& figures = into.Figures.Figures;
-    std::vector<int>& positions = into.Figures.Positions;
-    std::size_t from = 0;
-    for (std::size_t j = 0; j < added.Figures.Figures.size(); ++j) {
-        const long long standing = static_cast<long long>(added.Figures.Positions[j]) - static_cast<long long>(j);
-        std::size_t low = from;
-        std::size_t high = positions.size();
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (positions[middle] - static_cast<long long>(middle) <= standing)
-                low = middle + 1;
-            else
-                high = middle;
-        }
-        const auto offset = static_cast<std::ptrdiff_t>(low);
-        figures.insert(figures.begin() + offset, std::move(added.Figures.Figures[j]));
-        positions.insert(positions.begin() + offset, static_cast<int>(standing + static_cast<long long>(low)));
-        from = low + 1;
+    const TPlacedFigures& first = into.Figures;
+    const TPlacedFigures& second = added.Figures;
+    TPlacedFigures joined;
+    joined.Figures.reserve(first.Figures.size() + second.Figures.size());
+    joined.Positions.reserve(first.Figures.size() + second.Figures.size());
+    std::size_t i = 0;
+    const auto takeFirst = [&] {
+        joined.Add(first.Figures[i], first.Positions[i]);
+        ++i;
+    };
+    for (std::size_t j = 0; j < second.Figures.size(); ++j) {
+        const long long q = second.Positions[j];
+        while (i < first.Figures.size() && first.Positions[i] - static_cast<long long>(i) <= q)
+            takeFirst();
+        joined.Add(second.Figures[j], static_cast<int>(q + static_cast<long long>(i)));
     }
+    while (i < first.Figures.size())
+        takeFirst();
+    into.Figures = std::move(joined);
     into.Joins.insert(into.Joins.end(), added.Joins.begin(), added.Joins.end());
 }
 

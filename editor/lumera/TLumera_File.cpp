@@ -41,7 +41,8 @@ QString TLumera::DrawingsFolder()
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + texts::kDrawingsFolder + QLatin1Char('/');
 }
 
-// Deleting the layers records steps; the undo list is emptied after them.
+// Clearing and deleting the layers record steps; the undo list is emptied after them, as after
+// Open.
 void TLumera::NewDrawing()
 {
     if (Modified() && !AskToSave(texts::kSaveBeforeClear))
@@ -74,8 +75,8 @@ TDrawingOpened TLumera::ReplaceWithDrawingFile(const QString& fileName)
     if (!file)
         return TDrawingOpened::doNothing;
     const bool whole = file->Whole;
-    Document().ClearUndo();
     Document().Clear(0);
+    Document().ClearUndo();
     Document().SetActiveLayer(0);
     Document().TakeWholeDrawing(std::move(*file));
     if (!whole)

@@ -46,6 +46,22 @@ QString ResolvedTarget(const QString& fileName)
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : fileName;
 }
 
+// The mark between the target's name and the number in the name of every temporary file of this
+// writer. No name a user gives a file carries it, so the clean-up never takes a user's own file
+// (such as "plan.lmd.kopia.tmp").
+constexpr char kTemporaryMark[] = ".~kredix-";
+constexpr char kTemporarySuffix[] = ".tmp";
+
+// True when the open file is still the one the path names: the clean-up of another write may have
+// taken the name after the file was made and before it was locked.
+bool StillNamed(int fd, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
 // Creates a new file of a free name beside the target (the process's umask applies), locked
 // while this write holds it, so that a clean-up never takes a file a write still uses; -1 with
 // errno set when none could be made.
@@ -54,27 +70,32 @@ int CreateTemporary(const QByteArray& target, QByteArray& temporary)
     if (InjectedFault(TWriteStep::wsCreate))
         return -1;
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary =
-            target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), kTemporaryNameBase) + ".tmp";
+        temporary = target + kTemporaryMark
+                    + QByteArray::number(QRandomGenerator::global()->generate(), kTemporaryNameBase) + kTemporarySuffix;
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            (void)::flock(fd, LOCK_EX);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+        if (fd < 0)
+            continue;
+        (void)::flock(fd, LOCK_EX);
+        if (StillNamed(fd, temporary))
             return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
-// A name this writer gives its temporary files for the target: the target's name, a dot, a
+// A name this writer gives its temporary files for the target: the target's name, the mark, a
 // number in base 36 (digits and small letters), ".tmp".
 bool IsTemporaryNameOf(const QString& name, const QString& targetName)
 {
-    static const QLatin1String kSuffix(".tmp");
-    const qsizetype tagLength = name.size() - targetName.size() - 1 - kSuffix.size();
-    if (tagLength < 1 || tagLength > kMaxTemporaryTagLength || !name.startsWith(targetName + QLatin1Char('.'))
-        || !name.endsWith(kSuffix))
+    const QString prefix = targetName + QLatin1String(kTemporaryMark);
+    const QLatin1String suffix(kTemporarySuffix);
+    const qsizetype tagLength = name.size() - prefix.size() - suffix.size();
+    if (tagLength < 1 || tagLength > kMaxTemporaryTagLength || !name.startsWith(prefix) || !name.endsWith(suffix))
         return false;
-    const QStringView tag = QStringView(name).mid(targetName.size() + 1, tagLength);
+    const QStringView tag = QStringView(name).mid(prefix.size(), tagLength);
     return std::all_of(tag.begin(), tag.end(), [](QChar c) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
     });
@@ -95,7 +116,8 @@ void RemoveIfLeftOver(const QByteArray& path)
     ::close(fd);
 }
 
-// The temporary files of earlier writes to the same target that were left behind; no other file.
+// The temporary files of earlier writes to the same target that were left behind (a dead one may
+// itself fill the disk); no other file.
 void RemoveLeftOverTemporaries(const QByteArray& target)
 {
     const QFileInfo info(QFile::decodeName(target));
@@ -180,6 +202,7 @@ bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* err
 {
     const QByteArray target = QFile::encodeName(ResolvedTarget(fileName));
     const bool targetExists = ::access(target.constData(), F_OK) == 0;
+    RemoveLeftOverTemporaries(target);
     QByteArray temporary;
     const int fd = CreateTemporary(target, temporary);
     if (fd < 0)
@@ -197,7 +220,6 @@ bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* err
         return Fail(lastErrno, targetExists, error);
     }
     SyncFolderOf(target);
-    RemoveLeftOverTemporaries(target);
     return true;
 }
 

@@ -3,10 +3,11 @@
 // beside the target with unbuffered writes, each checked, are flushed to the disk and checked
 // again, and only then does the temporary file take the target's name. A crash, a full disk or a
 // failed write leaves the old file as it was. A temporary file that a killed or crashed write left
-// behind is removed by the next write of the same target that succeeds: only files of the
-// writer's own name for that target (the target's name, a dot, a base-36 number, ".tmp") that no
-// running write holds. Every program file the programs write goes through here. Safe on any
-// thread (it touches nothing but the file system).
+// behind is removed by the next write of the same target, before it writes, so that a leftover
+// that filled the disk does not block the save: only files of the writer's own name for that
+// target (the target's name, the mark ".~kredix-", a base-36 number, ".tmp"), which no user's file
+// carries, and that no running write holds. Every program file the programs write goes through
+// here. Safe on any thread (it touches nothing but the file system).
 
 #include <QByteArrayView>
 #include <QString>

@@ -299,16 +299,52 @@ TEST_F(LayerRemovalTest, MergingVisibleLayersKeepsHiddenOnesAndTheirFigures)
     EXPECT_EQ(FDrawing.GetLayerCount(), 3);
 }
 
-TEST_F(LayerRemovalTest, ClearingEmptiesTheUndoListSoNoStepReplaysOnTheChangedList)
+// Clearing a layer, then every layer, is a step each after the deletion before them: undo brings
+// the same figures back in their places, one step at a time down to the deletion.
+TEST_F(LayerRemovalTest, ClearingIsOneStepAfterTheStepsBefore)
 {
+    const std::vector<TFigurePtr> start = FDrawing.Figures();
+    std::vector<TFigurePtr> withoutLayer1 = start;
+    std::erase_if(withoutLayer1, [&](const TFigurePtr& f) { return f->GetLayer() == FDrawing.GetLayer(1); });
+    ASSERT_EQ(start.size(), 4u);
+    ASSERT_EQ(withoutLayer1.size(), 3u);
+    int notices = 0;
+    FDrawing.OnBeforeDelete = [&](TFigure&) { ++notices; };
+
     FDrawing.Clear(1);
-    EXPECT_EQ(FDrawing.Figures().size(), 3u);
-    EXPECT_EQ(FDrawing.UndoList().Count(), 0);
+    EXPECT_EQ(FDrawing.Figures(), withoutLayer1);
     FDrawing.Clear(0);
     EXPECT_TRUE(FDrawing.Figures().empty());
+    EXPECT_EQ(notices, 4);
+    ASSERT_EQ(FDrawing.UndoList().Count(), 3);
+    EXPECT_EQ(FDrawing.UndoList().At(0).Kind(), TUndoKind::ukDelete);
+    EXPECT_EQ(TCountedFigure::Live, 6) << "the steps share the figures, they copy none";
+
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures(), withoutLayer1);
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures(), start);
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures().size(), 5u) << "the deletion before the clears";
+    FDrawing.Redo();
+    FDrawing.Redo();
+    FDrawing.Redo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
+    EXPECT_TRUE(FDrawing.Modified());
+}
+
+// Without undo recording nothing could bring the figures back, and the steps before may name
+// them: the list is emptied. Clearing an empty layer records nothing.
+TEST_F(LayerRemovalTest, ClearingWithoutUndoRecordingEmptiesTheUndoList)
+{
+    FDrawing.Clear(FDrawing.NewLayer(QStringLiteral("Pusta")));
+    EXPECT_EQ(FDrawing.UndoList().Count(), 1);
+    FDrawing.SetRecordUndo(false);
+    FDrawing.Clear(0);
+    EXPECT_TRUE(FDrawing.Figures().empty());
+    EXPECT_EQ(FDrawing.UndoList().Count(), 0);
     FDrawing.Undo();
     EXPECT_TRUE(FDrawing.Figures().empty());
-    EXPECT_EQ(TCountedFigure::Live, 3); // the members and the deleted figure the fixture still holds
 }
 
 TEST_F(LayerRemovalTest, ReplacingTheLayersMovesFiguresOfVanishedLayersToTheNewBase)

@@ -1,8 +1,8 @@
 // Undo and redo of the drawing: every kind of step undone to the start and redone to the end,
 // the figure list compared record for record with the snapshot taken after each step (a layer
-// deletion among them); deletions one by one in a command joined into one step; Modified following
-// the saved state through undo and redo; trimming the undo list and clearing it while figures are
-// still held elsewhere.
+// deletion and clearing among them); deletions one by one in a command joined into one step;
+// Modified following the saved state through undo and redo; trimming the undo list and clearing
+// it while figures are still held elsewhere.
 
 #include "tests/document/drawing/DrawingTestSupport.h"
 
@@ -150,6 +150,18 @@ const TStep kCommand = [](UndoFixture& f) {
 };
 // Boxes 1 and 4 go with layer 1; line 3 on layer 2 moves down to index 1 in the records.
 const TStep kDeleteLayer = [](UndoFixture& f) { f.Drawing.DeleteLayerWithNbr(1); };
+// Boxes 1 and 4 go; then everything that is left.
+const TStep kClearLayer = [](UndoFixture& f) { f.Drawing.Clear(1); };
+const TStep kClearAll = [](UndoFixture& f) { f.Drawing.Clear(0); };
+// A macro that deletes line 2, clears layer 2 (line 3) and then layer 1 (boxes 1 and 4): the three
+// deletions join into one step whose positions interleave.
+const TStep kClearsInACommand = [](UndoFixture& f) {
+    TUndoCommand command(f.Drawing);
+    SelectOnly(f.Drawing, {2});
+    f.Drawing.RemoveSelection();
+    f.Drawing.Clear(2);
+    f.Drawing.Clear(1);
+};
 const TStep kHideThenDelete = [](UndoFixture& f) {
     f.Drawing.HideLayer(2);
     f.Drawing.GrayLayer(1);
@@ -198,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TUndoScenario{"OneCommandOneStep", {kInsert, kCommand, kDeleteTwo}},
                       TUndoScenario{"LayerStatesBetweenSteps", {kHideThenDelete, kInsert, kMoveOne}},
                       TUndoScenario{"DeleteLayerBetweenSteps", {kMoveOne, kDeleteLayer, kInsert, kMoveOne}},
+                      TUndoScenario{"ClearBetweenSteps", {kMoveOne, kClearLayer, kInsert, kClearAll, kInsert}},
+                      TUndoScenario{"ClearsInACommand", {kInsert, kClearsInACommand, kInsertAnother}},
                       TUndoScenario{"Everything",
                                     {kInsert, kDeleteTwo, kMoveOne, kToFront, kGroupTwo, kMoveGroup, kUngroupAll,
                                      kCommand, kSetOmittedFields}}),

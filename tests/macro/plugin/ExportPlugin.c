@@ -54,7 +54,7 @@ void TestSetDrawing(const char* path)
 const char* GetVerbs(void)
 {
     return "Figury\nZaznaczenie\nStrumie\xc5\x84\nMakro\nB\xc5\x82\xc4\x85"
-           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\nWczytaj\n";
+           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\nWczytaj\nOd nowa\n";
 }
 
 /* One figure of each kind; results 0 to 11 hold what the factories returned. */
@@ -205,6 +205,10 @@ void DoVerb(int32_t verb)
     case 9:
         p_lmLoadFromFile(drawingPath);
         p_lmVertex(0, 3, 3, 0);
+        break;
+    case 10:
+        p_lmClear(0);
+        p_lmVertex(0, 5, 5, 0);
         break;
     }
 }

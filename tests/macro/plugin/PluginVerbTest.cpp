@@ -155,6 +155,29 @@ TEST_F(PluginVerbs, ALoadIsPartOfTheVerbsStepAndKeepsTheStepsBefore)
     EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
+// A verb that clears the drawing and draws: one undo brings the cleared figures back, and the
+// user's steps before the verb stay.
+TEST_F(PluginVerbs, AClearIsPartOfTheVerbsStepAndKeepsTheStepsBefore)
+{
+    FDrawing.Vertex(0, {1, 1}, false);
+    FDrawing.Vertex(0, {2, 2}, false);
+    const std::vector<TFigurePtr> drawn = FDrawing.Figures();
+    Verb(10);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint1().X, 5.0);
+    EXPECT_EQ(FDrawing.UndoList().Count(), 3);
+    FDrawing.Undo();
+    EXPECT_EQ(FDrawing.Figures(), drawn);
+    FDrawing.Undo();
+    FDrawing.Undo();
+    EXPECT_TRUE(FDrawing.Figures().empty());
+    FDrawing.Redo();
+    FDrawing.Redo();
+    FDrawing.Redo();
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.Figures()[0]->GetPoint1().X, 5.0);
+}
+
 TEST_F(PluginVerbs, AMacroRunsOnTheDrawing)
 {
     Verb(3);

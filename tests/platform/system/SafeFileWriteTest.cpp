@@ -182,26 +182,53 @@ TEST_F(SafeWrite, TheNextSaveRemovesTheTemporaryFileOfASaveThatWasKilled)
     EXPECT_EQ(Read(path), "nowe");
 }
 
-// Only the writer's own leftovers of that target go: other names, folders, links, and a
+// Files a user named like temporary files of the target, and leftovers of the naming earlier
+// versions used, which nothing can tell from a user's: a good save of the target keeps them all.
+TEST_F(SafeWrite, KeepsAUsersOwnTmpFilesBesideTheTarget)
+{
+    const QString path = FDir.filePath(QStringLiteral("plan.lmd"));
+    const QStringList users{QStringLiteral("plan.lmd.kopia.tmp"),  QStringLiteral("plan.lmd.stary.tmp"),
+                            QStringLiteral("plan.lmd.v2.tmp"),     QStringLiteral("plan.lmd.2024.tmp"),
+                            QStringLiteral("plan.lmd.backup.tmp"), QStringLiteral("plan.lmd.k3x9.tmp")};
+    for (const QString& name : users)
+        ASSERT_TRUE(WriteFileSafely(FDir.filePath(name), "moje"));
+
+    ASSERT_TRUE(WriteFileSafely(path, "nowe"));
+    ASSERT_TRUE(WriteFileSafely(path, "nowsze"));
+    for (const QString& name : users)
+        EXPECT_EQ(Read(FDir.filePath(name)), "moje") << name.toStdString();
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden).size(), users.size() + 1);
+}
+
+// Only the writer's own leftovers of that target go: other names (the mark spelt otherwise, a tag
+// that is no base-36 number of the writer's length, another target), folders, links, and a
 // temporary file that a running save still holds stay.
 TEST_F(SafeWrite, RemovesOnlyItsOwnLeftoversOfThatFile)
 {
     const QString path = FDir.filePath(kOld);
-    const QStringList leftovers{kOld + QStringLiteral(".1z141z3.tmp"), kOld + QStringLiteral(".0.tmp"),
-                                kOld + QStringLiteral(".k3x9.tmp")};
-    const QStringList others{
-        kOld + QStringLiteral(".tmp"),          kOld + QStringLiteral("..tmp"),
-        kOld + QStringLiteral(".K3X9.tmp"),     kOld + QStringLiteral(".k3x9.tmp.bak"),
-        kOld + QStringLiteral(".12345678.tmp"), kOld + QStringLiteral(".k-x9.tmp"),
-        QStringLiteral("inny.lmd.k3x9.tmp"),    QStringLiteral("x") + kOld + QStringLiteral(".k3x9.tmp"),
-        kOld + QStringLiteral(".abc.tmp.tmp")};
+    const QString mark = kOld + QStringLiteral(".~kredix-");
+    const QStringList leftovers{mark + QStringLiteral("1z141z3.tmp"), mark + QStringLiteral("0.tmp"),
+                                mark + QStringLiteral("k3x9.tmp")};
+    const QStringList others{kOld + QStringLiteral(".tmp"),
+                             kOld + QStringLiteral("..tmp"),
+                             kOld + QStringLiteral(".k3x9.tmp"),
+                             mark + QStringLiteral(".tmp"),
+                             mark + QStringLiteral("K3X9.tmp"),
+                             mark + QStringLiteral("k3x9.tmp.bak"),
+                             mark + QStringLiteral("12345678.tmp"),
+                             mark + QStringLiteral("k-x9.tmp"),
+                             mark + QStringLiteral("abc.tmp.tmp"),
+                             kOld + QStringLiteral(".~KREDIX-k3x9.tmp"),
+                             kOld + QStringLiteral(".kredix-k3x9.tmp"),
+                             QStringLiteral("inny.lmd.~kredix-k3x9.tmp"),
+                             QStringLiteral("x") + mark + QStringLiteral("k3x9.tmp")};
     for (const QString& name : leftovers + others)
         ASSERT_TRUE(WriteFileSafely(FDir.filePath(name), "stary"));
-    const QString folderLike = kOld + QStringLiteral(".f0.tmp");
-    const QString linkLike = kOld + QStringLiteral(".l1.tmp");
-    const QString heldLike = kOld + QStringLiteral(".h2.tmp");
+    const QString folderLike = mark + QStringLiteral("f0.tmp");
+    const QString linkLike = mark + QStringLiteral("l1.tmp");
+    const QString heldLike = mark + QStringLiteral("h2.tmp");
     ASSERT_TRUE(QDir(FDir.path()).mkdir(folderLike));
-    ASSERT_TRUE(QFile::link(FDir.filePath(QStringLiteral("inny.lmd.k3x9.tmp")), FDir.filePath(linkLike)));
+    ASSERT_TRUE(QFile::link(FDir.filePath(QStringLiteral("inny.lmd.~kredix-k3x9.tmp")), FDir.filePath(linkLike)));
     ASSERT_TRUE(WriteFileSafely(FDir.filePath(heldLike), "w toku"));
     const int held = ::open(QFile::encodeName(FDir.filePath(heldLike)).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
@@ -215,6 +242,19 @@ TEST_F(SafeWrite, RemovesOnlyItsOwnLeftoversOfThatFile)
     left.sort();
     EXPECT_EQ(left, expected);
     EXPECT_TRUE(QFileInfo(FDir.filePath(folderLike)).isDir());
+}
+
+// A save killed while it filled the disk left a temporary file that holds the disk's last byte:
+// the next save of the file removes it before it writes, and succeeds.
+TEST_F(FullDiskTest, ALeftoverThatFilledTheDiskIsRemovedBeforeTheNextSave)
+{
+    ASSERT_TRUE(Disk.Put(kOld, OldFileBytes()));
+    Disk.Fill(kOld + QStringLiteral(".~kredix-k3x9.tmp"));
+
+    QString error;
+    EXPECT_TRUE(WriteFileSafely(Disk.Path(kOld), QByteArray(20000, 'n'), &error)) << error.toStdString();
+    EXPECT_EQ(Disk.Read(kOld), QByteArray(20000, 'n'));
+    EXPECT_EQ(Disk.Names(), QStringList{kOld});
 }
 
 } // namespace
