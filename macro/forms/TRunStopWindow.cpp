@@ -69,6 +69,24 @@ void TRunStopWindow::Poll(const QString& run)
     QCoreApplication::processEvents(QEventLoop::AllEvents, kEventsMilliseconds);
 }
 
+void TRunStopWindow::RunsWait()
+{
+    const bool wasActive = FWindow && QApplication::activeWindow() == FWindow.data();
+    if (FWindow) {
+        FWindow->hide();
+        FWindow->deleteLater();
+        FWindow = nullptr;
+    }
+    FOverPrompt = false;
+    if (wasActive)
+        if (QWidget* prompt = ForeignModal())
+            prompt->activateWindow();
+    // A run stopped while the runs under it waited (a modal form's event): the prompt they wait in
+    // closes, so that they come back from it and stop too.
+    if (TRunWatch::StopRequested())
+        QTimer::singleShot(0, [this] { ClosePrompt(ForeignModal()); });
+}
+
 void TRunStopWindow::RunsEnded()
 {
     if (FPromptCheck)
@@ -80,11 +98,12 @@ void TRunStopWindow::RunsEnded()
     GiveBackFocus(wasActive);
 }
 
-// The run waits in a prompt of its own: the window stands beside it.
+// The run waits in a prompt of its own after an answer to an earlier one: the window stands
+// beside it, as the run may ask in a loop. A run that waits for its first answer is left to it.
 void TRunStopWindow::CheckPrompt()
 {
     QWidget* prompt = ForeignModal();
-    if (prompt == nullptr || !TRunWatch::RunsAreLong() || TRunWatch::StopRequested())
+    if (prompt == nullptr || !TRunWatch::AsksAgain() || TRunWatch::StopRequested())
         return;
     ShowOn(prompt, TRunWatch::InnermostRun(), true);
 }
@@ -118,10 +137,8 @@ void TRunStopWindow::ShowOn(QWidget* owner, const QString& run, bool overPrompt)
 void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
 {
     delete FWindow.data();
-    Qt::WindowFlags flags = Qt::Dialog;
-    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        flags |= Qt::WindowStaysOnTopHint;
-    auto* window = new QDialog(owner ? owner->window() : nullptr, flags);
+    auto* window = new QDialog(owner ? owner->window() : nullptr, Qt::Dialog);
+    TApplication::StandAboveToolWindows(*window);
     window->setObjectName(QStringLiteral("RunStopWindow"));
     window->setWindowTitle(texts::kRunStopCaption);
     window->setWindowModality(overPrompt ? Qt::NonModal : Qt::ApplicationModal);
@@ -163,9 +180,12 @@ void TRunStopWindow::PlaceBeside(QWidget& prompt)
 void TRunStopWindow::StopPressed()
 {
     TRunWatch::RequestStop();
-    if (!FOverPrompt || !FWindow)
-        return;
-    QWidget* prompt = FWindow->parentWidget();
+    if (FOverPrompt && FWindow)
+        ClosePrompt(FWindow->parentWidget());
+}
+
+void TRunStopWindow::ClosePrompt(QWidget* prompt)
+{
     if (auto* dialog = qobject_cast<QDialog*>(prompt))
         dialog->reject();
     else if (prompt)

@@ -14,6 +14,15 @@ namespace kredix::test {
 
 enum class TStopPress { Button, Escape, Close };
 
+// Whether a stop window is shown, over whatever window.
+inline bool RunStopWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("RunStopWindow") && window->isVisible())
+            return true;
+    return false;
+}
+
 class TStopWindowPresser {
 public:
     explicit TStopWindowPresser(TStopPress press) : FPress(press)
