@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace kredix::forms {
 
 namespace {
@@ -39,6 +42,18 @@ public:
 
 private:
     QPointer<QWidget> FPrompt;
+};
+
+// A dialog whose rejection (its button, Escape, closing it) asks for the stop and leaves it up: it
+// goes when the run has ended.
+class TStopDialog final : public QDialog {
+public:
+    TStopDialog(QWidget* parent, std::function<void()> stop) : QDialog(parent, Qt::Dialog), FStop(std::move(stop)) {}
+
+    void reject() override { FStop(); }
+
+private:
+    std::function<void()> FStop;
 };
 
 } // namespace
@@ -132,12 +147,13 @@ void TRunStopWindow::ShowOn(QWidget* owner, const QString& run, bool overPrompt)
     (overPrompt ? owner : FWindow.data())->activateWindow();
 }
 
-// Escape and closing the window reject it; rejecting stops the run, as the button does. Beside a
-// prompt the window takes no Enter, which belongs to the prompt, and opens without the focus.
+// Escape and closing the window reject it; rejecting stops the run, as the button does, and keeps
+// the window up to say that the run is finishing. Beside a prompt the window takes no Enter, which
+// belongs to the prompt, and opens without the focus.
 void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
 {
     delete FWindow.data();
-    auto* window = new QDialog(owner ? owner->window() : nullptr, Qt::Dialog);
+    auto* window = new TStopDialog(owner ? owner->window() : nullptr, [this] { StopPressed(); });
     TApplication::StandAboveToolWindows(*window);
     window->setObjectName(QStringLiteral("RunStopWindow"));
     window->setWindowTitle(texts::kRunStopCaption);
@@ -153,7 +169,6 @@ void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
     layout->addWidget(label);
     layout->addWidget(stop, 0, Qt::AlignHCenter);
     QObject::connect(stop, &QPushButton::clicked, window, &QDialog::reject);
-    QObject::connect(window, &QDialog::rejected, [this] { StopPressed(); });
     if (overPrompt && owner) {
         auto* keys = new TKeysToPrompt(*owner, window);
         window->installEventFilter(keys);
@@ -179,9 +194,23 @@ void TRunStopWindow::PlaceBeside(QWidget& prompt)
 // Beside a prompt, the prompt closes too, so that the run comes back from it and stops.
 void TRunStopWindow::StopPressed()
 {
+    const QString run = TRunWatch::InnermostRun();
     TRunWatch::RequestStop();
     if (FOverPrompt && FWindow)
         ClosePrompt(FWindow->parentWidget());
+    else if (FWindow)
+        SayFinishing(run);
+}
+
+// The run still ends its undo step and shows the drawing, which takes a while after a loop that
+// drew much: the window says so at once and stays until the run has ended.
+void TRunStopWindow::SayFinishing(const QString& run)
+{
+    if (auto* label = FWindow->findChild<QLabel*>())
+        label->setText(texts::kRunStoppingMessage.arg(run));
+    if (auto* stop = FWindow->findChild<QPushButton*>(QStringLiteral("StopButton")))
+        stop->setEnabled(false);
+    FWindow->repaint();
 }
 
 void TRunStopWindow::ClosePrompt(QWidget* prompt)

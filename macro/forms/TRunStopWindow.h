@@ -1,6 +1,7 @@
 #pragma once
 // The stop window of long script runs: the run watch's stopper (TRunWatch). It names the run and
-// offers "Przerwij"; the button, Escape or closing the window ask the watch to stop the runs.
+// offers "Przerwij"; the button, Escape or closing the window ask the watch to stop the runs, and
+// the window says at once that the run is finishing until it has ended.
 //
 // It stands on the window the run was started from (the macro pane, a run-time form, the main
 // window: the window the user last worked in when the outermost run began), as a dialog of that
@@ -54,6 +55,7 @@ private:
     void Make(QWidget* owner, bool overPrompt);
     void PlaceBeside(QWidget& prompt);
     void StopPressed();
+    void SayFinishing(const QString& run);
     static void ClosePrompt(QWidget* prompt);
     void GiveBackFocus(bool windowWasActive);
 

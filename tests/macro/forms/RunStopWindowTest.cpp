@@ -69,6 +69,9 @@ TEST_P(RunStopWindow, StopsTheEndlessMacroAndKeepsWhatItDrewAsOneStep)
         EXPECT_EQ(presser.Presses(), 1);
         EXPECT_TRUE(presser.WasApplicationModal()) << "no input reaches the drawing while the window is up";
         EXPECT_EQ(presser.Message(), texts::kRunStopMessage.arg(RunText::OfMacro.arg(kEndless[1])));
+        EXPECT_EQ(presser.MessageAfter(), texts::kRunStoppingMessage.arg(RunText::OfMacro.arg(kEndless[1])))
+            << "the window says at once that the run is finishing";
+        EXPECT_TRUE(presser.UpAfterPress()) << "and stays until the run has ended";
     }
     EXPECT_EQ(error, QString()) << "a stop the user asked for is no error";
     ASSERT_EQ(prompts.Requests().size(), 1u);
