@@ -35,11 +35,16 @@ void TApplication::NoteInputWindow(QObject* receiver)
 }
 
 // The show event comes before the window is mapped: a hint given now is the one the window
-// manager first sees.
+// manager first sees. A dialog of a window that stays on top stands above it as its dialog already,
+// and keeps the focus the manager gives it.
 void TApplication::KeepModalAboveToolWindows(QWidget& widget)
 {
-    if (widget.isWindow() && widget.isModal())
-        StandAboveToolWindows(widget);
+    if (!widget.isWindow() || !widget.isModal())
+        return;
+    const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    StandAboveToolWindows(widget);
 }
 
 bool TApplication::ToolWindowStaysOnTop(const QWidget* apart)
