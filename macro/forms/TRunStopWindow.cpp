@@ -99,7 +99,10 @@ void TRunStopWindow::RunsWait()
     // A run stopped while the runs under it waited (a modal form's event): the prompt they wait in
     // closes, so that they come back from it and stop too.
     if (TRunWatch::StopRequested())
-        QTimer::singleShot(0, [this] { ClosePrompt(ForeignModal()); });
+        QTimer::singleShot(0, [this] {
+            if (TRunWatch::StopRequested())
+                ClosePrompt(ForeignModal());
+        });
 }
 
 void TRunStopWindow::RunsEnded()

@@ -533,12 +533,16 @@ private:
             form->reject();
         }
     }
+    // Clicked from a timer of its own, as the user's click comes, so that this user's look at the
+    // windows goes on while the click's event runs.
     void Click(TForm& form, TAfterClick& after)
     {
-        FView.Repaints = 0;
-        QTest::mouseClick(&form, Qt::LeftButton);
-        after = {FView.Document().Figures().size(), FView.Repaints};
         ++FClicks;
+        QTimer::singleShot(0, &form, [this, &form, &after] {
+            FView.Repaints = 0;
+            QTest::mouseClick(&form, Qt::LeftButton);
+            after = {FView.Document().Figures().size(), FView.Repaints};
+        });
     }
 
     // Longer than the delay of the stop window, and longer than its look for a prompt.
@@ -573,4 +577,27 @@ TEST_F(ScriptForms, AModalFormsEventsShowAtOnceAndTheMacroGoesOnAfterIt)
     EXPECT_GE(user.Second.Repaints, 1);
     EXPECT_EQ(drawing.Figures().size(), 201u) << "the macro drew its circle after the form";
     EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+}
+
+// The click of a macro's modal form runs an event that never ends: its stop window stops the
+// event, the form closes and the macro stops there too, with one information naming the event.
+TEST_F(ScriptForms, StoppingAModalFormsEndlessEventClosesTheFormAndStopsTheMacro)
+{
+    test::TCountingDrawing view;
+    TDrawingDocument& drawing = view.Document();
+    Write("again.pas", AgainScript(QString(), QStringLiteral("while true do begin end;")));
+    const QString form = Write("again.frm", AgainForm());
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    TModalFormUser user(view);
+    drawing.RunMacroText(QStringLiteral("begin RunFormModal('%1'); Okrag(250, 50, 10); end.").arg(form));
+    EXPECT_TRUE(user.StopWindowCame);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text,
+              RunText::Stopped.arg(RunText::OfEvent.arg(QStringLiteral("TAGAIN.AGAINCLICK"))));
+    EXPECT_TRUE(drawing.Figures().empty()) << "the macro stopped at its form";
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+    FlushDeletes();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
