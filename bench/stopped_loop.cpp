@@ -1,7 +1,8 @@
 // links: kredix_macro kredix_macro_forms
 // A runaway loop stopped by the user: the command line's `while 1 = 1 do Okrag(...)` runs on a
-// shown drawing that selects each new figure (as kdraw's does) for two seconds, as in a user's try, then the stop is asked for as "Przerwij"
-// asks for it. Measured: the milliseconds from the stop to the information "Przerwano wykonywanie
+// shown drawing that selects each new figure (as kdraw's does) for two seconds, as in a user's try, then the stop is
+// asked for as "Przerwij" asks for it. Measured: the milliseconds from the stop to the information "Przerwano
+// wykonywanie
 // ..." with the drawing painted (stop_ms), beside the floor of painting the same drawing once
 // (paint_ms), as stop_per_paint; the circles the loop drew; the peak memory of the process
 // (peak_MB) and how much the loop and its stop added to the memory in use before (grown_MB).
@@ -106,7 +107,11 @@ void BM_StoppedLoop(benchmark::State& state)
         TRunWatch::SetStopper(previous);
         grown = std::max(grown, StatusMegabytes("VmHWM") - before);
         circles = double(view->Document().Figures().size());
-        sides.Add(stopSeconds, timing::SecondsOf([&] { view->repaint(); }));
+        // The floor: the drawing's own painting of the figures the loop left, shown.
+        sides.Add(stopSeconds, timing::SecondsOf([&] {
+                      view->Refresh();
+                      view->repaint();
+                  }));
         benchmark::DoNotOptimize(prompts.ReportedAt);
         state.SetIterationTime(stopSeconds);
     }
