@@ -22,6 +22,8 @@ public:
     std::optional<QString> Leave() override { return TNestedRunGuard::Leave(); }
     bool Stopping() const override { return TRunWatch::StopRequested(); }
     int Depth() const override { return TNestedRunGuard::Depth(); }
+    void BeginWait() override { TRunWatch::BeginWait(); }
+    void EndWait() override { TRunWatch::EndWait(); }
 };
 
 } // namespace

@@ -8,6 +8,9 @@
 // - whatever the run changes in the drawing is one undo step;
 // - the drawing's repaints wait until the run ends (a macro's own "refresh" paints at once), and
 //   the run ends with one repaint, so that the drawing shows what the run left however it ended;
+// - while the runs wait for the user (every prompt asked during a run, a modal form: TRunWait) the
+//   drawing is shown as it is and repaints as usual, so that what a window event's run draws
+//   meanwhile shows when that run ends; the wait is no part of the runs' time for the watch;
 // - a run the user stopped is no error: the runs unwind to the outermost one, which ends normally
 //   and shows the report of the stop as an information. A run started by a window event (a form's
 //   event method) ends there too when a script run waits under it; that run then stops at its next
@@ -16,6 +19,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -37,6 +41,9 @@ public:
     virtual bool Stopping() const = 0;
     // The runs in progress.
     virtual int Depth() const = 0;
+    // The runs wait for the user from BeginWait to the matching EndWait.
+    virtual void BeginWait() {}
+    virtual void EndWait() {}
 };
 
 // Installs the watcher (not owned; nullptr: none) and returns the previous one.
@@ -49,5 +56,21 @@ enum class TRunStart : bool { rsScript, rsWindowEvent };
 // the run touches no drawing). Errors other than a stop leave the door to the caller.
 void RunScriptStep(TDrawingDocument* drawing, const QString& run, const std::function<void()>& body,
                    TRunStart start = TRunStart::rsScript);
+
+// The runs in progress wait for the user while one lives: their drawings' repaints are no longer
+// held and the watcher knows the time is not theirs. The prompts asked through the prompt service
+// during a run wait in one; a modal window of a run's own holds one around its loop. Outside any
+// run it does nothing.
+class TRunWait {
+public:
+    TRunWait();
+    ~TRunWait();
+    TRunWait(const TRunWait&) = delete;
+    TRunWait& operator=(const TRunWait&) = delete;
+
+private:
+    std::size_t FHeldBefore; // the holds that an outer wait already let go
+    TRunWatcher* FWatcher;
+};
 
 } // namespace kredix

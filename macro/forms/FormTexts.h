@@ -23,5 +23,7 @@ inline const QString kFormListIndexOutOfBounds = QStringLiteral("List index out 
 inline const QString kRunStopCaption = QStringLiteral("Makro");
 inline const QString kRunStopMessage = QStringLiteral("Trwa wykonywanie %1");
 inline const QString kRunStopButton = QStringLiteral("Przerwij");
+// Said at once after "Przerwij", while the run ends and the drawing is shown; %1 the run.
+inline const QString kRunStoppingMessage = QStringLiteral("Kończenie wykonywania %1…");
 
 } // namespace kredix::texts

@@ -1,5 +1,6 @@
 #include "macro/forms/TForm.h"
 
+#include "document/drawing/TScriptRunStep.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TErrorBox.h"
 
@@ -43,6 +44,9 @@ void TForm::SetModalResult(int value)
 int TForm::ShowModal()
 {
     FModalResult = 0;
+    // A run that shows its form modally waits for the user meanwhile: the form's events run on
+    // their own.
+    const TRunWait wait;
     exec();
     return FModalResult == 0 ? mrCancel : FModalResult;
 }

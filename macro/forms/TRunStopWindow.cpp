@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace kredix::forms {
 
 namespace {
@@ -39,6 +42,18 @@ public:
 
 private:
     QPointer<QWidget> FPrompt;
+};
+
+// A dialog whose rejection (its button, Escape, closing it) asks for the stop and leaves it up: it
+// goes when the run has ended.
+class TStopDialog final : public QDialog {
+public:
+    TStopDialog(QWidget* parent, std::function<void()> stop) : QDialog(parent, Qt::Dialog), FStop(std::move(stop)) {}
+
+    void reject() override { FStop(); }
+
+private:
+    std::function<void()> FStop;
 };
 
 } // namespace
@@ -69,6 +84,27 @@ void TRunStopWindow::Poll(const QString& run)
     QCoreApplication::processEvents(QEventLoop::AllEvents, kEventsMilliseconds);
 }
 
+void TRunStopWindow::RunsWait()
+{
+    const bool wasActive = FWindow && QApplication::activeWindow() == FWindow.data();
+    if (FWindow) {
+        FWindow->hide();
+        FWindow->deleteLater();
+        FWindow = nullptr;
+    }
+    FOverPrompt = false;
+    if (wasActive)
+        if (QWidget* prompt = ForeignModal())
+            prompt->activateWindow();
+    // A run stopped while the runs under it waited (a modal form's event): the prompt they wait in
+    // closes, so that they come back from it and stop too.
+    if (TRunWatch::StopRequested())
+        QTimer::singleShot(0, [this] {
+            if (TRunWatch::StopRequested())
+                ClosePrompt(ForeignModal());
+        });
+}
+
 void TRunStopWindow::RunsEnded()
 {
     if (FPromptCheck)
@@ -80,11 +116,12 @@ void TRunStopWindow::RunsEnded()
     GiveBackFocus(wasActive);
 }
 
-// The run waits in a prompt of its own: the window stands beside it.
+// The run waits in a prompt of its own after an answer to an earlier one: the window stands
+// beside it, as the run may ask in a loop. A run that waits for its first answer is left to it.
 void TRunStopWindow::CheckPrompt()
 {
     QWidget* prompt = ForeignModal();
-    if (prompt == nullptr || !TRunWatch::RunsAreLong() || TRunWatch::StopRequested())
+    if (prompt == nullptr || !TRunWatch::AsksAgain() || TRunWatch::StopRequested())
         return;
     ShowOn(prompt, TRunWatch::InnermostRun(), true);
 }
@@ -113,15 +150,14 @@ void TRunStopWindow::ShowOn(QWidget* owner, const QString& run, bool overPrompt)
     (overPrompt ? owner : FWindow.data())->activateWindow();
 }
 
-// Escape and closing the window reject it; rejecting stops the run, as the button does. Beside a
-// prompt the window takes no Enter, which belongs to the prompt, and opens without the focus.
+// Escape and closing the window reject it; rejecting stops the run, as the button does, and keeps
+// the window up to say that the run is finishing. Beside a prompt the window takes no Enter, which
+// belongs to the prompt, and opens without the focus.
 void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
 {
     delete FWindow.data();
-    Qt::WindowFlags flags = Qt::Dialog;
-    if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        flags |= Qt::WindowStaysOnTopHint;
-    auto* window = new QDialog(owner ? owner->window() : nullptr, flags);
+    auto* window = new TStopDialog(owner ? owner->window() : nullptr, [this] { StopPressed(); });
+    TApplication::StandAboveToolWindows(*window);
     window->setObjectName(QStringLiteral("RunStopWindow"));
     window->setWindowTitle(texts::kRunStopCaption);
     window->setWindowModality(overPrompt ? Qt::NonModal : Qt::ApplicationModal);
@@ -136,7 +172,6 @@ void TRunStopWindow::Make(QWidget* owner, bool overPrompt)
     layout->addWidget(label);
     layout->addWidget(stop, 0, Qt::AlignHCenter);
     QObject::connect(stop, &QPushButton::clicked, window, &QDialog::reject);
-    QObject::connect(window, &QDialog::rejected, [this] { StopPressed(); });
     if (overPrompt && owner) {
         auto* keys = new TKeysToPrompt(*owner, window);
         window->installEventFilter(keys);
@@ -162,10 +197,27 @@ void TRunStopWindow::PlaceBeside(QWidget& prompt)
 // Beside a prompt, the prompt closes too, so that the run comes back from it and stops.
 void TRunStopWindow::StopPressed()
 {
+    const QString run = TRunWatch::InnermostRun();
     TRunWatch::RequestStop();
-    if (!FOverPrompt || !FWindow)
-        return;
-    QWidget* prompt = FWindow->parentWidget();
+    if (FOverPrompt && FWindow)
+        ClosePrompt(FWindow->parentWidget());
+    else if (FWindow)
+        SayFinishing(run);
+}
+
+// The run still ends its undo step and shows the drawing, which takes a while after a loop that
+// drew much: the window says so at once and stays until the run has ended.
+void TRunStopWindow::SayFinishing(const QString& run)
+{
+    if (auto* label = FWindow->findChild<QLabel*>())
+        label->setText(texts::kRunStoppingMessage.arg(run));
+    if (auto* stop = FWindow->findChild<QPushButton*>(QStringLiteral("StopButton")))
+        stop->setEnabled(false);
+    FWindow->repaint();
+}
+
+void TRunStopWindow::ClosePrompt(QWidget* prompt)
+{
     if (auto* dialog = qobject_cast<QDialog*>(prompt))
         dialog->reject();
     else if (prompt)

@@ -14,31 +14,53 @@ using TClock = std::chrono::steady_clock;
 
 struct TRun {
     QString Name;
-    TClock::time_point Start;
+    bool OpensWork;  // the outermost run, or one a window event started while the runs waited
+    int AskedBefore; // the answers waited for in the work this run interrupted
+};
+
+// A wait for the user. Active: it began while the runs worked, so it stops their clock.
+struct TWait {
+    TClock::time_point WorkSince;
+    TClock::time_point Began;
+    bool Active;
 };
 
 std::vector<TRun> gRuns;
+std::vector<TWait> gWaits;
 TRunStopper* gStopper = nullptr;
 bool gStopRequested = false;
 QString gStoppedRun; // the innermost run when the stop was asked for
 TClock::time_point gLastHandOver;
+TClock::time_point gWorkSince; // when the present work began, moved on by the waits within it
+bool gWaiting = false;         // the runs wait for the user and none works meanwhile
+int gAsked = 0;                // the answers waited for in the present work
 
 [[noreturn]] void ThrowStopped()
 {
     throw Exception(RunText::Stopped.arg(gStoppedRun));
 }
 
-// Whether the runs in progress have lasted ShowAfter since the outermost began: a loop of short
-// runs started one after the other is long too.
+// Whether the runs in progress have worked ShowAfter, their waits for the user apart: a loop of
+// short runs started one after the other is long too.
 bool RunsLasted(TClock::time_point now)
 {
-    return !gRuns.empty() && now - gRuns.front().Start >= TRunWatch::ShowAfter;
+    return !gRuns.empty() && !gWaiting && now - gWorkSince >= TRunWatch::ShowAfter;
 }
 
 // The stopper's turn: once the innermost run has lasted ShowAfter, at most every EventsEvery.
 bool StopperDue(TClock::time_point now)
 {
     return gStopper && RunsLasted(now) && now - gLastHandOver >= TRunWatch::EventsEvery;
+}
+
+// A run a window event started while the runs waited has ended: they wait again, and the stop
+// window of its work goes.
+void BackToTheWait(const TRun& run)
+{
+    gWaiting = true;
+    gAsked = run.AskedBefore;
+    if (gStopper)
+        gStopper->RunsWait();
 }
 
 } // namespace
@@ -86,18 +108,59 @@ bool TRunWatch::RunsAreLong()
     return RunsLasted(TClock::now());
 }
 
+void TRunWatch::BeginWait()
+{
+    const bool active = !gRuns.empty() && !gWaiting;
+    gWaits.push_back(TWait{gWorkSince, TClock::now(), active});
+    if (!active)
+        return;
+    gWaiting = true;
+    ++gAsked;
+    if (gStopper)
+        gStopper->RunsWait();
+}
+
+void TRunWatch::EndWait()
+{
+    if (gWaits.empty())
+        return;
+    const TWait wait = gWaits.back();
+    gWaits.pop_back();
+    if (!wait.Active)
+        return;
+    gWaiting = false;
+    gWorkSince = wait.WorkSince + (TClock::now() - wait.Began);
+}
+
+bool TRunWatch::AsksAgain()
+{
+    return !gRuns.empty() && gWaiting && gAsked > 1;
+}
+
 void TRunWatch::Enter(const QString& run)
 {
-    gRuns.push_back(TRun{run, TClock::now()});
-    if (gRuns.size() == 1 && gStopper)
+    const bool outermost = gRuns.empty();
+    const bool opensWork = outermost || gWaiting;
+    gRuns.push_back(TRun{run, opensWork, gAsked});
+    if (opensWork) {
+        gWorkSince = TClock::now();
+        gWaiting = false;
+        gAsked = 0;
+    }
+    if (outermost && gStopper)
         gStopper->RunsBegan();
 }
 
 std::optional<QString> TRunWatch::Leave()
 {
+    const TRun run = gRuns.back();
     gRuns.pop_back();
-    if (!gRuns.empty())
+    if (!gRuns.empty()) {
+        if (run.OpensWork)
+            BackToTheWait(run);
         return std::nullopt;
+    }
+    gAsked = 0;
     std::optional<QString> report;
     if (std::exchange(gStopRequested, false))
         report = RunText::Stopped.arg(std::exchange(gStoppedRun, QString()));

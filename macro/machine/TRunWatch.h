@@ -30,6 +30,9 @@ public:
     virtual void Poll(const QString& run) = 0;
     // The outermost run has ended.
     virtual void RunsEnded() = 0;
+    // The runs stopped working to wait for the user: a wait began, or a run started from a window
+    // event during a wait ended. The stop window of the work goes.
+    virtual void RunsWait() {}
 };
 
 class TRunWatch {
@@ -48,8 +51,15 @@ public:
     static void Poll();
     // The innermost run's name, empty when none runs.
     static QString InnermostRun();
-    // Whether the runs in progress have lasted ShowAfter since the outermost began.
+    // Whether the runs in progress have worked ShowAfter, their waits for the user apart.
     static bool RunsAreLong();
+    // The runs wait for the user (a prompt, a modal form) from BeginWait to the matching EndWait;
+    // the pairs nest. Outside any run they do nothing.
+    static void BeginWait();
+    static void EndWait();
+    // Whether the runs wait for the user now, and have already waited for an answer before this
+    // one since they began working (or since the window event that started the innermost one).
+    static bool AsksAgain();
 
     // A named run begins (run is what the stop window and the report name) and ends;
     // TNestedRunGuard calls them. The end of the outermost run after a stop request gives the

@@ -2,8 +2,11 @@
 
 #include "platform/ui/TErrorBox.h"
 
+#include <algorithm>
+
 #include <QLibraryInfo>
 #include <QWidget>
+#include <QWindow>
 
 namespace kredix {
 
@@ -13,6 +16,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
         NoteInputWindow(receiver);
+    if (event->type() == QEvent::Show && receiver->isWidgetType())
+        KeepModalAboveToolWindows(*static_cast<QWidget*>(receiver));
     bool handled = false;
     GuardedCall([&] { handled = QApplication::notify(receiver, event); });
     return handled;
@@ -27,6 +32,42 @@ void TApplication::NoteInputWindow(QObject* receiver)
         return;
     FInputWindow = window;
     FInputOwner = StandingWindow(window);
+}
+
+// The show event comes before the window is mapped: a hint given now is the one the window
+// manager first sees. A dialog of a window that stays on top stands above it as its dialog already,
+// and keeps the focus the manager gives it.
+void TApplication::KeepModalAboveToolWindows(QWidget& widget)
+{
+    if (!widget.isWindow() || !widget.isModal())
+        return;
+    const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
+    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    StandAboveToolWindows(widget);
+}
+
+bool TApplication::ToolWindowStaysOnTop(const QWidget* apart)
+{
+    const QWidgetList windows = topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [apart](const QWidget* window) {
+        return window != apart && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+void TApplication::StandAboveToolWindows(QWidget& window)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) || !ToolWindowStaysOnTop(&window))
+        return;
+    if (window.windowHandle() == nullptr) {
+        window.setWindowFlag(Qt::WindowStaysOnTopHint);
+        return;
+    }
+    // Made already: setting the flags on the widget would hide it again; the native window takes
+    // them as they are.
+    window.overrideWindowFlags(flags | Qt::WindowStaysOnTopHint);
+    window.windowHandle()->setFlags(window.windowHandle()->flags() | Qt::WindowStaysOnTopHint);
 }
 
 // The window a dialog stands on: through dialogs that stand on dialogs, the first window that is

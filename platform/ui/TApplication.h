@@ -4,7 +4,9 @@
 // event loop goes on, as it must never see an exception.
 //
 // It also notes the window the user last pressed a mouse button or a key in: the window that
-// asks a question the dialogs then stand on (AskingWindow).
+// asks a question the dialogs then stand on (AskingWindow). A modal window that shows while a
+// window of the program stays on top (a floating tool window) stays on top too, so that the window
+// the user must answer is never covered by one of the program's own.
 
 #include <QApplication>
 #include <QPointer>
@@ -30,8 +32,15 @@ public:
     // one after the other all stand on the window the macro was started from.
     static QWidget* AskingWindow();
 
+    // Whether a shown window of the program other than apart stays on top of the others.
+    static bool ToolWindowStaysOnTop(const QWidget* apart = nullptr);
+    // Gives the window the stay-on-top hint when another shown window of the program has it, so
+    // that none of the program's windows covers it; before it shows, or while it begins to show.
+    static void StandAboveToolWindows(QWidget& window);
+
 private:
     void NoteInputWindow(QObject* receiver);
+    static void KeepModalAboveToolWindows(QWidget& widget);
     static QWidget* StandingWindow(QWidget* window);
 
     QTranslator FTranslator;

@@ -1,10 +1,12 @@
 // The stop window of a long run, and the report after it, under a real window manager (see
 // PromptUnderWindowManagerTest.cpp for the harness): a run that never ends is started from the
 // macro pane (a floating tool window that stays on top), from "Wpisz polecenie" of the main
-// window and from a click on a run-time form, each with a click or a key of the X server. The window that
-// started the run is then moved over the stop window's "Przerwij", which is clicked with the X
-// server's pointer: only a stop window that stands above that window takes the click. The same for
-// the OK of the report "Przerwano wykonywanie ...". Both are dialogs of the window the run came from.
+// window, with the pane open or not, and from a click on a run-time form, each with a click or a
+// key of the X server. The window that could cover the stop window (the one the run came from, or
+// the pane) is then moved over the stop window's "Przerwij", which is clicked with the X server's
+// pointer: only a stop window that stands above that window takes the click. The same for the OK
+// of the report "Przerwano wykonywanie ...", and for a run's own message box with the pane over it.
+// A run that waits for one answer gets no stop window beside its box.
 //
 // The waits are bounded: a stop window the click cannot reach is stopped by the harness after the
 // wait, and a report the click cannot reach is closed by it, so the test fails instead of hanging;
@@ -50,11 +52,24 @@ void CoverPoint(QWidget& window, QPoint point)
     window.move(point - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-// What the user does once the run's stop window is up, and after it: the starter is moved over the
-// stop window's button, the button clicked; then the same over the report's OK.
+// Whether a stop window is shown.
+bool StopWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("RunStopWindow") && window->isVisible())
+            return true;
+    return false;
+}
+
+// What the user does once the run's stop window is up, and after it: the window that could cover
+// it is moved over the stop window's button, the button clicked; then the same over the message
+// box that follows (the report, or the run's own box when there is no stop window to click).
 class TStopClicker {
 public:
-    explicit TStopClicker(QWidget& starter) : FStarter(&starter)
+    enum TFirst { StopWindow, MessageBox };
+
+    TStopClicker(QWidget& starter, QWidget& cover, TFirst first = StopWindow)
+        : FStarter(&starter), FCover(&cover), FPhase(first == StopWindow ? 0 : 1)
     {
         FTimer.setInterval(50);
         QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
@@ -67,6 +82,7 @@ public:
     bool ReportClicked() const { return FReportClicked; }
     bool StopStoodOnStarter() const { return FStopOnStarter; }
     bool ReportStoodOnStarter() const { return FReportOnStarter; }
+    bool StopWindowBesideBox() const { return FStopBesideBox; }
     QString Report() const { return FReport; }
 
 private:
@@ -90,7 +106,7 @@ private:
         } else if (stopUp && !FSeen.isValid()) {
             FSeen.start();
             FStopOnStarter = modal->parentWidget() == FStarter->window();
-            CoverPoint(*FStarter, CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
+            CoverPoint(*FCover, CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
         } else if (stopUp && FSeen.hasExpired(kSettle) && !FClicked) {
             FClicked = true;
             ClickAt(CentreOf(*modal->findChild<QPushButton*>(QStringLiteral("StopButton"))));
@@ -99,6 +115,7 @@ private:
     void StepReport(QWidget* modal)
     {
         auto* box = qobject_cast<QMessageBox*>(modal);
+        FStopBesideBox = FStopBesideBox || (box && StopWindowShown());
         if (FWaiting.hasExpired(kWindowWait)) {
             if (box)
                 box->reject();
@@ -107,8 +124,8 @@ private:
             FSeen.start();
             FReport = box->text();
             FReportOnStarter = box->parentWidget() == FStarter->window();
-            CoverPoint(*FStarter, CentreOf(*box->buttons().front()));
-        } else if (box && FSeen.hasExpired(kSettle) && !FClicked) {
+            CoverPoint(*FCover, CentreOf(*box->buttons().front()));
+        } else if (box && FSeen.hasExpired(kBoxUp) && !FClicked) {
             FClicked = true;
             ClickAt(CentreOf(*box->buttons().front()));
         } else if (FClicked && !box) {
@@ -129,16 +146,21 @@ private:
         FDone = true;
     }
 
+    // Longer than the delay of the stop window: a box that waits this long gets none.
+    static constexpr int kBoxUp = 1500;
+
     QPointer<QWidget> FStarter;
+    QPointer<QWidget> FCover;
     QTimer FTimer;
     QElapsedTimer FWaiting;
     QElapsedTimer FSeen;
-    int FPhase = 0;
+    int FPhase;
     bool FClicked = false;
     bool FStopClicked = false;
     bool FReportClicked = false;
     bool FStopOnStarter = false;
     bool FReportOnStarter = false;
+    bool FStopBesideBox = false;
     bool FDone = false;
     QString FReport;
 };
@@ -176,12 +198,13 @@ protected:
 
     TForm1& Window() { return *F.Window; }
 
-    // Starts the run with start(), then stops it and answers the report as the user would.
-    void StopRunFrom(QWidget& starter, const std::function<void()>& start, const QString& run)
+    // Starts the run with start(), then stops it and answers the report as the user would, with
+    // cover (the starter when none) moved over each.
+    void StopRunFrom(QWidget& starter, const std::function<void()>& start, const QString& run, QWidget* cover = nullptr)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&starter, kWindowWait));
         QTest::qWait(kSettle);
-        TStopClicker clicker(starter);
+        TStopClicker clicker(starter, cover ? *cover : starter);
         const TWatchdog watchdog(kStopStuck, std::chrono::milliseconds(4 * kWindowWait));
         start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return clicker.Done(); }, 3 * kWindowWait));
@@ -191,6 +214,24 @@ protected:
         EXPECT_TRUE(clicker.ReportClicked()) << "the click on OK did not reach the report";
         EXPECT_EQ(clicker.Report(), kredix::RunText::Stopped.arg(run));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Types the statement into "Wpisz polecenie" and presses Enter, with X events.
+    void EnterOnTheCommandLine(const QString& statement)
+    {
+        QLineEdit* edit = Window().Edit971();
+        edit->setText(statement);
+        ClickAt(CentreOf(*edit));
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+
+    // Opens the macro pane over the main window, as the user finds it.
+    QWidget& OpenPane()
+    {
+        QWidget& pane = *Window().MacroWindow();
+        pane.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&pane, kWindowWait));
+        return pane;
     }
 
     kredix::TEditorPromptService FService;
@@ -213,16 +254,36 @@ TEST_F(RunStopUnderWindowManager, FromTheMacroPane)
 
 TEST_F(RunStopUnderWindowManager, FromTheCommandLine)
 {
-    QLineEdit* edit = Window().Edit971();
-    edit->setText(kEndless);
     StopRunFrom(
-        Window(),
-        [edit] {
-            ClickAt(CentreOf(*edit));
-            Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        },
-        kredix::RunText::OfMacro.arg(kEndless));
+        Window(), [this] { EnterOnTheCommandLine(kEndless); }, kredix::RunText::OfMacro.arg(kEndless));
     EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+}
+
+// The pane stays on top of the main window: the stop window and the report of a run started from
+// the main window's command line stand above it all the same.
+TEST_F(RunStopUnderWindowManager, FromTheCommandLineWithThePaneOpen)
+{
+    QWidget& pane = OpenPane();
+    StopRunFrom(
+        Window(), [this] { EnterOnTheCommandLine(kEndless); }, kredix::RunText::OfMacro.arg(kEndless), &pane);
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u);
+}
+
+// A run's own message box stands above the pane too, and a run that only waits for its answer
+// gets no stop window beside it, however long the box stays up.
+TEST_F(RunStopUnderWindowManager, ARunsOwnBoxStandsAboveThePaneWithoutAStopWindow)
+{
+    QWidget& pane = OpenPane();
+    const QString statement = QStringLiteral("ShowMessage('Gotowe'); Okrag(100, 100, 20);");
+    QTest::qWait(kSettle);
+    TStopClicker clicker(Window(), pane, TStopClicker::MessageBox);
+    const TWatchdog watchdog(kStopStuck, std::chrono::milliseconds(4 * kWindowWait));
+    EnterOnTheCommandLine(statement);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicker.Done(); }, 3 * kWindowWait));
+    EXPECT_EQ(clicker.Report(), QStringLiteral("Gotowe"));
+    EXPECT_TRUE(clicker.ReportClicked()) << "the click on OK did not reach the box under the pane";
+    EXPECT_FALSE(clicker.StopWindowBesideBox()) << "a macro waiting for one answer is offered no stop";
+    EXPECT_EQ(Editor().Document().Figures().size(), 1u) << "the run goes on after the answer";
 }
 
 // A run-time form is made without a parent: unless it is made transient for the window it was

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a test program under a window manager: a virtual X server on a free display, with
-# matchbox-window-manager (a minimal manager that gives dialogs the focus its own way), the
-# program on the xcb platform, then both stopped. The program's exit status is the result.
-# KREDIX_WM_DISPLAY forces a display number instead of the first free one.
+# Runs a test program under a window manager: a virtual X server on a free display, with the
+# manager KREDIX_WM names - "matchbox" (the default; matchbox-window-manager, a minimal manager that
+# gives dialogs the focus its own way) or "openbox" (a stacking manager with layers for windows that
+# stay on top) -, the program on the xcb platform, then all stopped. The program's exit status is
+# the result. KREDIX_WM_DISPLAY forces a display number instead of the first free one.
 set -u
 
 program=("$@")
@@ -19,7 +20,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-for tool in Xvfb matchbox-window-manager xdotool; do
+case "${KREDIX_WM:-matchbox}" in
+  matchbox) wm=(matchbox-window-manager -use_titlebar yes) ;;
+  openbox) wm=(openbox --sm-disable) ;;
+  *) echo "run-under-wm: unknown window manager '$KREDIX_WM' (matchbox or openbox)"; exit 1 ;;
+esac
+
+for tool in Xvfb "${wm[0]}" xdotool; do
   command -v "$tool" >/dev/null || { echo "run-under-wm: $tool is missing (make deps installs it)"; exit 1; }
 done
 
@@ -49,7 +56,7 @@ for _ in $(seq 100); do
 done
 xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "run-under-wm: display $DISPLAY does not answer"; exit 1; }
 
-matchbox-window-manager -use_titlebar yes >"$workdir/wm.log" 2>&1 &
+HOME="$workdir" "${wm[@]}" >"$workdir/wm.log" 2>&1 &
 manager=$!
 # The manager has taken the screen once it names itself on the root window.
 for _ in $(seq 100); do

@@ -1,10 +1,10 @@
 #pragma once
 // Answers the real prompts of a run the way a user would, with the Qt prompt service installed: a
 // timer looks for the modal prompt that is up and, once it has stood for a moment as it does before
-// a user's answer, closes it with its first button (OK), an input box with OK. Once the stop window stands beside a
-// prompt, it presses "Przerwij" there instead. It keeps how many prompts it answered and the text of the last message
-// box. A run whose stop window never comes beside a prompt is stopped by the answerer itself after a while, so that the
-// test ends (and fails) instead of answering for ever.
+// a user's answer (or as long as the test says), closes it with its first button (OK), an input box with OK. Once the
+// stop window stands beside a prompt, it presses "Przerwij" there instead. It keeps how many prompts it answered and
+// the text of the last message box. A run whose stop window never comes beside a prompt is stopped by the answerer
+// itself after a while, so that the test ends (and fails) instead of answering for ever.
 
 #include "macro/forms/TRunStopWindow.h"
 #include "macro/machine/TRunWatch.h"
@@ -23,7 +23,8 @@ namespace kredix::test {
 
 class TPromptAnswerer {
 public:
-    TPromptAnswerer()
+    // answerAfter: how long each prompt stands before the answer.
+    explicit TPromptAnswerer(int answerAfter = kUserAnswer) : FAnswerAfter(answerAfter)
     {
         FTimer.setInterval(10);
         QObject::connect(&FTimer, &QTimer::timeout, [this] { Answer(); });
@@ -70,12 +71,13 @@ private:
             FPrompt = &prompt;
             FPromptUp.start();
         }
-        return FPromptUp.hasExpired(kUserAnswer);
+        return FPromptUp.hasExpired(FAnswerAfter);
     }
 
     static constexpr int kGiveUp = 10000;
     static constexpr int kUserAnswer = 2 * forms::TRunStopWindow::kPromptCheckMilliseconds;
 
+    int FAnswerAfter;
     QTimer FTimer;
     QElapsedTimer FWaiting;
     QPointer<QWidget> FPrompt;

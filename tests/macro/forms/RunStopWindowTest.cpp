@@ -2,7 +2,8 @@
 // it. The run ends without an error: an information in Polish names the macro, the drawing keeps
 // what the macro made, one undo takes all of it back, the window goes, and the next macro runs to
 // its end. A macro that asks the user in a loop that never ends (a message box, an input box, a
-// question) is stopped from the stop window that comes beside its prompt.
+// question) is stopped from the stop window that comes beside its prompt; a macro that waits for
+// one answer, however long, is offered no stop.
 
 #include "tests/macro/MacroTestSupport.h"
 #include "tests/macro/forms/PromptAnswerer.h"
@@ -68,6 +69,9 @@ TEST_P(RunStopWindow, StopsTheEndlessMacroAndKeepsWhatItDrewAsOneStep)
         EXPECT_EQ(presser.Presses(), 1);
         EXPECT_TRUE(presser.WasApplicationModal()) << "no input reaches the drawing while the window is up";
         EXPECT_EQ(presser.Message(), texts::kRunStopMessage.arg(RunText::OfMacro.arg(kEndless[1])));
+        EXPECT_EQ(presser.MessageAfter(), texts::kRunStoppingMessage.arg(RunText::OfMacro.arg(kEndless[1])))
+            << "the window says at once that the run is finishing";
+        EXPECT_TRUE(presser.UpAfterPress()) << "and stays until the run has ended";
     }
     EXPECT_EQ(error, QString()) << "a stop the user asked for is no error";
     ASSERT_EQ(prompts.Requests().size(), 1u);
@@ -130,6 +134,35 @@ INSTANTIATE_TEST_SUITE_P(Prompts, AskingLoops,
                          ::testing::Values(TAskingLoop{"ShowMessage", "SHOWMESSAGE('krok ' + IntToStr(i));"},
                                            TAskingLoop{"InputBox", "s := InputBox('Krok', 'Ile?', IntToStr(i));"},
                                            TAskingLoop{"MessageDlg", "MessageDlg('krok', mtConfirmation, [mbYes, "
+                                                                     "mbNo], 0);"}),
+                         [](const ::testing::TestParamInfo<TAskingLoop>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+class SingleAnswers : public AskingLoops {};
+
+// The real prompt stands well over the stop window's delay before its answer: the time is the
+// user's, so no stop window comes beside it, and the macro draws its circle after the answer.
+TEST_P(SingleAnswers, AreWaitedForWithoutAStopWindow)
+{
+    TDrawingDocument drawing;
+    TQtPromptService service;
+    const TPromptServiceScope scope(service);
+    const QString statement = QStringLiteral("i := 1; %1 Okrag(10, 10, 5);").arg(QLatin1String(GetParam().Ask));
+    TPromptAnswerer answerer(1500);
+    EXPECT_EQ(ErrorOfRun(drawing, {QStringLiteral("var i: Integer; s: string;"), QStringLiteral("begin"), statement,
+                                   QStringLiteral("end.")}),
+              QString());
+    EXPECT_EQ(answerer.StopPresses(), 0) << "a macro waiting for one answer is offered no stop";
+    EXPECT_EQ(answerer.Answered(), 1);
+    EXPECT_EQ(drawing.Figures().size(), 1u);
+    ExpectNoRunLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, SingleAnswers,
+                         ::testing::Values(TAskingLoop{"ShowMessage", "SHOWMESSAGE('Gotowe');"},
+                                           TAskingLoop{"InputBox", "s := InputBox('Krok', 'Ile?', '1');"},
+                                           TAskingLoop{"MessageDlg", "MessageDlg('Dalej?', mtConfirmation, [mbYes, "
                                                                      "mbNo], 0);"}),
                          [](const ::testing::TestParamInfo<TAskingLoop>& info) {
                              return std::string(info.param.Name);

@@ -28,6 +28,7 @@
 #include "tests/macro/forms/StopWindowPresser.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -487,3 +488,116 @@ INSTANTIATE_TEST_SUITE_P(
                                 "10 + (I div 30) * 5, false); PrzesunZaznaczone(0, 0.5); end;",
                                 300}),
     [](const ::testing::TestParamInfo<TEventRun>& info) { return std::string(info.param.Name); });
+
+namespace {
+
+// What a user does with a modal form a macro shows: waits more than a second, clicks it, waits a
+// little and clicks it again, then closes it. What the drawing and the windows were like after
+// each click is kept. A stop window that comes up is noted and stops the run, so the test ends.
+class TModalFormUser {
+public:
+    explicit TModalFormUser(test::TCountingDrawing& view) : FView(view)
+    {
+        FTimer.setInterval(20);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
+        FTimer.start();
+    }
+
+    struct TAfterClick {
+        std::size_t Figures = 0;
+        int Repaints = 0;
+    };
+    TAfterClick First;
+    TAfterClick Second;
+    bool StopWindowCame = false;
+    bool Closed = false;
+
+private:
+    void Step()
+    {
+        if (test::RunStopWindowShown()) {
+            StopWindowCame = true;
+            TRunWatch::RequestStop();
+        }
+        auto* form = qobject_cast<TForm*>(QApplication::activeModalWidget());
+        if (form == nullptr || Closed)
+            return;
+        if (!FUp.isValid())
+            FUp.start();
+        if (FClicks == 0 && FUp.hasExpired(kFirstClick))
+            Click(*form, First);
+        else if (FClicks == 1 && FUp.hasExpired(kFirstClick + kSecondClick))
+            Click(*form, Second);
+        else if (FClicks == 2 && FUp.hasExpired(kFirstClick + 2 * kSecondClick)) {
+            Closed = true;
+            form->reject();
+        }
+    }
+    // Clicked from a timer of its own, as the user's click comes, so that this user's look at the
+    // windows goes on while the click's event runs.
+    void Click(TForm& form, TAfterClick& after)
+    {
+        ++FClicks;
+        QTimer::singleShot(0, &form, [this, &form, &after] {
+            FView.Repaints = 0;
+            QTest::mouseClick(&form, Qt::LeftButton);
+            after = {FView.Document().Figures().size(), FView.Repaints};
+        });
+    }
+
+    // Longer than the delay of the stop window, and longer than its look for a prompt.
+    static constexpr int kFirstClick = 1300;
+    static constexpr int kSecondClick = 400;
+
+    test::TCountingDrawing& FView;
+    QTimer FTimer;
+    QElapsedTimer FUp;
+    int FClicks = 0;
+};
+
+} // namespace
+
+// A macro shows a modal form whose click draws a hundred circles: the time the form waits for the
+// user is not the macro's, so no stop window comes over the form; each click's circles show when
+// its event ends, and the macro goes on after the form closes.
+TEST_F(ScriptForms, AModalFormsEventsShowAtOnceAndTheMacroGoesOnAfterIt)
+{
+    test::TCountingDrawing view;
+    view.resize(600, 400);
+    TDrawingDocument& drawing = view.Document();
+    Write("again.pas", AgainScript(QString(), QStringLiteral("for I := 1 to 100 do Okrag(10 + I, 50, 5);")));
+    const QString form = Write("again.frm", AgainForm());
+    TModalFormUser user(view);
+    drawing.RunMacroText(QStringLiteral("begin RunFormModal('%1'); Okrag(250, 50, 10); end.").arg(form));
+    EXPECT_TRUE(user.Closed);
+    EXPECT_FALSE(user.StopWindowCame) << "a form waiting for the user is no long run";
+    EXPECT_EQ(user.First.Figures, 100u);
+    EXPECT_GE(user.First.Repaints, 1) << "the event's circles show when it ends";
+    EXPECT_EQ(user.Second.Figures, 200u);
+    EXPECT_GE(user.Second.Repaints, 1);
+    EXPECT_EQ(drawing.Figures().size(), 201u) << "the macro drew its circle after the form";
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+}
+
+// The click of a macro's modal form runs an event that never ends: its stop window stops the
+// event, the form closes and the macro stops there too, with one information naming the event.
+TEST_F(ScriptForms, StoppingAModalFormsEndlessEventClosesTheFormAndStopsTheMacro)
+{
+    test::TCountingDrawing view;
+    TDrawingDocument& drawing = view.Document();
+    Write("again.pas", AgainScript(QString(), QStringLiteral("while true do begin end;")));
+    const QString form = Write("again.frm", AgainForm());
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    const TPromptServiceScope scope(prompts);
+    TModalFormUser user(view);
+    drawing.RunMacroText(QStringLiteral("begin RunFormModal('%1'); Okrag(250, 50, 10); end.").arg(form));
+    EXPECT_TRUE(user.StopWindowCame);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text,
+              RunText::Stopped.arg(RunText::OfEvent.arg(QStringLiteral("TAGAIN.AGAINCLICK"))));
+    EXPECT_TRUE(drawing.Figures().empty()) << "the macro stopped at its form";
+    EXPECT_EQ(TNestedRunGuard::Depth(), 0);
+    FlushDeletes();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

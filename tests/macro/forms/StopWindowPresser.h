@@ -1,7 +1,7 @@
 #pragma once
 // Presses the stop window of long runs once it shows, the way a user would: its "Przerwij" button,
 // Escape, or closing the window. A timer looks for the window while the run lets window events
-// through it, and keeps what the window said.
+// through it, and keeps what the window said before and right after the press.
 
 #include <QApplication>
 #include <QDialog>
@@ -13,6 +13,15 @@
 namespace kredix::test {
 
 enum class TStopPress { Button, Escape, Close };
+
+// Whether a stop window is shown, over whatever window.
+inline bool RunStopWindowShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("RunStopWindow") && window->isVisible())
+            return true;
+    return false;
+}
 
 class TStopWindowPresser {
 public:
@@ -26,6 +35,9 @@ public:
     int Presses() const { return FPresses; }
     const QString& Message() const { return FMessage; }
     bool WasApplicationModal() const { return FApplicationModal; }
+    // What the window said right after the press, and whether it was still up.
+    const QString& MessageAfter() const { return FMessageAfter; }
+    bool UpAfterPress() const { return FUpAfterPress; }
 
 private:
     void PressWhenShown()
@@ -43,6 +55,9 @@ private:
         case TStopPress::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
         case TStopPress::Close: window->close(); break;
         }
+        if (const auto* label = window->findChild<QLabel*>())
+            FMessageAfter = label->text();
+        FUpAfterPress = window->isVisible();
     }
 
     TStopPress FPress;
@@ -50,6 +65,8 @@ private:
     int FPresses = 0;
     QString FMessage;
     bool FApplicationModal = false;
+    QString FMessageAfter;
+    bool FUpAfterPress = false;
 };
 
 } // namespace kredix::test

@@ -2,7 +2,8 @@
 // fused compare-and-jump, a for loop whose variable is reset, a call that recurses without end
 // through a loop of calls) reaches the run watch, which a stopper standing in for the stop window
 // answers with a stop. The run ends with the error naming the run, its variables as the loop left
-// them; the request goes with the run, so the next run is not stopped.
+// them; the request goes with the run, so the next run is not stopped. The time the runs wait for
+// the user is not theirs, and only a run that asks again is offered the stop beside its prompt.
 
 #include "tests/macro/MacroTestSupport.h"
 
@@ -12,6 +13,9 @@
 #include "platform/system/Exception.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace kredix::test {
 namespace {
@@ -106,6 +110,91 @@ TEST(RunWatch, AStopAskedForBetweenRunsIsForgotten)
     EXPECT_EQ(RunWatched(script), QString());
     EXPECT_EQ(script.Int("x"), 100000);
     EXPECT_EQ(stopper.Polls, 0);
+}
+
+// Counts what the watch hands it, and asks for nothing.
+class TCountingStopper : public TRunStopper {
+public:
+    void Poll(const QString&) override { ++Polls; }
+    void RunsEnded() override {}
+    void RunsWait() override { ++Waits; }
+
+    int Polls = 0;
+    int Waits = 0;
+};
+
+// Works (or waits) for longer than the stop window's delay.
+void PassTheDelay()
+{
+    std::this_thread::sleep_for(TRunWatch::ShowAfter + std::chrono::milliseconds(100));
+}
+
+// A run that waited longer than the delay for an answer has not worked that long: its next poll
+// shows no stop window. Once it has worked that long on top, it does.
+TEST(RunWatch, TimeWaitingForTheUserIsNotTheRuns)
+{
+    TCountingStopper stopper;
+    const TStopperScope scope(&stopper);
+    const TNestedRunGuard run(RunText::OfScript.arg(kRun));
+    TRunWatch::BeginWait();
+    EXPECT_EQ(stopper.Waits, 1) << "the stop window of the work goes when the wait begins";
+    PassTheDelay();
+    EXPECT_FALSE(TRunWatch::RunsAreLong());
+    TRunWatch::EndWait();
+    TRunWatch::Poll();
+    EXPECT_FALSE(TRunWatch::RunsAreLong());
+    EXPECT_EQ(stopper.Polls, 0);
+    PassTheDelay();
+    TRunWatch::Poll();
+    EXPECT_EQ(stopper.Polls, 1);
+}
+
+// A window event's run during a wait (a modal form's click) works on its own clock from its start,
+// and when it ends the runs wait again: the stop window of its work goes with it.
+TEST(RunWatch, AnEventsRunDuringAWaitHasItsOwnClock)
+{
+    TCountingStopper stopper;
+    const TStopperScope scope(&stopper);
+    const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
+    TRunWatch::BeginWait();
+    PassTheDelay();
+    {
+        const TNestedRunGuard event(RunText::OfEvent.arg(kRun));
+        EXPECT_FALSE(TRunWatch::RunsAreLong()) << "the event has just begun";
+        PassTheDelay();
+        TRunWatch::Poll();
+        EXPECT_EQ(stopper.Polls, 1);
+    }
+    EXPECT_EQ(stopper.Waits, 2) << "the event's stop window went with it";
+    EXPECT_FALSE(TRunWatch::RunsAreLong());
+    TRunWatch::EndWait();
+}
+
+// Which waits are the second of their work (a run asking in a loop) and which the first (a run
+// waiting for one answer), through a modal form whose event asks too.
+TEST(RunWatch, OnlyARunThatAsksAgainIsOfferedTheStopBesideItsPrompt)
+{
+    EXPECT_FALSE(TRunWatch::AsksAgain()) << "no run";
+    TRunWatch::BeginWait();
+    TRunWatch::BeginWait();
+    EXPECT_FALSE(TRunWatch::AsksAgain()) << "waits outside any run are no run's";
+    TRunWatch::EndWait();
+    TRunWatch::EndWait();
+    const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
+    TRunWatch::BeginWait();
+    EXPECT_FALSE(TRunWatch::AsksAgain()) << "the first question";
+    TRunWatch::EndWait();
+    EXPECT_FALSE(TRunWatch::AsksAgain()) << "working between questions";
+    TRunWatch::BeginWait();
+    EXPECT_TRUE(TRunWatch::AsksAgain()) << "the second question";
+    {
+        const TNestedRunGuard event(RunText::OfEvent.arg(kRun));
+        TRunWatch::BeginWait();
+        EXPECT_FALSE(TRunWatch::AsksAgain()) << "the event's first question";
+        TRunWatch::EndWait();
+    }
+    EXPECT_TRUE(TRunWatch::AsksAgain()) << "back in the macro's second question";
+    TRunWatch::EndWait();
 }
 
 } // namespace
