@@ -49,6 +49,7 @@ struct TLetteringRow {
     int Outer;
     int Holes;
     int Precision = 5;
+    double Size = 50;
 };
 
 void PrintTo(const TLetteringRow& row, std::ostream* out)
@@ -63,7 +64,7 @@ protected:
     {
         TTrueTypeText request;
         request.FontName = QString::fromLatin1(row.Face);
-        request.Size = 50;
+        request.Size = row.Size;
         request.Precision = row.Precision;
         request.Text = QString::fromUtf8(row.Text);
         const std::vector<TFigurePtr> letters = WriteTrueTypeText(FDrawing, request);
@@ -117,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         return name + (std::get<1>(info.param) ? "_mirrored" : "");
     });
 
-// An "O" and a copy of it 8 mm to the right (as mirrored, the copy to the left), welded: one
-// outline around both and one counter, where the two counters overlap.
+// An "O" and a copy of it 8 mm to the right (as mirrored, the copy to the left), written large
+// enough that its strokes are wider than the shift, welded: one outline around both and one
+// counter, where the two counters overlap.
 class WeldedLetterTest : public LetteringUnionTest {};
 
 TEST_P(WeldedLetterTest, KeepsTheCounterBothShare)
@@ -160,8 +162,8 @@ TEST_P(WeldedLetterTest, KeepsTheCounterBothShare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WeldedLetterTest,
-                         ::testing::Combine(::testing::Values(TLetteringRow{"DejaVu Sans", "O", 1, 1},
-                                                              TLetteringRow{"Liberation Serif", "O", 1, 1}),
+                         ::testing::Combine(::testing::Values(TLetteringRow{"DejaVu Sans", "O", 1, 1, 5, 100},
+                                                              TLetteringRow{"Liberation Serif", "O", 1, 1, 5, 100}),
                                             ::testing::Bool()),
                          [](const auto& info) {
                              std::string name =
