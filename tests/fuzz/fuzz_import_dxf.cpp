@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static constexpr int kScales[] = {100, 1, 1000};
     const std::string_view file(reinterpret_cast<const char*>(data), size);
     try {
-        kdraw::DxfHeaderMetric(file);
+        kdraw::DxfHeaderUnits(file);
         const kdraw::TDxfTranslation translation = kdraw::DxfToMacro(file, {(size & 1) == 0, kScales[size / 2 % 3]});
         RequireGeneratedText(translation.Text);
         translation.Skipped.Notice(translation.Text.size() % 2 == 0);
