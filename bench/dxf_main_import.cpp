@@ -46,7 +46,7 @@ namespace {
 
 class TMetricAnswer : public kdraw::TDxfOptionsDialog {
 public:
-    kdraw::TDxfImportOptions Execute(std::optional<bool>) override { return {}; }
+    kdraw::TDxfImportOptions Execute(std::optional<kredix::TDxfUnit>) override { return {}; }
 };
 
 std::unique_ptr<TDrawingDocument> NewDrawing()

@@ -23,7 +23,6 @@ using kredix::TDxfArcShape;
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 // The chords drawn for an arc stray from it by at most this many millimetres; the text's three
 // decimals move a point by less than 0.001 mm more, so every drawn point and chord stays within
@@ -109,7 +108,7 @@ class TDxfTranslator {
 public:
     TDxfTranslator(std::string_view text, const TDxfImportOptions& options)
         : FGroups(text)
-        , FLengthFactor(options.ScalePercent / 100.0 * (options.Metric ? 1.0 : kMillimetresPerInch))
+        , FLengthFactor(options.ScalePercent / 100.0 * kredix::MillimetresPerDxfUnit(options.Units))
         , FWriter(text.size())
         , FArcPointBudget(kMinArcPoints + std::int64_t(text.size()) / kFileBytesPerArcPoint)
     {}
@@ -566,17 +565,24 @@ private:
 
 } // namespace
 
-std::optional<bool> DxfHeaderMetric(std::string_view fileText)
+std::optional<kredix::TDxfUnit> DxfHeaderUnits(std::string_view fileText)
 {
     TDxfGroups groups(fileText);
-    std::optional<bool> metric;
+    std::optional<kredix::TDxfUnit> measurement;
+    std::optional<kredix::TDxfUnit> insUnits;
     while (groups.Next()) {
-        if (!EqualsUpper(groups.Value(), "$MEASUREMENT"))
+        const bool isMeasurement = EqualsUpper(groups.Value(), "$MEASUREMENT");
+        if (!isMeasurement && !EqualsUpper(groups.Value(), "$INSUNITS"))
             continue;
         groups.Require();
-        metric = groups.Value() == "1";
+        if (isMeasurement) {
+            measurement = groups.Value() == "1" ? kredix::TDxfUnit::duMillimetre : kredix::TDxfUnit::duInch;
+            continue;
+        }
+        const std::optional<std::int32_t> value = kredix::TDxfGroupReader::ParseInteger(View(groups.Value()));
+        insUnits = value ? kredix::DxfUnitOfInsUnits(*value) : std::nullopt;
     }
-    return metric;
+    return insUnits ? insUnits : measurement;
 }
 
 TDxfTranslation DxfToMacro(std::string_view fileText, const TDxfImportOptions& options)

@@ -41,9 +41,10 @@
 // arc: points on it go between its ends, so that the drawn chords stay within 0.01 mm of it,
 // under the plotter's step of 0.025 mm. The points the arcs add in one file are bounded by the
 // file's size, so that its text stays within a fixed multiple of it. Lengths are multiplied by
-// the scale and, for inches, by 25.4; angles stay degrees.
+// the scale and by the unit's length in millimetres; angles stay degrees.
 
 #include "app/import/TSkippedEntities.h"
+#include "document/dxf/DxfUnits.h"
 
 #include <optional>
 #include <string>
@@ -52,7 +53,7 @@
 namespace kdraw {
 
 struct TDxfImportOptions {
-    bool Metric = true;
+    kredix::TDxfUnit Units = kredix::TDxfUnit::duMillimetre;
     // The scale in percent, 1 to 1000.
     int ScalePercent = 100;
 };
@@ -62,9 +63,11 @@ struct TDxfTranslation {
     TSkippedEntities Skipped;
 };
 
-// The units of the header's "$MEASUREMENT": metric for the value "1", inches for any other;
-// none when the file has no such variable. Raises EImportError when the file ends before its value.
-std::optional<bool> DxfHeaderMetric(std::string_view fileText);
+// The units the header gives: those its "$INSUNITS" names when the document's import takes them
+// at their word (inches, feet, millimetres), else those of its "$MEASUREMENT" (millimetres for the
+// value "1", inches for any other); none when the file has neither. Raises EImportError when the
+// file ends before a value.
+std::optional<kredix::TDxfUnit> DxfHeaderUnits(std::string_view fileText);
 
 // Raises EImportError: "Plik niemożliwy do odczytu" for a file without an "ENTITIES" section or
 // one that ends with its name; otherwise naming the line, for a code line that is no whole

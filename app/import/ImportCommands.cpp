@@ -57,7 +57,7 @@ int AskPlotterUnits()
 
 TImportText DxfText(std::string_view text, TDxfOptionsDialog& dxfDialog, TProgressForm* progress, int lines)
 {
-    const TDxfImportOptions options = dxfDialog.Execute(DxfHeaderMetric(text));
+    const TDxfImportOptions options = dxfDialog.Execute(DxfHeaderUnits(text));
     if (progress)
         progress->Start(texts::kReadingVectors, lines);
     TDxfTranslation translation = DxfToMacro(text, options);

@@ -21,6 +21,7 @@ inline const QString kDxfFormCaption = QStringLiteral("Odczyt pliku DXF");
 inline const QString kDxfUnitsGroup = QStringLiteral("Wymiary rysunku zapisane w systemie:");
 inline const QString kDxfMetric = QStringLiteral("Metryczny");
 inline const QString kDxfInches = QStringLiteral("Calowy");
+inline const QString kDxfFeet = QStringLiteral("Stopowy");
 inline const QString kDxfScale = QStringLiteral("Skalowanie rysunku:");
 inline const QString kDxfPercent = QStringLiteral("%");
 inline const QString kExecute = QStringLiteral("Wykonaj");

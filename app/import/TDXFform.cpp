@@ -25,6 +25,7 @@ TDXFform::TDXFform(QWidget* parent)
     : QDialog(parent)
     , FMetryczny(new QRadioButton(texts::kDxfMetric))
     , FCalowy(new QRadioButton(texts::kDxfInches))
+    , FStopowy(new QRadioButton(texts::kDxfFeet))
     , FSkala(new QSpinBox)
     , FButton1(new QPushButton(texts::kExecute))
 {
@@ -32,6 +33,7 @@ TDXFform::TDXFform(QWidget* parent)
     setWindowTitle(texts::kDxfFormCaption);
     FMetryczny->setObjectName(QStringLiteral("Metryczny"));
     FCalowy->setObjectName(QStringLiteral("Calowy"));
+    FStopowy->setObjectName(QStringLiteral("Stopowy"));
     FSkala->setObjectName(QStringLiteral("Skala"));
     FButton1->setObjectName(QStringLiteral("Button1"));
     FMetryczny->setChecked(true);
@@ -44,6 +46,7 @@ TDXFform::TDXFform(QWidget* parent)
     auto* unitsLayout = new QVBoxLayout(units);
     unitsLayout->addWidget(FMetryczny);
     unitsLayout->addWidget(FCalowy);
+    unitsLayout->addWidget(FStopowy);
     auto* scale = new QHBoxLayout;
     scale->addWidget(new QLabel(texts::kDxfScale));
     scale->addWidget(FSkala);
@@ -55,17 +58,30 @@ TDXFform::TDXFform(QWidget* parent)
     connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-TDxfImportOptions TDXFform::Execute(std::optional<bool> headerMetric)
+TDxfImportOptions TDXFform::Execute(std::optional<kredix::TDxfUnit> headerUnits)
 {
-    if (headerMetric)
-        (*headerMetric ? FMetryczny : FCalowy)->setChecked(true);
+    if (headerUnits)
+        UnitButton(*headerUnits)->setChecked(true);
     exec();
     return Options();
 }
 
+QRadioButton* TDXFform::UnitButton(kredix::TDxfUnit unit) const
+{
+    switch (unit) {
+    case kredix::TDxfUnit::duInch: return FCalowy;
+    case kredix::TDxfUnit::duFoot: return FStopowy;
+    case kredix::TDxfUnit::duMillimetre: return FMetryczny;
+    }
+    return FMetryczny;
+}
+
 TDxfImportOptions TDXFform::Options() const
 {
-    return {FMetryczny->isChecked(), FSkala->value()};
+    for (const kredix::TDxfUnit unit : {kredix::TDxfUnit::duInch, kredix::TDxfUnit::duFoot})
+        if (UnitButton(unit)->isChecked())
+            return {unit, FSkala->value()};
+    return {kredix::TDxfUnit::duMillimetre, FSkala->value()};
 }
 
 } // namespace kdraw

@@ -1,7 +1,7 @@
 #pragma once
 // TDXFform: "Odczyt pliku DXF", the DXF import's options: the units the drawing was written in
-// ("Metryczny" or "Calowy") and the scale in percent (1 to 1000, step 10). "Wykonaj" closes it;
-// there is no cancel, so closing it any way goes on with the values shown. The main window makes
+// ("Metryczny", "Calowy" or "Stopowy": millimetres, inches or feet) and the scale in percent (1 to 1000, step 10).
+// "Wykonaj" closes it; there is no cancel, so closing it any way goes on with the values shown. The main window makes
 // one for the program's life, so the choices stay from one import to the next.
 
 #include "app/import/TDxfOptionsDialog.h"
@@ -19,19 +19,23 @@ class TDXFform : public QDialog, public TDxfOptionsDialog {
 public:
     explicit TDXFform(QWidget* parent = nullptr);
 
-    TDxfImportOptions Execute(std::optional<bool> headerMetric) override;
+    TDxfImportOptions Execute(std::optional<kredix::TDxfUnit> headerUnits) override;
 
     // The options the controls show.
     TDxfImportOptions Options() const;
 
     QRadioButton* Metryczny() const { return FMetryczny; }
     QRadioButton* Calowy() const { return FCalowy; }
+    QRadioButton* Stopowy() const { return FStopowy; }
     QSpinBox* Skala() const { return FSkala; }
     QPushButton* Button1() const { return FButton1; }
 
 private:
+    QRadioButton* UnitButton(kredix::TDxfUnit unit) const;
+
     QRadioButton* FMetryczny;
     QRadioButton* FCalowy;
+    QRadioButton* FStopowy;
     QSpinBox* FSkala;
     QPushButton* FButton1;
 };

@@ -13,7 +13,7 @@ public:
     virtual ~TDxfOptionsDialog() = default;
     // Shows the question with the units the file's header gives (none: as last time) and
     // returns the options chosen.
-    virtual TDxfImportOptions Execute(std::optional<bool> headerMetric) = 0;
+    virtual TDxfImportOptions Execute(std::optional<kredix::TDxfUnit> headerUnits) = 0;
 };
 
 } // namespace kdraw

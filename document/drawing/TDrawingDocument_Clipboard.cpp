@@ -6,7 +6,6 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "document/import/TMetafileImport.h"
-#include "model/figures/content/TWMFObject.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/metafile/TMetafile.h"
@@ -95,7 +94,7 @@ void TDrawingDocument::PasteMetafilePicture(const QMimeData& data)
         TMetafile metafile;
         if (metafile.LoadFromBytes(data.data(QLatin1String(type))) != TMetafileError::meNone)
             continue;
-        ImportMetafile(*this, 0, EnhancedMetafileOf(metafile));
+        ImportMetafile(*this, 0, metafile);
         Refresh();
         MarkChangedWithUndo();
         return;

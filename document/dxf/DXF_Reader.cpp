@@ -3,6 +3,7 @@
 #include "document/dxf/DXF_read_exception.h"
 #include "document/dxf/DxfShapes.h"
 #include "document/dxf/DxfTexts.h"
+#include "document/dxf/DxfUnits.h"
 #include "document/import/ImportFile.h"
 #include "platform/system/TPromptService.h"
 
@@ -42,21 +43,6 @@ bool HoldsShapes(const Point3D& min, const Point3D& max, const TDxfExtents& shap
     const double slack = kExtentsSlack * std::max(max.x - min.x, max.y - min.y);
     return shapes.Min().x >= min.x - slack && shapes.Min().y >= min.y - slack && shapes.Max().x <= max.x + slack
            && shapes.Max().y <= max.y + slack;
-}
-
-// The length of a drawing unit that "$INSUNITS" names. Only the imperial units are taken at their
-// word: writers leave their library's metric default (often metres) over millimetre numbers, and
-// most leave "$MEASUREMENT" 0 over them too, so every other value, and a file that names no units,
-// reads as millimetres.
-double MillimetresPerInsUnit(int insUnits)
-{
-    constexpr int kInches = 1;
-    constexpr int kFeet = 2;
-    switch (insUnits) {
-    case kInches: return 25.4;
-    case kFeet: return 304.8;
-    default: return 1.0;
-    }
 }
 
 QByteArray WithoutUtf8Mark(QByteArray bytes)
@@ -205,7 +191,7 @@ bool DXF_Reader::ReadHeaderVariable()
     if (cecolor && FGroups.Code() == 62)
         ReadInteger();
     else if (units && FGroups.Code() == 70)
-        FMillimetresPerUnit = MillimetresPerInsUnit(ReadInteger());
+        FMillimetresPerUnit = MillimetresPerDxfUnit(DxfUnitOfInsUnits(ReadInteger()).value_or(TDxfUnit::duMillimetre));
     else if (codePage && FGroups.Code() == 3)
         FCodec.SetCodePage(FGroups.Value());
     else if (version && FGroups.Code() == 1)

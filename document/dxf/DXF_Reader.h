@@ -57,7 +57,7 @@ public:
     Point3D GetExtMin() const { return FExtMin; }
     Point3D GetExtMax() const { return FExtMax; }
     // The length in millimetres of one drawing unit: 25.4 for a file whose "$INSUNITS" says
-    // inches, 304.8 for feet, 1 otherwise. The extents and the shapes are in drawing units.
+    // inches, 304.8 for feet, 1 otherwise (DxfUnits.h). The extents and the shapes are in drawing units.
     double MillimetresPerUnit() const { return FMillimetresPerUnit; }
     // The box around the shapes read; empty when nothing was read.
     const TDxfExtents& ShapeExtents() const { return FShapeExtents; }

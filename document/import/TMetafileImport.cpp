@@ -1,17 +1,21 @@
 #include "document/import/TMetafileImport.h"
 
 #include "document/drawing/TDrawingDocument.h"
+#include "document/export/TPictureGeometry.h"
 #include "document/import/ImportFile.h"
 #include "document/import/PolylineSegments.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TWMFObject.h"
 #include "model/geometry/Geometry.h"
 #include "platform/metafile/MetafileRecordParts.h"
+#include "platform/metafile/TMetafilePlayer.h"
 #include "platform/metafile/TMetafileRecordView.h"
 #include "platform/system/Exception.h"
+#include "platform/system/TRounding.h"
 
 #include <uemf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kredix {
@@ -28,6 +32,9 @@ constexpr std::uint64_t kPolyCount = 24;
 constexpr std::uint64_t kPolyPolyFigures = 24;
 constexpr std::uint64_t kPolyPolyCounts = 32;
 constexpr std::uint64_t kTextReference = 36;
+// The widest pen an import gives a figure, in pixels at the base zoom.
+constexpr double kMaxPenPixels = 1000.0;
+constexpr double kMillimetresPerInch = 25.4;
 
 bool IsWide(std::uint32_t type)
 {
@@ -40,11 +47,24 @@ QPointF BoxCentre(const TMetafileRecordView& r)
     return {(static_cast<double>(r.I32(8)) + r.I32(16)) / 2.0, (static_cast<double>(r.I32(12)) + r.I32(20)) / 2.0};
 }
 
+// The device units per millimetre the records are read at: the program's own placeable Windows
+// metafiles at the zoom they were written at, any other at the resolution the enhanced form's
+// header gives (for a Windows metafile, its units per inch).
+QSizeF ImportResolution(const TMetafile& original, const TMetafile& enhanced)
+{
+    const int ownUnitsPerInch = RoundHalfEven(kExportZoom * kMillimetresPerInch);
+    if (original.Format() == TMetafileFormat::mfPlaceable && original.UnitsPerInch() == ownUnitsPerInch)
+        return {kExportZoom, kExportZoom};
+    return DevicePixelsPerMm(enhanced);
+}
+
 } // namespace
 
-TMetafileImport::TMetafileImport(TDrawingDocument& drawing, int layerIndex)
+TMetafileImport::TMetafileImport(TDrawingDocument& drawing, int layerIndex, QSizeF devicePerMm)
     : FDrawing(drawing)
     , FLayer(layerIndex >= 0 && layerIndex < drawing.GetLayerCount() ? layerIndex : 0)
+    , FMillimetresPerUnitX(1.0 / devicePerMm.width())
+    , FMillimetresPerUnitY(1.0 / devicePerMm.height())
     , FPen{1, TPenStyle::psClear, clBlack}
     , FBrush{TBrushStyle::bsClear, clWhite}
 {
@@ -64,9 +84,22 @@ void TMetafileImport::Convert(const TMetafile& metafile)
 
 // --- Coordinates -------------------------------------------------------------------------------------
 
-double TMetafileImport::ToMillimetres(double units) const
+double TMetafileImport::LengthAcross(double units) const
 {
-    return units / kBaseZoom;
+    return units * FMillimetresPerUnitX;
+}
+
+double TMetafileImport::LengthDown(double units) const
+{
+    return units * FMillimetresPerUnitY;
+}
+
+// A width of 0 stays the thinnest line; any other is at least one pixel.
+int TMetafileImport::PenPixels(double units) const
+{
+    if (!(units > 0.0))
+        return 0;
+    return RoundHalfEven(std::clamp(LengthAcross(units) * kBaseZoom, 1.0, kMaxPenPixels));
 }
 
 bool TMetafileImport::MetafileRunsDown() const
@@ -80,8 +113,8 @@ bool TMetafileImport::MetafileRunsDown() const
 
 TDoublePoint TMetafileImport::ToPage(QPointF p) const
 {
-    double x = ToMillimetres(p.x());
-    double y = ToMillimetres(p.y());
+    double x = LengthAcross(p.x());
+    double y = LengthDown(p.y());
     if (FPageFromRight)
         x = FWorkWidth - x;
     if (MetafileRunsDown() != FPageRunsDown)
@@ -106,18 +139,46 @@ bool TMetafileImport::Handle(std::uint32_t type, const TMetafileRecordView& r)
     case U_EMR_POLYPOLYLINE16: AddPolyPolyline(r, IsWide(type), false); break;
     case U_EMR_POLYPOLYGON:
     case U_EMR_POLYPOLYGON16: AddPolyPolyline(r, IsWide(type), true); break;
-    case U_EMR_MOVETOEX: FCurrent = ToPage(r.PointL(8)); break;
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYLINETO16: AddPolylineTo(r.CountedPoints(kPolyCount, IsWide(type))); break;
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYBEZIERTO16: AddBezierTo(r.CountedPoints(kPolyCount, IsWide(type)), !IsWide(type)); break;
+    case U_EMR_MOVETOEX: MoveTo(r.PointL(8)); break;
     case U_EMR_LINETO: LineTo(r.PointL(8)); break;
     case U_EMR_ELLIPSE: AddEllipse(r); break;
     case U_EMR_RECTANGLE: AddRectangle(r); break;
     case U_EMR_ARC: AddArc(r, TArcKind::akArc); break;
     case U_EMR_CHORD: AddArc(r, TArcKind::akChord); break;
     case U_EMR_PIE: AddArc(r, TArcKind::akPie); break;
-    case U_EMR_CLOSEFIGURE: CloseLastBezier(); break;
+    case U_EMR_CLOSEFIGURE: CloseFigure(); break;
     case U_EMR_EXTTEXTOUTW: AddText(r); break;
-    default: HandleState(type, r); break;
+    default:
+        if (!HandlePath(type))
+            HandleState(type, r);
+        break;
     }
     return true;
+}
+
+// The path records; false for any other.
+bool TMetafileImport::HandlePath(std::uint32_t type)
+{
+    switch (type) {
+    case U_EMR_BEGINPATH:
+        FPath.clear();
+        FInPath = true;
+        FPathOutlineOpen = false;
+        return true;
+    case U_EMR_ENDPATH: FInPath = false; return true;
+    case U_EMR_ABORTPATH:
+        FPath.clear();
+        FInPath = false;
+        return true;
+    case U_EMR_STROKEPATH: DrawPath(true, false); return true;
+    case U_EMR_FILLPATH: DrawPath(false, true); return true;
+    case U_EMR_STROKEANDFILLPATH: DrawPath(true, true); return true;
+    default: return false;
+    }
 }
 
 void TMetafileImport::HandleState(std::uint32_t type, const TMetafileRecordView& r)
@@ -136,15 +197,65 @@ void TMetafileImport::HandleState(std::uint32_t type, const TMetafileRecordView&
     }
 }
 
-// --- Figures -----------------------------------------------------------------------------------------
+// --- Outlines and paths ------------------------------------------------------------------------------
+
+TPolyline* TMetafileImport::MakeOutline(const TOutline& outline, const TFigurePen& pen, const TFigureBrush& brush,
+                                        bool closed)
+{
+    const std::int32_t handle = FDrawing.PolyLine(FLayer, outline.Points, pen, TRowStyle::rsNone, brush, closed, true);
+    auto* polyline = dynamic_cast<TPolyline*>(TFigure::FromHandle(static_cast<THandle>(handle)));
+    if (polyline)
+        for (const TBezierPiece& piece : outline.Curves)
+            SetBezierSegment(*polyline, piece.Segment, piece.Control1, piece.Control2);
+    return polyline;
+}
+
+// Inside a path the outline waits for the path to be drawn; elsewhere it is a figure at once.
+void TMetafileImport::AddOutline(TOutline outline)
+{
+    if (FInPath) {
+        FPath.push_back(std::move(outline));
+        FPathOutlineOpen = false;
+        return;
+    }
+    FLastBezier = MakeOutline(outline, FPen, FBrush, outline.Closed);
+}
+
+TMetafileImport::TOutline& TMetafileImport::OpenOutline()
+{
+    if (!FPathOutlineOpen || FPath.empty()) {
+        FPath.push_back({{FCurrent}, {}, false});
+        FPathOutlineOpen = true;
+    }
+    return FPath.back();
+}
+
+// A filled outline is closed; one only stroked stays as it was drawn. An outline of a single
+// point draws nothing.
+void TMetafileImport::DrawPath(bool stroke, bool fill)
+{
+    FInPath = false;
+    const TFigurePen pen = stroke ? FPen : TFigurePen{FPen.Width, TPenStyle::psClear, FPen.Color};
+    const TFigureBrush brush = fill ? FBrush : TFigureBrush{TBrushStyle::bsClear, FBrush.Color};
+    for (const TOutline& outline : FPath)
+        if (outline.Points.size() >= 2)
+            MakeOutline(outline, pen, brush, fill || outline.Closed);
+    FPath.clear();
+    FPathOutlineOpen = false;
+}
 
 void TMetafileImport::AddPolyline(const std::vector<QPoint>& points, bool closed)
 {
-    TDoublePointArr placed;
-    placed.reserve(points.size());
+    TOutline outline;
+    outline.Points.reserve(points.size());
     for (const QPoint& p : points)
-        placed.push_back(ToPage(p));
-    FDrawing.PolyLine(FLayer, placed, FPen, TRowStyle::rsNone, FBrush, closed, true);
+        outline.Points.push_back(ToPage(p));
+    outline.Closed = closed;
+    if (FInPath) {
+        AddOutline(std::move(outline));
+        return;
+    }
+    FDrawing.PolyLine(FLayer, outline.Points, FPen, TRowStyle::rsNone, FBrush, closed, true);
 }
 
 // Figure count, total point count, the counts, then the points; a count running past the total
@@ -177,46 +288,102 @@ void TMetafileImport::AddBezier(const std::vector<QPoint>& points, bool sixteenB
     if (points.size() < 4)
         return;
     const std::size_t pieces = (points.size() - 1) / 3;
-    std::vector<QPoint> anchors;
-    for (std::size_t i = 0; i <= pieces; ++i)
-        anchors.push_back(points[3 * i]);
-    const bool closed = sixteenBit && anchors.front() == anchors.back();
-    if (closed)
-        anchors.pop_back();
-    TDoublePointArr placed;
-    for (const QPoint& p : anchors)
-        placed.push_back(ToPage(p));
-    const std::int32_t handle = FDrawing.PolyLine(FLayer, placed, FPen, TRowStyle::rsNone, FBrush, closed, true);
-    auto* polyline = dynamic_cast<TPolyline*>(TFigure::FromHandle(static_cast<THandle>(handle)));
-    FLastBezier = polyline;
-    if (!polyline)
-        return;
+    TOutline outline;
+    outline.Closed = sixteenBit && points.front() == points[3 * pieces];
+    const std::size_t anchors = outline.Closed ? pieces : pieces + 1;
+    for (std::size_t i = 0; i < anchors; ++i)
+        outline.Points.push_back(ToPage(points[3 * i]));
     for (std::size_t k = 0; k < pieces; ++k) {
         const QPoint& c1 = points[3 * k + 1];
         const QPoint& c2 = points[3 * k + 2];
         if (sixteenBit && c1 == points[3 * k] && c2 == points[3 * k + 3])
             continue;
-        SetBezierSegment(*polyline, static_cast<int>(k) + 1, ToPage(c1), ToPage(c2));
+        outline.Curves.push_back({static_cast<int>(k) + 1, ToPage(c1), ToPage(c2)});
     }
+    AddOutline(std::move(outline));
 }
 
-void TMetafileImport::CloseLastBezier()
+// From the current point through the points; inside a path the outline goes on.
+void TMetafileImport::AddPolylineTo(const std::vector<QPoint>& points)
 {
-    if (auto* polyline = dynamic_cast<TPolyline*>(FLastBezier.Get()))
-        polyline->SetClosed(true);
+    if (points.empty())
+        return;
+    if (!FInPath) {
+        TOutline outline{{FCurrent}, {}, false};
+        for (const QPoint& p : points)
+            outline.Points.push_back(ToPage(p));
+        FCurrent = outline.Points.back();
+        FDrawing.PolyLine(FLayer, outline.Points, FPen, TRowStyle::rsNone, FBrush, false, true);
+        return;
+    }
+    TOutline& outline = OpenOutline();
+    for (const QPoint& p : points)
+        outline.Points.push_back(ToPage(p));
+    FCurrent = outline.Points.back();
+}
+
+// Bezier pieces from the current point: each two control points and an end point; points after
+// the last whole piece are left out.
+void TMetafileImport::AddBezierTo(const std::vector<QPoint>& points, bool sixteenBit)
+{
+    const std::size_t pieces = points.size() / 3;
+    if (pieces == 0)
+        return;
+    TOutline separate{{FCurrent}, {}, false};
+    TOutline& outline = FInPath ? OpenOutline() : separate;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const TDoublePoint start = outline.Points.back();
+        const TDoublePoint c1 = ToPage(points[3 * k]);
+        const TDoublePoint c2 = ToPage(points[3 * k + 1]);
+        const TDoublePoint end = ToPage(points[3 * k + 2]);
+        outline.Points.push_back(end);
+        if (sixteenBit && c1 == start && c2 == end)
+            continue;
+        outline.Curves.push_back({static_cast<int>(outline.Points.size()) - 1, c1, c2});
+    }
+    FCurrent = outline.Points.back();
+    if (!FInPath)
+        FLastBezier = MakeOutline(separate, FPen, FBrush, false);
+}
+
+void TMetafileImport::MoveTo(QPoint p)
+{
+    FCurrent = ToPage(p);
+    FPathOutlineOpen = false;
 }
 
 void TMetafileImport::LineTo(QPoint p)
 {
     const TDoublePoint to = ToPage(p);
-    FDrawing.Line(FLayer, FCurrent, to, FPen, TRowStyle::rsNone, true);
+    if (FInPath)
+        OpenOutline().Points.push_back(to);
+    else
+        FDrawing.Line(FLayer, FCurrent, to, FPen, TRowStyle::rsNone, true);
     FCurrent = to;
 }
 
+// In a path the outline closes and the current point goes back to its start; elsewhere the last
+// Bezier figure closes.
+void TMetafileImport::CloseFigure()
+{
+    if (FInPath) {
+        if (FPathOutlineOpen && !FPath.empty()) {
+            FPath.back().Closed = true;
+            FCurrent = FPath.back().Points.front();
+        }
+        FPathOutlineOpen = false;
+        return;
+    }
+    if (auto* polyline = dynamic_cast<TPolyline*>(FLastBezier.Get()))
+        polyline->SetClosed(true);
+}
+
+// --- Other figures -----------------------------------------------------------------------------------
+
 void TMetafileImport::AddEllipse(const TMetafileRecordView& r)
 {
-    const double rx = std::fabs(ToMillimetres(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
-    const double ry = std::fabs(ToMillimetres(static_cast<double>(r.I32(20)) - r.I32(12))) / 2.0;
+    const double rx = std::fabs(LengthAcross(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
+    const double ry = std::fabs(LengthDown(static_cast<double>(r.I32(20)) - r.I32(12))) / 2.0;
     FDrawing.Ellipse(FLayer, ToPage(BoxCentre(r)), rx, ry, 0.0, FPen, FBrush, true);
 }
 
@@ -229,7 +396,7 @@ void TMetafileImport::AddRectangle(const TMetafileRecordView& r)
 void TMetafileImport::AddArc(const TMetafileRecordView& r, TArcKind kind)
 {
     const TDoublePoint centre = ToPage(BoxCentre(r));
-    const double radius = std::fabs(ToMillimetres(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
+    const double radius = std::fabs(LengthAcross(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
     const double start = AngleBetween(centre, ToPage(r.PointL(24)));
     const double end = AngleBetween(centre, ToPage(r.PointL(32)));
     FDrawing.Arc(FLayer, centre, radius, start, end, FPen, FBrush, kind, true);
@@ -244,25 +411,25 @@ void TMetafileImport::AddText(const TMetafileRecordView& r)
     const QString text = r.Utf16(offset, count);
     if (count > 0 && text.isEmpty())
         return;
-    const double height = ToMillimetres(std::fabs(static_cast<double>(FFontHeight)));
+    const double height = LengthDown(std::fabs(static_cast<double>(FFontHeight)));
     FDrawing.TextOut(FLayer, ToPage(r.PointL(kTextReference)), 0.0, height, 1.0, text, FFaceName, kTextCharset, clBlack,
                      true);
 }
 
 // --- Objects -----------------------------------------------------------------------------------------
 
-// A pen: its style, the x of its width and its colour; an extended pen's width, and its colour
-// from its brush.
+// A pen: its style, the x of its width and its colour; an extended pen's width (a cosmetic pen's
+// is one pixel), and its colour from its brush.
 void TMetafileImport::StorePen(const TMetafileRecordView& r, bool extended)
 {
     TFigurePen pen;
     if (extended) {
         const std::uint32_t style = r.U32(28);
-        pen = {(style & U_PS_GEOMETRIC) ? r.I32(32) : 1, FromGdiPenStyle(style), FromColorRef(r.U32(40))};
+        pen = {(style & U_PS_GEOMETRIC) ? PenPixels(r.I32(32)) : 1, FromGdiPenStyle(style), FromColorRef(r.U32(40))};
         if (r.U32(36) == U_BS_NULL)
             pen.Style = TPenStyle::psClear;
     } else {
-        pen = {r.I32(16), FromGdiPenStyle(r.U32(12)), FromColorRef(r.U32(24))};
+        pen = {PenPixels(r.I32(16)), FromGdiPenStyle(r.U32(12)), FromColorRef(r.U32(24))};
     }
     FObjects[r.U32(8)] = pen;
 }
@@ -302,10 +469,13 @@ void TMetafileImport::SelectObject(std::uint32_t index)
 // grouping one step.
 std::int32_t ImportMetafile(TDrawingDocument& drawing, int layerIndex, const TMetafile& metafile)
 {
+    const TMetafile enhanced = EnhancedMetafileOf(metafile);
+    if (enhanced.IsEmpty())
+        return TDrawingDocument::kNoFigure;
     const TUndoCommand command(drawing);
     drawing.DeSelectAll(0);
     const std::size_t before = drawing.Figures().size();
-    TMetafileImport(drawing, layerIndex).Convert(metafile);
+    TMetafileImport(drawing, layerIndex, ImportResolution(metafile, enhanced)).Convert(enhanced);
     if (drawing.Figures().size() == before)
         return TDrawingDocument::kNoFigure;
     return static_cast<std::int32_t>(drawing.GroupSelection());
@@ -320,8 +490,7 @@ std::int32_t ImportWMF(TDrawingDocument& drawing, int layerIndex, const QString&
         throw Exception(MetafileLoadErrorText(fileName, error, reason));
     if (error != TMetafileError::meNone)
         throw Exception(FileFaultMessage(fileName, MetafileErrorText(error)));
-    const TMetafile enhanced = EnhancedMetafileOf(metafile);
-    const std::int32_t group = ImportMetafile(drawing, layerIndex, enhanced);
+    const std::int32_t group = ImportMetafile(drawing, layerIndex, metafile);
     drawing.MarkChangedWithUndo();
     return group;
 }

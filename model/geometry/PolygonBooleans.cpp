@@ -169,26 +169,26 @@ TNesting NestingOf(const std::vector<TOutlineArea>& areas)
     return nesting;
 }
 
-// Each outline at an even depth is a shape with the outlines directly inside it as its holes
-// (an island in a hole is a shape again); the union is that of the shapes. So every outline
-// inside another is a hole whichever way either runs, and outlines that only overlap merge.
+// Each outline counts with the sign of its nesting depth: one at an even depth (a shape, an
+// island in a hole too) adds the area it encloses, one at an odd depth (a hole) takes it away,
+// and the union fills where the sum is positive. So every shape counts once, whichever outline
+// a hole was found inside: a hole that two overlapping letters share stays open, and the part
+// of one letter's hole that another letter's stroke covers is filled.
 ClipperLib::Paths UniteOutlines(const ClipperLib::Paths& outlines)
 {
     const std::vector<TOutlineArea> areas = AreasLargestFirst(outlines);
     const TNesting nesting = NestingOf(areas);
-    ClipperLib::Paths shapes;
+    ClipperLib::Paths signedOutlines;
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        if (nesting.Parent[i] == TNesting::kCopy || nesting.Depth[i] % 2 != 0)
+        if (nesting.Parent[i] == TNesting::kCopy)
             continue;
-        ClipperLib::Paths holes;
-        for (std::size_t k = i + 1; k < areas.size(); ++k)
-            if (nesting.Parent[k] == int(i))
-                holes.insert(holes.end(), areas[k].Paths.begin(), areas[k].Paths.end());
-        const ClipperLib::Paths shape =
-            Execute(ClipperLib::ctDifference, areas[i].Paths, holes, ClipperLib::pftNonZero);
-        shapes.insert(shapes.end(), shape.begin(), shape.end());
+        for (ClipperLib::Path path : areas[i].Paths) {
+            if (nesting.Depth[i] % 2 != 0)
+                ClipperLib::ReversePath(path);
+            signedOutlines.push_back(std::move(path));
+        }
     }
-    return Execute(ClipperLib::ctUnion, shapes, {}, ClipperLib::pftNonZero);
+    return Execute(ClipperLib::ctUnion, signedOutlines, {}, ClipperLib::pftPositive);
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 // Union takes the subject and the clips alike, as lettering cut from a sheet: each outline
 // encloses what it winds around (non-zero over its own turns), an outline that lies inside
 // another is a hole in it and an outline inside that hole an island again, whichever way each
-// runs; outlines that only overlap merge into one. The other three fill by even-odd, subject
-// and clip apart.
+// runs; outlines that only overlap merge into one. Shapes add and holes take away, and what
+// stays filled is where more shapes than holes cover, so a hole that overlapping letters share
+// stays open. The other three fill by even-odd, subject and clip apart.
 //
 // Polygons of fewer than three points or of no area take no part; an empty list is no polygon.
 // Also the selection rules of the operation: which button asks for which operation, and which

@@ -63,6 +63,19 @@ QTransform RectToBox(const QRectF& source, const TRect& box)
 
 } // namespace
 
+QSizeF DevicePixelsPerMm(const TMetafile& enhanced)
+{
+    const QSizeF fallback(kDefaultDevicePerMm, kDefaultDevicePerMm);
+    if (enhanced.Format() != TMetafileFormat::mfEnhanced || enhanced.Records().empty())
+        return fallback;
+    const TMetafileRecordView header(enhanced.RecordBytes(enhanced.Records().front()));
+    const double deviceX = header.I32(72), deviceY = header.I32(76);
+    const double millimetresX = header.I32(80), millimetresY = header.I32(84);
+    const bool known = deviceX > 0 && deviceY > 0 && millimetresX > 0 && millimetresY > 0
+                       && IsDeviceResolution(deviceX / millimetresX, deviceY / millimetresY);
+    return known ? QSizeF(deviceX / millimetresX, deviceY / millimetresY) : fallback;
+}
+
 void TMetafilePlayer::Play(const TMetafile& metafile, TCanvas& canvas, const TRect& box)
 {
     if (metafile.IsEmpty() || box.Width() == 0 || box.Height() == 0)
@@ -119,13 +132,9 @@ void TMetafilePlayer::Finish()
 // per millimetre) into the box; without a frame, its bounds in device units.
 bool TMetafilePlayer::SetUpEnhanced()
 {
-    const TMetafileRecordView header(FMetafile.RecordBytes(FMetafile.Records().front()));
-    const double deviceX = header.I32(72), deviceY = header.I32(76);
-    const double millimetresX = header.I32(80), millimetresY = header.I32(84);
-    const bool known = deviceX > 0 && deviceY > 0 && millimetresX > 0 && millimetresY > 0
-                       && IsDeviceResolution(deviceX / millimetresX, deviceY / millimetresY);
-    FDevicePerMmX = known ? deviceX / millimetresX : kDefaultDevicePerMm;
-    FDevicePerMmY = known ? deviceY / millimetresY : kDefaultDevicePerMm;
+    const QSizeF devicePerMm = DevicePixelsPerMm(FMetafile);
+    FDevicePerMmX = devicePerMm.width();
+    FDevicePerMmY = devicePerMm.height();
     const QRect frame = FMetafile.FrameHundredthsMm();
     const QRect bounds = FMetafile.Bounds();
     QRectF source;

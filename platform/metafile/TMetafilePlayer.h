@@ -34,6 +34,11 @@
 
 namespace kredix {
 
+// The reference device's pixels per millimetre of an enhanced metafile, across and down: the
+// header's device size over that size in millimetres, or 96 to the inch when they give no
+// plausible device. Its frame (hundredths of a millimetre) spans that many device units.
+QSizeF DevicePixelsPerMm(const TMetafile& enhanced);
+
 class TMetafilePlayer {
 public:
     // Plays metafile onto canvas into box. A box whose Right < Left (Bottom < Top) plays the

@@ -14,10 +14,12 @@ using namespace kredix::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static constexpr int kScales[] = {100, 1, 1000};
+    static constexpr kredix::TDxfUnit kUnits[] = {kredix::TDxfUnit::duMillimetre, kredix::TDxfUnit::duInch,
+                                                  kredix::TDxfUnit::duFoot};
     const std::string_view file(reinterpret_cast<const char*>(data), size);
     try {
-        kdraw::DxfHeaderMetric(file);
-        const kdraw::TDxfTranslation translation = kdraw::DxfToMacro(file, {(size & 1) == 0, kScales[size / 2 % 3]});
+        kdraw::DxfHeaderUnits(file);
+        const kdraw::TDxfTranslation translation = kdraw::DxfToMacro(file, {kUnits[size % 3], kScales[size / 3 % 3]});
         RequireGeneratedText(translation.Text);
         translation.Skipped.Notice(translation.Text.size() % 2 == 0);
     } catch (const kdraw::EImportError&) {

@@ -1,11 +1,13 @@
 // "Suma" of lettering written from TrueType fonts, as a sign maker does it: the text drawn as
 // polylines, all of it selected, united. Every letter keeps its holes, the first one's too, as
 // written and mirrored for a back cut; the result encloses what the letters enclose by
-// even-odd (here the exclusive or of the first contour with the others).
+// even-odd (here the exclusive or of the first contour with the others). A letter welded to a
+// shifted copy of itself keeps the part of the counter that both share.
 
 #include "app/booleans/PolygonCommands.h"
 #include "app/text/TextCommands.h"
 #include "document/drawing/TDrawingDocument.h"
+#include "model/figures/TMoveGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,7 @@ struct TLetteringRow {
     int Outer;
     int Holes;
     int Precision = 5;
+    double Size = 50;
 };
 
 void PrintTo(const TLetteringRow& row, std::ostream* out)
@@ -61,7 +64,7 @@ protected:
     {
         TTrueTypeText request;
         request.FontName = QString::fromLatin1(row.Face);
-        request.Size = 50;
+        request.Size = row.Size;
         request.Precision = row.Precision;
         request.Text = QString::fromUtf8(row.Text);
         const std::vector<TFigurePtr> letters = WriteTrueTypeText(FDrawing, request);
@@ -114,6 +117,60 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name + (std::get<1>(info.param) ? "_mirrored" : "");
     });
+
+// An "O" and a copy of it 8 mm to the right (as mirrored, the copy to the left), written large
+// enough that its strokes are wider than the shift, welded: one outline around both and one
+// counter, where the two counters overlap.
+class WeldedLetterTest : public LetteringUnionTest {};
+
+TEST_P(WeldedLetterTest, KeepsTheCounterBothShare)
+{
+    const auto& [row, mirrored] = GetParam();
+    const std::vector<TDoublePointArr> first = WriteSelected(row, false);
+    const std::vector<TDoublePointArr> copy = WriteSelected(row, false);
+    ASSERT_EQ(first.size(), 2u) << "the font is installed and its O has an outline and a counter";
+    std::vector<TFigure*> copied;
+    for (std::size_t i = first.size(); i < FDrawing.Figures().size(); ++i)
+        copied.push_back(FDrawing.Figures()[i].get());
+    MoveFigures(copied, 8.0, 0.0);
+    FDrawing.SelectAll(0);
+    if (mirrored)
+        FDrawing.MirrorSelection({100, 0}, {100, 10}, false);
+    std::vector<TDoublePointArr> contours = Results(0);
+    UnionButtonClick(FDrawing, u"UnionButton");
+    const std::vector<TDoublePointArr> united = Results(contours.size());
+    ASSERT_EQ(united.size(), 2u);
+    const TOutlines measured = Measure(united);
+    EXPECT_EQ(measured.Outer, 1);
+    EXPECT_EQ(measured.Holes, 1);
+
+    // The larger contour of each letter is its outline.
+    const auto outlineFirst = [](const TDoublePointArr& a, const TDoublePointArr& b) {
+        return std::abs(SignedArea(a)) > std::abs(SignedArea(b));
+    };
+    std::sort(contours.begin(), contours.begin() + 2, outlineFirst);
+    std::sort(contours.begin() + 2, contours.end(), outlineFirst);
+    const double outline =
+        std::abs(Measure(CombinePolygons(TBooleanOperation::boUnion, contours[0], {contours[2]})).Area);
+    const double counter =
+        std::abs(Measure(CombinePolygons(TBooleanOperation::boIntersection, contours[1], {contours[3]})).Area);
+    ASSERT_GT(counter, 0.0) << "the counters overlap";
+    for (const TDoublePointArr& polygon : united) {
+        const double area = SignedArea(polygon);
+        EXPECT_NEAR(std::abs(area), area > 0 ? outline : counter, 1e-3 * outline);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WeldedLetterTest,
+                         ::testing::Combine(::testing::Values(TLetteringRow{"DejaVu Sans", "O", 1, 1, 5, 100},
+                                                              TLetteringRow{"Liberation Serif", "O", 1, 1, 5, 100}),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name =
+                                 std::string(std::get<0>(info.param).Face) + "_" + std::to_string(info.index);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name + (std::get<1>(info.param) ? "_mirrored" : "");
+                         });
 
 } // namespace
 } // namespace kdraw::test

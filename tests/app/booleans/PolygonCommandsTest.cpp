@@ -191,6 +191,51 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PolygonOperationTest,
                                            TOperationRow{"OtherButton", {}}),
                          [](const auto& info) { return std::string(info.param.Button); });
 
+// Two square rings that overlap, united: ring A (outer 0..40, hole 10..30) and ring B (outer
+// 5..45, hole 15..35). Each hole lies inside both outer outlines; the sum is one outline and
+// the part both holes share, 15..30. Drawn ring by ring or outlines first, as rectangles or as
+// polylines running either way.
+struct TRingsRow {
+    const char* Name;
+    std::vector<TDoublePointArr> Outlines;
+};
+
+class OverlappingRingsTest : public PolygonCommandsTest, public ::testing::WithParamInterface<TRingsRow> {};
+
+TEST_P(OverlappingRingsTest, KeepTheHoleTheyShare)
+{
+    for (const TDoublePointArr& outline : GetParam().Outlines)
+        Polyline(outline, true);
+    UnionButtonClick(FDrawing, u"UnionButton");
+    const std::size_t drawn = GetParam().Outlines.size();
+    EXPECT_EQ(NormalisedSet(OutlinesFrom(drawn)),
+              NormalisedSet(
+                  {{{0, 0}, {40, 0}, {40, 5}, {45, 5}, {45, 45}, {5, 45}, {5, 40}, {0, 40}}, Hole(15, 15, 30, 30)}));
+}
+
+TEST_F(PolygonCommandsTest, OverlappingRectangleRingsKeepTheHoleTheyShare)
+{
+    Rectangle(0, 0, 40, 40);
+    Rectangle(10, 10, 30, 30);
+    Rectangle(5, 5, 45, 45);
+    Rectangle(15, 15, 35, 35);
+    UnionButtonClick(FDrawing, u"UnionButton");
+    EXPECT_EQ(NormalisedSet(OutlinesFrom(4)),
+              NormalisedSet(
+                  {{{0, 0}, {40, 0}, {40, 5}, {45, 5}, {45, 45}, {5, 45}, {5, 40}, {0, 40}}, Hole(15, 15, 30, 30)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OverlappingRingsTest,
+    ::testing::Values(
+        TRingsRow{"RingByRing", {Box(0, 0, 40, 40), Hole(10, 10, 30, 30), Box(5, 5, 45, 45), Hole(15, 15, 35, 35)}},
+        TRingsRow{"OutlinesFirst", {Box(0, 0, 40, 40), Box(5, 5, 45, 45), Hole(10, 10, 30, 30), Hole(15, 15, 35, 35)}},
+        TRingsRow{"HolesFirstAllOneWay",
+                  {Box(15, 15, 35, 35), Box(10, 10, 30, 30), Box(5, 5, 45, 45), Box(0, 0, 40, 40)}},
+        TRingsRow{"OutlinesClockwise",
+                  {Hole(0, 0, 40, 40), Box(10, 10, 30, 30), Hole(5, 5, 45, 45), Box(15, 15, 35, 35)}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // A line passes the check with an empty clip polygon; the polyline's outline comes back.
 TEST_F(PolygonCommandsTest, ALineGivesAnEmptyClip)
 {

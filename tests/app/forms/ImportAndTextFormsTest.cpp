@@ -54,14 +54,14 @@ TEST(DxfFormTest, DefaultsAndTheHeadersUnits)
         Retype(form.Skala(), QStringLiteral("250"));
         QTest::mouseClick(form.Button1(), Qt::LeftButton);
     });
-    TDxfImportOptions options = form.Execute(false);
-    EXPECT_FALSE(options.Metric);
+    TDxfImportOptions options = form.Execute(kredix::TDxfUnit::duInch);
+    EXPECT_EQ(options.Units, kredix::TDxfUnit::duInch);
     EXPECT_EQ(options.ScalePercent, 250);
 
     // A file without units keeps last time's choice; the scale stays too.
     WhenShown([&] { QTest::mouseClick(form.Button1(), Qt::LeftButton); });
     options = form.Execute(std::nullopt);
-    EXPECT_FALSE(options.Metric);
+    EXPECT_EQ(options.Units, kredix::TDxfUnit::duInch);
     EXPECT_EQ(options.ScalePercent, 250);
 
     WhenShown([&] {
@@ -69,9 +69,18 @@ TEST(DxfFormTest, DefaultsAndTheHeadersUnits)
         form.Metryczny()->click();
         form.close();
     });
-    options = form.Execute(false);
-    EXPECT_TRUE(options.Metric) << "closed without the button, the values shown are used";
+    options = form.Execute(kredix::TDxfUnit::duInch);
+    EXPECT_EQ(options.Units, kredix::TDxfUnit::duMillimetre) << "closed without the button, the values shown are used";
     EXPECT_LE(options.ScalePercent, 1000);
+
+    // A header in feet checks "Stopowy".
+    EXPECT_EQ(form.Stopowy()->text(), QStringLiteral("Stopowy"));
+    WhenShown([&] {
+        EXPECT_TRUE(form.Stopowy()->isChecked());
+        QTest::mouseClick(form.Button1(), Qt::LeftButton);
+    });
+    options = form.Execute(kredix::TDxfUnit::duFoot);
+    EXPECT_EQ(options.Units, kredix::TDxfUnit::duFoot);
 }
 
 TEST(Form3Test, DefaultsValuesKeptEnterAndCancel)

@@ -18,6 +18,8 @@
 namespace kdraw::test {
 namespace {
 
+using kredix::TDxfUnit;
+
 using TGroup = std::pair<int, const char*>;
 
 // Groups with their codes right-aligned in three characters, lines ended by CR LF.
@@ -79,12 +81,14 @@ TEST_P(DxfGoldenTest, GivesTheGoldenText)
 INSTANTIATE_TEST_SUITE_P(
     Dxf, DxfGoldenTest,
     ::testing::Values(
-        TDxfCase{
-            "LineInInches", kLine, Golden({"setpencolor(clBlack);", "line(0.000,0.000,254.000,0.000);"}), {false, 100}},
+        TDxfCase{"LineInInches",
+                 kLine,
+                 Golden({"setpencolor(clBlack);", "line(0.000,0.000,254.000,0.000);"}),
+                 {TDxfUnit::duInch, 100}},
         TDxfCase{"LineInMillimetresAtHalfScale",
                  kLine,
                  Golden({"setpencolor(clBlack);", "line(0.000,0.000,5.000,0.000);"}),
-                 {true, 50}},
+                 {TDxfUnit::duMillimetre, 50}},
         TDxfCase{"ColouredLine", Groups({{0, "LINE"}, {62, "150"}, {10, "1"}, {20, "2"}, {11, "3"}, {21, "-4.5"}}),
                  Golden({"setpencolor(clblue);", "line(1.000,2.000,3.000,-4.500);"})},
         TDxfCase{"ArcWithItsAngles",
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDxfCase{"AnglesAreNotScaled",
                  Groups({{0, "ARC"}, {10, "1"}, {40, "1"}, {50, "90"}, {51, "180"}}),
                  Golden({"setpencolor(clBlack);", "arc(25.400,0.000,25.400,90.000,180.000);", "deselectall;"}),
-                 {false, 100}},
+                 {TDxfUnit::duInch, 100}},
         TDxfCase{"Circle", Groups({{0, "CIRCLE"}, {8, "0"}, {62, "114"}, {10, "7"}, {20, "8"}, {40, "9"}}),
                  Golden({"setpencolor(clgreen);", "circle(7.000,8.000,9.000);", "deselectall;"})},
         TDxfCase{"ClosedLightPolyline",
@@ -259,19 +263,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TColourRow{" 7 ", "setpencolor(clBlack);"}),
     [](const auto& info) { return "Colour" + QString::fromLatin1(info.param.Number).trimmed().toStdString(); });
 
+// "$INSUNITS" inches, feet or millimetres first, whatever "$MEASUREMENT" says; other units
+// leave the choice to "$MEASUREMENT", and a file with neither to the dialog.
 TEST(DxfToMacroTest, TheHeaderGivesTheUnits)
 {
-    const auto metricOf = [](const std::string& header) {
+    const auto unitsOf = [](const std::string& header) {
         const std::string file = DxfFile(kLine, header);
         const TExactText exact(file);
-        return DxfHeaderMetric(exact.View());
+        return DxfHeaderUnits(exact.View());
     };
-    EXPECT_EQ(metricOf(Groups({{9, "$MEASUREMENT"}, {70, "1"}})), true);
-    EXPECT_EQ(metricOf(Groups({{9, "$measurement"}, {70, "     1"}})), true);
-    EXPECT_EQ(metricOf(Groups({{9, "$MEASUREMENT"}, {70, "0"}})), false);
-    EXPECT_EQ(metricOf(Groups({{9, "$MEASUREMENT"}, {70, "2"}})), false);
-    EXPECT_EQ(metricOf(Groups({{9, "$ACADVER"}, {1, "AC1009"}})), std::nullopt);
-    EXPECT_EQ(metricOf({}), std::nullopt);
+    EXPECT_EQ(unitsOf(Groups({{9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$measurement"}, {70, "     1"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duInch);
+    EXPECT_EQ(unitsOf(Groups({{9, "$MEASUREMENT"}, {70, "2"}})), TDxfUnit::duInch);
+    EXPECT_EQ(unitsOf(Groups({{9, "$ACADVER"}, {1, "AC1009"}})), std::nullopt);
+    EXPECT_EQ(unitsOf({}), std::nullopt);
+
+    EXPECT_EQ(unitsOf(Groups({{9, "$MEASUREMENT"}, {70, "0"}, {9, "$INSUNITS"}, {70, "4"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "     1"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duInch);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "2"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duFoot);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "2"}})), TDxfUnit::duFoot);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "6"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "5"}, {9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duInch);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "0"}})), std::nullopt);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "x"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duMillimetre);
 }
 
 // Group codes are numbers, however a writer pads them and whatever its line ends.
@@ -535,7 +550,7 @@ TEST(DxfToMacroTest, AMeasurementWithoutItsValue)
     const std::string file = Groups({{0, "SECTION"}, {2, "HEADER"}, {9, "$MEASUREMENT"}});
     const TExactText exact(file);
     try {
-        DxfHeaderMetric(exact.View());
+        DxfHeaderUnits(exact.View());
         FAIL() << "no fault";
     } catch (const EImportError& error) {
         EXPECT_EQ(error.Line(), 6);

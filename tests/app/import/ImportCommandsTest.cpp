@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace kdraw::test {
 namespace {
 
@@ -35,13 +37,13 @@ using namespace kredix;
 
 class TFakeDxfDialog : public TDxfOptionsDialog {
 public:
-    TDxfImportOptions Execute(std::optional<bool> headerMetric) override
+    TDxfImportOptions Execute(std::optional<TDxfUnit> headerUnits) override
     {
-        Asked.push_back(headerMetric);
+        Asked.push_back(headerUnits);
         return Answer;
     }
-    TDxfImportOptions Answer{true, 100};
-    std::vector<std::optional<bool>> Asked;
+    TDxfImportOptions Answer{TDxfUnit::duMillimetre, 100};
+    std::vector<std::optional<TDxfUnit>> Asked;
 };
 
 class ImportCommandsTest : public ::testing::Test {
@@ -157,7 +159,7 @@ TEST_F(ImportCommandsTest, DxfColoursGoToTheirOwnEntitiesOnly)
     EXPECT_EQ(drawn[2]->GetPenColor(), clBlue);
     EXPECT_EQ(drawn[3]->GetPenColor(), clYellow);
     EXPECT_EQ(user->GetPenColor(), clPurple);
-    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<bool>>{std::nullopt}));
+    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<TDxfUnit>>{std::nullopt}));
 }
 
 // Every colour the tables write is a colour the macro language knows.
@@ -183,9 +185,9 @@ TEST_F(ImportCommandsTest, TheDxfDialogGetsTheHeadersUnitsAndItsAnswerScales)
     const QString path = WriteFile(QStringLiteral("c.DXF"), "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n0\n"
                                                             "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
                                                             "  0\nLINE\n 11\n2\n  0\nENDSEC\n");
-    FDxfDialog.Answer = {false, 50};
+    FDxfDialog.Answer = {TDxfUnit::duInch, 50};
     const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
-    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<bool>>{false}));
+    EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<TDxfUnit>>{TDxfUnit::duInch}));
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_NEAR(drawn[0]->GetPoint(2).X, 25.4, 1e-9);
 }
@@ -274,6 +276,48 @@ TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
     EXPECT_NEAR(imported.Right - imported.Left, 345.3, 0.003);
     EXPECT_NEAR(std::abs(imported.Bottom - imported.Top), 220.2, 0.003);
 }
+
+// A rectangle of 2 x 1 drawing units under each pair of "$INSUNITS" and "$MEASUREMENT" (written by
+// ezdxf) comes in at one size through the main window's import, with the units its dialog presets
+// and nothing changed, and through the document's DXF import: inches, feet and millimetres as
+// "$INSUNITS" names them, whatever "$MEASUREMENT" says; centimetres and metres as millimetres.
+struct TUnitsRow {
+    const char* File;
+    double MillimetresPerUnit;
+};
+
+class DxfUnitsTest : public ImportCommandsTest, public ::testing::WithParamInterface<TUnitsRow> {};
+
+TEST_P(DxfUnitsTest, BothImportsGiveOneSize)
+{
+    const QString path = Fixture(QString::fromLatin1(GetParam().File), QStringLiteral("plan.dxf"));
+    const double width = 2 * GetParam().MillimetresPerUnit;
+    TDXFform form;
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form.Button1(), Qt::LeftButton); });
+    const TDoubleRect drawn = BoundsOf(ImportDrawingFile(FDrawing, path, {0, 0}, form));
+    EXPECT_NEAR(drawn.Right - drawn.Left, width, 1e-6);
+    EXPECT_NEAR(std::abs(drawn.Bottom - drawn.Top), width / 2, 1e-6);
+
+    TDrawingDocument document;
+    kredix::ImportDXF(document, path, false, false);
+    ASSERT_EQ(document.Figures().size(), 1u);
+    const TDoubleRect imported = document.Figures()[0]->GetBoundsRect();
+    EXPECT_NEAR(imported.Right - imported.Left, width, 1e-6);
+    EXPECT_NEAR(std::abs(imported.Bottom - imported.Top), width / 2, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, DxfUnitsTest,
+    ::testing::Values(TUnitsRow{"units-mm-imperial.dxf", 1.0}, TUnitsRow{"units-inches-metric.dxf", 25.4},
+                      TUnitsRow{"units-inches-imperial.dxf", 25.4}, TUnitsRow{"units-feet-metric.dxf", 304.8},
+                      TUnitsRow{"units-feet-imperial.dxf", 304.8}, TUnitsRow{"units-cm-metric.dxf", 1.0},
+                      TUnitsRow{"units-metres-metric.dxf", 1.0}),
+    [](const auto& info) {
+        std::string name = info.param.File;
+        name = name.substr(0, name.find('.'));
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 TEST_F(ImportCommandsTest, AFaultOfTheFileDrawsNothing)
 {

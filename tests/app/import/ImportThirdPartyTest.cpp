@@ -23,6 +23,8 @@
 namespace kdraw::test {
 namespace {
 
+using kredix::TDxfUnit;
+
 constexpr double kTolerance = 0.001;
 
 struct TSegment {
@@ -225,8 +227,8 @@ TEST_P(DxfThirdPartyTest, DrawsWhatEzdxfReads)
     const QByteArray bytes = kredix::test::ReadFixture(name);
     ASSERT_FALSE(bytes.isEmpty());
     const std::string_view file(bytes.constData(), std::size_t(bytes.size()));
-    const std::optional<bool> metric = DxfHeaderMetric(file);
-    const std::string text = DxfToMacro(file, {true, 100}).Text;
+    const std::optional<TDxfUnit> units = DxfHeaderUnits(file);
+    const std::string text = DxfToMacro(file, {TDxfUnit::duMillimetre, 100}).Text;
     ExpectOnlyGeneratedStatements(text);
     const std::vector<TTextShape> ours = ShapesOf(text);
     const std::vector<TTextShape> theirs = EzdxfShapes(kredix::test::FixturePath(name));
@@ -244,7 +246,7 @@ TEST_P(DxfThirdPartyTest, DrawsWhatEzdxfReads)
         EXPECT_NEAR(ours[i].EndDegrees, theirs[i].EndDegrees, kTolerance);
     }
     if (std::string_view(GetParam()) == "import/ezdxf-r2000.dxf") {
-        EXPECT_EQ(metric, true);
+        EXPECT_EQ(units, TDxfUnit::duMillimetre);
     }
 }
 
@@ -344,7 +346,7 @@ TEST(DxfBulgeTest, PolylineArcsAreDrawnWithinAHundredthOfWhatEzdxfReads)
     const QString name = QStringLiteral("import/ezdxf-bulges.dxf");
     const QByteArray bytes = kredix::test::ReadFixture(name);
     const std::string text =
-        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100}).Text;
+        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {TDxfUnit::duMillimetre, 100}).Text;
     ExpectOnlyGeneratedStatements(text);
     const std::vector<TTextShape> shapes = ShapesOf(text);
     ASSERT_EQ(shapes.size(), 4u);
@@ -450,7 +452,7 @@ TEST_P(DxfOutlineTest, DrawsTheOutlinesEzdxfPlaces)
     const QByteArray bytes = kredix::test::ReadFixture(name);
     ASSERT_FALSE(bytes.isEmpty());
     const TDxfTranslation translation =
-        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {true, 100});
+        DxfToMacro(std::string_view(bytes.constData(), std::size_t(bytes.size())), {TDxfUnit::duMillimetre, 100});
     ExpectOnlyGeneratedStatements(translation.Text);
     EXPECT_TRUE(translation.Skipped.Notice(false).isEmpty()) << translation.Skipped.Notice(false).toStdString();
     const std::vector<TChain> ours = ChainsOf(ShapesOf(translation.Text));

@@ -14,9 +14,13 @@
 #include "model/figures/content/TText.h"
 #include "platform/metafile/MetafileRecordParts.h"
 #include "platform/system/Exception.h"
+#include "platform/system/TScriptedPromptService.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <cstring>
@@ -371,7 +375,7 @@ TEST_F(MetafileImportTest, TheEnhancedFixtureGivesItsShapes)
     EXPECT_EQ(ClassCounts(members), (std::map<QString, int>{{QStringLiteral("TArc"), 1},
                                                             {QStringLiteral("TEllipse"), 1},
                                                             {QStringLiteral("TLine"), 1},
-                                                            {QStringLiteral("TPolyline"), 5},
+                                                            {QStringLiteral("TPolyline"), 6},
                                                             {QStringLiteral("TRectangle"), 1}}));
 }
 
@@ -386,6 +390,107 @@ TEST_F(MetafileImportTest, TheWindowsFixtureGivesItsShapesAndText)
     for (const TFigurePtr& figure : members) {
         if (const auto* text = dynamic_cast<const TText*>(figure.get())) {
             EXPECT_EQ(text->GetText(), QStringLiteral("Łódź"));
+        }
+    }
+}
+
+// The members of the group the file's import made.
+std::vector<TFigurePtr> ImportedMembers(TDrawingDocument& drawing, const QString& fileName)
+{
+    const std::int32_t group = ImportWMF(drawing, 0, fileName);
+    const auto* made = dynamic_cast<const TFigureGrp*>(TFigure::FromHandle(static_cast<THandle>(group)));
+    return made ? made->Children() : std::vector<TFigurePtr>{};
+}
+
+// A picture from another program comes in at its size with its pen: Inkscape's metafiles of a
+// 100 x 60 mm yellow rectangle whose 1 mm black border is centred on the page's edge (the EMF
+// strokes and fills a path, the WMF draws a polygon) give one closed polyline through the
+// middle of the border, 99 x 59 mm, drawn 1 mm wide (4 pixels at the base zoom) and filled.
+class ForeignMetafileTest : public MetafileImportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ForeignMetafileTest, ComesInAtItsSizeWithItsPen)
+{
+    const std::vector<TFigurePtr> members =
+        ImportedMembers(Drawing, test::FixturePath(QStringLiteral("metafile/") + QString::fromLatin1(GetParam())));
+    ASSERT_EQ(members.size(), 1u);
+    const auto* border = dynamic_cast<const TPolyline*>(members[0].get());
+    ASSERT_NE(border, nullptr);
+    EXPECT_TRUE(border->IsClosed());
+    const TDoubleRect box = border->GetBoundsRect();
+    EXPECT_NEAR(box.Left, 0.5, 0.05);
+    EXPECT_NEAR(box.Right - box.Left, 99.0, 0.05);
+    EXPECT_NEAR(std::abs(box.Bottom - box.Top), 59.0, 0.05);
+    EXPECT_EQ(border->GetPenWidth(), 4);
+    EXPECT_EQ(border->GetPenColor(), clBlack);
+    EXPECT_EQ(border->GetPenStyle(), TPenStyle::psSolid);
+    EXPECT_EQ(border->GetBrushStyle(), TBrushStyle::bsSolid);
+    EXPECT_EQ(border->GetBrushColor(), clYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inkscape, ForeignMetafileTest, ::testing::Values("border.emf", "border.wmf"),
+                         [](const auto& info) { return std::string(info.param).substr(7); });
+
+// Inkscape's paths: each outline a polyline (its Beziers as curved segments), a stroked open one
+// left open; everything inside the 40 x 31 mm frame.
+TEST_F(MetafileImportTest, PathsFromAnotherProgramBecomeTheirOutlines)
+{
+    const std::vector<TFigurePtr> members =
+        ImportedMembers(Drawing, test::FixturePath(QStringLiteral("metafile/strokes.emf")));
+    EXPECT_EQ(ClassCounts(members), (std::map<QString, int>{{QStringLiteral("TPolyline"), 6}}));
+    int open = 0;
+    for (const TFigurePtr& figure : members) {
+        const TDoubleRect box = figure->GetBoundsRect();
+        EXPECT_GE(box.Left, -0.1);
+        EXPECT_LE(box.Right, 40.1);
+        EXPECT_GE(std::min(box.Top, box.Bottom), kPageHeight - 31.1);
+        open += dynamic_cast<const TPolyline&>(*figure).IsClosed() ? 0 : 1;
+    }
+    EXPECT_EQ(open, 2) << "the green polyline and the orange line";
+}
+
+// The program's own metafiles come back where their figures were: an EMF at 4 pixels per
+// millimetre, a placeable WMF whose header rounds those to 102 units per inch.
+class OwnMetafileTest : public MetafileImportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OwnMetafileTest, ComesBackWhereItsFiguresWere)
+{
+    TDrawingDocument source;
+    source.SetPageFrame({0, 0, kPageWidth, kPageHeight});
+    source.Rectangle(0, {20, 30}, {280, 200}, TFigurePen{1, TPenStyle::psSolid, clBlue}, TFigureBrush{}, false);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QString::fromLatin1(GetParam()));
+    {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        source.ExportAsWmf(file);
+    }
+    const std::vector<TFigurePtr> members = ImportedMembers(Drawing, file);
+    ASSERT_EQ(members.size(), 1u);
+    const TDoubleRect box = members[0]->GetBoundsRect();
+    EXPECT_NEAR(box.Left, 20.0, 0.3);
+    EXPECT_NEAR(box.Right, 280.0, 0.3);
+    EXPECT_NEAR(std::min(box.Top, box.Bottom), 30.0, 0.3);
+    EXPECT_NEAR(std::max(box.Top, box.Bottom), 200.0, 0.3);
+    EXPECT_EQ(members[0]->GetPenWidth(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OwnMetafileTest, ::testing::Values("plan.emf", "plan.wmf"),
+                         [](const auto& info) { return std::string(info.param).substr(5); });
+
+// The mutations that broke the player load or are refused cleanly, and import without harm.
+TEST_F(MetafileImportTest, HostileMetafilesImportWithoutHarm)
+{
+    const QDir bad(test::FixturePath(QStringLiteral("metafile/bad")));
+    const QStringList names = bad.entryList({QStringLiteral("*.emf"), QStringLiteral("*.wmf")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        TDrawingDocument drawing;
+        try {
+            ImportWMF(drawing, 0, bad.filePath(name));
+        } catch (const Exception&) {
+            EXPECT_TRUE(drawing.Figures().empty());
         }
     }
 }

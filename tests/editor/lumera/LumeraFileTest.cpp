@@ -7,6 +7,7 @@
 #include "tests/editor/lumera/EditorTestSupport.h"
 
 #include "document/drawing/TDrawingTexts.h"
+#include "model/figures/TFigureGrp.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/content/TText.h"
@@ -518,6 +519,21 @@ TEST_F(FileCommands, ImportOfDxfAndMetafiles)
     E.DoCommand(dcImportVector);
     EXPECT_EQ(E.Figures().size(), 2u);
     EXPECT_TRUE(Prompts.AllAnswered());
+}
+
+// A metafile from another program comes in at its size: Inkscape's WMF of a 100 x 60 mm picture
+// (1200 units to the inch) whose 1 mm border runs 0.5 mm inside its edge.
+TEST_F(FileCommands, ImportOfAForeignMetafileKeepsItsSize)
+{
+    Prompts.AnswerFile(QStringLiteral(KREDIX_FIXTURES_DIR "/metafile/border.wmf"));
+    E.DoCommand(dcImportVector);
+    ASSERT_EQ(E.Figures().size(), 1u);
+    const TDoubleRect box = E.Figures()[0]->GetBoundsRect();
+    EXPECT_NEAR(box.Right - box.Left, 99.0, 0.05);
+    EXPECT_NEAR(std::abs(box.Bottom - box.Top), 59.0, 0.05);
+    const auto& group = dynamic_cast<const TFigureGrp&>(*E.Figures()[0]);
+    ASSERT_EQ(group.Children().size(), 1u);
+    EXPECT_EQ(group.Children()[0]->GetPenWidth(), 4);
 }
 
 } // namespace

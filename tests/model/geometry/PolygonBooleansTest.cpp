@@ -179,6 +179,12 @@ const TBooleanCase kCases[] = {
      Box(0, 0, 20, 20),
      {Box(5, 5, 15, 15), Hole(10, -5, 30, 25)},
      {{{0, 0}, {10, 0}, {10, -5}, {30, -5}, {30, 25}, {10, 25}, {10, 20}, {0, 20}}, Hole(5, 5, 10, 15)}},
+    // Two rings that overlap: each hole lies inside both outlines; the holes' common part stays.
+    {"UnionOfOverlappingRingsKeepsTheHoleTheyShare",
+     TBooleanOperation::boUnion,
+     Box(0, 0, 40, 40),
+     {Hole(10, 10, 30, 30), Box(5, 5, 45, 45), Hole(15, 15, 35, 35)},
+     {{{0, 0}, {40, 0}, {40, 5}, {45, 5}, {45, 45}, {5, 45}, {5, 40}, {0, 40}}, Hole(15, 15, 30, 30)}},
     // A letter pasted twice on itself keeps its hole.
     {"UnionOfALetterAndItsCopy",
      TBooleanOperation::boUnion,
