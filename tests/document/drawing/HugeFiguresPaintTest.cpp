@@ -1,7 +1,8 @@
 // Drawings whose figures are far larger than any screen, saved, opened in the drawing component and
 // painted as the editor paints them: a text millions of millimetres high (millions of pixels on the
-// screen) and rich-text boxes wider than any whole number of content units paint without overflow,
-// keep every figure and are still selected by a click inside them.
+// screen), a text whose letters lie a thousand kilometres apart and rich-text boxes wider than any
+// whole number of content units paint without overflow, keep every figure and are still selected
+// by a click inside them.
 
 #include "document/drawing/TLMDrawing.h"
 #include "model/figures/content/TRichText.h"
@@ -36,14 +37,22 @@ protected:
         return path;
     }
 
-    // Opens the file in the shown drawing, paints it, and clicks at the world point (x, y) with the
-    // selector: the one figure read is painted, kept and selected.
-    void ExpectOpensPaintsAndSelects(const QString& path, double x, double y)
+    // Opens the file in the shown drawing and paints it: the one figure read is painted and kept.
+    void ExpectOpensAndPaints(const QString& path)
     {
         TDrawingDocument& document = FView.Document();
         ASSERT_TRUE(document.LoadFromFile(path));
         FView.Refresh();
         QApplication::processEvents();
+        ASSERT_EQ(document.Figures().size(), 1u);
+    }
+
+    // The same, then a click at the world point (x, y) with the selector selects the figure, which
+    // paints selected.
+    void ExpectOpensPaintsAndSelects(const QString& path, double x, double y)
+    {
+        ExpectOpensAndPaints(path);
+        TDrawingDocument& document = FView.Document();
         ASSERT_EQ(document.Figures().size(), 1u);
         EXPECT_TRUE(document.SelectByPoint(0, false, x, y));
         EXPECT_TRUE(document.Figures()[0]->GetSelected());
@@ -66,6 +75,21 @@ TEST_F(HugeFiguresPaintTest, ATextMillionsOfPixelsHighPaints)
                         false);
     });
     ExpectOpensPaintsAndSelects(path, 20, 0);
+}
+
+// A spacing of a thousand kilometres between the letters is an extra beyond the int range on the
+// screen; the text still paints.
+TEST_F(HugeFiguresPaintTest, ALetterSpacingBeyondTheIntRangePaints)
+{
+    const QString path = SavedDrawing([](TDrawingDocument& drawing) {
+        const std::int32_t handle = drawing.TextOut(0, {10, 10}, 0, 10, 1, QStringLiteral("Kredix"),
+                                                    QStringLiteral("Arial"), 0, clBlack, false);
+        auto* text = dynamic_cast<TText*>(TFigure::FromHandle(static_cast<THandle>(handle)));
+        ASSERT_NE(text, nullptr);
+        text->SetSpacing(-1e9);
+    });
+    ExpectOpensAndPaints(path);
+    EXPECT_EQ(static_cast<const TText&>(*FView.Document().Figures()[0]).GetSpacing(), -1e9);
 }
 
 struct TWideBox {
