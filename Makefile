@@ -39,7 +39,8 @@ test: format-check test-build
 	@$(MAKE) --no-print-directory fuzz-smoke
 
 # The fuzz targets (tests/fuzz) are a clang build of their own; only the libraries they link are
-# built. The smoke run is CTest: each target a few seconds from its seeds.
+# built. The smoke run is CTest: each target a few seconds from its seeds, or the time its source
+# names in "// smoke seconds:".
 fuzz-build: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 		-DCMAKE_CXX_COMPILER=clang++ -DKREDIX_FUZZ=ON

@@ -526,8 +526,8 @@ private:
 
     double Checked(double value)
     {
-        if (!TMacroStatementWriter::Writable(value))
-            throw EImportError(FGroups.Line(), texts::kNumberOutOfRange.arg(value));
+        if (!kredix::InImportRange(value))
+            throw EImportError(FGroups.Line(), kredix::NumberOutOfRange(value));
         return value;
     }
 

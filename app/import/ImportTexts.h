@@ -31,7 +31,6 @@ inline const QString kDxfUnreadable = QStringLiteral("Plik niemożliwy do odczyt
 // Named apart from the plotter's English integer message, which shares this namespace.
 inline const QString kValueNotANumber = QStringLiteral("'%1' nie jest poprawną liczbą");
 inline const QString kValueNotAnInteger = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą");
-inline const QString kNumberOutOfRange = QStringLiteral("Liczba %1 jest poza zakresem rysunku");
 inline const QString kTooManyArcPoints = QStringLiteral("Łuki polilinii wymagają zbyt wielu punktów");
 // A fault with the number of the line (counted from 1) where it was found.
 inline const QString kFaultAtLine = QStringLiteral("Błąd w wierszu %1 pliku: %2");

@@ -181,9 +181,9 @@ private:
         if (!value)
             throw EImportError::NotAFloat(FLine, QByteArrayView(text));
         const double millimetres = *value / FUnits * kMillimetresPerInch;
-        if (!TMacroStatementWriter::Writable(millimetres))
+        if (!kredix::InImportRange(millimetres))
             throw EImportError(FLine,
-                               texts::kNumberOutOfRange.arg(QString::fromLatin1(text.data(), qsizetype(text.size()))));
+                               kredix::NumberOutOfRange(QString::fromLatin1(text.data(), qsizetype(text.size()))));
         return millimetres;
     }
 

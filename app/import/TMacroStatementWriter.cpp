@@ -3,7 +3,6 @@
 #include "platform/system/FixedNotation.h"
 
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 namespace kdraw {
@@ -37,7 +36,7 @@ TMacroStatementWriter::TMacroStatementWriter(std::size_t reserveBytes)
 
 bool TMacroStatementWriter::Writable(double value)
 {
-    return std::isfinite(value) && std::fabs(value) < kMaxMacroNumber;
+    return kredix::InImportRange(value);
 }
 
 void TMacroStatementWriter::SetPointArray(std::int64_t index, kredix::TDoublePoint point)

@@ -7,8 +7,10 @@
 // from one table of names. No text of a file read ever reaches the macro text.
 //
 // The writer owns its text; Finish hands it over. Numbers must be finite and below
-// kMaxMacroNumber in magnitude (Writable); a caller checks what it reads from a file first.
+// kMaxMacroNumber in magnitude (Writable), the range of the numbers every import takes from a
+// file (ImportFile.h); a caller checks what it reads from a file first.
 
+#include "document/import/ImportFile.h"
 #include "model/geometry/TDoublePoint.h"
 
 #include <cstdint>
@@ -39,7 +41,7 @@ std::string_view MacroColourName(TMacroColour colour);
 
 class TMacroStatementWriter {
 public:
-    static constexpr double kMaxMacroNumber = 1e12;
+    static constexpr double kMaxMacroNumber = kredix::kMaxImportNumber;
 
     // Starts the text with "begin"; reserveBytes is a guess of its final size.
     explicit TMacroStatementWriter(std::size_t reserveBytes = 0);

@@ -106,6 +106,14 @@ double DXF_Reader::ReadDouble() const
     return *value;
 }
 
+double DXF_Reader::ReadEntityNumber() const
+{
+    const double value = ReadDouble();
+    if (!InImportRange(value))
+        throw DXF_read_exception(NumberOutOfRange(value), FGroups.LineNumber());
+    return value;
+}
+
 int DXF_Reader::ReadInteger() const
 {
     const std::optional<std::int32_t> value = TDxfGroupReader::ParseInteger(FGroups.Value());

@@ -14,9 +14,11 @@
 // After reading, entity types the reader does not convert are named with their counts in one
 // message.
 //
-// Bounds: a polyline holds at most kMaxVertices vertices, an INSERT at most 16 attributes, blocks
-// nest at most Block_::kMaxBlockNesting deep, and INSERTs place at most Insert_::kMaxPlacedEntities
-// entities in all; everything else grows only with the input.
+// Bounds: every number of an entity is finite and below kMaxImportNumber in magnitude (the range
+// the main window's import takes too; a number beyond it is a fault of its entity), a polyline
+// holds at most kMaxVertices vertices, an INSERT at most 16 attributes, blocks nest at most
+// Block_::kMaxBlockNesting deep, and INSERTs place at most Insert_::kMaxPlacedEntities entities in
+// all; everything else grows only with the input.
 
 #include "document/dxf/DXF_Blocks.h"
 #include "document/dxf/DXF_Layer.h"
@@ -97,6 +99,8 @@ private:
     int NextGroupCode() { return FGroups.NextGroupCode(); }
     bool IsGroup(int code, QByteArrayView value) const;
     double ReadDouble() const;
+    // A number of an entity: refused beyond the range every import takes (kMaxImportNumber).
+    double ReadEntityNumber() const;
     int ReadInteger() const;
     QString Decode(const std::string& bytes) const;
 

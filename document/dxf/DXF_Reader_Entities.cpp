@@ -131,23 +131,23 @@ void DXF_Reader::StoreGroup(abstract_entity& r, int code)
     case 10:
     case 11:
     case 12:
-    case 13: r.Points[code - 10].x = ReadDouble(); break;
+    case 13: r.Points[code - 10].x = ReadEntityNumber(); break;
     case 20:
     case 21:
     case 22:
-    case 23: r.Points[code - 20].y = ReadDouble(); break;
+    case 23: r.Points[code - 20].y = ReadEntityNumber(); break;
     case 30:
     case 31:
     case 32:
-    case 33: r.Points[code - 30].z = ReadDouble(); break;
-    case 38: ReadDouble(); break;
-    case 39: r.Thickness = ReadDouble(); break;
-    case 40: r.Real40 = ReadDouble(); break;
-    case 41: r.Real41 = ReadDouble(); break;
-    case 42: r.Real42 = ReadDouble(); break;
-    case 43: r.Real43 = ReadDouble(); break;
-    case 50: r.Angle50 = ReadDouble(); break;
-    case 51: r.Angle51 = ReadDouble(); break;
+    case 33: r.Points[code - 30].z = ReadEntityNumber(); break;
+    case 38: ReadEntityNumber(); break;
+    case 39: r.Thickness = ReadEntityNumber(); break;
+    case 40: r.Real40 = ReadEntityNumber(); break;
+    case 41: r.Real41 = ReadEntityNumber(); break;
+    case 42: r.Real42 = ReadEntityNumber(); break;
+    case 43: r.Real43 = ReadEntityNumber(); break;
+    case 50: r.Angle50 = ReadEntityNumber(); break;
+    case 51: r.Angle51 = ReadEntityNumber(); break;
     case 62: r.Colour = ReadInteger(); break;
     case 66: r.AttributesFollow = ReadInteger(); break;
     case 70:
@@ -155,9 +155,9 @@ void DXF_Reader::StoreGroup(abstract_entity& r, int code)
     case 72:
     case 73:
     case 74: r.Flags[code - 70] = ReadInteger(); break;
-    case 210: r.Extrusion.x = ReadDouble(); break;
-    case 220: r.Extrusion.y = ReadDouble(); break;
-    case 230: r.Extrusion.z = ReadDouble(); break;
+    case 210: r.Extrusion.x = ReadEntityNumber(); break;
+    case 220: r.Extrusion.y = ReadEntityNumber(); break;
+    case 230: r.Extrusion.z = ReadEntityNumber(); break;
     default: break;
     }
 }

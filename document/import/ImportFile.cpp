@@ -2,6 +2,9 @@
 
 #include "platform/system/SafeFileRead.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace kredix {
 
 QString FileFaultMessage(const QString& fileName, const QString& fault)
@@ -9,6 +12,21 @@ QString FileFaultMessage(const QString& fileName, const QString& fault)
     if (fileName.isEmpty())
         return fault;
     return QStringLiteral("Nie można odczytać pliku %1:\r\n%2").arg(fileName, fault);
+}
+
+bool InImportRange(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < kMaxImportNumber;
+}
+
+QString NumberOutOfRange(const QString& number)
+{
+    return QStringLiteral("Liczba %1 jest poza zakresem rysunku").arg(number);
+}
+
+QString NumberOutOfRange(double value)
+{
+    return NumberOutOfRange(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 TImportFile ReadFileToImport(const QString& fileName, qint64 limit)

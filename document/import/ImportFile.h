@@ -1,7 +1,8 @@
 #pragma once
 // The reading of a file to import into a drawing, shared by every import that reads a whole file
 // (the main window's import of plotter and DXF files, and the document's DXF import that macros
-// and plug-ins reach): one size bound, and the Polish message of a file that cannot be read.
+// and plug-ins reach): one size bound, the Polish message of a file that cannot be read, and the
+// one range of the numbers the imports take from a file.
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,18 @@ struct TImportFile {
 // odczytać pliku <name>:" and the fault on the next line. The fault alone when no name is known
 // (data that came from no file).
 QString FileFaultMessage(const QString& fileName, const QString& fault);
+
+// Numbers an import takes from a file are finite and below this in magnitude: far beyond any
+// drawing, yet small enough that the figures made from them can be measured, placed and painted,
+// and that the macro text of the main window's import writes them with their decimals. A number
+// beyond it is refused with NumberOutOfRange, by the main window's imports and the document's DXF
+// import alike.
+inline constexpr double kMaxImportNumber = 1e12;
+
+bool InImportRange(double value);
+// "Liczba <number> jest poza zakresem rysunku": the number as the file writes it, or as read.
+QString NumberOutOfRange(const QString& number);
+QString NumberOutOfRange(double value);
 
 // Reads the whole regular file when it holds at most limit bytes; a larger one is refused by its
 // size before anything is read, and one that grows while it is read is refused too.

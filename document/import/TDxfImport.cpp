@@ -9,6 +9,7 @@
 #include "platform/system/Exception.h"
 #include "platform/system/TPromptService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -20,6 +21,7 @@ namespace {
 // Elliptic arcs are cut into Bezier pieces of at most this angle of their parameter; a piece of
 // an eighth of a turn strays from the ellipse by under 5e-6 of its larger axis.
 constexpr double kMaxPieceAngle = std::numbers::pi / 4.0;
+constexpr double kFullTurn = 2.0 * std::numbers::pi;
 
 const TFigureBrush kClearBrush{TBrushStyle::bsClear, clBlack};
 
@@ -38,6 +40,16 @@ Point3D Derivative(const TDxfArcShape& arc, double t)
 bool HasExtent(const TDxfArcShape& arc)
 {
     return std::hypot(arc.U.x, arc.U.y) > 0.0 || std::hypot(arc.V.x, arc.V.y) > 0.0;
+}
+
+// Whether the arc, seen in the XY plane, is made of finite numbers. One that is not (a bulge so
+// small that its centre lies beyond every number, a block scaled beyond them) is no curve to draw.
+bool IsFinite(const TDxfArcShape& arc)
+{
+    for (const double value : {arc.Centre.x, arc.Centre.y, arc.U.x, arc.U.y, arc.V.x, arc.V.y, arc.Start, arc.End})
+        if (!std::isfinite(value))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -88,7 +100,7 @@ void TDxfFigureSink::AddLine(const DXF_Entity& source, const Point3D& start, con
 void TDxfFigureSink::AddArc(const DXF_Entity& source, const TDxfArcShape& arc)
 {
     const TDxfArcShape placed = arc.Transformed(FPage);
-    if (!HasExtent(placed))
+    if (!IsFinite(placed) || !HasExtent(placed))
         return;
     if (placed.IsCircular()) {
         const TDoublePoint centre = Flat(placed.Centre);
@@ -125,20 +137,26 @@ void TDxfFigureSink::AddPath(const DXF_Entity& source, const TDxfPathShape& shap
     MakePolyline(source, path, shape.Closed);
 }
 
+// A segment whose arc is not finite stays a straight segment between its vertices.
 void TDxfFigureSink::AppendArc(const TDxfArcShape& placed, TPath& path) const
 {
-    if (placed.IsCircular())
+    if (!IsFinite(placed))
+        path.Segments.push_back({});
+    else if (placed.IsCircular())
         path.Segments.push_back(
             {TSegment::TKind::skArc, Flat(placed.Centre), Flat(placed.Centre), placed.IsMirrored()});
     else
         AppendEllipticArc(placed, path);
 }
 
-// Piece k runs from t(k) to t(k + 1); its control points lie along the tangents at its ends.
+// Piece k runs from t(k) to t(k + 1); its control points lie along the tangents at its ends. The
+// sweep of a finite arc is at most one turn, so the count of pieces is bounded before it is made
+// a whole number.
 void TDxfFigureSink::AppendEllipticArc(const TDxfArcShape& placed, TPath& path) const
 {
     const double sweep = placed.End - placed.Start;
-    const int pieces = std::max(1, static_cast<int>(std::ceil(sweep / kMaxPieceAngle - 1e-9)));
+    const double wanted = std::ceil(std::min(sweep, kFullTurn) / kMaxPieceAngle - 1e-9);
+    const int pieces = wanted > 1.0 ? static_cast<int>(wanted) : 1;
     const double step = sweep / pieces;
     const double k = 4.0 / 3.0 * std::tan(step / 4.0);
     for (int i = 0; i < pieces; ++i) {

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kredix {
 
@@ -69,7 +70,9 @@ TTextExtent TLMDrawEngine::DrawText(const QString& text, const TFont& font, doub
     FCanvas->SetFont(face);
     const QSize extent = FCanvas->TextExtent(text);
     FCanvas->SetTextCharacterExtra(0);
-    return {extent.height(), std::max(0, extent.width() - extra)};
+    // In 64 bits: a spacing of millions of millimetres is an extra of the whole int range.
+    const qint64 width = static_cast<qint64>(extent.width()) - extra;
+    return {extent.height(), static_cast<int>(std::clamp<qint64>(width, 0, std::numeric_limits<int>::max()))};
 }
 
 QSizeF TLMDrawEngine::MeasureText(const QString& text, const TFont& font, double height, double widthRatio,

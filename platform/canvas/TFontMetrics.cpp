@@ -38,7 +38,9 @@ int TFontMetrics::EmHeight(const TFont& font, const QFont& face)
     reference.setPixelSize(kReferenceEm);
     const QFontMetricsF m(reference);
     const double cell = m.ascent() + m.descent();
-    const double em = cell > 0 ? font.Height * kReferenceEm / cell : font.Height;
+    // In doubles: a cell of millions of pixels (a huge text at a high zoom) times the reference size
+    // is beyond int.
+    const double em = cell > 0 ? static_cast<double>(font.Height) * kReferenceEm / cell : font.Height;
     return std::clamp(RoundHalfEven(em), 1, kMaxEmHeight);
 }
 

@@ -1,11 +1,14 @@
 // links: kredix_document
-// seeds: drawing dxf
+// seeds: drawing dxf paint
+// smoke seconds: 20
 // What the readers of drawings bring in, painted. The first byte of the input chooses the reader
 // (a drawing file, or a DXF file through the document's import, on one layer or on a layer per
 // DXF layer, with or without points) and, with the second, the zoom; the rest is the file. What
 // was read is painted as the screen paints it (regions built, at the chosen zoom and an offset),
 // as the preview paints it onto an image, and then clicked at with the selector. Figures of any
-// size or place paint and hit-test without overflow, and nothing is lost by painting.
+// size or place paint and hit-test without overflow, and nothing is lost by painting. The seeds of
+// the folder "paint" carry the two option bytes before their file, so they reach texts, rich-text
+// boxes and the DXF import at once; the smoke run is longer than most, to go on from them.
 
 #include "tests/fuzz/FuzzDocument.h"
 

@@ -30,9 +30,12 @@ TMetafile RenderedContent(double width, double height, const std::function<void(
     constexpr double kMaxUnits = 1 << 16;
     const double w = RoundHalfEvenWhole(width * kContentUnitsPerMm) + 1;
     const double h = RoundHalfEvenWhole(height * kContentUnitsPerMm) + 1;
-    const TRect content{1, 1, int(w) - 3, int(h) - 3};
-    if (!(w <= kMaxUnits && h <= kMaxUnits) || content.Right <= content.Left || content.Bottom <= content.Top)
+    // The content rectangle (1, 1)-(w - 3, h - 3) must hold a unit each way: checked on the whole
+    // numbers as doubles (NaN refused) before either becomes an int.
+    constexpr double kMinUnits = 5;
+    if (!(w >= kMinUnits && w <= kMaxUnits && h >= kMinUnits && h <= kMaxUnits))
         return {};
+    const TRect content{1, 1, int(w) - 3, int(h) - 3};
     TEmfCanvasBackend backend(QRect(0, 0, int(w), int(h)), kContentUnitsPerMm);
     TCanvas canvas(&backend);
     render(canvas, content);

@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDxfFault{"ACountThatIsNoInteger", Header() + Groups({{0, "LWPOLYLINE"}, {90, "x"}, {0, "ENDSEC"}}), 8,
                   texts::kFaultAtLine.arg(8).arg(texts::kValueNotAnInteger.arg("x"))},
         TDxfFault{"ALengthBeyondTheDrawing", Header() + Groups({{0, "LINE"}, {11, "1e300"}, {0, "ENDSEC"}}), 8,
-                  texts::kFaultAtLine.arg(8).arg(texts::kNumberOutOfRange.arg(1e300))}),
+                  texts::kFaultAtLine.arg(8).arg(kredix::NumberOutOfRange(1e300))}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // --- Bulges ----------------------------------------------------------------------------------------

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TFaultRow{"NotANumber", "PU0,nan;", 1, texts::kValueNotANumber.arg("nan")},
                       TFaultRow{"Infinity", "\n\nPU0,inf;", 3, texts::kValueNotANumber.arg("inf")},
                       TFaultRow{"ASignAfterSP", "SP-;", 1, texts::kValueNotAnInteger.arg("-")},
-                      TFaultRow{"BeyondTheDrawing", "PU1e300,0;", 1, texts::kNumberOutOfRange.arg("1e300")},
+                      TFaultRow{"BeyondTheDrawing", "PU1e300,0;", 1, kredix::NumberOutOfRange(QStringLiteral("1e300"))},
                       TFaultRow{"ALongValueIsCut", "PU0,0000000000111111111122222222223333333333444444444455555x;", 1,
                                 texts::kValueNotANumber.arg("0000000000111111111122222222223333333333...")}),
     [](const auto& info) { return std::string(info.param.Name); });

@@ -4,6 +4,7 @@
 
 #include "DxfTestSupport.h"
 #include "document/dxf/DxfTexts.h"
+#include "document/import/ImportFile.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        "0",      "SEQEND", "0",     "INSERT",      "2",           "",      "41",
                                        "1e308",  "50",     "1e308"})
                          + kTail,
-                     None, 2}),
+                     // The integers at their bounds are read; the circle and the insert are refused at
+                     // their first number beyond the range of every import, the polyline is read.
+                     [](const QByteArray& t) {
+                         const QString beyond = NumberOutOfRange(1e308);
+                         return std::vector<std::string>{WithLine(beyond, LineOf(t, "1e308", 1)),
+                                                         WithLine(beyond, LineOf(t, "1e308", 4))};
+                     },
+                     1}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -424,6 +424,25 @@ TEST_F(DxfImportTest, PointsBecomeVerticesOnlyWhenAskedFor)
     EXPECT_EQ(withPoints.Figures()[0]->GetPenColor(), clLime);
 }
 
+// A bulge so small that its arc's centre lies beyond every number, between vertices in range: the
+// segment stays straight, and every point of the polyline's path is a number.
+TEST_F(DxfImportTest, AnArcCentredBeyondEveryNumberStaysAStraightSegment)
+{
+    Import(Section("ENTITIES", DxfLines({"0", "POLYLINE", "8",  "0",    "66", "1",    "70", "0",      "0", "VERTEX",
+                                         "8", "0",        "10", "0",    "20", "0",    "42", "1e-300", "0", "VERTEX",
+                                         "8", "0",        "10", "1e11", "20", "1e11", "0",  "SEQEND"}))
+               + DxfLines({"0", "EOF"}),
+           true);
+    ASSERT_EQ(Drawing.Figures().size(), 1u);
+    const auto* polyline = dynamic_cast<const TPolyline*>(Drawing.Figures()[0].get());
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(polyline->GetSegmentKind(1), 0);
+    TDoublePointArr path;
+    polyline->GetBezierPoints(path);
+    for (const TDoublePoint& p : path)
+        EXPECT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << p.X << ", " << p.Y;
+}
+
 TEST_F(DxfImportTest, TextsAreCourierNewInTheEntitysColourAtTheirAlignmentPoint)
 {
     Import(Header("0", "0", "297", "210")
