@@ -26,7 +26,7 @@ using namespace kredix;
 
 class TMillimetresAsIs : public TDxfOptionsDialog {
 public:
-    TDxfImportOptions Execute(std::optional<bool>) override { return {true, 100}; }
+    TDxfImportOptions Execute(std::optional<TDxfUnit>) override { return {TDxfUnit::duMillimetre, 100}; }
 };
 
 // Entities, then a line from (0, 0) to (50, 30) that both imports can draw.
