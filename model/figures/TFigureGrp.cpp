@@ -385,15 +385,36 @@ void TFigureGrp::ReadProperty(const TRecordField& field)
     }
 }
 
-void TFigureGrp::ReadMember(QByteArrayView record)
+void TFigureGrp::ReadCutBlob(const TRecordField& field)
+{
+    if (field.Tag == kTagMember && !FReloadInPlace)
+        ReadMember(field.AsBlob(), true);
+}
+
+// A member record that is damaged, or cut short (however much of it reads), makes the group's
+// record damaged and is left out; a nested group keeps its own readable part. A member of a class
+// that is not registered is skipped.
+void TFigureGrp::ReadMember(QByteArrayView record, bool cut)
 {
     if (ReadNesting() >= kMaxNesting)
         return;
     TNestingScope nesting;
-    std::unique_ptr<TFigure> member = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
-    if (member && !member->ReadWhole())
+    if (FigureRecordStart(record) == TFigureRecordStart::frsDamaged) {
         MarkRecordDamaged();
+        return;
+    }
+    std::unique_ptr<TFigure> member = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
+    if (member && (cut || !member->ReadWhole())) {
+        MarkRecordDamaged();
+        if (!member->KeepsReadablePart())
+            return;
+    }
     AddFigure(std::move(member));
+}
+
+bool TFigureGrp::KeepsReadablePart() const
+{
+    return !FChildren.empty();
 }
 
 // The next member reads the record in place; a nested group does the same with its members.
