@@ -73,6 +73,8 @@ bool WalkCountedRecords(QByteArrayView run, const TCountedRecordRules& rules,
     qsizetype at = kLengthWordSize;
     while (at < run.size()) {
         if (!damaged && taken == count) {
+            if (rules.Padded)
+                break;
             damaged = true;
             at = NextAnchor(run, at, rules);
             continue;

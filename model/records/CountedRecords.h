@@ -25,6 +25,9 @@ struct TCountedRecordRules {
     std::function<bool(QByteArrayView record)> Sound;
     // The start of a record to go on from after damage; empty: the walk ends at damage.
     std::function<bool(QByteArrayView record)> Anchor;
+    // Bytes may follow the counted records and are no damage (data that a system hands over
+    // padded, as the clipboard's may be); the walk ends after the records.
+    bool Padded = false;
 };
 
 // Hands each record to take (cut: the run ended inside it); take answers whether the record read

@@ -93,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         TWalkCase{"ACutRecordMustBeAnAnchor", Dword(3) + kOne + Dword(99) + "#x", true, {"#1 one"}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Padded data: bytes after the counted records are no damage and are not looked at.
+TEST(CountedRecords, BytesAfterThePaddedRecordsAreNoDamage)
+{
+    TCountedRecordRules rules = kRules;
+    rules.Padded = true;
+    int taken = 0;
+    EXPECT_TRUE(WalkCountedRecords(Dword(1) + kOne + kTwo + "xyz", rules, [&](QByteArrayView, bool) {
+        ++taken;
+        return true;
+    }));
+    EXPECT_EQ(taken, 1);
+}
+
 // take's answer counts: a record it did not read whole leaves the run not whole, and the walk
 // goes on.
 TEST(CountedRecords, ARecordNotReadWholeMakesTheRunNotWholeAndTheWalkGoesOn)
