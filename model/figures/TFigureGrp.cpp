@@ -12,6 +12,7 @@
 #include "model/records/TRecordWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kredix {
 
@@ -412,9 +413,11 @@ void TFigureGrp::ReadMember(QByteArrayView record, bool cut)
     AddFigure(std::move(member));
 }
 
+// Only while the group's own points and angles are numbers: what is kept must save and read back
+// whole.
 bool TFigureGrp::KeepsReadablePart() const
 {
-    return !FChildren.empty();
+    return !FChildren.empty() && FinitePoints(Points()) && std::isfinite(GetAngle()) && std::isfinite(GetAngle2());
 }
 
 // The next member reads the record in place; a nested group does the same with its members.

@@ -189,6 +189,23 @@ TEST_F(FigureGroupTest, ACutRecordKeepsTheMembersWhoseRecordsAreWhole)
     }
 }
 
+// A damaged group whose own angle is no number keeps nothing: what is kept must save and read
+// back whole.
+TEST_F(FigureGroupTest, AGroupWhoseOwnAngleIsNoNumberKeepsNothing)
+{
+    auto group = NewGroup(FHost.GetLayer(0));
+    group->AddFigure(NewLine(nullptr, {0, 0}, {0, 5}));
+    group->AddFigure(NewLine(nullptr, {1, 0}, {1, 5}));
+    QByteArray record = RecordOf(*group);
+    const qsizetype angle2 = record.indexOf('\xdd');
+    ASSERT_GT(angle2, 0);
+    record.replace(angle2 + 1, 8, QByteArray(8, '\xff'));
+    std::unique_ptr<TFigure> read = CreateFigureFromStream(record.chopped(3), nullptr, &FHost, 1);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->ReadWhole());
+    EXPECT_FALSE(read->KeepsReadablePart());
+}
+
 // A member record zeroed inside its class name is damage: the group's record does not read
 // whole and the member is left out. A member of a class that is not registered is skipped, and
 // the record still reads whole.
