@@ -89,7 +89,8 @@ void TFileFlows::Open()
     const QString chosen = Prompts().OpenDrawing(request);
     const bool loaded = !chosen.isEmpty() && LoadDrawing(chosen);
     FHost.SetWindowEnabled(true);
-    if (loaded && FHost.FileName() != remembered) {
+    // A readable part comes in untitled, whatever the drawing was called: it is shown whole too.
+    if (loaded && (FHost.FileName().isEmpty() || FHost.FileName() != remembered)) {
         FHost.FitPage();
         if (!FHost.FileName().isEmpty())
             FSettings.AddRecentFile(FHost.FileName());

@@ -654,9 +654,13 @@ private:
     bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);
     bool ReadDocumentField(TRecordReader& reader);
     bool ReadGuides(QByteArrayView data, bool tenths);
-    // Reads count length-prefixed records from reader; false on a fault or when take refused a
-    // record (returned false).
+    // Reads count length-prefixed records from reader (bytes after them are no part of them);
+    // false on a fault or when take refused a record (returned false).
     static bool ReadCountedRecords(TRecordReader& reader, const std::function<bool(QByteArrayView)>& take);
+    // One figure record of the figures section (cut: the file ended inside it); true when it
+    // read whole.
+    bool TakeFigureRecord(QByteArrayView record, bool cut, TLayer* base);
+    static bool TakeGuarded(const std::function<bool()>& take);
     static void ReportBadData();
     void RestoreJoin(bool polyline, const QString& text, int end);
     // Binds end 1 or 2 of the line (or polyline) owner to bound; a pair of other classes is skipped.

@@ -9,6 +9,7 @@
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/geometry/Geometry.h"
+#include "model/records/CountedRecords.h"
 #include "model/records/TDrawingFileFormat.h"
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
@@ -422,7 +423,8 @@ TDrawingDocument::TStreamRead TDrawingDocument::ReadStream(QByteArrayView stream
 }
 
 // Each section: dword payload length, zero-terminated name, the payload. False at a fault in the
-// section table, which ends the walk. A file cut short inside a payload (an interrupted copy, a
+// section table, which ends the walk: a length or name cut short, or an empty name (no writer
+// writes one; zeroed bytes read as one). A file cut short inside a payload (an interrupted copy, a
 // full medium) still hands over the bytes of that payload that are there, so that the whole
 // records in them can be read; the walk then ends.
 bool TDrawingDocument::ForEachSection(TRecordReader& reader, int count,
@@ -431,7 +433,7 @@ bool TDrawingDocument::ForEachSection(TRecordReader& reader, int count,
     QByteArray name;
     for (int i = 0; i < count; ++i) {
         std::uint32_t length = 0;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name))
+        if (!ReadDword(reader, length) || !ReadSectionName(reader, name) || name.isEmpty())
             return false;
         const bool cut = static_cast<std::uint64_t>(length) > static_cast<std::uint64_t>(reader.Remaining());
         QByteArrayView payload;
@@ -560,61 +562,77 @@ bool TDrawingDocument::ReadGuides(QByteArrayView data, bool tenths)
     return true;
 }
 
-// dword count, then per record a dword length and the record. Every record must be there; the
-// records before the first one that is not (the payload was cut short) are taken, so each pass
-// takes at least a length word and the walk ends with the bytes. A record whose reader raises (an
-// embedded object whose stored form is none) is skipped, and the records were then not read whole.
+// dword count, then per record a dword length and the record (WalkCountedRecords): every record
+// must be there and none empty; bytes after them are no part of the data (the clipboard's may be
+// padded). The records before a fault are taken; a record cut short by the end is not. A record
+// whose reader raises (an embedded object whose stored form is none) is skipped, and the records
+// were then not read whole.
 bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::function<bool(QByteArrayView)>& take)
 {
-    std::uint32_t count = 0;
-    if (!ReadDword(reader, count))
-        return false;
-    bool whole = true;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t length = 0;
-        QByteArrayView record;
-        if (!ReadDword(reader, length) || !reader.ReadBytes(static_cast<qsizetype>(length), record))
-            return false;
-        try {
-            whole = take(record) && whole;
-        } catch (const Exception&) {
-            whole = false;
-        }
-    }
-    return whole;
+    QByteArrayView run;
+    reader.ReadBytes(reader.Remaining(), run);
+    TCountedRecordRules rules{[](QByteArrayView) { return true; }, {}};
+    rules.Padded = true;
+    return WalkCountedRecords(
+        run, rules, [&](QByteArrayView record, bool cut) { return !cut && TakeGuarded([&] { return take(record); }); });
 }
 
-// The layers read replace the list; without any, the drawing gets a new base layer.
+// Counted layer records, nothing after them. The layers read replace the list; without any, the
+// drawing gets a new base layer.
 bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
 {
-    TRecordReader reader(payload);
     std::vector<std::unique_ptr<TLayer>> layers;
-    const bool read = ReadCountedRecords(reader, [&](QByteArrayView record) {
-        layers.push_back(TLayer::CreateFromStream(record, &FEngine));
-        return true;
+    const TCountedRecordRules rules{[](QByteArrayView) { return true; }, {}};
+    const bool read = WalkCountedRecords(payload, rules, [&](QByteArrayView record, bool cut) {
+        if (!cut)
+            layers.push_back(TLayer::CreateFromStream(record, &FEngine));
+        return !cut;
     });
     ReplaceLayers(std::move(layers));
     return read;
 }
 
-// A figure whose record names no layer of the list lands on the base layer; a record of a class
-// that is not registered is skipped. A damaged record (TFigure::ReadWhole) is left out, and the
-// section was then not read whole.
+// Counted figure records. A record that starts with no class name a writer writes is damage, and
+// the walk goes on from the next record of a registered class, so the figures after a run of
+// damaged bytes are read too; a record of a class that is not registered is skipped.
 bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
 {
-    TRecordReader reader(payload);
     TLayer* base = FLayers.front().get();
-    return ReadCountedRecords(reader, [&](QByteArrayView record) {
-        TFigurePtr figure = CreateFigureFromStream(record, base, this, 1);
-        if (figure && !figure->ReadWhole())
-            return false;
-        if (figure)
-            FFigures.push_back(std::move(figure));
-        return true;
+    const TCountedRecordRules rules{
+        [](QByteArrayView record) { return FigureRecordStart(record) != TFigureRecordStart::frsDamaged; },
+        [](QByteArrayView record) { return FigureRecordStart(record) == TFigureRecordStart::frsRegistered; }};
+    return WalkCountedRecords(payload, rules, [&](QByteArrayView record, bool cut) {
+        return TakeGuarded([&] { return TakeFigureRecord(record, cut, base); });
     });
 }
 
-// Tag byte and zero-terminated text to the end. The texts are read first; then one pass over the
+// A figure whose record names no layer of the list lands on the base layer. A damaged record
+// (TFigure::ReadWhole) is left out, and so is one cut short by the end of the bytes, however much
+// of it reads; a group keeps the members whose records were whole (TFigure::KeepsReadablePart).
+// True when the record read whole.
+bool TDrawingDocument::TakeFigureRecord(QByteArrayView record, bool cut, TLayer* base)
+{
+    TFigurePtr figure = CreateFigureFromStream(record, base, this, 1);
+    if (!figure)
+        return !cut;
+    const bool whole = !cut && figure->ReadWhole();
+    if (whole || figure->KeepsReadablePart())
+        FFigures.push_back(std::move(figure));
+    return whole;
+}
+
+// What take answers, or false when its reader raised.
+bool TDrawingDocument::TakeGuarded(const std::function<bool()>& take)
+{
+    try {
+        return take();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+// Tag byte and zero-terminated text to the end; a tag 0 (what zeroed bytes read as) is a fault,
+// other tags than the four joins are skipped. The texts are read first; then one pass over the
 // figures from firstFigure on finds the figures they name (the first of a name wins), so a
 // drawing of many figures and many joins is read in linear time.
 bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload, std::size_t firstFigure)
@@ -630,7 +648,7 @@ bool TDrawingDocument::ReadJoinsSection(QByteArrayView payload, std::size_t firs
     while (!reader.AtEnd()) {
         std::uint8_t tag = 0;
         QString text;
-        if (!reader.ReadByte(tag) || !reader.ReadTagString(text) || reader.Truncated())
+        if (!reader.ReadByte(tag) || tag == 0 || !reader.ReadTagString(text) || reader.Truncated())
             return false;
         TJoin join;
         const bool line = tag == kJoinLineStart || tag == kJoinLineEnd;

@@ -290,6 +290,10 @@ public:
     virtual void SaveToStream(TRecordWriter& writer) const;
     // One tag of the class part of the record.
     virtual void ReadProperty(const TRecordField& field);
+    // The blob of the class part that the record ended inside, with the bytes of it that are
+    // there (the record is damaged already): a class whose blob nests records can take the whole
+    // ones. Nothing by default.
+    virtual void ReadCutBlob(const TRecordField& field);
     // Appends the figure's vector primitives relative to origin (line patterns).
     virtual void GetVectors(TVector& list, TDoublePoint origin) const;
 
@@ -323,11 +327,16 @@ public:
     // Reloads a whole record (class name first) into this figure, as undo does; false, reading
     // nothing, when the record is of another class.
     bool ReloadFromRecord(QByteArrayView record);
-    // The class part: every remaining tag to ReadProperty.
+    // The class part: every remaining tag to ReadProperty, then a blob the record ended inside
+    // to ReadCutBlob.
     void ReadClassProperties(TRecordReader& reader);
     // False when the last record read into the figure was damaged: it ended inside a field, held
-    // a number that is no finite number, or held a member record that did not read whole.
+    // a number that is no finite number or a tag 0 (what zeroed bytes read as), or held a member
+    // record that did not read whole.
     bool ReadWhole() const { return FReadWhole; }
+    // After a record that did not read whole: true when the figure still holds what the whole
+    // records inside it gave, so that it belongs to the readable part of a damaged file.
+    virtual bool KeepsReadablePart() const { return false; }
 
 protected:
     // Resets what a record sets: the common fields to their construction values, both point
@@ -427,5 +436,13 @@ std::unique_ptr<TFigure> CreateFigureFromStream(TRecordReader& reader, TLayer* l
                                                 std::uint8_t real);
 std::unique_ptr<TFigure> CreateFigureFromStream(QByteArrayView record, TLayer* layer, TFigureHost* drawing,
                                                 std::uint8_t real);
+
+// How a figure record starts: with the name of a registered class; with a name that no class
+// here has, followed by a common part that reads to "BaseEnd" (a reader skips such a record by
+// its size); or otherwise (damage): no bytes, an empty name, a name without its NUL or of other
+// bytes than letters, digits and '_', or an unknown name that what follows shows to be the
+// remains of a zeroed one.
+enum class TFigureRecordStart : std::uint8_t { frsRegistered, frsUnregistered, frsDamaged };
+TFigureRecordStart FigureRecordStart(QByteArrayView record);
 
 } // namespace kredix

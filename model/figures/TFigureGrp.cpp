@@ -12,6 +12,7 @@
 #include "model/records/TRecordWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kredix {
 
@@ -385,15 +386,38 @@ void TFigureGrp::ReadProperty(const TRecordField& field)
     }
 }
 
-void TFigureGrp::ReadMember(QByteArrayView record)
+void TFigureGrp::ReadCutBlob(const TRecordField& field)
+{
+    if (field.Tag == kTagMember && !FReloadInPlace)
+        ReadMember(field.AsBlob(), true);
+}
+
+// A member record that is damaged, or cut short (however much of it reads), makes the group's
+// record damaged and is left out; a nested group keeps its own readable part. A member of a class
+// that is not registered is skipped.
+void TFigureGrp::ReadMember(QByteArrayView record, bool cut)
 {
     if (ReadNesting() >= kMaxNesting)
         return;
     TNestingScope nesting;
-    std::unique_ptr<TFigure> member = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
-    if (member && !member->ReadWhole())
+    if (FigureRecordStart(record) == TFigureRecordStart::frsDamaged) {
         MarkRecordDamaged();
+        return;
+    }
+    std::unique_ptr<TFigure> member = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
+    if (member && (cut || !member->ReadWhole())) {
+        MarkRecordDamaged();
+        if (!member->KeepsReadablePart())
+            return;
+    }
     AddFigure(std::move(member));
+}
+
+// Only while the group's own points and angles are numbers: what is kept must save and read back
+// whole.
+bool TFigureGrp::KeepsReadablePart() const
+{
+    return !FChildren.empty() && FinitePoints(Points()) && std::isfinite(GetAngle()) && std::isfinite(GetAngle2());
 }
 
 // The next member reads the record in place; a nested group does the same with its members.

@@ -10,7 +10,9 @@
 // Record, after the common part and "BaseEnd": 20 the member count (written; the reader counts
 // the nested records instead), 90 the common-part mode (written only when on), 150 one complete
 // figure record per member, in member order. Nested records deeper than kMaxNesting levels are
-// skipped, so a crafted record cannot exhaust the stack.
+// skipped, so a crafted record cannot exhaust the stack. A member record that is damaged or cut
+// short is left out and marks the group's record damaged; the members read whole stay, so the
+// group can be offered as part of a damaged file.
 //
 // Reloading in place (ReloadInPlaceFromRecord) reads the nested records into the existing
 // members in order instead of making new ones, nested groups included, so that an undo step
@@ -81,6 +83,10 @@ public:
     void PopupCommand(int tag) override;
     void SaveToStream(TRecordWriter& writer) const override;
     void ReadProperty(const TRecordField& field) override;
+    // A member record cut short: a nested group in it keeps its whole members.
+    void ReadCutBlob(const TRecordField& field) override;
+    // A group whose record was damaged or cut keeps the members whose records were whole.
+    bool KeepsReadablePart() const override;
     void GetVectors(TVector& list, TDoublePoint origin) const override;
 
 protected:
@@ -88,7 +94,7 @@ protected:
 
 private:
     void DrawMembers(TLMDrawEngine& engine, bool commonPart);
-    void ReadMember(QByteArrayView record);
+    void ReadMember(QByteArrayView record, bool cut = false);
     void ReloadMember(QByteArrayView record);
 
     std::vector<std::shared_ptr<TFigure>> FChildren; // in drawing order

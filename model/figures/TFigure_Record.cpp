@@ -48,6 +48,39 @@ void PutLittleEndianDouble(double value, char* bytes)
     qToLittleEndian(bits, bytes);
 }
 
+// No writer writes tag 0; it is what a run of zeroed bytes reads as, so a record holding one is
+// damaged.
+bool IsZeroedTag(const TRecordField& field)
+{
+    return field.Tag == 0;
+}
+
+// Class names are identifiers of a few dozen letters at most.
+constexpr qsizetype kMaxClassNameLength = 64;
+
+bool IsClassNameChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The common part of a record of any class, read without a figure: the name, then fields up to
+// "BaseEnd", none cut short and none tag 0. What zeroed bytes leave of a class name is followed
+// by no such part.
+bool CommonPartReadsToItsEnd(TRecordReader& reader)
+{
+    QString name;
+    if (!reader.ReadTagString(name) || reader.Truncated())
+        return false;
+    TRecordField field;
+    while (reader.Next(field)) {
+        if (reader.Truncated() || IsZeroedTag(field))
+            return false;
+        if (field.Payload == TTagPayload::String && field.Bytes == QByteArrayView(TFigure::kBaseEnd))
+            return true;
+    }
+    return false;
+}
+
 // The number of points a payload holds for a count the record claims: never more than either.
 int PointsToRead(int claimed, qsizetype payloadSize, qsizetype pointSize)
 {
@@ -158,19 +191,25 @@ void TFigure::ReadClassProperties(TRecordReader& reader)
 {
     TRecordField field;
     while (reader.Next(field)) {
-        if (field.Payload == TTagPayload::Double && !std::isfinite(field.AsDouble()))
+        if (IsZeroedTag(field) || (field.Payload == TTagPayload::Double && !std::isfinite(field.AsDouble())))
             FReadWhole = false;
         ReadProperty(field);
     }
+    if (const TRecordField* cut = reader.CutBlob())
+        ReadCutBlob(*cut);
 }
 
 void TFigure::ReadProperty(const TRecordField&) {}
+
+void TFigure::ReadCutBlob(const TRecordField&) {}
 
 // Tags up to "BaseEnd" or the end of the record; tags the common part does not know are skipped.
 void TFigure::ReadCommonPart(TRecordReader& reader, int& layerIndex)
 {
     TRecordField field;
     while (reader.Next(field)) {
+        if (IsZeroedTag(field))
+            FReadWhole = false;
         switch (field.Payload) {
         case TTagPayload::Int32: ReadCommonInt(field, layerIndex); break;
         case TTagPayload::Byte:
@@ -285,6 +324,20 @@ std::unique_ptr<TFigure> CreateFigureFromStream(QByteArrayView record, TLayer* l
 {
     TRecordReader reader(record);
     return CreateFigureFromStream(reader, layer, drawing, real);
+}
+
+TFigureRecordStart FigureRecordStart(QByteArrayView record)
+{
+    const qsizetype nul = record.first(std::min(record.size(), kMaxClassNameLength + 1)).indexOf('\0');
+    if (nul <= 0)
+        return TFigureRecordStart::frsDamaged;
+    const QByteArrayView name = record.first(nul);
+    if (!std::all_of(name.begin(), name.end(), IsClassNameChar))
+        return TFigureRecordStart::frsDamaged;
+    if (FindFigureClass(QString::fromLatin1(name)))
+        return TFigureRecordStart::frsRegistered;
+    TRecordReader reader(record.sliced(nul + 1));
+    return CommonPartReadsToItsEnd(reader) ? TFigureRecordStart::frsUnregistered : TFigureRecordStart::frsDamaged;
 }
 
 } // namespace kredix

@@ -89,6 +89,8 @@ bool TRecordReader::ReadBlob(TRecordField& field)
     const auto length = qFromLittleEndian<std::uint32_t>(FRecord.data() + FPos);
     FPos += kBlobLengthSize;
     if (static_cast<qsizetype>(length) > Remaining()) {
+        field.Bytes = FRecord.sliced(FPos);
+        FCutBlob = field;
         StopTruncated();
         return false;
     }

@@ -5,8 +5,10 @@
 // Every length is checked against what remains: a fixed-size payload cut short by the end of the
 // record is zero-filled and handed out as the last field, and so is a string that reaches the end
 // without its NUL; a blob whose length word or bytes run
-// past the end is not handed out. In both cases Truncated() becomes true and reading stops, so a
-// corrupt record can neither overrun its buffer nor make the reader allocate.
+// past the end is not handed out (a blob whose bytes run past it is kept as CutBlob, so that a
+// reader of nested records can still take the whole ones in it). In both cases Truncated()
+// becomes true and reading stops, so a corrupt record can neither overrun its buffer nor make the
+// reader allocate.
 
 #include "model/geometry/TDoublePoint.h"
 #include "model/records/TRecordField.h"
@@ -15,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace kredix {
 
@@ -39,6 +42,9 @@ public:
     // Two doubles, X then Y; on failure point may hold the X already read.
     bool ReadPoint(TDoublePoint& point);
 
+    // The blob the record ended inside, with the bytes of it that are there; nullptr when none.
+    const TRecordField* CutBlob() const { return FCutBlob ? &*FCutBlob : nullptr; }
+
     bool AtEnd() const { return FPos >= FRecord.size(); }
     // True when the record ended inside a field.
     bool Truncated() const { return FTruncated; }
@@ -54,6 +60,7 @@ private:
     QByteArrayView FRecord;
     qsizetype FPos = 0;
     bool FTruncated = false;
+    std::optional<TRecordField> FCutBlob;
 };
 
 } // namespace kredix

@@ -253,5 +253,52 @@ TEST(ReadablePartWindowTest, TheCommandLineOpensTheReadablePartUntitled)
     EXPECT_EQ(file.readAll(), damaged);
 }
 
+// Five lines saved by another window, the third one's length word and class name zeroed, opened
+// through Open: after the message the user takes the readable part, the lines before and after
+// the damage, which comes in untitled and modified. Save then asks for a name (cancelled here),
+// and the damaged file is left as it was.
+TEST(ReadablePartWindowTest, OpenOffersTheFiguresAfterZeroedBytesUntitled)
+{
+    kredix::test::TFileScene scene;
+    QByteArray bytes;
+    {
+        TMainWindowFixture other;
+        for (int i = 0; i < 5; ++i)
+            other.Canvas->AddLine({0, 10.0 * i}, {30, 10.0 * i});
+        other.Canvas->Document().SetSaveWithPreview(false);
+        other.Canvas->Document().SaveToStream(bytes);
+    }
+    qsizetype third = -1;
+    for (int i = 0; i < 3; ++i)
+        third = bytes.indexOf("TLine", third + 1);
+    bytes.replace(third - 4, 16, QByteArray(16, '\0'));
+    const QString path = scene.Write(QStringLiteral("zerowany.lmd"), bytes);
+    kredix::TScriptedPromptService prompts;
+    kredix::TPromptServiceScope scope(prompts);
+    TMainWindowFixture f;
+    f.Window->FormActivate();
+    const std::size_t asked = prompts.Requests().size();
+    prompts.AnswerFile(path).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    f.Window->Action("Otwrz1")->trigger();
+    ASSERT_EQ(prompts.Requests().size(), asked + 3);
+    EXPECT_EQ(prompts.Requests()[asked + 1].Text, kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+    EXPECT_EQ(prompts.Requests()[asked + 2].Text, kredix::texts::kOpenReadablePart);
+    ASSERT_EQ(f.Canvas->Figures().size(), 4u);
+    const double heights[] = {0, 10, 30, 40};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f.Canvas->Figures()[i]->GetPoint(1).Y, heights[i]);
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    EXPECT_TRUE(f.Canvas->Modified());
+    EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *"));
+
+    prompts.AnswerFile(QString());
+    f.Window->Action("Zapisz1")->trigger();
+    EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join("; ").toStdString();
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 } // namespace
 } // namespace kdraw

@@ -310,25 +310,32 @@ TEST_F(FileFlowsTest, RecentReportsMissingAndLoadedFilesAndChangesNothingForOnes
     ExpectUnchanged(FDrawing, true);
 }
 
-// Through Open and a recent item alike: the readable part comes in without a name, modified,
-// with no undo steps, and the damaged file never enters the recent list.
+// Through Open and a recent item alike, into a named drawing or an untitled one: the readable
+// part comes in without a name, modified, with no undo steps, fitted to the window under a new
+// title, and the damaged file never enters the recent list.
 TEST_F(FileFlowsTest, TheReadablePartOfADamagedFileComesInUntitled)
 {
     FHost.FDamaged = {FOther};
     for (const bool recent : {false, true}) {
-        FHost.FFileName = FDrawing;
-        FHost.FModified = false;
-        FHost.FUndoCleared = 0;
-        if (recent) {
-            FFlows.LoadRecent(FOther);
-        } else {
-            FPrompts.AnswerFile(FOther);
-            FFlows.Open();
+        for (const QString& before : {FDrawing, QString()}) {
+            FHost.FFileName = before;
+            FHost.FModified = false;
+            FHost.FUndoCleared = 0;
+            const int fits = FHost.FFits, titles = FHost.FTitles;
+            if (recent) {
+                FFlows.LoadRecent(FOther);
+            } else {
+                FPrompts.AnswerFile(FOther);
+                FFlows.Open();
+            }
+            SCOPED_TRACE(before.toStdString() + (recent ? " recent" : " open"));
+            EXPECT_TRUE(FHost.FFileName.isEmpty());
+            EXPECT_TRUE(FHost.FModified);
+            EXPECT_EQ(FHost.FUndoCleared, 1);
+            EXPECT_EQ(FHost.FFits, fits + 1);
+            EXPECT_EQ(FHost.FTitles, titles + 1);
+            EXPECT_TRUE(FSettings.ReadRecentFiles()[0].isEmpty());
         }
-        EXPECT_TRUE(FHost.FFileName.isEmpty()) << recent;
-        EXPECT_TRUE(FHost.FModified) << recent;
-        EXPECT_EQ(FHost.FUndoCleared, 1) << recent;
-        EXPECT_TRUE(FSettings.ReadRecentFiles()[0].isEmpty()) << recent;
     }
 }
 

@@ -7,7 +7,9 @@
 #include "tests/TestSupport.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
+#include "document/drawing/TDrawingTexts.h"
 #include "editor/lumera/TLumeraTexts.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
@@ -118,6 +120,28 @@ TEST_F(MacroDrawingFileTest, ASaveMarksTheDrawingSavedOnlyInItsOwnFile)
     Type(QStringLiteral("ZapiszRysunek('%1')").arg(own));
     EXPECT_FALSE(Drawing().Modified());
     EXPECT_EQ(F.Window->windowTitle(), kPrefix + own);
+}
+
+// A drawing with a run of zeroed bytes over a record's length word is refused by the macro's
+// load, naming the file, and the drawing keeps only its own figure.
+TEST_F(MacroDrawingFileTest, ALoadRefusesADrawingWithZeroedBytes)
+{
+    QByteArray bytes = kredix::test::ReadFixture(QStringLiteral("drawing/circles.lmd"));
+    qsizetype fourth = -1;
+    for (int i = 0; i < 4; ++i)
+        fourth = bytes.indexOf("TCircle", fourth + 1);
+    bytes.replace(fourth - 4, 16, QByteArray(16, '\0'));
+    const QString zeroed = F.Folder.filePath(QStringLiteral("zerowany.lmd"));
+    QFile file(zeroed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    Type(QStringLiteral("Okrag(250, 150, 20)"));
+    FPrompts.AnswerMessage(TModalResult::mrOk);
+    Type(QStringLiteral("WczytajRysunek('%1')").arg(zeroed));
+    ASSERT_FALSE(FPrompts.Requests().empty());
+    EXPECT_EQ(FPrompts.Requests().back().Text, kredix::CannotReadFileMessage(zeroed, kredix::texts::kReasonBadData));
+    EXPECT_EQ(Drawing().Figures().size(), 1u);
 }
 
 } // namespace

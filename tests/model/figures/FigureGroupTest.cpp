@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtEndian>
+
+#include <algorithm>
+
 namespace kredix {
 namespace {
 
@@ -143,6 +147,86 @@ TEST_F(FigureGroupTest, ReloadingInPlaceRestoresMembersWithoutReplacingThem)
     EXPECT_EQ(group->Children(), members);
     EXPECT_EQ(inner->Children()[0], innerMember);
     EXPECT_EQ(innerMember->GetPoint(1), (TDoublePoint{1, 2}));
+}
+
+// The lines a group holds, through its nested groups.
+int LinesIn(const TFigure& figure)
+{
+    const auto* group = dynamic_cast<const TFigureGrp*>(&figure);
+    if (!group)
+        return 1;
+    int lines = 0;
+    for (const auto& member : group->Children())
+        lines += LinesIn(*member);
+    return lines;
+}
+
+// A group record cut short anywhere keeps exactly the lines whose member records lie whole
+// before the cut, those of a nested group cut short too; a cut before the first whole one leaves
+// nothing to keep.
+TEST_F(FigureGroupTest, ACutRecordKeepsTheMembersWhoseRecordsAreWhole)
+{
+    auto inner = NewGroup(nullptr);
+    auto group = NewGroup(FHost.GetLayer(0));
+    for (int i = 0; i < 3; ++i) {
+        group->AddFigure(NewLine(nullptr, {10.0 + i, 0}, {10.0 + i, 5}));
+        inner->AddFigure(NewLine(nullptr, {i * 1.0, 0}, {i * 1.0, 5}));
+    }
+    group->AddFigure(inner);
+    group->AddFigure(NewLine(nullptr, {20, 0}, {20, 5}));
+    const QByteArray record = RecordOf(*group);
+    std::vector<qsizetype> lineEnds;
+    for (qsizetype at = record.indexOf("TGroupLine"); at > 0; at = record.indexOf("TGroupLine", at + 1))
+        lineEnds.push_back(at + qFromLittleEndian<std::uint32_t>(record.constData() + at - 4));
+    ASSERT_EQ(lineEnds.size(), 7u);
+    for (qsizetype size = record.indexOf("TGroupLine"); size < record.size(); ++size) {
+        const auto lines = static_cast<int>(
+            std::count_if(lineEnds.begin(), lineEnds.end(), [&](qsizetype end) { return end <= size; }));
+        std::unique_ptr<TFigure> read = CreateFigureFromStream(record.left(size), nullptr, &FHost, 1);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(LinesIn(*read), lines) << size;
+        EXPECT_EQ(read->KeepsReadablePart(), lines > 0) << size;
+    }
+}
+
+// A damaged group whose own angle is no number keeps nothing: what is kept must save and read
+// back whole.
+TEST_F(FigureGroupTest, AGroupWhoseOwnAngleIsNoNumberKeepsNothing)
+{
+    auto group = NewGroup(FHost.GetLayer(0));
+    group->AddFigure(NewLine(nullptr, {0, 0}, {0, 5}));
+    group->AddFigure(NewLine(nullptr, {1, 0}, {1, 5}));
+    QByteArray record = RecordOf(*group);
+    const qsizetype angle2 = record.indexOf('\xdd');
+    ASSERT_GT(angle2, 0);
+    record.replace(angle2 + 1, 8, QByteArray(8, '\xff'));
+    std::unique_ptr<TFigure> read = CreateFigureFromStream(record.chopped(3), nullptr, &FHost, 1);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->ReadWhole());
+    EXPECT_FALSE(read->KeepsReadablePart());
+}
+
+// A member record zeroed inside its class name is damage: the group's record does not read
+// whole and the member is left out. A member of a class that is not registered is skipped, and
+// the record still reads whole.
+TEST_F(FigureGroupTest, AMemberWithoutAClassNameIsDamageAnUnknownClassIsSkipped)
+{
+    auto group = NewGroup(FHost.GetLayer(0));
+    for (int i = 0; i < 3; ++i)
+        group->AddFigure(NewLine(nullptr, {i * 1.0, 0}, {i * 1.0, 5}));
+    const QByteArray record = RecordOf(*group);
+    const qsizetype second = record.indexOf("TGroupLine", record.indexOf("TGroupLine") + 1);
+    QByteArray zeroed = record, unknown = record;
+    zeroed.replace(second + 2, 4, QByteArray(4, '\0'));
+    unknown.replace(second, 10, "TKoloLinia");
+    for (const auto& [bytes, whole] : {std::pair{zeroed, false}, std::pair{unknown, true}}) {
+        std::unique_ptr<TFigure> read = CreateFigureFromStream(bytes, nullptr, &FHost, 1);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->ReadWhole(), whole);
+        const auto& children = dynamic_cast<const TFigureGrp&>(*read).Children();
+        ASSERT_EQ(children.size(), 2u);
+        EXPECT_EQ(children[1]->GetPoint(1), (TDoublePoint{2, 0}));
+    }
 }
 
 // Records nested far deeper than any drawing needs are read to the bound and no further.

@@ -188,6 +188,58 @@ TEST_F(FigureRecordTest, ClassNamesAreMatchedExactly)
     EXPECT_EQ(FindFigureClass(u"ttestline"), nullptr);
 }
 
+// How a record starts tells an unknown class, whose record is skipped, from damage: no name a
+// writer writes, or an unknown name whose common part does not read to "BaseEnd".
+TEST_F(FigureRecordTest, TheStartOfARecordTellsAnUnknownClassFromDamage)
+{
+    const QByteArray line = LineRecord(QByteArray("\x15\0\0\0\0", 5));
+    const QByteArray commonPart = line.mid(line.indexOf('\0'));
+    QByteArray zeroedName = line;
+    zeroedName.replace(5, 3, QByteArray(3, '\0'));
+    const struct {
+        QByteArray Record;
+        TFigureRecordStart Start;
+    } cases[] = {
+        {line, TFigureRecordStart::frsRegistered},
+        {"TKolo_2" + commonPart, TFigureRecordStart::frsUnregistered},
+        {QByteArray(64, 'T') + commonPart, TFigureRecordStart::frsUnregistered},
+        {QByteArray(), TFigureRecordStart::frsDamaged},
+        {commonPart, TFigureRecordStart::frsDamaged},
+        {QByteArray(12, '\0'), TFigureRecordStart::frsDamaged},
+        {QByteArray("TTestLine"), TFigureRecordStart::frsDamaged},
+        {"TTest\xb4Line" + commonPart, TFigureRecordStart::frsDamaged},
+        {"T Line" + commonPart, TFigureRecordStart::frsDamaged},
+        {QByteArray(65, 'T') + commonPart, TFigureRecordStart::frsDamaged},
+        // "TTest" and zeros: no class has that name, and its common part runs into them.
+        {zeroedName, TFigureRecordStart::frsDamaged},
+        // An unknown class whose common part is cut before "BaseEnd".
+        {"TKolo_2" + commonPart.chopped(3), TFigureRecordStart::frsDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Record.toHex(' ').toStdString());
+        EXPECT_EQ(FigureRecordStart(c.Record), c.Start);
+    }
+}
+
+// No writer writes tag 0; zeroed bytes read as such tags, in the common part (where "BaseEnd" is
+// then never met) or in the class part, and the record is then damaged.
+TEST_F(FigureRecordTest, ZeroedBytesWhereTagsBelongMakeTheRecordDamaged)
+{
+    auto line = FLine.Make(&FHost, nullptr, TDoublePoint{1, 1}, TDoublePoint{2, 2});
+    const QByteArray record = Save(*line);
+    const qsizetype baseEnd = record.indexOf("BaseEnd") - 1;
+    ASSERT_GT(baseEnd, 0);
+    ASSERT_TRUE(Read(record)->ReadWhole());
+    QByteArray common = record;
+    common.replace(baseEnd, 9, QByteArray(9, '\0'));
+    QByteArray classPart = record + QByteArray(8, '\0');
+    for (const QByteArray& damaged : {common, classPart}) {
+        const auto figure = Read(damaged);
+        ASSERT_TRUE(figure);
+        EXPECT_FALSE(figure->ReadWhole());
+    }
+}
+
 struct TPointCountCase {
     const char* Name;
     std::int32_t Claimed; // tag 24

@@ -107,6 +107,13 @@ TEST(TaggedRecord, CutOrOverlongPayloadsStopWithoutOverrun)
         if (!fields.empty() && fields.back().Payload == TTagPayload::Int32) {
             EXPECT_EQ(fields.back().AsInt(), c.lastInt);
         }
+        // The blob that ran past the end is kept aside with the bytes that are there.
+        const TRecordField* cut = reader.CutBlob();
+        EXPECT_EQ(cut != nullptr, std::string(c.fixture) == "records/overlong-blob.rec");
+        if (cut) {
+            EXPECT_EQ(cut->Tag, 150);
+            EXPECT_EQ(cut->AsBlob(), QByteArrayView("abc"));
+        }
     }
 }
 

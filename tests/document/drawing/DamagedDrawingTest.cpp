@@ -1,0 +1,309 @@
+// Drawings with a run of zeroed bytes, and grouped drawings cut short. A zeroed length word,
+// class name or section header is damage: the open names the file and offers the readable part,
+// the figures before the damage and those whose records follow it whole; every other way in
+// refuses the file and changes nothing. A group cut short gives back its whole member records.
+
+#include "tests/TestFifo.h"
+#include "tests/TestSupport.h"
+
+#include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TDrawingTexts.h"
+#include "model/figures/TBlock.h"
+#include "model/figures/basic/TCircle.h"
+#include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TRectangle.h"
+#include "model/records/TRecordWriter.h"
+#include "platform/system/SafeFileRead.h"
+#include "platform/system/TScriptedPromptService.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QtEndian>
+
+#include <functional>
+#include <ostream>
+
+namespace kredix {
+namespace {
+
+constexpr TFigurePen kPen{1, TPenStyle::psSolid, clBlack};
+constexpr TFigureBrush kBrush{TBrushStyle::bsClear, clWhite};
+
+using TScene = test::TFileScene;
+
+// Where a figure record lies in the file: from its length word to its end.
+struct TSpan {
+    qsizetype Start;
+    qsizetype End;
+};
+
+// The drawing as saved (without a preview), with where its figure records and its "Joins"
+// section header lie.
+struct TSavedDrawing {
+    QByteArray Bytes;
+    std::vector<TSpan> Records;
+    qsizetype Count = 0; // the figures section's count word
+    qsizetype Joins = 0; // the "Joins" section's length word
+};
+
+std::uint32_t DwordAt(const QByteArray& bytes, qsizetype at)
+{
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+}
+
+TSavedDrawing Save(TDrawingDocument& drawing)
+{
+    drawing.SetSaveWithPreview(false);
+    TSavedDrawing saved;
+    drawing.SaveToStream(saved.Bytes);
+    saved.Count = saved.Bytes.indexOf(QByteArrayView("Figures\0", 8)) + 8;
+    const qsizetype end = saved.Count + DwordAt(saved.Bytes, saved.Count - 12);
+    for (qsizetype at = saved.Count + 4; at < end; at += 4 + DwordAt(saved.Bytes, at))
+        saved.Records.push_back({at, at + 4 + DwordAt(saved.Bytes, at)});
+    saved.Joins = saved.Bytes.indexOf(QByteArrayView("Joins\0", 6)) - 4;
+    return saved;
+}
+
+// 21 figures of three classes, named Figura1 to Figura21.
+TSavedDrawing TwentyOneFigures()
+{
+    TDrawingDocument drawing;
+    TLayer* layer = drawing.GetLayer(0);
+    for (int i = 0; i < 21; ++i) {
+        const double x = 10.0 * i;
+        TFigurePtr figure;
+        if (i % 3 == 0)
+            figure = TLine::Create(layer, &drawing, 1, {x, 0}, {x + 5, 40}, kPen, {});
+        else if (i % 3 == 1)
+            figure = TCircle::Create(layer, &drawing, 1, {x, 20}, 4, kPen, kBrush);
+        else
+            figure = TRectangle::Create(layer, &drawing, 1, {x, 30}, {x + 6, 36}, kPen, kBrush);
+        figure->SetName(QStringLiteral("Figura%1").arg(i + 1));
+        drawing.AddFigure(figure);
+    }
+    TSavedDrawing saved = Save(drawing);
+    EXPECT_EQ(saved.Records.size(), 21u);
+    return saved;
+}
+
+QStringList NamesOf(const std::vector<TFigurePtr>& figures)
+{
+    QStringList names;
+    for (const TFigurePtr& figure : figures)
+        names << figure->Name();
+    return names;
+}
+
+QString BadData(const QString& path)
+{
+    return CannotReadFileMessage(path, texts::kReasonBadData);
+}
+
+// A run of zeroed bytes, placed by the records of the drawing.
+struct TZeroCase {
+    const char* Name;
+    std::function<qsizetype(const TSavedDrawing&)> Start;
+    std::function<qsizetype(const TSavedDrawing&)> Length;
+};
+
+void PrintTo(const TZeroCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+QByteArray Zeroed(const TSavedDrawing& saved, const TZeroCase& c)
+{
+    QByteArray bytes = saved.Bytes;
+    const qsizetype start = c.Start(saved);
+    bytes.replace(start, c.Length(saved), QByteArray(c.Length(saved), '\0'));
+    return bytes;
+}
+
+// The figures whose records the zeros leave alone, by name.
+QStringList Untouched(const TSavedDrawing& saved, const TZeroCase& c)
+{
+    const qsizetype start = c.Start(saved), end = start + c.Length(saved);
+    QStringList names;
+    for (std::size_t i = 0; i < saved.Records.size(); ++i)
+        if (saved.Records[i].End <= start || saved.Records[i].Start >= end)
+            names << QStringLiteral("Figura%1").arg(i + 1);
+    return names;
+}
+
+class ZeroedDrawingTest : public ::testing::TestWithParam<TZeroCase> {
+protected:
+    ZeroedDrawingTest() : FSaved(TwentyOneFigures()), FBytes(Zeroed(FSaved, GetParam()))
+    {
+        FPath = FScene.Write(QStringLiteral("zerowany.lmd"), FBytes);
+    }
+
+    TScene FScene;
+    TSavedDrawing FSaved;
+    QByteArray FBytes;
+    QString FPath;
+};
+
+// The open names the file, then offers the figures whose records the zeros left alone, in order;
+// the damaged file is not written.
+TEST_P(ZeroedDrawingTest, TheOpenOffersEveryFigureTheZerosLeftAlone)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    std::optional<TDrawingDocument::TWholeDrawingFile> read;
+    {
+        TPromptServiceScope scope(prompts);
+        read = TDrawingDocument::ReadDrawingFileToOpen(FPath);
+    }
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[0].Text, BadData(FPath));
+    EXPECT_EQ(prompts.Requests()[1].Text, texts::kOpenReadablePart);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->Whole);
+    EXPECT_EQ(NamesOf(read->Read->Figures()), Untouched(FSaved, GetParam()));
+    QFile file(FPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), FBytes);
+}
+
+// Loading into a drawing (as a macro's or a plug-in's load does, opening or adding) refuses the
+// file, naming it, and so does reading the bytes as a stream; the drawing stays as it was.
+TEST_P(ZeroedDrawingTest, EveryOtherWayInRefusesTheFile)
+{
+    TDrawingDocument drawing;
+    drawing.SetSaveWithPreview(false);
+    drawing.AddFigure(TLine::Create(drawing.GetLayer(0), &drawing, 1, {0, 0}, {9, 9}, kPen, {}));
+    QByteArray before;
+    drawing.SaveToStream(before);
+    const struct {
+        std::function<bool()> Load;
+        QString Message;
+    } ways[] = {
+        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmOpen); }, BadData(FPath)},
+        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmImport); }, BadData(FPath)},
+        {[&] { return drawing.MergeStream(FBytes); }, texts::kBadDataFormat},
+        {[&] { return TDrawingDocument::ReadWholeDrawingFile(FPath).has_value(); }, BadData(FPath)},
+    };
+    for (const auto& way : ways) {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        EXPECT_FALSE(way.Load());
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, way.Message);
+        QByteArray after;
+        drawing.SaveToStream(after);
+        EXPECT_EQ(after, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ZeroedDrawingTest,
+    ::testing::Values(
+        TZeroCase{"InsideRecord7sLengthWord", [](const TSavedDrawing& s) { return s.Records[6].Start + 1; },
+                  [](const TSavedDrawing&) { return 64; }},
+        TZeroCase{"OverRecords10To14", [](const TSavedDrawing& s) { return s.Records[9].Start + 2; },
+                  [](const TSavedDrawing& s) { return s.Records[13].Start + 9 - (s.Records[9].Start + 2); }},
+        TZeroCase{"OverTheLastRecordsHeader", [](const TSavedDrawing& s) { return s.Records[20].Start; },
+                  [](const TSavedDrawing&) { return 8; }},
+        TZeroCase{"InsideAClassName", [](const TSavedDrawing& s) { return s.Records[4].Start + 6; },
+                  [](const TSavedDrawing&) { return 3; }},
+        TZeroCase{"OverTheCount", [](const TSavedDrawing& s) { return s.Count; },
+                  [](const TSavedDrawing&) { return 4; }},
+        TZeroCase{"OverTheJoinsHeader", [](const TSavedDrawing& s) { return s.Joins; },
+                  [](const TSavedDrawing&) { return 10; }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A record of a class that is not registered is no damage: it is skipped and the file opens
+// whole, without a word.
+TEST(ZeroedDrawing, ARecordOfAnUnknownClassIsSkippedAndTheFileIsWhole)
+{
+    TSavedDrawing saved = TwentyOneFigures();
+    const qsizetype name = saved.Records[4].Start + 4;
+    ASSERT_EQ(saved.Bytes.mid(name, 7), "TCircle");
+    saved.Bytes.replace(name, 7, "TKoleczko");
+    qToLittleEndian(DwordAt(saved.Bytes, saved.Records[4].Start) + 2, saved.Bytes.data() + saved.Records[4].Start);
+    qToLittleEndian(DwordAt(saved.Bytes, saved.Count - 12) + 2, saved.Bytes.data() + saved.Count - 12);
+    TDrawingDocument drawing;
+    EXPECT_TRUE(drawing.LoadFromStream(saved.Bytes));
+    EXPECT_EQ(drawing.Figures().size(), 20u);
+}
+
+// A block file zeroed inside a member's class name is refused, naming the file; nothing is
+// inserted and the drawing stays unmarked.
+TEST(ZeroedDrawing, ABlockZeroedInsideAMembersClassNameIsRefused)
+{
+    TDrawingDocument drawing;
+    std::unique_ptr<TBlock> block = TFigure::Make<TBlock>(nullptr, 1, &drawing);
+    for (int i = 0; i < 3; ++i)
+        block->AddFigure(TCircle::Create(nullptr, &drawing, 1, {10.0 * i, 0}, 4, kPen, kBrush));
+    block->SetBlockName(QStringLiteral("kola"));
+    QByteArray record;
+    TRecordWriter writer(record);
+    block->SaveToStream(writer);
+    const qsizetype second = record.indexOf("TCircle", record.indexOf("TCircle") + 1);
+    TScene scene;
+    const QString whole = scene.Write(QStringLiteral("kola.blk"), record);
+    record.replace(second + 3, 4, QByteArray(4, '\0'));
+    const QString zeroed = scene.Write(QStringLiteral("zerowany.blk"), record);
+
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    EXPECT_EQ(drawing.InsertBlockwithFileName(0, zeroed, 50, 50), nullptr);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, BadData(zeroed));
+    EXPECT_TRUE(drawing.Figures().empty());
+    EXPECT_FALSE(drawing.Modified());
+    const TFigurePtr inserted = drawing.InsertBlockwithFileName(0, whole, 50, 50);
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(dynamic_cast<const TBlock&>(*inserted).Children().size(), 3u);
+}
+
+// 300 circles in one group, the file cut at six places inside the group's record: the open
+// offers the group with exactly the circles whose member records lie whole before the cut.
+class CutGroupTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(CutGroupTest, TheOpenOffersTheGroupsWholeMembers)
+{
+    TDrawingDocument drawing;
+    auto group = std::shared_ptr<TFigureGrp>(
+        static_cast<TFigureGrp*>(TFigureGrp::Class().Create(drawing.GetLayer(0), 1, &drawing).release()));
+    for (int i = 0; i < 300; ++i)
+        group->AddFigure(TCircle::Create(drawing.GetLayer(0), &drawing, 1, {i * 1.0, 0}, 3, kPen, kBrush));
+    drawing.AddFigure(group);
+    const TSavedDrawing saved = Save(drawing);
+    ASSERT_EQ(saved.Records.size(), 1u);
+    const TSpan span = saved.Records[0];
+    const auto cut = span.Start + static_cast<qsizetype>(GetParam() * static_cast<double>(span.End - span.Start));
+    std::size_t wholeMembers = 0;
+    for (qsizetype at = saved.Bytes.indexOf("TCircle"); at > 0 && at + DwordAt(saved.Bytes, at - 4) <= cut;
+         at = saved.Bytes.indexOf("TCircle", at + 1))
+        ++wholeMembers;
+    ASSERT_GT(wholeMembers, 0u);
+    ASSERT_LT(wholeMembers, 300u);
+    TScene scene;
+    const QString path = scene.Write(QStringLiteral("grupa.lmd"), saved.Bytes.left(cut));
+
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    std::optional<TDrawingDocument::TWholeDrawingFile> read;
+    {
+        TPromptServiceScope scope(prompts);
+        read = TDrawingDocument::ReadDrawingFileToOpen(path);
+    }
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[0].Text, BadData(path));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->Read->Figures().size(), 1u);
+    const auto& members = dynamic_cast<const TFigureGrp&>(*read->Read->Figures()[0]).Children();
+    ASSERT_EQ(members.size(), wholeMembers);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(NamesOf({members[i]}), NamesOf({group->Children()[i]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutGroupTest, ::testing::Values(0.05, 0.2, 0.38, 0.5, 0.77, 0.995),
+                         [](const auto& info) { return "At" + std::to_string(static_cast<int>(info.param * 1000)); });
+
+} // namespace
+} // namespace kredix
