@@ -4,6 +4,8 @@
 // backup marks itself until it ends cleanly; a backup found with a mark is held until the user's
 // answer, taken or set aside.
 
+#include "tests/FileBytes.h"
+
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
 
@@ -23,18 +25,8 @@
 namespace kdraw {
 namespace {
 
-QByteArray ReadAll(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using kredix::test::ReadAll;
+using kredix::test::WriteAll;
 
 class AutoSaveTest : public ::testing::Test {
 protected:

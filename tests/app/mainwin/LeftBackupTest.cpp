@@ -3,6 +3,7 @@
 // next start with the time it was written. Taken, it opens untitled and changed; declined, it is
 // set aside under a dated name and the next autosave writes a new backup beside it.
 
+#include "tests/FileBytes.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "app/mainwin/MainWindowTexts.h"
@@ -21,18 +22,8 @@ namespace {
 
 using kredix::TModalResult;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using kredix::test::ReadAll;
+using kredix::test::WriteAll;
 
 class LeftBackupTest : public ::testing::Test {
 protected:

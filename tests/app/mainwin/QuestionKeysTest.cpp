@@ -4,6 +4,7 @@
 // after the export's replace question, a backup left by a broken-off run is set aside, never
 // written over). Enter keeps pressing the first button ("Tak").
 
+#include "tests/FileBytes.h"
 #include "tests/RealBoxKeys.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
@@ -26,18 +27,8 @@ namespace {
 
 using kredix::TDrawCommand;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using kredix::test::ReadAll;
+using kredix::test::WriteAll;
 
 using kredix::test::TKeyOnBoxes;
 
