@@ -1,11 +1,12 @@
 // links: kredix_macro kredix_macro_forms
-// A runaway loop stopped by the user: the command line's `while 1 = 1 do Okrag(...)` runs on a
-// shown drawing that selects each new figure (as kdraw's does) for two seconds, as in a user's try, then the stop is
-// asked for as "Przerwij" asks for it. Measured: the milliseconds from the stop to the information "Przerwano
-// wykonywanie
-// ..." with the drawing painted (stop_ms), beside the floor of painting the same drawing once
-// (paint_ms), as stop_per_paint; the circles the loop drew; the peak memory of the process
-// (peak_MB) and how much the loop and its stop added to the memory in use before (grown_MB).
+// A runaway loop stopped by the user: a command-line loop of `Okrag(...)` runs on a shown drawing
+// that selects each new figure (as kdraw's does); it draws 100,000 circles and then runs on without
+// drawing, and after two seconds, as in a user's try, the stop is asked for as "Przerwij" asks for
+// it. The count bounds the memory: a fast build draws a million circles a second. Measured:
+// the milliseconds from the stop to the information "Przerwano wykonywanie ..." with the drawing
+// painted (stop_ms), beside the floor of painting the same drawing once (paint_ms), as
+// stop_per_paint; the circles the loop drew; the peak memory of the process (peak_MB) and how much
+// the loop and its stop added to the memory in use before (grown_MB).
 
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TLMDrawing.h"
@@ -32,7 +33,8 @@ constexpr std::chrono::milliseconds kLoopLength{2000};
 // How long each look at the stopper lets window events run, as the stop window does.
 constexpr int kEventsMilliseconds = 5;
 
-const QString kLoop = QStringLiteral("begin while 1 = 1 do Okrag(100, 100, 20); end.");
+const QString kLoop =
+    QStringLiteral("var i: Integer; begin for i := 1 to 100000 do Okrag(100, 100, 20); while 1 = 1 do begin end; end.");
 
 // A line of /proc/self/status in megabytes: "VmHWM" the peak, "VmRSS" what is in use now.
 double StatusMegabytes(const QByteArray& key)
