@@ -142,8 +142,8 @@ bool LiesInside(const TOutlineArea& inner, const TOutlineArea& outer)
     return NetArea(outside) <= inner.Area * kNestingSlack;
 }
 
-// How the outlines nest: for each, the smallest outline it lies inside (its parent), or none.
-// A copy of an outline takes no part, so that a letter pasted twice keeps its holes.
+// How the outlines nest: for each, the outline it is a hole (or an island) of, or none. A copy of
+// an outline takes no part, so that a letter pasted twice keeps its holes.
 struct TNesting {
     static constexpr int kNone = -1;
     static constexpr int kCopy = -2;
@@ -151,19 +151,61 @@ struct TNesting {
     std::vector<int> Depth;
 };
 
+bool BoxesOverlap(const ClipperLib::IntRect& a, const ClipperLib::IntRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the smaller outline shares more than a sliver of area with the other.
+bool Overlaps(const TOutlineArea& smaller, const TOutlineArea& other)
+{
+    if (!BoxesOverlap(smaller.Box, other.Box))
+        return false;
+    const ClipperLib::Paths common =
+        Execute(ClipperLib::ctIntersection, smaller.Paths, other.Paths, ClipperLib::pftNonZero);
+    return NetArea(common) > smaller.Area * kNestingSlack;
+}
+
+// Whether outline i overlaps an outline already placed inside outline j. The holes of one
+// outline never overlap (a letter's counters do not), nor do the islands of one hole.
+bool OverlapsAChildOf(const std::vector<TOutlineArea>& areas, const TNesting& nesting, std::size_t i, int j)
+{
+    for (std::size_t k = 0; k < i; ++k)
+        if (nesting.Parent[k] == j && Overlaps(areas[i], areas[k]))
+            return true;
+    return false;
+}
+
+// The outlines come largest first, so whatever an outline may lie inside is placed before it.
+// Each goes inside the smallest outline that holds it and none of whose holes it overlaps: of
+// two overlapping rings each hole finds the ring it belongs to. An outline that overlaps a hole
+// of every outline holding it is no hole but of the kind of the smallest one: a bar across a
+// ring's hole is a shape that fills the part of the hole it covers.
 TNesting NestingOf(const std::vector<TOutlineArea>& areas)
 {
     TNesting nesting;
     nesting.Parent.assign(areas.size(), TNesting::kNone);
     nesting.Depth.assign(areas.size(), 0);
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        for (std::size_t j = i; j-- > 0;) {
+        int smallestHolder = TNesting::kNone;
+        bool placed = false;
+        for (std::size_t j = i; j-- > 0 && !placed;) {
             if (nesting.Parent[j] == TNesting::kCopy || !LiesInside(areas[i], areas[j]))
                 continue;
-            const bool copy = LiesInside(areas[j], areas[i]);
-            nesting.Parent[i] = copy ? TNesting::kCopy : int(j);
-            nesting.Depth[i] = copy ? 0 : nesting.Depth[j] + 1;
-            break;
+            if (LiesInside(areas[j], areas[i])) {
+                nesting.Parent[i] = TNesting::kCopy;
+                placed = true;
+            } else if (!OverlapsAChildOf(areas, nesting, i, int(j))) {
+                nesting.Parent[i] = int(j);
+                nesting.Depth[i] = nesting.Depth[j] + 1;
+                placed = true;
+            } else if (smallestHolder == TNesting::kNone) {
+                smallestHolder = int(j);
+            }
+        }
+        if (!placed && smallestHolder != TNesting::kNone) {
+            nesting.Parent[i] = nesting.Parent[smallestHolder];
+            nesting.Depth[i] = nesting.Depth[smallestHolder];
         }
     }
     return nesting;

@@ -9,7 +9,9 @@
 // Union takes the subject and the clips alike, as lettering cut from a sheet: each outline
 // encloses what it winds around (non-zero over its own turns), an outline that lies inside
 // another is a hole in it and an outline inside that hole an island again, whichever way each
-// runs; outlines that only overlap merge into one. Shapes add and holes take away, and what
+// runs; outlines that only overlap merge into one. The holes of one outline never overlap, so an
+// outline inside another that overlaps a hole of it is a shape (a bar across a ring's hole, a
+// dot on the edge of a letter's counter). Shapes add and holes take away, and what
 // stays filled is where more shapes than holes cover, so a hole that overlapping letters share
 // stays open. The other three fill by even-odd, subject and clip apart.
 //

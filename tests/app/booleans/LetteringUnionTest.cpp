@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kdraw::test {
@@ -171,6 +172,31 @@ INSTANTIATE_TEST_SUITE_P(Fonts, WeldedLetterTest,
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name + (std::get<1>(info.param) ? "_mirrored" : "");
                          });
+
+// An "O" and a small square on the right edge of its counter, welded: the square is added to
+// the letter, so the result is never smaller than the "O" and its counter is narrower.
+TEST_F(WeldedLetterTest, ADotOnTheCountersEdgeAddsToTheLetter)
+{
+    const std::vector<TDoublePointArr> letter = WriteSelected({"DejaVu Sans", "O", 1, 1, 5, 100}, false);
+    ASSERT_EQ(letter.size(), 2u) << "the font is installed and its O has an outline and a counter";
+    const bool counterSecond = std::abs(SignedArea(letter[1])) < std::abs(SignedArea(letter[0]));
+    const TDoublePointArr& counter = letter[counterSecond ? 1 : 0];
+    double right = counter.front().X, bottom = counter.front().Y, top = counter.front().Y;
+    for (const TDoublePoint& p : counter) {
+        right = std::max(right, p.X);
+        bottom = std::min(bottom, p.Y);
+        top = std::max(top, p.Y);
+    }
+    const double middle = (bottom + top) / 2;
+    FDrawing.Rectangle(0, {right - 2, middle - 2}, {right + 2, middle + 2}, {1, TPenStyle::psSolid, clBlack},
+                       {TBrushStyle::bsClear, clBlack}, true);
+    const double letterArea = std::abs(SignedArea(letter[counterSecond ? 0 : 1])) - std::abs(SignedArea(counter));
+    UnionButtonClick(FDrawing, u"UnionButton");
+    const TOutlines united = Measure(Results(3));
+    EXPECT_EQ(united.Outer, 1);
+    EXPECT_EQ(united.Holes, 1);
+    EXPECT_GT(united.Area, letterArea + 4.0) << "at least the part of the square in the counter is added";
+}
 
 } // namespace
 } // namespace kdraw::test

@@ -236,6 +236,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {Hole(0, 0, 40, 40), Box(10, 10, 30, 30), Hole(5, 5, 45, 45), Box(15, 15, 35, 35)}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A square ring (outer 20..120 x 30..130, hole 40..100 x 50..110) and a bar inside its outline
+// across the hole, 30..110 x 75..85, drawn last or first: the bar is added, never cut out, and
+// splits the hole in two.
+class RingAndBarTest : public PolygonCommandsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RingAndBarTest, TheBarSplitsTheHole)
+{
+    const bool barFirst = GetParam();
+    if (barFirst)
+        Rectangle(30, 75, 110, 85);
+    Rectangle(20, 30, 120, 130);
+    Rectangle(40, 50, 100, 110);
+    if (!barFirst)
+        Rectangle(30, 75, 110, 85);
+    UnionButtonClick(FDrawing, u"UnionButton");
+    EXPECT_EQ(NormalisedSet(OutlinesFrom(3)),
+              NormalisedSet({Box(20, 30, 120, 130), Hole(40, 50, 100, 75), Hole(40, 85, 100, 110)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RingAndBarTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "BarFirst" : "BarLast"; });
+
 // A line passes the check with an empty clip polygon; the polyline's outline comes back.
 TEST_F(PolygonCommandsTest, ALineGivesAnEmptyClip)
 {

@@ -156,12 +156,31 @@ const TBooleanCase kCases[] = {
      Box(0, 0, 10, 10),
      {Box(3, 3, 7, 7), Hole(20, 0, 30, 10), Hole(23, 3, 27, 7)},
      {Box(0, 0, 10, 10), Hole(3, 3, 7, 7), Box(20, 0, 30, 10), Hole(23, 3, 27, 7)}},
-    // Overlapping holes of one outline are one hole.
-    {"UnionMergesOverlappingHoles",
+    // The holes of one outline never overlap: of two that do, the smaller is a shape inside the
+    // outline and fills its part of the larger one.
+    {"UnionOfABoxOverlappingAHoleIsAShape",
      TBooleanOperation::boUnion,
      Box(0, 0, 30, 30),
-     {Box(5, 5, 15, 15), Hole(10, 10, 20, 20)},
-     {Box(0, 0, 30, 30), {{5, 5}, {5, 15}, {10, 15}, {10, 20}, {20, 20}, {20, 10}, {15, 10}, {15, 5}}}},
+     {Box(5, 5, 15, 15), Hole(10, 10, 20, 19)},
+     {Box(0, 0, 30, 30), {{5, 5}, {5, 15}, {10, 15}, {10, 10}, {15, 10}, {15, 5}}}},
+    // A ring and a bar inside its outline across its hole, the bar drawn last or first: the bar
+    // is added and splits the hole in two.
+    {"UnionOfARingAndABarAcrossItsHole",
+     TBooleanOperation::boUnion,
+     Box(0, 0, 100, 100),
+     {Box(20, 20, 80, 80), Box(10, 45, 90, 55)},
+     {Box(0, 0, 100, 100), Hole(20, 20, 80, 45), Hole(20, 55, 80, 80)}},
+    {"UnionOfABarDrawnFirstAcrossARingsHole",
+     TBooleanOperation::boUnion,
+     Box(10, 45, 90, 55),
+     {Hole(20, 20, 80, 80), Box(0, 0, 100, 100)},
+     {Box(0, 0, 100, 100), Hole(20, 20, 80, 45), Hole(20, 55, 80, 80)}},
+    // A dot on the edge of a counter adds to the letter and narrows its counter.
+    {"UnionOfALetterAndADotOnItsCountersEdge",
+     TBooleanOperation::boUnion,
+     Box(0, 0, 30, 40),
+     {Hole(10, 10, 20, 30), Box(16, 18, 24, 22)},
+     {Box(0, 0, 30, 40), {{10, 10}, {10, 30}, {20, 30}, {20, 22}, {16, 22}, {16, 18}, {20, 18}, {20, 10}}}},
     // Outlines that only overlap merge, whichever way each runs, among the clips too.
     {"UnionOfOverlappingBoxesDrawnOppositeWays",
      TBooleanOperation::boUnion,
