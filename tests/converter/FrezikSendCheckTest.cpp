@@ -3,10 +3,12 @@
 // what the check cannot read is named too; a near drawing goes without a question.
 
 #include "tests/PtyPair.h"
+#include "tests/RealBoxKeys.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
 #include "converter/core/HpglConversion.h"
+#include "platform/ui/TQtPromptService.h"
 
 #include <QAction>
 #include <QSerialPort>
@@ -132,4 +134,23 @@ TEST_F(FrezikSendCheckTest, WhatCannotBeReadIsAskedAboutAndNearPairsAreNot)
                                texts::kSendFinished};
         EXPECT_EQ(Messages(), asked ? said : QStringList{texts::kSendFinished});
     }
+}
+
+// On the real message boxes, Escape answers both questions "Nie": nothing goes to the port.
+TEST_F(FrezikSendCheckTest, EscapeSendsNeitherAFarMoveNorWhatCannotBeRead)
+{
+    TForm1& form = Open();
+    UseFileAsPort();
+    kredix::TQtPromptService boxes;
+    kredix::TPromptServiceScope scope(boxes);
+    kredix::test::TKeyOnBoxes escape(Qt::Key_Escape);
+    form.RAEditor1()->setText(QStringLiteral("IN;SP1;PU0,0;PD2147483647,0;PU0,0;SP0;"));
+    form.Button4()->trigger();
+    form.RAEditor1()->setText(QStringLiteral("IN;SP1;SC0,100,0,100;PU0,0;PD50,50;SP0;"));
+    form.Button4()->trigger();
+    EXPECT_EQ(escape.Texts, (QStringList{FarQuestion(1, QStringLiteral("PD2147483647,0;")),
+                                         UnreadQuestion(1, QStringLiteral("SC0,100,0,100;"))}));
+    EXPECT_EQ(escape.LeftOpen, 0);
+    EXPECT_FALSE(form.IsSending());
+    EXPECT_EQ(PortBytes(), 0);
 }
