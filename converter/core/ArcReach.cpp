@@ -7,12 +7,6 @@
 
 namespace frezik {
 
-namespace {
-
-constexpr double kFullTurn = 360;
-
-} // namespace
-
 TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, double radians)
 {
     return {centreX + dx * std::cos(radians) - dy * std::sin(radians),

@@ -4,6 +4,8 @@
 
 namespace frezik {
 
+inline constexpr double kFullTurn = 360; // degrees
+
 struct TPlanePoint {
     double X = 0, Y = 0;
 };

@@ -18,7 +18,6 @@ constexpr double kFarLimit = kFarMoveLimitMm / 25.4 * 1016;
 
 constexpr char kEscape = '\x1b';
 constexpr char kDefaultLabelEnd = '\x03';
-constexpr double kFullTurn = 360;
 
 // Commands that take no pen beyond the point where it stands (or beyond the tick or character
 // cell there): settings, queries, pens, line and fill types, the polygon buffer, windows and
@@ -50,7 +49,7 @@ bool IsNumberCharacter(char c)
     return (c >= '0' && c <= '9') || c == '.';
 }
 
-// Blanks, line breaks and the other control characters but the escape part parameters and commands.
+// Blanks, line breaks and the other control characters, all but the escape, part parameters and commands.
 bool IsBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ' && c != kEscape;

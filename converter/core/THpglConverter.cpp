@@ -42,7 +42,6 @@ constexpr TColor kArcColor = RGB(255, 35, 18);
 // point equal to the start would read as a full circle.
 constexpr double kArcMinimum = 0.001;
 constexpr double kArcPreviewStepDegrees = 10;
-constexpr double kFullTurn = 360;
 
 constexpr std::size_t kMaxBatchSegments = 65536;
 
