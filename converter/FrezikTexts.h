@@ -120,6 +120,11 @@ inline const QString kFarMovesSave = QStringLiteral(
     "to?");
 inline const QString kFarMovesSend = QStringLiteral(
     "Plik PLT zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy w linii nr %2: %3). Wysłać mimo to?");
+// Commands whose moves the check before a send cannot tell: %1 the bound in metres, %2 the first
+// one's line and %3 its text.
+inline const QString kUnreadSend = QStringLiteral(
+    "Plik PLT zawiera polecenia, których ruchów nie można sprawdzić przed wysłaniem (pierwsze w linii nr %2: %3). "
+    "Mogą one wyprowadzić narzędzie dalej niż %1 m od punktu zerowego. Wysłać mimo to?");
 // Before a pane's text that the user changed is replaced or the window closes; "Tak" saves first.
 inline const QString kSavePltBeforeOpen =
     QStringLiteral("Czy chcesz zapisać zmiany w edytorze PLT przed wczytaniem pliku?");

@@ -16,6 +16,7 @@
 #include "converter/TPltLoad.h"
 #include "converter/TSerialSender.h"
 #include "converter/core/HpglConversion.h"
+#include "converter/core/TDeviceHpglReader.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -174,6 +175,10 @@ private:
     QString FinishedRunNotes() const;
     // True when `far` holds no move, or the user answers yes to `question` about the first one.
     bool ConfirmFarMoves(const QString& question, const TFarMoves& far) const;
+    // True when sending risks nothing, or the user answers yes to the question that names the risk.
+    bool ConfirmSendRisks(const TSendRisks& risks) const;
+    // The user answers "Tak" to `question`, whose "Tak" saves or sends what may harm a machine.
+    bool ConfirmRisk(const QString& question) const;
     void ShowNothingConverted();
     void EndRun();
     void OnSendProgress(qint64 sent, qint64 total);

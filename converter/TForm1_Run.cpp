@@ -225,8 +225,23 @@ bool TForm1::ConfirmFarMoves(const QString& question, const TFarMoves& far) cons
 {
     if (far.Count == 0)
         return true;
-    const QString text = question.arg(kFarMoveLimitMm / 1000).arg(far.FirstLine).arg(far.FirstText);
-    return kredix::Prompts().MessageDlg(text, kredix::TMsgDlgType::mtWarning, kredix::mbYesNo)
+    return ConfirmRisk(question.arg(kFarMoveLimitMm / 1000).arg(far.FirstLine).arg(far.FirstText));
+}
+
+// A far move the check could read is named first; failing that, the first command it could not read.
+bool TForm1::ConfirmSendRisks(const TSendRisks& risks) const
+{
+    if (risks.FarMoves.Count > 0)
+        return ConfirmFarMoves(texts::kFarMovesSend, risks.FarMoves);
+    if (risks.UnreadCount == 0)
+        return true;
+    return ConfirmRisk(
+        texts::kUnreadSend.arg(kFarMoveLimitMm / 1000).arg(risks.FirstUnreadLine).arg(risks.FirstUnreadText));
+}
+
+bool TForm1::ConfirmRisk(const QString& question) const
+{
+    return kredix::Prompts().MessageDlg(question, kredix::TMsgDlgType::mtWarning, kredix::mbYesNo)
            == kredix::TModalResult::mrYes;
 }
 
@@ -272,8 +287,7 @@ void TForm1::Button4Click()
         return;
     }
     const QByteArray hpgl = PaneText(*FRAEditor1);
-    if (!ConfirmFarMoves(texts::kFarMovesSend,
-                         FarMovesOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
+    if (!ConfirmSendRisks(SendRisksOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
         return;
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);

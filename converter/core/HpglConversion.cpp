@@ -19,15 +19,4 @@ TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& option
                        batchLines);
 }
 
-TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl)
-{
-    TConversionOptions options;
-    options.Scale = 100;
-    options.Millimetres = true;
-    options.Preview = false;
-    const TBatchSink none;
-    THpglConverter check(options, none, kBatchLines, THpglConverter::TOnFault::ofPassOver);
-    return check.Run(hpgl, {}).FarMoves;
-}
-
 } // namespace frezik

@@ -1,8 +1,9 @@
 #pragma once
-// HPGL to G-code conversion as one pure function: HPGL text (one command per line) and the
-// option values in; G-code text and preview segments out through a batch callback, and a result
-// with the counts or the first faulty line. It touches no window and no viewer, so it can run on
-// a worker thread; a stop token, checked before each input line, ends it early.
+// HPGL to G-code conversion as one pure function: HPGL text (a command per line, or several on a
+// line parted by ";" as loading splits them) and the option values in; G-code text and preview
+// segments out through a batch callback, and a result with the counts or the first faulty line.
+// It touches no window and no viewer, so it can run on a worker thread; a stop token, checked
+// before each input line, ends it early.
 
 #include "converter/core/TConversionOptions.h"
 #include "platform/canvas/TColor.h"
@@ -63,7 +64,7 @@ inline constexpr double kFarMoveLimitMm = 10000;
 struct TFarMoves {
     int Count = 0;     // input lines with such a move
     int FirstLine = 0; // 1-based number of the first, 0 when none
-    QString FirstText; // that line, cut to kFarLineShown characters
+    QString FirstText; // its command, cut to kFarLineShown characters
 
     static constexpr int kFarLineShown = 80;
 };
@@ -97,10 +98,5 @@ TConversionResult ConvertHpgl(std::string_view hpgl, const TConversionOptions& o
 // The same for text in memory.
 TConversionResult ConvertHpgl(QStringView hpgl, const TConversionOptions& options, std::stop_token stop,
                               const TBatchSink& sink, int batchLines = kBatchLines);
-
-// The moves of `hpgl` (as ConvertHpgl takes it) beyond a machine's reach when its coordinates go
-// to the machine as they stand, in plotter units of 1/1016 inch: what sending the file risks.
-// A line that cannot be read is passed over, as a plotter does, and every line after it is read.
-TFarMoves FarMovesOfPlotterUnits(std::string_view hpgl);
 
 } // namespace frezik

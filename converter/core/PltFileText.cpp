@@ -52,14 +52,9 @@ private:
 
 void SplitLine(std::string_view rest, TCommandWriter& writer)
 {
-    for (;;) {
-        const std::size_t semicolon = rest.find(';');
-        if (semicolon == std::string_view::npos || semicolon + 1 >= rest.size())
-            break;
-        writer.Command(Trimmed(rest.substr(0, semicolon + 1)));
-        rest.remove_prefix(semicolon + 1);
-    }
-    writer.Command(Trimmed(rest));
+    do
+        writer.Command(TakePltCommand(rest));
+    while (!rest.empty());
 }
 
 bool IsAscii(std::string_view text)
@@ -68,6 +63,19 @@ bool IsAscii(std::string_view text)
 }
 
 } // namespace
+
+std::string_view TakePltCommand(std::string_view& rest)
+{
+    const std::size_t semicolon = rest.find(';');
+    if (semicolon == std::string_view::npos || semicolon + 1 >= rest.size()) {
+        const std::string_view last = Trimmed(rest);
+        rest = {};
+        return last;
+    }
+    const std::string_view command = Trimmed(rest.substr(0, semicolon + 1));
+    rest.remove_prefix(semicolon + 1);
+    return command;
+}
 
 QByteArray SplitPltCommands(std::string_view fileText)
 {

@@ -23,6 +23,11 @@ inline constexpr qint64 kMaxPltFileSize = qint64(64) * 1024 * 1024;
 // joined by '\n', with no line break after the last; the bytes themselves are kept as they are.
 QByteArray SplitPltCommands(std::string_view fileText);
 
+// Takes the next command off the front of `rest`, what remains of one line, as SplitPltCommands
+// splits a line: the text up to and including a ";" that is not the last character of `rest`,
+// else all of `rest`; trimmed of blanks. `rest` is empty after the line's last command.
+std::string_view TakePltCommand(std::string_view& rest);
+
 // The commands of an HPGL file (Windows-1250) as UTF-8 text for the HPGL pane and the conversion,
 // split as SplitPltCommands does. False with a Polish message in `error` saying why when the file
 // cannot be read (missing, no permission, a pipe or other file that is no regular file, too large).

@@ -1,7 +1,9 @@
 #include "converter/core/THpglConverter.h"
 
+#include "converter/core/ArcReach.h"
 #include "converter/core/ConverterTexts.h"
 #include "converter/core/HpglSyntax.h"
+#include "converter/core/PltFileText.h"
 
 #include <algorithm>
 #include <climits>
@@ -40,7 +42,6 @@ constexpr TColor kArcColor = RGB(255, 35, 18);
 // point equal to the start would read as a full circle.
 constexpr double kArcMinimum = 0.001;
 constexpr double kArcPreviewStepDegrees = 10;
-constexpr double kFullTurn = 360;
 
 constexpr std::size_t kMaxBatchSegments = 65536;
 
@@ -83,41 +84,6 @@ std::string_view SkippedName(int entry)
     return index < kSkippedDrawing.size() ? kSkippedDrawing[index] : kSkippedPlacement[index - kSkippedDrawing.size()];
 }
 
-struct TPlanePoint {
-    double X = 0, Y = 0;
-};
-
-// The centre plus the offset (dx, dy) turned by `radians`, counter-clockwise for a positive angle.
-TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, double radians)
-{
-    return {centreX + dx * std::cos(radians) - dy * std::sin(radians),
-            centreY + dx * std::sin(radians) + dy * std::cos(radians)};
-}
-
-// The largest |x| and |y| the arc about the centre reaches from the start point, turning
-// `sweepDegrees` (counter-clockwise when positive): at its ends, or where it passes one of the
-// four directions along the axes from the centre.
-TPlanePoint ArcReach(double centreX, double centreY, double startX, double startY, double sweepDegrees)
-{
-    constexpr std::array<TPlanePoint, 4> kAxes{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-    const double dx = startX - centreX;
-    const double dy = startY - centreY;
-    const double radius = std::hypot(dx, dy);
-    const double startDegrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
-    const TPlanePoint end = TurnedAbout(centreX, centreY, dx, dy, sweepDegrees * std::numbers::pi / 180);
-    TPlanePoint reach{std::max(std::fabs(startX), std::fabs(end.X)), std::max(std::fabs(startY), std::fabs(end.Y))};
-    for (std::size_t axis = 0; axis < kAxes.size(); ++axis) {
-        const double towards = double(axis) * 90;
-        const double turn = sweepDegrees >= 0 ? std::fmod(towards - startDegrees + 2 * kFullTurn, kFullTurn)
-                                              : std::fmod(startDegrees - towards + 2 * kFullTurn, kFullTurn);
-        if (turn > std::fabs(sweepDegrees))
-            continue;
-        reach.X = std::max(reach.X, std::fabs(centreX + radius * kAxes[axis].X));
-        reach.Y = std::max(reach.Y, std::fabs(centreY + radius * kAxes[axis].Y));
-    }
-    return reach;
-}
-
 double Bounded(double value, double low, double high)
 {
     return std::isfinite(value) ? std::clamp(value, low, high) : low;
@@ -146,12 +112,10 @@ std::string_view CommandName(std::string_view line, std::array<char, 2>& buffer)
 
 } // namespace
 
-THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines,
-                               TOnFault onFault)
+THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines)
     : FOptions(BoundedOptions(options))
     , FSink(sink)
     , FBatchLines(std::max(1, batchLines))
-    , FOnFault(onFault)
     , FWriter(FOptions)
     , FFarLimit(FOptions.Millimetres ? kFarMoveLimitMm : kFarMoveLimitMm / kMillimetresPerInch)
 {
@@ -174,10 +138,9 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
         std::string_view line = hpgl.substr(position, end == std::string_view::npos ? end : end - position);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        FLine = line;
         FLineNumber = index + 1;
-        const TFault fault = ConvertLine(line);
-        if (fault != TFault::fNone && FOnFault == TOnFault::ofEndRun) {
+        const TFault fault = ConvertCommands(line);
+        if (fault != TFault::fNone) {
             result.Status = TConversionStatus::csFailed;
             result.FailedLine = index + 1;
             result.Message = FaultMessage(fault, index + 1, line);
@@ -205,6 +168,25 @@ TConversionResult THpglConverter::Run(std::string_view hpgl, std::stop_token sto
     }
     result.FarMoves = FFarMoves;
     return result;
+}
+
+// A line typed or pasted into the pane may hold several commands: they are taken one by one, as
+// loading a file splits them, so the same text gives the same program on either path. A line of
+// one command is read as it stands.
+THpglConverter::TFault THpglConverter::ConvertCommands(std::string_view line)
+{
+    std::string_view rest = line;
+    FCommand = TakePltCommand(rest);
+    if (TrimBlanks(rest).empty()) {
+        FCommand = line;
+        return ConvertLine(line);
+    }
+    TFault fault = ConvertLine(FCommand);
+    while (fault == TFault::fNone && !rest.empty()) {
+        FCommand = TakePltCommand(rest);
+        fault = ConvertLine(FCommand);
+    }
+    return fault;
 }
 
 // Relative plotting ("PR") would make every later coordinate wrong, so it ends the run like an
@@ -240,16 +222,17 @@ void THpglConverter::CountSkipped(std::string_view command, std::string_view lin
         FSkippedOrder.push_back(entry);
 }
 
-// Called once per line that moves; the first such line is kept to name it.
+// Counted once per line; the first such command is kept to name it.
 void THpglConverter::NoteFarMove(double reachX, double reachY)
 {
-    if (std::fabs(reachX) <= FFarLimit && std::fabs(reachY) <= FFarLimit)
+    if ((std::fabs(reachX) <= FFarLimit && std::fabs(reachY) <= FFarLimit) || FFarLine == FLineNumber)
         return;
+    FFarLine = FLineNumber;
     ++FFarMoves.Count;
     if (FFarMoves.FirstLine != 0)
         return;
     FFarMoves.FirstLine = FLineNumber;
-    const std::string_view shown = FLine.substr(0, TFarMoves::kFarLineShown);
+    const std::string_view shown = FCommand.substr(0, TFarMoves::kFarLineShown);
     FFarMoves.FirstText = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
@@ -574,7 +557,7 @@ QString THpglConverter::FaultMessage(TFault fault, int lineNumber, std::string_v
     case TFault::fAnalysePu: message = texts::kLineNotAnalysable.toString(); break;
     case TFault::fCommand: {
         std::array<char, 2> buffer{};
-        message = texts::kCommandNotConvertible.toString().arg(QLatin1String(CommandName(line, buffer)));
+        message = texts::kCommandNotConvertible.toString().arg(QLatin1String(CommandName(FCommand, buffer)));
         break;
     }
     default: message = texts::kLineNotConvertible.toString(); break;

@@ -14,13 +14,7 @@ namespace frezik {
 
 class THpglConverter {
 public:
-    // What a line that cannot be converted does: it ends the run (a conversion), or it is passed
-    // over, as a plotter passes over a line it cannot read and makes the next move (the check of
-    // what sending a file risks; the G-code of such a run is not a program).
-    enum class TOnFault { ofEndRun, ofPassOver };
-
-    THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines,
-                   TOnFault onFault = TOnFault::ofEndRun);
+    THpglConverter(const TConversionOptions& options, const TBatchSink& sink, int batchLines);
 
     TConversionResult Run(std::string_view hpgl, std::stop_token stop);
 
@@ -32,6 +26,7 @@ private:
     // fCommand: any other command that cannot be converted, named in the message.
     enum class TFault { fNone, fConvert, fAnalysePd, fAnalysePu, fCommand };
 
+    TFault ConvertCommands(std::string_view line);
     TFault ConvertLine(std::string_view line);
     TFault SelectPen(std::string_view line);
     TFault AbsoluteMove(std::string_view line);
@@ -66,15 +61,15 @@ private:
     const TConversionOptions FOptions;
     const TBatchSink& FSink;
     const int FBatchLines;
-    const TOnFault FOnFault;
     TGCodeWriter FWriter;
     std::vector<TPreviewSegment> FSegments;
     int FSegmentCount = 0;
     int FMoveCount = 0; // every tool move, previewed or not
     int FTotalLines = 0;
-    std::string_view FLine; // the input line being converted
-    int FLineNumber = 0;    // its 1-based number
-    double FFarLimit = 0;   // kFarMoveLimitMm in output units
+    std::string_view FCommand; // the command being converted
+    int FLineNumber = 0;       // the 1-based number of its input line
+    int FFarLine = 0;          // the last line counted in FFarMoves
+    double FFarLimit = 0;      // kFarMoveLimitMm in output units
     TFarMoves FFarMoves;
     double FX = 0, FY = 0, FZ = 0; // current point, output units
     TPoint3 FPreview;              // where the next preview line starts

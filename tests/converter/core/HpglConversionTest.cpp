@@ -10,7 +10,6 @@
 #include <ostream>
 #include <tuple>
 
-using frezik::FarMovesOfPlotterUnits;
 using frezik::TConversionOptions;
 using frezik::TConversionStatus;
 using frezik::TFarMoves;
@@ -207,16 +206,15 @@ TEST_P(BadLines, EndTheRunWithTheLineNumberAndNoGCode)
     EXPECT_TRUE(run.GCode.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(HpglConversion, BadLines,
-                         ::testing::Values(Pu("PU10 20 ;"), Pu("PU 10 20;"), Pu("PU10;"), Pu("PU10 20"), Pd("PD10 20"),
-                                           Pd("PD1 2 3 4;"), Pd("PD10 2x;"), Pd("pd1e3 5;"), Pa("PA;"),
-                                           Pa("PA1,2,3,4;"), Pa("PA1,,2;"), Named("SP", "SPx;"), Named("SP", "SP1.5;"),
-                                           Named("SP", "SP99999999999;"), Named("AA", "AA10,20;"),
-                                           Named("AA", "AA10,20,x;"), Named("AA", "AA1,2,3"), Named("AA", "aa1,2,3,x;"),
-                                           Named("AA", "AA1,2,3,4,5;"),
-                                           // Relative plotting would shift every later point.
-                                           Named("PR", "PR10,10;"), Named("PR", "pr;"),
-                                           Pa("PA" + QString(70, u'9') + ",0;")));
+INSTANTIATE_TEST_SUITE_P(
+    HpglConversion, BadLines,
+    ::testing::Values(Pu("PU10 20 ;"), Pu("PU 10 20;"), Pu("PU10;"), Pu("PU10 20"), Pd("PD10 20"), Pd("PD1 2 3 4;"),
+                      Pd("PD10 2x;"), Pd("pd1e3 5;"), Pa("PA;"), Pa("PA1,2,3,4;"), Pa("PA1,,2;"), Named("SP", "SPx;"),
+                      Named("PR", "PU0 0;PR;PD1 1;"), Named("SP", "SP1.5;"), Named("SP", "SP99999999999;"),
+                      Named("AA", "AA10,20;"), Named("AA", "AA10,20,x;"), Named("AA", "AA1,2,3"),
+                      Named("AA", "aa1,2,3,x;"), Named("AA", "AA1,2,3,4,5;"),
+                      // Relative plotting would shift every later point.
+                      Named("PR", "PR10,10;"), Named("PR", "pr;"), Pa("PA" + QString(70, u'9') + ",0;")));
 
 TEST(HpglConversion, ReadsTheAcceptedVariants)
 {
@@ -586,27 +584,15 @@ TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
     EXPECT_EQ(Convert(QStringList{longLine}).Result.FarMoves.FirstText, longLine.left(TFarMoves::kFarLineShown));
 }
 
-// A plotter passes over a line it cannot read and makes the next move: the check of what a send
-// risks reads every line it can, past any number of unreadable ones.
-TEST(HpglConversion, FarMovesOfPlotterUnitsPassOverUnreadableLines)
+// A line typed or pasted into the pane with several commands converts as the same commands on
+// lines of their own, as loading the file splits them; a far move on it names its line and command.
+TEST(HpglConversion, SeveralCommandsOnALineConvertAsOnLinesOfTheirOwn)
 {
-    const std::string hpgl = "IN;\nSP1;\nPU0,0;\nPD4x00 4400;\nPD2147483647,0;\nPD0,0;\nSP0;\n";
-    EXPECT_EQ(Convert(QString::fromStdString(hpgl)).Result.FailedLine, 4);
-    TFarMoves far = FarMovesOfPlotterUnits(hpgl);
-    EXPECT_EQ(far.Count, 2);
-    EXPECT_EQ(far.FirstLine, 5);
-    EXPECT_EQ(far.FirstText, QStringLiteral("PD2147483647,0;"));
-    far = FarMovesOfPlotterUnits("PR;\nAA1,2;\nSPx;\nPU;\nPD9999999999999999999,0;\nPA0,0;\nAA360000,0,360;\n");
-    EXPECT_EQ(far.Count, 3);
-    EXPECT_EQ(far.FirstLine, 5);
-}
-
-// What sending a file risks: its coordinates as they stand, whatever the window's scale.
-TEST(HpglConversion, FarMovesOfPlotterUnitsIgnoreTheScale)
-{
-    EXPECT_EQ(FarMovesOfPlotterUnits("SP1;\nPD40001 0;\n").Count, 0);
-    const TFarMoves far = FarMovesOfPlotterUnits("IN;\nSP1;\nPD2147483647,0;\nPD400041,0;\n");
-    EXPECT_EQ(far.Count, 2);
-    EXPECT_EQ(far.FirstLine, 3);
-    EXPECT_EQ(far.FirstText, QStringLiteral("PD2147483647,0;"));
+    EXPECT_EQ(Convert(QStringList{kExample.join(QString())}).GCode, kExampleGCode);
+    EXPECT_EQ(Convert(QStringList{"IN; SP1;  PU4000 2000; PD4000 6000;SP0;  "}).GCode, kExampleGCode);
+    const auto far = Convert(QStringList{"IN;", "SP1;PU0,0;PD2147483647,0;PU0,0;SP0;"});
+    EXPECT_EQ(far.Result.Status, TConversionStatus::csFinished);
+    EXPECT_EQ(far.Result.FarMoves.Count, 1);
+    EXPECT_EQ(far.Result.FarMoves.FirstLine, 2);
+    EXPECT_EQ(far.Result.FarMoves.FirstText, QStringLiteral("PD2147483647,0;"));
 }
