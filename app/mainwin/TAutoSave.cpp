@@ -33,12 +33,6 @@ namespace {
 // A left backup may have been renamed aside before under the same second: this many tries.
 constexpr int kAsideNameTries = 100;
 
-QString RunMarkBeside(const QString& backup)
-{
-    const QFileInfo info(backup);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".run"));
-}
-
 // The backup's time of writing when a run mark says its run broke off.
 std::optional<QDateTime> FindLeftBackup(const QString& backup, const QString& runMark)
 {
@@ -50,11 +44,10 @@ std::optional<QDateTime> FindLeftBackup(const QString& backup, const QString& ru
 
 } // namespace
 
-TAutoSave::TAutoSave(QString fileName, QObject* parent)
+TAutoSave::TAutoSave(const QString& firstBackup, QObject* parent)
     : QObject(parent)
-    , FFileName(std::move(fileName))
-    , FRunMarkName(RunMarkBeside(FFileName))
-    , FLeftBackup(FindLeftBackup(FFileName, FRunMarkName))
+    , FSlot(firstBackup)
+    , FLeftBackup(FindLeftBackup(FileName(), RunMarkName()))
     , FTimer(new QTimer(this))
 {
     FTimer->setInterval(kDefaultMinutes * kMillisecondsPerMinute);
@@ -73,7 +66,7 @@ void TAutoSave::Timer1Timer()
         return;
     MarkRun();
     const quint64 run = ++FRun;
-    FThread = new DoAutoSave(FFileName, FSource.Serialise());
+    FThread = new DoAutoSave(FileName(), FSource.Serialise());
     // Queued to this object's (the window's) thread: the pointer is cleared there.
     connect(
         FThread, &QThread::finished, this, [this, run] { RunEnded(run); }, Qt::QueuedConnection);
@@ -102,9 +95,9 @@ void TAutoSave::WaitForAutoSave()
 // mark that cannot be written costs only the offer after a crash; the backup is written anyway.
 void TAutoSave::MarkRun()
 {
-    if (QFileInfo::exists(FRunMarkName))
+    if (QFileInfo::exists(RunMarkName()))
         return;
-    QFile mark(FRunMarkName);
+    QFile mark(RunMarkName());
     if (mark.open(QIODevice::WriteOnly))
         mark.close();
 }
@@ -113,7 +106,7 @@ void TAutoSave::EndRun()
 {
     WaitForAutoSave();
     if (!FLeftBackup)
-        QFile::remove(FRunMarkName);
+        QFile::remove(RunMarkName());
 }
 
 void TAutoSave::ReleaseLeftBackup()
@@ -124,7 +117,7 @@ void TAutoSave::ReleaseLeftBackup()
 QString TAutoSave::SetLeftBackupAside()
 {
     const QString aside = AsideName();
-    if (aside.isEmpty() || !QFile::rename(FFileName, aside))
+    if (aside.isEmpty() || !QFile::rename(FileName(), aside))
         return QString();
     FLeftBackup.reset();
     return aside;
@@ -132,7 +125,7 @@ QString TAutoSave::SetLeftBackupAside()
 
 QString TAutoSave::AsideName() const
 {
-    const QFileInfo backup(FFileName);
+    const QFileInfo backup(FileName());
     const QString stem = backup.completeBaseName() + QLatin1Char('-')
                          + backup.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = QLatin1Char('.') + backup.suffix();

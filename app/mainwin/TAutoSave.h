@@ -1,23 +1,28 @@
 #pragma once
 // TAutoSave: the drawing editor's backup. Its timer (`Timer1`, every ten minutes at start) asks
 // the drawing for its file bytes on the window thread, at one moment, so the copy is consistent;
-// a worker (`DoAutoSave`) then writes them to "autosave.tmp" beside the program through the safe
-// write (a temporary file that replaces the backup only once on the disk), so a failed write
-// (disk full, unwritable folder) leaves the previous backup whole. A failure is only reported
-// through Finished(false), which the window notes in its status line; the next tick tries again.
-// The backup is no save: the drawing's modified flag is not touched.
+// a worker (`DoAutoSave`) then writes them to this run's backup beside the program ("autosave.tmp"
+// for the only copy running from there; each copy running beside it has a slot of its own,
+// TBackupSlot) through the safe write (a temporary file that replaces the backup only once on the disk), so a failed
+// write (disk full, unwritable folder) leaves the previous backup whole. A failure is only reported through
+// Finished(false), which the window notes in its status line; the next tick tries again. The backup is no save: the
+// drawing's modified flag is not touched.
 //
 // At most one write runs at a time. WaitForAutoSave returns once none runs; the main window
 // calls it on every way the program ends, before the drawing goes away.
 //
 // A backup that outlives a run that broke off (killed, crashed) is the only copy of that run's
 // work. So the first write of a run leaves a run mark beside the backup ("autosave.run"), and a
-// run that ends through a close or Zakończ removes it (EndRun). A backup found with the mark at
-// start is the left backup: the autosave holds it, writing nothing over it, until the user's
-// answer releases it, either taken into the drawing or set aside under a dated name.
+// run that ends through a close or Zakończ removes it (EndRun). A backup found with the mark in
+// the slot a start takes is the left backup (the slot's lock tells that its run has ended): the
+// autosave holds it, writing nothing over it, until the user's answer releases it, either taken
+// into the drawing or set aside under a dated name.
 //
-// Ownership: the timer is a Qt child; the running DoAutoSave is owned here and freed when it
-// ends (or when waited for). Window thread only, apart from DoAutoSave::run.
+// Ownership: the timer is a Qt child; the slot is owned here and freed with the autosave, after
+// EndRun; the running DoAutoSave is owned here and freed when it ends (or when waited for). Window thread only, apart
+// from DoAutoSave::run.
+
+#include "app/mainwin/TBackupSlot.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -67,14 +72,16 @@ public:
         std::function<QByteArray()> Serialise;
     };
 
-    // Looks for a backup left by a run that broke off; when there is one, it is held.
-    explicit TAutoSave(QString fileName, QObject* parent = nullptr);
+    // Takes a backup slot beside firstBackup ("autosave.tmp" in the program folder) and looks
+    // there for a backup left by a run that broke off; when there is one, it is held.
+    explicit TAutoSave(const QString& firstBackup, QObject* parent = nullptr);
     ~TAutoSave() override;
 
     void SetSource(TSource source) { FSource = std::move(source); }
-    const QString& FileName() const { return FFileName; }
+    // This run's backup.
+    const QString& FileName() const { return FSlot.BackupName(); }
     // The run mark beside the backup.
-    const QString& RunMarkName() const { return FRunMarkName; }
+    const QString& RunMarkName() const { return FSlot.RunMarkName(); }
     QTimer* Timer1() const { return FTimer; }
 
     // One tick: nothing when the drawing is empty, has no serialiser, a run is still going or a
@@ -117,8 +124,7 @@ private:
     // A free name beside the backup for setting it aside, dated by its time of writing.
     QString AsideName() const;
 
-    QString FFileName;
-    QString FRunMarkName;
+    TBackupSlot FSlot;
     std::optional<QDateTime> FLeftBackup;
     TSource FSource;
     QTimer* FTimer;

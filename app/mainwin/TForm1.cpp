@@ -205,7 +205,8 @@ void TForm1::OpenCommandLineDrawing()
 
 // The backup of a run that broke off, offered before anything is written over it. Taken, it comes
 // in untitled and changed, so only a save under a name the user gives writes it; declined, or
-// unreadable, it is set aside under a dated name.
+// unreadable, it is set aside under a dated name. One that cannot be set aside stops this run's
+// autosave, which the user is told in a box.
 void TForm1::OfferLeftBackup()
 {
     using kredix::Prompts;
@@ -220,8 +221,13 @@ void TForm1::OfferLeftBackup()
         return;
     }
     const QString aside = FAutoSave->SetLeftBackupAside();
-    PrintMessage(aside.isEmpty() ? texts::kLeftBackupKept.arg(FAutoSave->FileName())
-                                 : texts::kLeftBackupSetAside.arg(aside));
+    if (aside.isEmpty()) {
+        const QString kept = texts::kLeftBackupKept.arg(FAutoSave->FileName());
+        PrintMessage(kept);
+        Prompts().MessageDlg(kept, kredix::TMsgDlgType::mtWarning, kredix::mbOKOnly);
+        return;
+    }
+    PrintMessage(texts::kLeftBackupSetAside.arg(aside));
 }
 
 bool TForm1::OpenLeftBackup()

@@ -1,5 +1,6 @@
 #include "platform/system/SafeFileRead.h"
 
+#include "platform/system/SystemErrorText.h"
 #include "platform/system/TPlatformTexts.h"
 
 #include <QFile>
@@ -160,12 +161,8 @@ QString ReadFailureReason(int error)
     case EACCES:
     case EPERM: return texts::ReadReasonNoPermission;
     case EISDIR: return texts::ReadReasonFolder;
-    case ENAMETOOLONG: return texts::ReadReasonNameTooLong;
-    case ELOOP: return texts::ReadReasonLinkLoop;
-    case EMFILE:
-    case ENFILE: return texts::ReadReasonTooManyOpen;
     case EIO: return texts::ReadReasonInputOutput;
-    default: return texts::ReadReasonOther.arg(error).arg(qt_error_string(error));
+    default: return SystemErrorText(error);
     }
 }
 

@@ -5,9 +5,12 @@
 // failed write leaves the old file as it was. A temporary file that a killed or crashed write left
 // behind is removed by the next write of the same target, before it writes, so that a leftover
 // that filled the disk does not block the save: only files of the writer's own name for that
-// target (the target's name, the mark ".~kredix-", a base-36 number, ".tmp"), which no user's file
-// carries, and that no running write holds. Every program file the programs write goes through
-// here. Safe on any thread (it touches nothing but the file system).
+// target (the target's name, the mark ".~kredix-", a base-36 number, ".tmp"; for a name too long
+// to take 20 bytes more, the name cut, the mark, a hash of the whole name, "-", the number,
+// ".tmp"), which no user's file carries, and that no running write holds. An existing file the
+// user may not write (marked read-only to protect it) is refused, though its folder would let
+// the temporary file take its name. Every program file the programs write goes through here.
+// Safe on any thread (it touches nothing but the file system).
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,8 +23,7 @@ namespace kredix {
 // temporary file left, otherwise, with the reason in Polish in error when given.
 bool WriteFileSafely(const QString& fileName, QByteArrayView bytes, QString* error = nullptr);
 
-// The reason for a failed write as the user reads it: a Polish sentence for the usual causes,
-// the system's text for others.
+// The reason for a failed write as the user reads it, in Polish for every error number.
 QString WriteFailureReason(int errorNumber);
 
 // The steps of a safe write at which a test can make it fail.

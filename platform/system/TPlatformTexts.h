@@ -38,27 +38,49 @@ inline const QString OlePlaceholderCaption = QStringLiteral("Obiekt OLE");
 inline const QString OleInvalidStreamFormat = QStringLiteral("Invalid stream format");
 inline const QString OleEmptyContainer = QStringLiteral("Operation not allowed on an empty OLE container");
 
+// The system's reasons for a failed file or device operation, whichever the direction.
+inline const QString SystemNoPermission = QStringLiteral("brak uprawnień");
+inline const QString SystemMissing = QStringLiteral("plik lub folder nie istnieje");
+inline const QString SystemNotAFolder = QStringLiteral("część ścieżki nie jest folderem");
+inline const QString SystemIsAFolder = QStringLiteral("to jest folder, a nie plik");
+inline const QString SystemNameTooLong = QStringLiteral("nazwa pliku jest za długa");
+inline const QString SystemLinkLoop = QStringLiteral("dowiązania symboliczne tworzą pętlę");
+inline const QString SystemTooManyOpen = QStringLiteral("otwarto zbyt wiele plików naraz");
+inline const QString SystemInputOutput = QStringLiteral("błąd wejścia-wyjścia urządzenia");
+inline const QString SystemNoSpace = QStringLiteral("brak miejsca na dysku");
+inline const QString SystemTooLarge = QStringLiteral("plik przekracza największy rozmiar dozwolony w tym miejscu");
+inline const QString SystemReadOnly = QStringLiteral("system plików jest tylko do odczytu");
+inline const QString SystemExists = QStringLiteral("plik o tej nazwie już istnieje");
+inline const QString SystemBusy = QStringLiteral("plik lub urządzenie jest zajęte");
+inline const QString SystemNoDevice = QStringLiteral("urządzenie nie istnieje lub nie ma w nim nośnika");
+inline const QString SystemNoMemory = QStringLiteral("brak pamięci");
+inline const QString SystemInterrupted = QStringLiteral("działanie przerwano, spróbuj ponownie");
+inline const QString SystemNetwork = QStringLiteral("utracono połączenie z dyskiem sieciowym");
+inline const QString SystemOtherDevice = QStringLiteral("plik leży na innym urządzeniu");
+inline const QString SystemNotSupported = QStringLiteral("system plików nie obsługuje tego działania");
+inline const QString SystemNoLock = QStringLiteral("nie można zablokować pliku");
+inline const QString SystemOverflow = QStringLiteral("plik jest za duży dla tego działania");
+inline const QString SystemOther = QStringLiteral("błąd systemu nr %1");
+
 // Why a file could not be written, and that the file kept its old contents.
-inline const QString WriteNoSpace = QStringLiteral("brak miejsca na dysku");
-inline const QString WriteReadOnly = QStringLiteral("system plików jest tylko do odczytu");
+inline const QString WriteNoSpace = SystemNoSpace;
+inline const QString WriteReadOnly = SystemReadOnly;
 inline const QString WriteNoPermission = QStringLiteral("brak uprawnień do zapisu w tym miejscu");
+// The file itself may not be written (marked read-only), though its folder may.
+inline const QString WriteFileNoPermission = QStringLiteral("brak uprawnień do zapisu pliku");
 inline const QString WriteNoFolder = QStringLiteral("folder nie istnieje");
 inline const QString WriteIsFolder = QStringLiteral("pod tą nazwą jest folder");
-inline const QString WriteOtherError = QStringLiteral("błąd zapisu (%1)");
+inline const QString WriteInputOutput = QStringLiteral("błąd zapisu na dysk");
 inline const QString WriteOldFileKept = QStringLiteral("%1. Poprzednia zawartość pliku pozostała bez zmian.");
 // A file that a reader could not read, and why.
 inline const QString ReadCannotRead = QStringLiteral("Nie można odczytać pliku %1: %2.");
 inline const QString ReadReasonNotRegular =
     QStringLiteral("to nie jest zwykły plik, lecz potok, urządzenie lub gniazdo");
-inline const QString ReadReasonFolder = QStringLiteral("to jest folder, a nie plik");
+inline const QString ReadReasonFolder = SystemIsAFolder;
 inline const QString ReadReasonMissing = QStringLiteral("plik nie istnieje");
 inline const QString ReadReasonNoPermission = QStringLiteral("brak uprawnień do odczytu");
-inline const QString ReadReasonNameTooLong = QStringLiteral("nazwa pliku jest za długa");
-inline const QString ReadReasonLinkLoop = QStringLiteral("dowiązania symboliczne tworzą pętlę");
-inline const QString ReadReasonTooManyOpen = QStringLiteral("otwarto zbyt wiele plików naraz");
 inline const QString ReadReasonInputOutput = QStringLiteral("błąd odczytu z dysku");
 inline const QString ReadReasonTooLarge = QStringLiteral("plik jest za duży (więcej niż %1 MB)");
-inline const QString ReadReasonOther = QStringLiteral("błąd systemu nr %1 (%2)");
 // Why a serial port failed.
 inline const QString SerialReasonInputOutput = QStringLiteral("urządzenie przestało odpowiadać lub zostało odłączone");
 inline const QString SerialReasonUnplugged = QStringLiteral("urządzenie zostało odłączone");

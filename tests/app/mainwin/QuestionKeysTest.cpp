@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -112,13 +113,15 @@ TEST_F(QuestionKeysTest, EscapeOnTheLeftBackupSetsItAsideAndNothingWritesOverIt)
     const QString drawing = F.Folder.filePath("plan.lmd");
     F.Canvas->AddLine({0, 0}, {10, 10});
     ASSERT_TRUE(F.Canvas->Document().SaveToFile(drawing));
-    const QString backup = F.Folder.filePath(texts::kAutoSaveFile);
+    // The program folder of a run that broke off (the fixture's window runs from its own).
+    QTemporaryDir program;
+    const QString backup = program.filePath(texts::kAutoSaveFile);
     const QByteArray left = ReadAll(drawing);
     WriteAll(backup, left);
-    WriteAll(F.Folder.filePath("autosave.run"), {});
+    WriteAll(program.filePath("autosave.run"), {});
 
     TForm1Options options;
-    options.ProgramFolder = F.Folder.path();
+    options.ProgramFolder = program.path();
     options.Arguments = QStringList{drawing};
     TForm1 next(std::move(options));
     TKeyOnBoxes escape(Qt::Key_Escape);
@@ -132,12 +135,37 @@ TEST_F(QuestionKeysTest, EscapeOnTheLeftBackupSetsItAsideAndNothingWritesOverIt)
     EXPECT_TRUE(escape.Texts[0].startsWith(QStringLiteral("Znaleziono kopię automatyczną rysunku z ")));
     EXPECT_FALSE(wrote) << "a tick during the question wrote a backup";
     EXPECT_FALSE(QFileInfo::exists(backup));
-    const QStringList aside = QDir(F.Folder.path()).entryList({QStringLiteral("autosave-*.tmp")}, QDir::Files);
+    const QStringList aside = QDir(program.path()).entryList({QStringLiteral("autosave-*.tmp")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_EQ(ReadAll(F.Folder.filePath(aside[0])), left);
+    EXPECT_EQ(ReadAll(program.filePath(aside[0])), left);
     EXPECT_EQ(next.Lumera1()->FileName(), drawing);
     EXPECT_EQ(next.Lumera1()->Figures().size(), 1u);
     EXPECT_FALSE(next.Lumera1()->Modified());
+}
+
+// A left backup that cannot be set aside (every dated name beside it is taken): after Escape on the
+// offer a box, not only the status line, says that the autosave keeps off it for this run.
+TEST_F(QuestionKeysTest, ALeftBackupThatCannotBeSetAsideIsSaidInABox)
+{
+    QTemporaryDir program;
+    const QString backup = program.filePath(texts::kAutoSaveFile);
+    WriteAll(backup, "rysunek");
+    WriteAll(program.filePath("autosave.run"), {});
+    const QString stamp = QFileInfo(backup).lastModified().toString("yyyyMMdd-HHmmss");
+    WriteAll(program.filePath("autosave-" + stamp + ".tmp"), "1");
+    for (int i = 2; i <= 100; ++i)
+        WriteAll(program.filePath(QStringLiteral("autosave-%1-%2.tmp").arg(stamp).arg(i)), "i");
+
+    TForm1Options options;
+    options.ProgramFolder = program.path();
+    TForm1 next(std::move(options));
+    TKeyOnBoxes escape(Qt::Key_Escape);
+    next.FormActivate();
+    ASSERT_EQ(escape.Texts.size(), 2);
+    EXPECT_TRUE(escape.Texts[0].startsWith(QStringLiteral("Znaleziono kopię automatyczną rysunku z ")));
+    EXPECT_EQ(escape.Texts[1], texts::kLeftBackupKept.arg(backup));
+    EXPECT_EQ(escape.LeftOpen, 0);
+    EXPECT_EQ(ReadAll(backup), "rysunek");
 }
 
 } // namespace

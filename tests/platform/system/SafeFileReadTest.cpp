@@ -116,7 +116,8 @@ TEST(SafeFileReadTest, EachSystemFaultHasItsReason)
     EXPECT_EQ(ReadFailureReason(ENOENT), texts::ReadReasonMissing);
     EXPECT_EQ(ReadFailureReason(EISDIR), texts::ReadReasonFolder);
     EXPECT_EQ(ReadFailureReason(EIO), texts::ReadReasonInputOutput);
-    EXPECT_TRUE(ReadFailureReason(EROFS).startsWith(texts::ReadReasonOther.arg(EROFS).left(15)));
+    EXPECT_EQ(ReadFailureReason(ENAMETOOLONG), texts::SystemNameTooLong);
+    EXPECT_EQ(ReadFailureReason(EHWPOISON), texts::SystemOther.arg(EHWPOISON));
     if (::geteuid() == 0)
         return;
     const TScene scene;
