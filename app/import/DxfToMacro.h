@@ -64,7 +64,7 @@ struct TDxfTranslation {
 };
 
 // The units the header gives: those its "$INSUNITS" names when the document's import takes them
-// at their word (inches, feet, millimetres), else those of its "$MEASUREMENT" (millimetres for the
+// at their word (inches, feet, or millimetres for any metric unit), else those of its "$MEASUREMENT" (millimetres for the
 // value "1", inches for any other); none when the file has neither. Raises EImportError when the
 // file ends before a value.
 std::optional<kredix::TDxfUnit> DxfHeaderUnits(std::string_view fileText);

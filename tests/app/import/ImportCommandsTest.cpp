@@ -280,7 +280,8 @@ TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
 // A rectangle of 2 x 1 drawing units under each pair of "$INSUNITS" and "$MEASUREMENT" (written by
 // ezdxf) comes in at one size through the main window's import, with the units its dialog presets
 // and nothing changed, and through the document's DXF import: inches, feet and millimetres as
-// "$INSUNITS" names them, whatever "$MEASUREMENT" says; centimetres and metres as millimetres.
+// "$INSUNITS" names them, whatever "$MEASUREMENT" says; centimetres and metres as millimetres, also
+// beside "$MEASUREMENT" 0.
 struct TUnitsRow {
     const char* File;
     double MillimetresPerUnit;
@@ -311,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TUnitsRow{"units-mm-imperial.dxf", 1.0}, TUnitsRow{"units-inches-metric.dxf", 25.4},
                       TUnitsRow{"units-inches-imperial.dxf", 25.4}, TUnitsRow{"units-feet-metric.dxf", 304.8},
                       TUnitsRow{"units-feet-imperial.dxf", 304.8}, TUnitsRow{"units-cm-metric.dxf", 1.0},
-                      TUnitsRow{"units-metres-metric.dxf", 1.0}),
+                      TUnitsRow{"units-metres-metric.dxf", 1.0}, TUnitsRow{"units-cm-imperial.dxf", 1.0},
+                      TUnitsRow{"units-metres-imperial.dxf", 1.0}),
     [](const auto& info) {
         std::string name = info.param.File;
         name = name.substr(0, name.find('.'));
