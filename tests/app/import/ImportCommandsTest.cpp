@@ -469,9 +469,11 @@ TEST_P(ImportByContentTest, TheFileIsReadByWhatItHolds)
     EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString();
     if (!row.Draws) {
         EXPECT_TRUE(FDrawing.Figures().empty());
-        if (row.Kind != TImportKind::ikNone)
+        if (row.Kind != TImportKind::ikNone) {
+            ASSERT_FALSE(FPrompts.Requests().empty());
             EXPECT_TRUE(FPrompts.Requests().back().Text.startsWith(FileFaultMessage(path, {})))
                 << FPrompts.Requests().back().Text.toStdString();
+        }
         return;
     }
     const QString named = WriteFile(
