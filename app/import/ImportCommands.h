@@ -1,10 +1,11 @@
 #pragma once
-// The main window's import of plotter (".plt") and DXF (".dxf") files as commands on the
-// drawing document: the file is read, translated into macro text (PltToMacro, DxfToMacro), the
-// text is run, and what it drew is moved so that the lower-left corner of its bounds (the first
-// point of the group the drawn figures would make) lies on the transform bar's point. The
-// figures already in the drawing stay where they are; what the run drew stays selected. The
-// import is one undo step.
+// The main window's import of plotter (".plt") and DXF (".dxf") files, and of files named
+// otherwise by what they hold (ImportKind.h), as commands on the drawing document: the file is
+// read, its question answered (a cancelled one imports nothing), translated into macro text
+// (PltToMacro, DxfToMacro), the text is run, and what it drew is moved so that the lower-left
+// corner of its bounds (the first point of the group the drawn figures would make) lies on the
+// transform bar's point. The figures already in the drawing stay where they are; what the run
+// drew stays selected. The import is one undo step.
 //
 // Faults of the file end the command before anything is drawn, raised as EImportError naming the
 // file for the error box; so do faults of the macro run, after which the figures drawn so far can
