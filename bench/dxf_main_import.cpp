@@ -46,7 +46,10 @@ namespace {
 
 class TMetricAnswer : public kdraw::TDxfOptionsDialog {
 public:
-    kdraw::TDxfImportOptions Execute(std::optional<kredix::TDxfUnit>) override { return {}; }
+    std::optional<kdraw::TDxfImportOptions> Execute(std::optional<kredix::TDxfUnit>) override
+    {
+        return kdraw::TDxfImportOptions{};
+    }
 };
 
 std::unique_ptr<TDrawingDocument> NewDrawing()

@@ -68,6 +68,9 @@ inline const QString kMoves = QStringLiteral(" ruchów.");
 inline const QString kLoaded = QStringLiteral("Wczytano: ");
 inline const QString kNothingConverted =
     QStringLiteral("Nie skonwertowano żadnego ruchu: plik nie zawiera poleceń ruchu HPGL, które program rozumie.");
+// The same, naming the file the commands came from.
+inline const QString kNothingConvertedFrom =
+    QStringLiteral("Nie skonwertowano żadnego ruchu: plik %1 nie zawiera poleceń ruchu HPGL, które program rozumie.");
 
 inline const QString kFilterOpenPlt = QStringLiteral("Pliki ploterowe PLT|*.plt");
 inline const QString kFilterSavePlt = QStringLiteral("Pliki PLT (*.plt)|*.plt|Wszystkie pliki (*.*)|*.*");

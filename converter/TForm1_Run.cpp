@@ -245,14 +245,16 @@ bool TForm1::ConfirmRisk(const QString& question) const
            == kredix::TModalResult::mrYes;
 }
 
-// A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
+// A run that made no tool move gives no program: the panes and labels say so, naming the file the
+// commands were loaded from, and nothing can be saved.
 void TForm1::ShowNothingConverted()
 {
     ClearPane(*FRAHLEditor1);
     FCadDraw1->Clear();
     FCadDraw1->Redraw();
     FLabel6->setText(texts::kMoveCount);
-    kredix::Prompts().ShowMessage(texts::kNothingConverted);
+    kredix::Prompts().ShowMessage(FLastOpened.isEmpty() ? texts::kNothingConverted
+                                                        : texts::kNothingConvertedFrom.arg(FLastOpened));
 }
 
 // Back to idle after a finished, stopped or failed run.

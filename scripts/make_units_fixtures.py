@@ -19,6 +19,8 @@ CASES = (
     ("units-feet-imperial.dxf", 2, 0),
     ("units-cm-metric.dxf", 5, 1),
     ("units-metres-metric.dxf", 6, 1),
+    ("units-cm-imperial.dxf", 5, 0),
+    ("units-metres-imperial.dxf", 6, 0),
 )
 
 

@@ -7,6 +7,7 @@
 #include "document/dxf/DxfGeometry.h"
 #include "document/dxf/DxfShapes.h"
 #include "document/dxf/TDxfGroupReader.h"
+#include "document/dxf/TDxfRangeCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@ using kredix::Matrix4;
 using kredix::Point3D;
 using kredix::TDoublePoint;
 using kredix::TDxfArcShape;
+using kredix::TDxfRangeCheck;
 
 namespace {
 
@@ -83,6 +85,11 @@ std::optional<Matrix4> PlaneOf(const Point3D& extrusion)
 Point3D Placed(const std::optional<Matrix4>& plane, const Point3D& p)
 {
     return plane ? kredix::TransformPoint3D(*plane, p) : p;
+}
+
+TDxfArcShape Placed(const std::optional<Matrix4>& plane, const TDxfArcShape& arc)
+{
+    return plane ? arc.Transformed(*plane) : arc;
 }
 
 // A vertex of a polyline in its own plane, with the bulge of the segment that starts there.
@@ -150,6 +157,7 @@ private:
             const std::string_view name = FGroups.Value();
             if (EqualsUpper(name, "ENDSEC"))
                 return;
+            FEntityLine = FGroups.Line();
             if (EqualsUpper(name, "POLYLINE"))
                 Polyline();
             else if (EqualsUpper(name, "LWPOLYLINE"))
@@ -353,6 +361,7 @@ private:
     {
         if (vertices.empty())
             return;
+        CheckPath(vertices, closed, plane);
         std::int64_t index = 0;
         for (std::size_t i = 0; i < vertices.size(); ++i) {
             WritePoint(index, Placed(plane, vertices[i].Point));
@@ -366,13 +375,42 @@ private:
             FWriter.PolyLine();
     }
 
-    // The points strictly between the ends of the segment on the arc its bulge gives (the
-    // document's DXF reader's arc of a bulge); none for a straight segment.
+    // The vertices and the arcs between them, placed, within the range of every import.
+    void CheckPath(const std::vector<TDxfVertex>& vertices, bool closed, const std::optional<Matrix4>& plane)
+    {
+        TDxfRangeCheck check(1.0);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            check.Point(Placed(plane, vertices[i].Point));
+            const bool last = i + 1 == vertices.size();
+            if (last && !closed)
+                continue;
+            if (const std::optional<TDxfArcShape> arc = BulgeArc(vertices[i], vertices[last ? 0 : i + 1].Point))
+                check.SegmentArc(Placed(plane, *arc));
+        }
+        ThrowOutOfRange(check);
+    }
+
+    // The arc of the segment's bulge in its own plane (the document's DXF reader's arc of a bulge);
+    // none for a straight segment.
+    static std::optional<TDxfArcShape> BulgeArc(const TDxfVertex& from, const Point3D& to)
+    {
+        return TDxfArcShape::FromBulge(from.Point, to, from.Bulge);
+    }
+
+    // The points strictly between the ends of the segment on the arc its bulge gives; none for a
+    // straight segment, or one whose arc is no finite curve, which both imports draw straight.
     void WriteBulgeArc(std::int64_t& index, const TDxfVertex& from, const Point3D& to,
                        const std::optional<Matrix4>& plane)
     {
-        if (const std::optional<TDxfArcShape> arc = TDxfArcShape::FromBulge(from.Point, to, from.Bulge))
+        const std::optional<TDxfArcShape> arc = BulgeArc(from, to);
+        if (arc && Placed(plane, *arc).IsFinite())
             WriteArcPoints(index, *arc, plane, false, false);
+    }
+
+    void ThrowOutOfRange(const TDxfRangeCheck& check) const
+    {
+        if (const QString fault = check.Fault(); !fault.isEmpty())
+            throw EImportError(FEntityLine, fault);
     }
 
     // The points that split the arc (in its own plane) into chords within kArcTolerance, its
@@ -386,15 +424,12 @@ private:
         FArcPoints += std::max(0, last - first + 1);
         if (FArcPoints > FArcPointBudget)
             throw EImportError(FGroups.Line(), texts::kTooManyArcPoints);
-        const TDxfArcShape placed = plane ? arc.Transformed(*plane) : arc;
+        const TDxfArcShape placed = Placed(plane, arc);
         for (int k = first; k <= last; ++k)
             WritePoint(index, placed.PointAt(placed.Start + (placed.End - placed.Start) * k / chords));
     }
 
-    void WritePoint(std::int64_t& index, const Point3D& p)
-    {
-        FWriter.SetPointArray(index++, {Checked(p.x), Checked(p.y)});
-    }
+    void WritePoint(std::int64_t& index, const Point3D& p) { FWriter.SetPointArray(index++, {p.x, p.y}); }
 
     // An arc or circle of another plane: as one when it stays circular seen from above (an arc
     // counter-clockwise from its start, which a mirroring plane moves to the other end), else as
@@ -403,7 +438,7 @@ private:
     {
         const TDxfArcShape placed = arc.Transformed(plane);
         if (placed.IsCircular()) {
-            const TDoublePoint centre{Checked(placed.Centre.x), Checked(placed.Centre.y)};
+            const TDoublePoint centre{placed.Centre.x, placed.Centre.y};
             if (circle) {
                 FWriter.Circle(centre, placed.Radius());
                 return;
@@ -437,6 +472,10 @@ private:
             default: break;
             }
         }
+        TDxfRangeCheck check(1.0);
+        check.Point({from.X, from.Y, 0.0});
+        check.Point({to.X, to.Y, 0.0});
+        ThrowOutOfRange(check);
         FWriter.SetPenColor(colour);
         FWriter.Line(from, to);
     }
@@ -466,17 +505,19 @@ private:
             default: ExtrusionGroup(round.Extrusion); break;
             }
         }
-        FWriter.SetPenColor(round.Colour);
         return round;
     }
 
     void Arc()
     {
         const TRound arc = RoundEntity();
-        if (const std::optional<Matrix4> plane = PlaneOf(arc.Extrusion))
-            WritePlacedArc(TDxfArcShape::FromAngles(arc.Centre, arc.Radius, arc.Start / kDegreesPerRadian,
-                                                    arc.End / kDegreesPerRadian),
-                           *plane, false);
+        const TDxfArcShape shape = TDxfArcShape::FromAngles(arc.Centre, arc.Radius, arc.Start / kDegreesPerRadian,
+                                                            arc.End / kDegreesPerRadian);
+        const std::optional<Matrix4> plane = PlaneOf(arc.Extrusion);
+        CheckRound(Placed(plane, shape));
+        FWriter.SetPenColor(arc.Colour);
+        if (plane)
+            WritePlacedArc(shape, *plane, false);
         else
             FWriter.Arc({arc.Centre.x, arc.Centre.y}, arc.Radius, arc.Start, arc.End);
         FWriter.DeSelectAll();
@@ -485,11 +526,22 @@ private:
     void Circle()
     {
         const TRound circle = RoundEntity();
-        if (const std::optional<Matrix4> plane = PlaneOf(circle.Extrusion))
-            WritePlacedArc(TDxfArcShape::Circle(circle.Centre, circle.Radius), *plane, true);
+        const TDxfArcShape shape = TDxfArcShape::Circle(circle.Centre, circle.Radius);
+        const std::optional<Matrix4> plane = PlaneOf(circle.Extrusion);
+        CheckRound(Placed(plane, shape));
+        FWriter.SetPenColor(circle.Colour);
+        if (plane)
+            WritePlacedArc(shape, *plane, true);
         else
             FWriter.Circle({circle.Centre.x, circle.Centre.y}, circle.Radius);
         FWriter.DeSelectAll();
+    }
+
+    void CheckRound(const TDxfArcShape& placed) const
+    {
+        TDxfRangeCheck check(1.0);
+        check.Arc(placed);
+        ThrowOutOfRange(check);
     }
 
     // --- Groups --------------------------------------------------------------------------------
@@ -531,7 +583,8 @@ private:
         return value;
     }
 
-    double Length() { return Checked(Number() * FLengthFactor); }
+    // A length as written is checked; what it makes, in millimetres, is checked with its entity.
+    double Length() { return Checked(Number()) * FLengthFactor; }
     double Angle() { return Checked(Number()); }
 
     std::int32_t Integer()
@@ -561,6 +614,8 @@ private:
     std::vector<TDxfFace> FFaces;
     std::int64_t FArcPoints = 0;
     const std::int64_t FArcPointBudget;
+    // The line of the type of the entity being read.
+    int FEntityLine = 0;
 };
 
 } // namespace

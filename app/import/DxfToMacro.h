@@ -41,7 +41,10 @@
 // arc: points on it go between its ends, so that the drawn chords stay within 0.01 mm of it,
 // under the plotter's step of 0.025 mm. The points the arcs add in one file are bounded by the
 // file's size, so that its text stays within a fixed multiple of it. Lengths are multiplied by
-// the scale and by the unit's length in millimetres; angles stay degrees.
+// the scale and by the unit's length in millimetres; angles stay degrees. Every number is held to
+// the import range as written, and what each entity draws, in millimetres, to the same range
+// (TDxfRangeCheck, the document's DXF import's check), before its statements are written. A
+// segment whose bulge gives no finite arc is drawn straight, as the document's import draws it.
 
 #include "app/import/TSkippedEntities.h"
 #include "document/dxf/DxfUnits.h"
@@ -64,16 +67,17 @@ struct TDxfTranslation {
 };
 
 // The units the header gives: those its "$INSUNITS" names when the document's import takes them
-// at their word (inches, feet, millimetres), else those of its "$MEASUREMENT" (millimetres for the
-// value "1", inches for any other); none when the file has neither. Raises EImportError when the
-// file ends before a value.
+// at their word (inches, feet, or millimetres for any metric unit), else those of its
+// "$MEASUREMENT" (millimetres for the value "1", inches for any other); none when the file has
+// neither. Raises EImportError when the file ends before a value.
 std::optional<kredix::TDxfUnit> DxfHeaderUnits(std::string_view fileText);
 
 // Raises EImportError: "Plik niemożliwy do odczytu" for a file without an "ENTITIES" section or
 // one that ends with its name; otherwise naming the line, for a code line that is no whole
-// number, a value that is not the number or integer its code needs, a length the text cannot
-// hold, arcs that would need more points than the file's size allows, or a file that ends before
-// the section's ENDSEC or an entity's end.
+// number, a value that is not the number or integer its code needs, a number beyond the import
+// range, an entity whose drawing reaches beyond it (at the line of the entity's type), arcs that
+// would need more points than the file's size allows, or a file that ends before the section's
+// ENDSEC or an entity's end.
 TDxfTranslation DxfToMacro(std::string_view fileText, const TDxfImportOptions& options);
 
 } // namespace kdraw

@@ -12,7 +12,6 @@
 #include "model/services/InputQuery.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -48,28 +47,46 @@ TDoublePoint LowerLeftOf(const std::vector<TFigurePtr>& figures)
     return corner;
 }
 
-int AskPlotterUnits()
+// The units answered; none when the question was cancelled.
+std::optional<int> AskPlotterUnits()
 {
     int units = kDefaultPlotterUnits;
-    InputQueryInteger(texts::kPltUnitsCaption, texts::kPltUnitsPrompt, units);
+    if (!InputQueryInteger(texts::kPltUnitsCaption, texts::kPltUnitsPrompt, units))
+        return std::nullopt;
     return units;
 }
 
-TImportText DxfText(std::string_view text, TDxfOptionsDialog& dxfDialog, TProgressForm* progress, int lines)
+std::optional<TImportText> DxfText(std::string_view text, TDxfOptionsDialog& dxfDialog, TProgressForm* progress,
+                                   int lines)
 {
-    const TDxfImportOptions options = dxfDialog.Execute(DxfHeaderUnits(text));
+    const std::optional<TDxfImportOptions> options = dxfDialog.Execute(DxfHeaderUnits(text));
+    if (!options)
+        return std::nullopt;
     if (progress)
         progress->Start(texts::kReadingVectors, lines);
-    TDxfTranslation translation = DxfToMacro(text, options);
-    return {std::move(translation.Text), true, std::move(translation.Skipped)};
+    TDxfTranslation translation = DxfToMacro(text, *options);
+    return TImportText{std::move(translation.Text), TImportKind::ikDxf, std::move(translation.Skipped)};
 }
 
-TImportText PltText(std::string_view text, TProgressForm* progress, int lines)
+std::optional<TImportText> PltText(std::string_view text, TProgressForm* progress, int lines)
 {
-    const int units = AskPlotterUnits();
+    const std::optional<int> units = AskPlotterUnits();
+    if (!units)
+        return std::nullopt;
     if (progress)
         progress->Start(texts::kReadingVectors, lines);
-    return {PltToMacro(text, units), false, {}};
+    return TImportText{PltToMacro(text, *units), TImportKind::ikPlt, {}};
+}
+
+// The kind the name gives, else the kind the text holds; a file of neither kind is refused.
+TImportKind KindToRead(const QString& fileName, std::string_view text)
+{
+    TImportKind kind = ImportKindOf(fileName);
+    if (kind == TImportKind::ikNone)
+        kind = ImportKindOfText(text);
+    if (kind == TImportKind::ikNone)
+        throw EImportError(texts::kNeitherHpglNorDxf);
+    return kind;
 }
 
 // The document's DXF import tells the same things in the same boxes, naming the file when
@@ -86,17 +103,13 @@ void TellWhatWasPassedOver(const QString& fileName, const TSkippedEntities& skip
         Prompts().MessageBox(notice, dxftext::SkippedCaption, TMsgDlgType::mtInformation, mbOKOnly);
 }
 
-} // namespace
-
-TImportKind ImportKindOf(const QString& fileName)
+void TellNothingWasDrawn(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toUpper();
-    if (suffix == QLatin1String("PLT"))
-        return TImportKind::ikPlt;
-    if (suffix == QLatin1String("DXF"))
-        return TImportKind::ikDxf;
-    return TImportKind::ikNone;
+    Prompts().MessageBox(FileFaultMessage(fileName, texts::kPltNothingDrawn), texts::kPltReadErrorCaption,
+                         TMsgDlgType::mtWarning, mbOKOnly);
 }
+
+} // namespace
 
 QByteArray ReadImportFile(const QString& fileName)
 {
@@ -107,21 +120,20 @@ QByteArray ReadImportFile(const QString& fileName)
 }
 
 // A fault of the file's text is raised with the file named.
-TImportText ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog, TProgressForm* progress)
+std::optional<TImportText> ImportFileText(const QString& fileName, TDxfOptionsDialog& dxfDialog,
+                                          TProgressForm* progress)
 {
-    const TImportKind kind = ImportKindOf(fileName);
-    if (kind == TImportKind::ikNone)
-        return {};
     const QByteArray bytes = ReadImportFile(fileName);
     const int lines = LineCount(bytes);
-    TImportText text;
+    std::optional<TImportText> text;
     try {
-        text = kind == TImportKind::ikPlt ? PltText(TextOf(bytes), progress, lines)
-                                          : DxfText(TextOf(bytes), dxfDialog, progress, lines);
+        text = KindToRead(fileName, TextOf(bytes)) == TImportKind::ikPlt
+                   ? PltText(TextOf(bytes), progress, lines)
+                   : DxfText(TextOf(bytes), dxfDialog, progress, lines);
     } catch (const EImportError& fault) {
         throw fault.InFile(fileName);
     }
-    if (progress)
+    if (progress && text)
         progress->SetPosition(lines);
     return text;
 }
@@ -157,17 +169,18 @@ std::vector<TFigurePtr> ImportDrawingFile(TDrawingDocument& drawing, const QStri
         if (progress)
             progress->Finish();
     });
-    const TImportText text = ImportFileText(fileName, dxfDialog, progress);
-    if (text.Text.empty())
+    const std::optional<TImportText> text = ImportFileText(fileName, dxfDialog, progress);
+    if (!text)
         return {};
     if (progress)
         progress->SetCaption(texts::kCreatingFigures);
-    std::vector<TFigurePtr> drawn = PlaceImportedText(drawing, text.Text, target);
-    if (text.Dxf) {
-        if (progress)
-            progress->Finish();
-        TellWhatWasPassedOver(fileName, text.Skipped, drawn.empty());
-    }
+    std::vector<TFigurePtr> drawn = PlaceImportedText(drawing, text->Text, target);
+    if (progress)
+        progress->Finish();
+    if (text->Kind == TImportKind::ikDxf)
+        TellWhatWasPassedOver(fileName, text->Skipped, drawn.empty());
+    else if (drawn.empty())
+        TellNothingWasDrawn(fileName);
     return drawn;
 }
 

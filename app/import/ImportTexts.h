@@ -8,7 +8,8 @@
 namespace kdraw::texts {
 
 // The open dialog; the patterns come in both letter cases, as names on Linux keep them.
-inline const QString kImportFilter = QStringLiteral("Pliki HPGL (*.plt) i DXF (*.dxf)|*.plt;*.dxf;*.PLT;*.DXF");
+inline const QString kImportFilter =
+    QStringLiteral("Pliki HPGL (*.plt) i DXF (*.dxf)|*.plt;*.dxf;*.PLT;*.DXF|Wszystkie pliki (*.*)|*");
 inline const QString kPltUnitsCaption = QStringLiteral("Wczytywanie pliku PLT");
 inline const QString kPltUnitsPrompt = QStringLiteral("Wprowadź wartość jednostek ploterowych:");
 
@@ -28,6 +29,11 @@ inline const QString kExecute = QStringLiteral("Wykonaj");
 
 // Faults of the files read.
 inline const QString kDxfUnreadable = QStringLiteral("Plik niemożliwy do odczytu");
+inline const QString kNeitherHpglNorDxf = QStringLiteral("Plik nie zawiera rysunku HPGL ani DXF.");
+// A plotter file that drew nothing.
+inline const QString kPltReadErrorCaption = QStringLiteral("Błąd odczytu pliku PLT");
+inline const QString kPltNothingDrawn =
+    QStringLiteral("Nie narysowano niczego: plik nie zawiera ruchów pióra, które program potrafi narysować.");
 // Named apart from the plotter's English integer message, which shares this namespace.
 inline const QString kValueNotANumber = QStringLiteral("'%1' nie jest poprawną liczbą");
 inline const QString kValueNotAnInteger = QStringLiteral("'%1' nie jest poprawną liczbą całkowitą");

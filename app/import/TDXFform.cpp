@@ -1,6 +1,7 @@
 #include "app/import/TDXFform.h"
 
 #include "app/import/ImportTexts.h"
+#include "app/text/TextTexts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ TDXFform::TDXFform(QWidget* parent)
     , FStopowy(new QRadioButton(texts::kDxfFeet))
     , FSkala(new QSpinBox)
     , FButton1(new QPushButton(texts::kExecute))
+    , FButton2(new QPushButton(texts::kCancel))
 {
     setObjectName(QStringLiteral("DXFform"));
     setWindowTitle(texts::kDxfFormCaption);
@@ -36,6 +38,7 @@ TDXFform::TDXFform(QWidget* parent)
     FStopowy->setObjectName(QStringLiteral("Stopowy"));
     FSkala->setObjectName(QStringLiteral("Skala"));
     FButton1->setObjectName(QStringLiteral("Button1"));
+    FButton2->setObjectName(QStringLiteral("Button2"));
     FMetryczny->setChecked(true);
     FSkala->setRange(kMinScale, kMaxScale);
     FSkala->setSingleStep(kScaleStep);
@@ -51,19 +54,32 @@ TDXFform::TDXFform(QWidget* parent)
     scale->addWidget(new QLabel(texts::kDxfScale));
     scale->addWidget(FSkala);
     scale->addWidget(new QLabel(texts::kDxfPercent));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FButton1);
+    buttons->addWidget(FButton2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(units);
     layout->addLayout(scale);
-    layout->addWidget(FButton1);
+    layout->addLayout(buttons);
     connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FButton2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TDxfImportOptions TDXFform::Execute(std::optional<kredix::TDxfUnit> headerUnits)
+std::optional<TDxfImportOptions> TDXFform::Execute(std::optional<kredix::TDxfUnit> headerUnits)
 {
+    const TDxfImportOptions before = Options();
     if (headerUnits)
         UnitButton(*headerUnits)->setChecked(true);
-    exec();
-    return Options();
+    if (exec() == QDialog::Accepted)
+        return Options();
+    ShowOptions(before);
+    return std::nullopt;
+}
+
+void TDXFform::ShowOptions(const TDxfImportOptions& options)
+{
+    UnitButton(options.Units)->setChecked(true);
+    FSkala->setValue(options.ScalePercent);
 }
 
 QRadioButton* TDXFform::UnitButton(kredix::TDxfUnit unit) const

@@ -7,14 +7,21 @@ namespace kdraw {
 
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 QByteArrayView View(std::string_view text)
 {
     return QByteArrayView(text.data(), qsizetype(text.size()));
 }
 
+std::string_view WithoutUtf8Mark(std::string_view text)
+{
+    return text.starts_with(kUtf8Mark) ? text.substr(kUtf8Mark.size()) : text;
+}
+
 } // namespace
 
-TDxfGroups::TDxfGroups(std::string_view text) : FLines(View(text)) {}
+TDxfGroups::TDxfGroups(std::string_view text) : FLines(View(WithoutUtf8Mark(text))) {}
 
 // group = { empty line } code line value line
 bool TDxfGroups::Next()

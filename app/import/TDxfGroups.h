@@ -2,7 +2,8 @@
 // TDxfGroups: the groups of a DXF file as the main window's import reads them, each a group code
 // line and its value line, read in place front to back over TFileLines (lines end at LF, CR LF or
 // a lone CR). A group code is a whole number, however the line pads it ("  0", "0" and " 0 " are
-// the same code); empty lines before a code line are stepped over. The bytes must outlive the
+// the same code); empty lines before a code line are stepped over, and so is a UTF-8 byte order
+// mark before the first, as the document's DXF reader steps over it. The bytes must outlive the
 // reader.
 //
 // Every read checks that its lines are there: a file that ends between a code and its value, or

@@ -12,8 +12,8 @@ class TDxfOptionsDialog {
 public:
     virtual ~TDxfOptionsDialog() = default;
     // Shows the question with the units the file's header gives (none: as last time) and
-    // returns the options chosen.
-    virtual TDxfImportOptions Execute(std::optional<kredix::TDxfUnit> headerUnits) = 0;
+    // returns the options chosen; none when the user cancelled it, and then nothing is imported.
+    virtual std::optional<TDxfImportOptions> Execute(std::optional<kredix::TDxfUnit> headerUnits) = 0;
 };
 
 } // namespace kdraw

@@ -83,6 +83,7 @@ inline const QString kCut = QStringLiteral("  Cięcie:");
 inline const QString kDoClose = QStringLiteral("Domykanie figur");
 inline const QString kDoAngle = QStringLiteral("Ostrzenie narożników");
 inline const QString kOk = QStringLiteral("&OK");
-inline const QString kCancel = QStringLiteral("&Anuluj");
+// Named apart from the text dialogs' "Anuluj", which shares this namespace.
+inline const QString kDecisCancel = QStringLiteral("&Anuluj");
 
 } // namespace kdraw::texts

@@ -53,7 +53,7 @@ TDecisInput::TDecisInput(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(texts::kOk, QDialogButtonBox::AcceptRole);
-    buttons->addButton(texts::kCancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(texts::kDecisCancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(FDraw, &QRadioButton::toggled, this, &TDecisInput::WorkKindChanged);

@@ -4,6 +4,7 @@
 #include "document/dxf/DxfShapes.h"
 #include "document/dxf/DxfTexts.h"
 #include "document/dxf/DxfUnits.h"
+#include "document/dxf/TDxfRangeCheck.h"
 #include "document/import/ImportFile.h"
 #include "platform/system/TPromptService.h"
 
@@ -347,10 +348,12 @@ bool DXF_Reader::ReadEntities()
 void DXF_Reader::ReadOneEntity()
 {
     try {
+        const int entityLine = FGroups.LineNumber();
         std::unique_ptr<DXF_Entity> entity;
         int layerIndex = 0;
         ReadEntity(FGroups.Value(), "ENDSEC", TEntityPlace::epEntities, layerIndex, entity);
         if (entity) {
+            CheckRange(*entity, entityLine);
             FLayers[static_cast<std::size_t>(layerIndex)]->AddEntity(std::move(entity));
             ++FEntitiesRead;
         }
@@ -367,6 +370,16 @@ void DXF_Reader::ReadOneEntity()
         FShowedMessage = true;
         Prompts().ShowMessage(dxftext::EntityFault(FFileName, e.Message()));
     }
+}
+
+// The shapes of the entity, in millimetres, lie within the range of every import; the fault names
+// the line of the entity's type.
+void DXF_Reader::CheckRange(const DXF_Entity& entity, int entityLine) const
+{
+    TDxfRangeCheck check(FMillimetresPerUnit);
+    entity.AddShapes(IdentityMatrix4, check);
+    if (const QString fault = check.Fault(); !fault.isEmpty())
+        throw DXF_read_exception(fault, entityLine);
 }
 
 int DXF_Reader::LayerIndexOf(const std::string& name)

@@ -14,8 +14,10 @@
 // After reading, entity types the reader does not convert are named with their counts in one
 // message.
 //
-// Bounds: every number of an entity is finite and below kMaxImportNumber in magnitude (the range
-// the main window's import takes too; a number beyond it is a fault of its entity), a polyline
+// Bounds: every number of an entity is finite and below kMaxImportNumber in magnitude, and so is
+// every size its shapes take in millimetres, after the units, the INSERTs' scales and the bulges
+// (TDxfRangeCheck, the range the main window's import takes too; a number or shape beyond it is a
+// fault of its entity, named at the number's line or at the entity's), a polyline
 // holds at most kMaxVertices vertices, an INSERT at most 16 attributes, blocks nest at most
 // Block_::kMaxBlockNesting deep, and INSERTs place at most Insert_::kMaxPlacedEntities entities in
 // all; everything else grows only with the input.
@@ -117,6 +119,8 @@ private:
     void ResolveBlocks();
     bool ReadEntities();
     void ReadOneEntity();
+    // Throws DXF_read_exception at the line given when the entity's shapes leave the range.
+    void CheckRange(const DXF_Entity& entity, int entityLine) const;
 
     // Entities (DXF_Reader_Entities.cpp). TypeName is the value of the entity's group 0, read
     // before anything else is.

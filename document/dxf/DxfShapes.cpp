@@ -67,6 +67,14 @@ bool TDxfArcShape::IsFull() const
     return End - Start >= kTwoPi * (1.0 - kCircularTolerance);
 }
 
+bool TDxfArcShape::IsFinite() const
+{
+    for (const double value : {Centre.x, Centre.y, U.x, U.y, V.x, V.y, Start, End})
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 Point3D TDxfArcShape::PointAt(double t) const
 {
     const double c = std::cos(t);
@@ -200,7 +208,7 @@ void TDxfExtents::AddPath(const DXF_Entity&, const TDxfPathShape& path)
     if (FEmpty)
         return;
     for (const auto& arc : path.Arcs)
-        if (arc)
+        if (arc && arc->IsFinite())
             arc->GrowExtents(FMin, FMax);
 }
 

@@ -36,6 +36,9 @@ struct TDxfArcShape {
     static std::optional<TDxfArcShape> FromBulge(const Point3D& p0, const Point3D& p1, double bulge);
 
     bool IsFull() const;
+    // Whether the arc, seen in the XY plane, is made of finite numbers. One that is not (a bulge so
+    // small that its centre lies beyond every number, a block scaled beyond them) is no curve to draw.
+    bool IsFinite() const;
     Point3D PointAt(double t) const;
     TDxfArcShape Transformed(const Matrix4& m) const;
 

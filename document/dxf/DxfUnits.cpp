@@ -6,7 +6,18 @@ namespace {
 
 constexpr std::int32_t kInsUnitsInches = 1;
 constexpr std::int32_t kInsUnitsFeet = 2;
+// Metric units: millimetres, centimetres, metres and kilometres (4 to 7), then angstroms,
+// nanometres, microns, decimetres, decametres, hectometres and gigametres (11 to 17).
 constexpr std::int32_t kInsUnitsMillimetres = 4;
+constexpr std::int32_t kInsUnitsKilometres = 7;
+constexpr std::int32_t kInsUnitsAngstroms = 11;
+constexpr std::int32_t kInsUnitsGigametres = 17;
+
+bool IsMetric(std::int32_t insUnits)
+{
+    return (insUnits >= kInsUnitsMillimetres && insUnits <= kInsUnitsKilometres)
+           || (insUnits >= kInsUnitsAngstroms && insUnits <= kInsUnitsGigametres);
+}
 
 } // namespace
 
@@ -15,9 +26,11 @@ std::optional<TDxfUnit> DxfUnitOfInsUnits(std::int32_t insUnits)
     switch (insUnits) {
     case kInsUnitsInches: return TDxfUnit::duInch;
     case kInsUnitsFeet: return TDxfUnit::duFoot;
-    case kInsUnitsMillimetres: return TDxfUnit::duMillimetre;
-    default: return std::nullopt;
+    default: break;
     }
+    if (IsMetric(insUnits))
+        return TDxfUnit::duMillimetre;
+    return std::nullopt;
 }
 
 double MillimetresPerDxfUnit(TDxfUnit unit)

@@ -29,6 +29,14 @@ QString NumberOutOfRange(double value)
     return NumberOutOfRange(QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
+QString ReachOutOfRange(double millimetres)
+{
+    if (!std::isfinite(millimetres))
+        return QStringLiteral("Obiekt sięga poza zakres rysunku");
+    return QStringLiteral("Obiekt sięga %1 mm od początku układu, poza zakres rysunku")
+        .arg(QString::number(millimetres, 'g', QLocale::FloatingPointShortest));
+}
+
 TImportFile ReadFileToImport(const QString& fileName, qint64 limit)
 {
     QByteArray bytes;

@@ -36,6 +36,9 @@ bool InImportRange(double value);
 // "Liczba <number> jest poza zakresem rysunku": the number as the file writes it, or as read.
 QString NumberOutOfRange(const QString& number);
 QString NumberOutOfRange(double value);
+// What the numbers make is held to the same range: "Obiekt sięga <millimetres> mm od początku
+// układu, poza zakres rysunku", without the distance when it is no finite number.
+QString ReachOutOfRange(double millimetres);
 
 // Reads the whole regular file when it holds at most limit bytes; a larger one is refused by its
 // size before anything is read, and one that grows while it is read is refused too.

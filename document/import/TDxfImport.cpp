@@ -42,16 +42,6 @@ bool HasExtent(const TDxfArcShape& arc)
     return std::hypot(arc.U.x, arc.U.y) > 0.0 || std::hypot(arc.V.x, arc.V.y) > 0.0;
 }
 
-// Whether the arc, seen in the XY plane, is made of finite numbers. One that is not (a bulge so
-// small that its centre lies beyond every number, a block scaled beyond them) is no curve to draw.
-bool IsFinite(const TDxfArcShape& arc)
-{
-    for (const double value : {arc.Centre.x, arc.Centre.y, arc.U.x, arc.U.y, arc.V.x, arc.V.y, arc.Start, arc.End})
-        if (!std::isfinite(value))
-            return false;
-    return true;
-}
-
 } // namespace
 
 Matrix4 DxfPageMatrix(const Point3D& extMin, const Point3D& extMax, const TPageFrame& page)
@@ -100,7 +90,7 @@ void TDxfFigureSink::AddLine(const DXF_Entity& source, const Point3D& start, con
 void TDxfFigureSink::AddArc(const DXF_Entity& source, const TDxfArcShape& arc)
 {
     const TDxfArcShape placed = arc.Transformed(FPage);
-    if (!IsFinite(placed) || !HasExtent(placed))
+    if (!placed.IsFinite() || !HasExtent(placed))
         return;
     if (placed.IsCircular()) {
         const TDoublePoint centre = Flat(placed.Centre);
@@ -140,7 +130,7 @@ void TDxfFigureSink::AddPath(const DXF_Entity& source, const TDxfPathShape& shap
 // A segment whose arc is not finite stays a straight segment between its vertices.
 void TDxfFigureSink::AppendArc(const TDxfArcShape& placed, TPath& path) const
 {
-    if (!IsFinite(placed))
+    if (!placed.IsFinite())
         path.Segments.push_back({});
     else if (placed.IsCircular())
         path.Segments.push_back(

@@ -60,13 +60,14 @@ TEST_F(FrezikWindowTest, APstoeditFileGivesNoWarningButAScalingOneDoes)
 }
 
 // A file that only selects and puts away a pen draws nothing: no program and no count, as for a
-// file without any move.
+// file without any move, and the message names the file.
 TEST_F(FrezikWindowTest, AFileThatDrawsNothingSaysNothingWasConverted)
 {
     ExpectMessages();
-    Open({WriteFile(QStringLiteral("pusty.plt"), "IN; SP1; SP0;\r\n")});
+    const QString path = WriteFile(QStringLiteral("pusty.plt"), "IN; SP1; SP0;\r\n");
+    Open({path});
     WaitForConversion();
-    EXPECT_EQ(Messages(), QStringList{texts::kNothingConverted});
+    EXPECT_EQ(Messages(), QStringList{texts::kNothingConvertedFrom.arg(path)});
     EXPECT_TRUE(GCodeLines().isEmpty());
     EXPECT_FALSE(Form->Label6()->text().startsWith(texts::kConverted)) << Form->Label6()->text().toStdString();
 }

@@ -57,16 +57,18 @@ TEST_F(FrezikWindowTest, ExportAndCountLeaveTheAxesOut)
     }
 }
 
-// Bytes that hold no HPGL move give no program and no count, only a message that nothing was converted.
+// Bytes that hold no HPGL move give no program and no count, only a message that nothing was converted
+// from the file, which it names.
 TEST_F(FrezikWindowTest, AFileWithoutMovesSaysNothingWasConverted)
 {
     QByteArray binary("\x89PNG\r\n\x1a\n", 8);
     for (int i = 0; i < 4096; ++i)
         binary += char((i * 7) % 256);
     ExpectMessages();
-    Open({WriteFile(QStringLiteral("obraz.plt"), binary)});
+    const QString path = WriteFile(QStringLiteral("obraz.plt"), binary);
+    Open({path});
     WaitForConversion();
-    EXPECT_EQ(Messages(), QStringList{texts::kNothingConverted});
+    EXPECT_EQ(Messages(), QStringList{texts::kNothingConvertedFrom.arg(path)});
     EXPECT_FALSE(Form->Label6()->text().startsWith(texts::kConverted)) << Form->Label6()->text().toStdString();
     EXPECT_TRUE(GCodeLines().isEmpty());
     EXPECT_EQ(Form->CadDraw1()->GetDrawingCount(), 0);

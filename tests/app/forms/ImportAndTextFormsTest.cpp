@@ -54,24 +54,17 @@ TEST(DxfFormTest, DefaultsAndTheHeadersUnits)
         Retype(form.Skala(), QStringLiteral("250"));
         QTest::mouseClick(form.Button1(), Qt::LeftButton);
     });
-    TDxfImportOptions options = form.Execute(kredix::TDxfUnit::duInch);
-    EXPECT_EQ(options.Units, kredix::TDxfUnit::duInch);
-    EXPECT_EQ(options.ScalePercent, 250);
+    std::optional<TDxfImportOptions> options = form.Execute(kredix::TDxfUnit::duInch);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->Units, kredix::TDxfUnit::duInch);
+    EXPECT_EQ(options->ScalePercent, 250);
 
     // A file without units keeps last time's choice; the scale stays too.
     WhenShown([&] { QTest::mouseClick(form.Button1(), Qt::LeftButton); });
     options = form.Execute(std::nullopt);
-    EXPECT_EQ(options.Units, kredix::TDxfUnit::duInch);
-    EXPECT_EQ(options.ScalePercent, 250);
-
-    WhenShown([&] {
-        Retype(form.Skala(), QStringLiteral("5000"));
-        form.Metryczny()->click();
-        form.close();
-    });
-    options = form.Execute(kredix::TDxfUnit::duInch);
-    EXPECT_EQ(options.Units, kredix::TDxfUnit::duMillimetre) << "closed without the button, the values shown are used";
-    EXPECT_LE(options.ScalePercent, 1000);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->Units, kredix::TDxfUnit::duInch);
+    EXPECT_EQ(options->ScalePercent, 250);
 
     // A header in feet checks "Stopowy".
     EXPECT_EQ(form.Stopowy()->text(), QStringLiteral("Stopowy"));
@@ -80,7 +73,33 @@ TEST(DxfFormTest, DefaultsAndTheHeadersUnits)
         QTest::mouseClick(form.Button1(), Qt::LeftButton);
     });
     options = form.Execute(kredix::TDxfUnit::duFoot);
-    EXPECT_EQ(options.Units, kredix::TDxfUnit::duFoot);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->Units, kredix::TDxfUnit::duFoot);
+}
+
+// "Anuluj", Escape and the window's close button cancel the import, whatever was changed, and the
+// dialog shows next time what it showed before this file's header and the changes.
+TEST(DxfFormTest, EveryWayBackCancels)
+{
+    TDXFform form;
+    EXPECT_EQ(form.Button2()->text(), QStringLiteral("Anuluj"));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Anuluj", [&] { QTest::mouseClick(form.Button2(), Qt::LeftButton); }},
+        {"Escape", [&] { QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, Qt::Key_Escape); }},
+        {"close", [&] { form.close(); }},
+    };
+    for (const auto& [name, back] : ways) {
+        WhenShown([&] {
+            EXPECT_TRUE(form.Stopowy()->isChecked()) << name << ": the header said feet";
+            Retype(form.Skala(), QStringLiteral("40"));
+            form.Calowy()->click();
+            back();
+        });
+        EXPECT_EQ(form.Execute(kredix::TDxfUnit::duFoot), std::nullopt) << name;
+        EXPECT_FALSE(form.isVisible()) << name;
+        EXPECT_TRUE(form.Metryczny()->isChecked()) << name;
+        EXPECT_EQ(form.Skala()->value(), 100) << name;
+    }
 }
 
 TEST(Form3Test, DefaultsValuesKeptEnterAndCancel)

@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TColourRow{" 7 ", "setpencolor(clBlack);"}),
     [](const auto& info) { return "Colour" + QString::fromLatin1(info.param.Number).trimmed().toStdString(); });
 
-// "$INSUNITS" inches, feet or millimetres first, whatever "$MEASUREMENT" says; other units
-// leave the choice to "$MEASUREMENT", and a file with neither to the dialog.
+// "$INSUNITS" inches, feet or a metric unit (millimetres) first, whatever "$MEASUREMENT" says;
+// other units leave the choice to "$MEASUREMENT", and a file with neither to the dialog.
 TEST(DxfToMacroTest, TheHeaderGivesTheUnits)
 {
     const auto unitsOf = [](const std::string& header) {
@@ -284,7 +284,10 @@ TEST(DxfToMacroTest, TheHeaderGivesTheUnits)
     EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "2"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duFoot);
     EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "2"}})), TDxfUnit::duFoot);
     EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "6"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duMillimetre);
-    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "5"}, {9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duInch);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "5"}, {9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$MEASUREMENT"}, {70, "0"}, {9, "$INSUNITS"}, {70, "6"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "13"}, {9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duMillimetre);
+    EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "9"}, {9, "$MEASUREMENT"}, {70, "0"}})), TDxfUnit::duInch);
     EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "0"}})), std::nullopt);
     EXPECT_EQ(unitsOf(Groups({{9, "$INSUNITS"}, {70, "x"}, {9, "$MEASUREMENT"}, {70, "1"}})), TDxfUnit::duMillimetre);
 }

@@ -37,12 +37,12 @@ using namespace kredix;
 
 class TFakeDxfDialog : public TDxfOptionsDialog {
 public:
-    TDxfImportOptions Execute(std::optional<TDxfUnit> headerUnits) override
+    std::optional<TDxfImportOptions> Execute(std::optional<TDxfUnit> headerUnits) override
     {
         Asked.push_back(headerUnits);
         return Answer;
     }
-    TDxfImportOptions Answer{TDxfUnit::duMillimetre, 100};
+    std::optional<TDxfImportOptions> Answer = TDxfImportOptions{TDxfUnit::duMillimetre, 100};
     std::vector<std::optional<TDxfUnit>> Asked;
 };
 
@@ -127,15 +127,29 @@ TEST_F(ImportCommandsTest, PlotterFileDrawsAtTheTransformPointAsOneUndoStep)
     EXPECT_NEAR(BoundsOf(drawn).Left, 10.0, 1e-9);
 }
 
-TEST_F(ImportCommandsTest, TheUnitsAnsweredScaleThePlotterFileAndACancelKeeps1016)
+// The units answered scale the file; a cancelled question, of either kind of file, draws nothing,
+// says nothing and leaves nothing to undo.
+TEST_F(ImportCommandsTest, TheUnitsAnsweredScaleThePlotterFileAndACancelledQuestionDrawsNothing)
 {
-    const QString path = WriteFile(QStringLiteral("a.plt"), "SP1;PU0,0;PD1016,0;");
+    const QString plt = WriteFile(QStringLiteral("a.plt"), "SP1;PU0,0;PD1016,0;");
     FPrompts.AnswerInteger(508).CancelQuery(TPromptKind::pkInteger);
-    ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
-    ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
-    ASSERT_EQ(FDrawing.Figures().size(), 2u);
+    ImportDrawingFile(FDrawing, plt, {0, 0}, FDxfDialog);
+    ASSERT_EQ(FDrawing.Figures().size(), 1u);
     EXPECT_EQ(FDrawing.Figures()[0]->GetPoint(2), (TDoublePoint{50.8, 0}));
-    EXPECT_EQ(FDrawing.Figures()[1]->GetPoint(2), (TDoublePoint{25.4, 0}));
+    const int steps = FDrawing.UndoList().Count();
+    TProgressForm progress;
+    EXPECT_TRUE(ImportDrawingFile(FDrawing, plt, {0, 0}, FDxfDialog, &progress).empty());
+    EXPECT_FALSE(progress.isVisible());
+
+    const QString dxf = WriteFile(QStringLiteral("a.dxf"), "0\nSECTION\n2\nENTITIES\n0\nLINE\n11\n5\n0\nENDSEC\n");
+    FDxfDialog.Answer = std::nullopt;
+    EXPECT_TRUE(ImportDrawingFile(FDrawing, dxf, {0, 0}, FDxfDialog, &progress).empty());
+    EXPECT_EQ(FDxfDialog.Asked.size(), 1u);
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_EQ(FDrawing.Figures().size(), 1u);
+    EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+    EXPECT_EQ(FPrompts.Requests().size(), 2u) << "the two questions, no message";
+    EXPECT_TRUE(FPrompts.AllAnswered());
 }
 
 // A colour statement after an arc would recolour the arc, and the user's selection, if either
@@ -185,27 +199,33 @@ TEST_F(ImportCommandsTest, TheDxfDialogGetsTheHeadersUnitsAndItsAnswerScales)
     const QString path = WriteFile(QStringLiteral("c.DXF"), "  0\nSECTION\n  2\nHEADER\n  9\n$MEASUREMENT\n 70\n0\n"
                                                             "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
                                                             "  0\nLINE\n 11\n2\n  0\nENDSEC\n");
-    FDxfDialog.Answer = {TDxfUnit::duInch, 50};
+    FDxfDialog.Answer = TDxfImportOptions{TDxfUnit::duInch, 50};
     const std::vector<TFigurePtr> drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
     EXPECT_EQ(FDxfDialog.Asked, (std::vector<std::optional<TDxfUnit>>{TDxfUnit::duInch}));
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_NEAR(drawn[0]->GetPoint(2).X, 25.4, 1e-9);
 }
 
-TEST_F(ImportCommandsTest, NothingDrawnMovesNothing)
+// A plotter file without a pen-down move draws nothing, moves nothing, and says so, naming the file.
+TEST_F(ImportCommandsTest, NothingDrawnMovesNothingAndSaysSo)
 {
     const TFigurePtr user = UserLine();
     const int steps = FDrawing.UndoList().Count();
     const QString path = WriteFile(QStringLiteral("d.plt"), "IN;SP1;PU10,10;SP0;");
-    FPrompts.AnswerInteger(1016);
+    FPrompts.AnswerInteger(1016).AnswerMessage(TModalResult::mrOk);
     EXPECT_TRUE(ImportDrawingFile(FDrawing, path, {50, 50}, FDxfDialog).empty());
     EXPECT_EQ(FDrawing.Figures().size(), 1u);
     EXPECT_EQ(user->GetPoint(1), (TDoublePoint{100, 100}));
     EXPECT_EQ(FDrawing.UndoList().Count(), steps);
+    ASSERT_EQ(FPrompts.Requests().size(), 2u);
+    EXPECT_EQ(FPrompts.Requests()[1].Text, FileFaultMessage(path, texts::kPltNothingDrawn));
+    EXPECT_EQ(FPrompts.Requests()[1].Caption, texts::kPltReadErrorCaption);
+    EXPECT_EQ(FPrompts.Requests()[1].MessageKind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(FPrompts.AllAnswered());
 }
 
 // A file of insertions only draws nothing, and says why; one that draws passes over its texts
-// and says which. A plotter file that draws nothing says nothing, as before.
+// and says which.
 TEST_F(ImportCommandsTest, ADxfImportSaysWhatItPassedOver)
 {
     const QString inserts = WriteFile(QStringLiteral("g.dxf"), "0\nSECTION\n2\nENTITIES\n"
@@ -280,7 +300,8 @@ TEST_F(ImportCommandsTest, TheEditorsOwnDxfComesBackAtItsSize)
 // A rectangle of 2 x 1 drawing units under each pair of "$INSUNITS" and "$MEASUREMENT" (written by
 // ezdxf) comes in at one size through the main window's import, with the units its dialog presets
 // and nothing changed, and through the document's DXF import: inches, feet and millimetres as
-// "$INSUNITS" names them, whatever "$MEASUREMENT" says; centimetres and metres as millimetres.
+// "$INSUNITS" names them, whatever "$MEASUREMENT" says; centimetres and metres as millimetres, also
+// beside "$MEASUREMENT" 0.
 struct TUnitsRow {
     const char* File;
     double MillimetresPerUnit;
@@ -311,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TUnitsRow{"units-mm-imperial.dxf", 1.0}, TUnitsRow{"units-inches-metric.dxf", 25.4},
                       TUnitsRow{"units-inches-imperial.dxf", 25.4}, TUnitsRow{"units-feet-metric.dxf", 304.8},
                       TUnitsRow{"units-feet-imperial.dxf", 304.8}, TUnitsRow{"units-cm-metric.dxf", 1.0},
-                      TUnitsRow{"units-metres-metric.dxf", 1.0}),
+                      TUnitsRow{"units-metres-metric.dxf", 1.0}, TUnitsRow{"units-cm-imperial.dxf", 1.0},
+                      TUnitsRow{"units-metres-imperial.dxf", 1.0}),
     [](const auto& info) {
         std::string name = info.param.File;
         name = name.substr(0, name.find('.'));
@@ -403,13 +425,104 @@ TEST_F(ImportCommandsTest, ALongTextRunsWholeAndStopsAtItsFault)
     EXPECT_TRUE(FDrawing.Figures().empty());
 }
 
-TEST_F(ImportCommandsTest, FilesOfOtherKindsAreNotRead)
+// A file whose name says neither ".plt" nor ".dxf" is read by what it holds: real plotter files
+// of hp2xx, pstoedit and Inkscape named as their users name them, ezdxf's DXF under other names,
+// each drawn as the same bytes named by their kind are; a file of neither kind is refused, and one
+// that draws nothing says so, both naming the file.
+struct TKindRow {
+    const char* Name;
+    const char* Fixture; // in the import fixtures; none: Bytes
+    QByteArray Bytes;
+    TImportKind Kind; // ikNone: refused
+    bool Draws;
+};
+
+class ImportByContentTest : public ImportCommandsTest, public ::testing::WithParamInterface<TKindRow> {
+protected:
+    QByteArray Bytes() const
+    {
+        const TKindRow& row = GetParam();
+        return row.Fixture ? kredix::test::ReadFixture(QStringLiteral("import/") + QString::fromLatin1(row.Fixture))
+                           : row.Bytes;
+    }
+};
+
+TEST_P(ImportByContentTest, TheFileIsReadByWhatItHolds)
+{
+    const TKindRow& row = GetParam();
+    const QString path = WriteFile(QString::fromLatin1(row.Name), Bytes());
+    if (row.Kind == TImportKind::ikPlt)
+        FPrompts.AnswerInteger(1016);
+    if (!row.Draws && row.Kind != TImportKind::ikNone)
+        FPrompts.AnswerMessage(TModalResult::mrOk);
+    std::vector<TFigurePtr> drawn;
+    try {
+        drawn = ImportDrawingFile(FDrawing, path, {0, 0}, FDxfDialog);
+        EXPECT_NE(row.Kind, TImportKind::ikNone) << "read a file of neither kind";
+    } catch (const EImportError& refusal) {
+        EXPECT_EQ(row.Kind, TImportKind::ikNone) << refusal.Message().toStdString();
+        EXPECT_EQ(refusal.Message(), FileFaultMessage(path, texts::kNeitherHpglNorDxf));
+    }
+    EXPECT_EQ(FDxfDialog.Asked.size(), row.Kind == TImportKind::ikDxf ? 1u : 0u);
+    const bool askedUnits = !FPrompts.Requests().empty() && FPrompts.Requests()[0].Kind == TPromptKind::pkInteger;
+    EXPECT_EQ(askedUnits, row.Kind == TImportKind::ikPlt);
+    EXPECT_TRUE(FPrompts.AllAnswered()) << FPrompts.Failures().join("; ").toStdString();
+    if (!row.Draws) {
+        EXPECT_TRUE(FDrawing.Figures().empty());
+        if (row.Kind != TImportKind::ikNone) {
+            ASSERT_FALSE(FPrompts.Requests().empty());
+            EXPECT_TRUE(FPrompts.Requests().back().Text.startsWith(FileFaultMessage(path, {})))
+                << FPrompts.Requests().back().Text.toStdString();
+        }
+        return;
+    }
+    const QString named = WriteFile(
+        QStringLiteral("nazwany") + (row.Kind == TImportKind::ikPlt ? QStringLiteral(".plt") : QStringLiteral(".dxf")),
+        Bytes());
+    if (row.Kind == TImportKind::ikPlt)
+        FPrompts.AnswerInteger(1016);
+    TDrawingDocument byName;
+    const std::vector<TFigurePtr> drawnByName = ImportDrawingFile(byName, named, {0, 0}, FDxfDialog);
+    ASSERT_FALSE(drawnByName.empty());
+    EXPECT_EQ(drawn.size(), drawnByName.size());
+    EXPECT_EQ(BoundsOf(drawn), BoundsOf(drawnByName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImportByContentTest,
+    ::testing::Values(TKindRow{"kwadraty.hpgl", "colors.hp", {}, TImportKind::ikPlt, true},
+                      TKindRow{"plotter.HPG", "acad.hp", {}, TImportKind::ikPlt, true},
+                      TKindRow{"napis.txt", "pstoedit-text.plt", {}, TImportKind::ikPlt, true},
+                      TKindRow{"ksztalty", "inkscape-shapes.plt", {}, TImportKind::ikPlt, true},
+                      TKindRow{"pjl.prn", nullptr,
+                               "\x1B%-12345X@PJL ENTER LANGUAGE=HPGL2\r\n\x1B"
+                               "E\x1B%0BIN;SP1;PU0,0;PD100,0;PU;\x1B%-12345X",
+                               TImportKind::ikPlt, true},
+                      TKindRow{"plan.txt", "ezdxf-r12.dxf", {}, TImportKind::ikDxf, true},
+                      TKindRow{"komentarz.dat", nullptr,
+                               "\xEF\xBB\xBF"
+                               "999\nezdxf\n  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 11\n5\n  0\nENDSEC\n",
+                               TImportKind::ikDxf, true},
+                      TKindRow{"pusty.plt", nullptr, "IN;SP1;PU10,10;SP0;", TImportKind::ikPlt, false},
+                      TKindRow{"zero.plt", nullptr, "", TImportKind::ikPlt, false},
+                      TKindRow{"pusty.hpgl", nullptr, "IN;", TImportKind::ikPlt, false},
+                      TKindRow{"obraz.hpgl", nullptr, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16),
+                               TImportKind::ikNone, false},
+                      TKindRow{"list.txt", nullptr, "Inne rzeczy: PU i PD.\n", TImportKind::ikNone, false},
+                      TKindRow{"pusty.txt", nullptr, "", TImportKind::ikNone, false}),
+    [](const auto& info) {
+        std::string name = info.param.Name;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
+TEST_F(ImportCommandsTest, TheNameTellsFirst)
 {
     EXPECT_EQ(ImportKindOf(QStringLiteral("/a/b.Plt")), TImportKind::ikPlt);
     EXPECT_EQ(ImportKindOf(QStringLiteral("b.dxf")), TImportKind::ikDxf);
     EXPECT_EQ(ImportKindOf(QStringLiteral("colors.hp")), TImportKind::ikNone);
     EXPECT_EQ(ImportKindOf(QStringLiteral("plt")), TImportKind::ikNone);
-    EXPECT_TRUE(ImportDrawingFile(FDrawing, FFolder.filePath(QStringLiteral("x.hp")), {0, 0}, FDxfDialog).empty());
 }
 
 TEST_F(ImportCommandsTest, TheCommandAsksForTheFileAndShowsItsProgress)
