@@ -38,7 +38,7 @@ enum class TMetafileError : std::uint8_t {
     meUnknownRecord = 8,   // a record type that no metafile defines
     meBadObjectIndex = 9,  // an object index outside the object table
     meNoEndRecord = 10,    // the records end without the end-of-file record
-    meHeaderMismatch = 11, // the header's size or record count disagrees with the records
+    meHeaderMismatch = 11, // a WMF header's size or largest record disagrees with the records
 };
 
 // The Polish message for an error, as shown to the user.

@@ -180,28 +180,29 @@ TMetafileError TMetafileReader::Read(TMetafile& target)
     return error;
 }
 
-// EMF: a header record (type 1, " EMF" at byte 40) announcing the file size, the record count and
-// the object table size, then records of (type, size, data) up to and including EMR_EOF.
+// EMF: a header record (type 1, " EMF" at byte 40), then records of (type, size, data) up to and
+// including EMR_EOF. The header's file size and record count are hints: writers miscount them
+// (one counts its records without the end record), so the records are read to the end record,
+// and bytes after it are left out. A file that ends before its end record is cut, and called
+// so when its header promised more bytes.
 TMetafileError TMetafileReader::ReadEnhanced()
 {
     const auto size = static_cast<std::uint32_t>(FBytes.size());
     const std::uint32_t headerSize = FFile.U32(4);
     if (size < EmfMinHeaderSize || headerSize < EmfMinHeaderSize || headerSize % 4 != 0 || headerSize > size)
         return TMetafileError::meBadHeader;
-    const std::uint32_t fileBytes = FFile.U32(48);
-    if (fileBytes < headerSize)
-        return TMetafileError::meBadHeader;
-    if (fileBytes > size)
-        return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfEnhanced;
     FResult.FBounds = RectL(FFile, 8);
     FResult.FFrame = RectL(FFile, 24);
     FResult.FObjectCount = FFile.U16(56);
-    if (const TMetafileError error = WalkEnhancedRecords(fileBytes); error != TMetafileError::meNone)
+    const TMetafileError error = WalkEnhancedRecords(size);
+    const bool promisedMore = FFile.U32(48) > size;
+    if (promisedMore && (error == TMetafileError::meNoEndRecord || error == TMetafileError::meBadRecordSize))
+        return TMetafileError::meTruncated;
+    if (error != TMetafileError::meNone)
         return error;
-    if (FResult.FRecords.size() != FFile.U32(52))
-        return TMetafileError::meHeaderMismatch;
-    FResult.FBytes = FBytes.left(fileBytes);
+    const TMetafileRecord& end = FResult.FRecords.back();
+    FResult.FBytes = FBytes.left(end.Offset + end.Size);
     return TMetafileError::meNone;
 }
 
@@ -223,7 +224,7 @@ TMetafileError TMetafileReader::WalkEnhancedRecords(std::uint32_t limit)
         FResult.FRecords.push_back({type, offset, recordSize});
         offset += recordSize;
         if (type == U_EMR_EOF)
-            return offset == limit ? TMetafileError::meNone : TMetafileError::meHeaderMismatch;
+            return TMetafileError::meNone;
     }
     return TMetafileError::meNoEndRecord;
 }
