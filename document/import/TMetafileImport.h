@@ -15,18 +15,20 @@
 // view shows it. So a picture from another program comes in at its size, and a picture drawn
 // inside another (as the program's own export writes a picture figure) at the size it was shown.
 // A pen's width and a font's height are scaled alike, a pen's width to pixels at the drawing
-// box's base zoom, at the mapping in force when the figure is drawn. What the picture figure
-// would not show is cut off as it cuts it: everything to the picture's bounds, and to the clip
-// rectangles its records set (a clip region by its bounds); a filled outline keeps its area
-// inside, a stroked one its pieces inside, a Bezier segment or an ellipse that the clip cuts
-// becomes points along it, an arc or a text stays whole while it meets the clip (a text's
-// reference point in it). The program's own Windows
+// box's base zoom, at the mapping in force when the figure is drawn. The program's own Windows
 // metafiles, whose header can only say 102 units per inch, are read at the 4 pixels per
 // millimetre they were written at. A rectangle or an ellipse that the mapping turns keeps its
-// turn (a rectangle becomes a closed polyline).
+// turn (a rectangle becomes a closed polyline). Under a mapping that would take points beyond
+// the range of numbers an import takes nothing is drawn, as the picture figure draws nothing.
 //
-// An import lives for one conversion; it keeps the current pen, brush, point, mapping, font, the
-// path being recorded, the contexts a metafile saves (pen, brush, font and mapping) and the
+// What the picture figure would not show is cut off as it cuts it: everything to the picture's
+// extent (its frame and bounds), and to the clip rectangles its records set (a clip region by
+// its bounds). A filled outline keeps its area inside, a stroked one its pieces inside; a Bezier
+// segment or an ellipse that the clip cuts becomes points along it; an arc stays whole while it
+// meets the clip, a text while its reference point lies in it.
+//
+// An import lives for one conversion; it keeps the current pen, brush, point, mapping, font, clip,
+// the path being recorded, the contexts a metafile saves (pen, brush, font, mapping, clip) and the
 // objects the metafile created (by their index: a new object replaces a deleted one of the same
 // index, however many the metafile makes). Window thread only.
 

@@ -583,9 +583,11 @@ TEST_P(PictureSizeTest, TheImportComesInAtThePictureFiguresSize)
     EXPECT_NEAR(box.Right, frame.Right, 0.5);
     EXPECT_NEAR(std::max(box.Top, box.Bottom), std::max(frame.Top, frame.Bottom), 0.5);
     EXPECT_NEAR(std::min(box.Top, box.Bottom), std::min(frame.Top, frame.Bottom), 0.5);
-    for (const TFigurePtr& member : members)
-        if (member->GetPenStyle() != TPenStyle::psClear)
+    for (const TFigurePtr& member : members) {
+        if (member->GetPenStyle() != TPenStyle::psClear) {
             EXPECT_EQ(member->GetPenWidth(), 0) << member->ClassName().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LibreOffice, PictureSizeTest,
