@@ -254,13 +254,6 @@ const FaultCase FaultCases[] = {
          return b;
      },
      TMetafileError::meBadRecordSize},
-    {"wmf largest record lies",
-     [] {
-         QByteArray b = SampleWmf();
-         Put32(b, 22 + 12, 4);
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
     {"wmf polygon count lies",
      [] {
          QByteArray b = SampleWmf();
@@ -296,21 +289,6 @@ const FaultCase FaultCases[] = {
          return b.chopped(2);
      },
      TMetafileError::meTruncated},
-    {"wmf size past the end by more than the placeable header",
-     [] {
-         QByteArray b = SampleWmf();
-         Put32(b, 22 + 6, (b.size() - 22) / 2 + 12);
-         return b;
-     },
-     TMetafileError::meTruncated},
-    {"wmf size lies",
-     [] {
-         QByteArray b = SampleWmf();
-         b.append(6, '\0');
-         Put32(b, 22 + 6, (b.size() - 22) / 2);
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
 };
 
 TEST(Metafile, FaultyFilesAreRejectedAndLeaveTheValueAsItWas)
@@ -371,6 +349,39 @@ TEST(Metafile, AnEnhancedMetafileIsReadToItsEndRecordWhateverItsHeaderCounts)
         ASSERT_EQ(m.LoadFromBytes(bytes), TMetafileError::meNone) << c.Name;
         EXPECT_EQ(m.Records().size(), 27u) << c.Name;
         EXPECT_EQ(m.Records().back().Type, static_cast<std::uint32_t>(U_EMR_EOF)) << c.Name;
+        EXPECT_EQ(m.Bytes(), bytes.left(sample.size())) << c.Name;
+    }
+}
+
+// A Windows metafile's file size and largest record are hints too: some writers count the
+// placeable header in the size, and a file whose records end with the end record is whole.
+TEST(Metafile, AWindowsMetafileIsReadToItsEndRecordWhateverItsHeaderCounts)
+{
+    struct TCase {
+        const char* Name;
+        int SizeWords;    // added to the file size the header gives
+        int LargestWords; // written as the largest record; 0: as written
+        int Appended;     // zero bytes after the end record
+    };
+    const QByteArray sample = SampleWmf();
+    const TCase cases[] = {
+        {"size counting the placeable header", 11, 0, 0},
+        {"size past the end by more than the placeable header", 12, 0, 0},
+        {"size smaller than the records", -20, 0, 0},
+        {"bytes after the end record", 3, 0, 6},
+        {"bytes after the end record, uncounted", 0, 0, 6},
+        {"largest record too small", 0, 4, 0},
+    };
+    for (const TCase& c : cases) {
+        QByteArray bytes = sample;
+        bytes.append(c.Appended, '\0');
+        Put32(bytes, 22 + 6, static_cast<std::uint32_t>((sample.size() - 22) / 2 + c.SizeWords));
+        if (c.LargestWords != 0)
+            Put32(bytes, 22 + 12, static_cast<std::uint32_t>(c.LargestWords));
+        TMetafile m;
+        ASSERT_EQ(m.LoadFromBytes(bytes), TMetafileError::meNone) << c.Name;
+        EXPECT_EQ(m.Records().size(), 16u) << c.Name;
+        EXPECT_EQ(m.Records().back().Type, 0u) << c.Name;
         EXPECT_EQ(m.Bytes(), bytes.left(sample.size())) << c.Name;
     }
 }
