@@ -4,8 +4,10 @@
 #include "document/export/TPictureGeometry.h"
 #include "document/import/ImportFile.h"
 #include "document/import/PolylineSegments.h"
+#include "document/import/RectangleClip.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TWMFObject.h"
+#include "model/geometry/BezierGeometry.h"
 #include "model/geometry/Geometry.h"
 #include "platform/metafile/MetafileRecordParts.h"
 #include "platform/metafile/TMetafilePlayer.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace kredix {
 
@@ -35,6 +38,60 @@ constexpr std::uint64_t kTextReference = 36;
 // The widest pen an import gives a figure, in pixels at the base zoom.
 constexpr double kMaxPenPixels = 1000.0;
 constexpr double kMillimetresPerInch = 25.4;
+// Deepest SaveDC nesting kept; deeper saves are ignored, as the player ignores them.
+constexpr std::size_t kMaxSavedContexts = 1024;
+// Pieces a Bezier segment or an ellipse is cut into where the clip cuts it.
+constexpr int kCurvePieces = 32;
+constexpr int kEllipsePoints = 72;
+// A turned rectangle's corners may leave the axes by this many millimetres and still make a
+// rectangle.
+constexpr double kAxisTolerance = 1e-9;
+
+// Factors and shifts of a mapping from logical units to millimetres up to these keep every
+// point of 32-bit logical coordinates inside the range of numbers an import takes.
+constexpr double kMaxMappingFactor = kMaxImportNumber / 4294967296.0;
+constexpr double kMaxMappingShift = kMaxImportNumber / 2;
+
+bool IsDrawable(const QTransform& t)
+{
+    for (const double v : {t.m11(), t.m12(), t.m21(), t.m22()})
+        if (!std::isfinite(v) || std::abs(v) > kMaxMappingFactor)
+            return false;
+    for (const double v : {t.dx(), t.dy()})
+        if (!std::isfinite(v) || std::abs(v) > kMaxMappingShift)
+            return false;
+    return true;
+}
+
+// The records that give points in logical units.
+bool HasPoints(std::uint32_t type)
+{
+    switch (type) {
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
+    case U_EMR_MOVETOEX:
+    case U_EMR_LINETO:
+    case U_EMR_ELLIPSE:
+    case U_EMR_RECTANGLE:
+    case U_EMR_ARC:
+    case U_EMR_CHORD:
+    case U_EMR_PIE:
+    case U_EMR_EXTTEXTOUTW:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYLINETO16:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16: return true;
+    default: return false;
+    }
+}
 
 bool IsWide(std::uint32_t type)
 {
@@ -63,11 +120,12 @@ QSizeF ImportResolution(const TMetafile& original, const TMetafile& enhanced)
 TMetafileImport::TMetafileImport(TDrawingDocument& drawing, int layerIndex, QSizeF devicePerMm)
     : FDrawing(drawing)
     , FLayer(layerIndex >= 0 && layerIndex < drawing.GetLayerCount() ? layerIndex : 0)
-    , FMillimetresPerUnitX(1.0 / devicePerMm.width())
-    , FMillimetresPerUnitY(1.0 / devicePerMm.height())
-    , FPen{1, TPenStyle::psClear, clBlack}
-    , FBrush{TBrushStyle::bsClear, clWhite}
+    , FDevicePerMm(devicePerMm)
+    , FDeviceToMillimetres(QTransform::fromScale(1.0 / devicePerMm.width(), 1.0 / devicePerMm.height()))
 {
+    FDc.Pen = {{1, TPenStyle::psClear, clBlack}, 0.0, true};
+    FDc.Brush = {TBrushStyle::bsClear, clWhite};
+    FDc.Mapping = TMetafileMapping(devicePerMm);
     const TPageFrame page = drawing.GetPageFrame();
     FPageRunsDown = page.VerticalZero == 1;
     FPageFromRight = page.HorizontalZero == 1;
@@ -75,8 +133,28 @@ TMetafileImport::TMetafileImport(TDrawingDocument& drawing, int layerIndex, QSiz
     FWorkHeight = page.WorkHeight;
 }
 
+// The frame's corner (hundredths of a millimetre at the reference device's resolution) is the
+// origin, without a frame the bounds' corner (device units). The picture's extent, the first
+// clip, reaches as far as the frame and the bounds do: the picture figure shows its frame, and a
+// writer may round either.
 void TMetafileImport::Convert(const TMetafile& metafile)
 {
+    const QRect frame = metafile.FrameHundredthsMm();
+    const QRect bounds = metafile.Bounds();
+    const bool hasFrame = frame.right() > frame.left() && frame.bottom() > frame.top();
+    const bool hasBounds = bounds.right() >= bounds.left() && bounds.bottom() >= bounds.top();
+    const double kx = FDevicePerMm.width() / 100.0, ky = FDevicePerMm.height() / 100.0;
+    const QRectF frameOnDevice(frame.left() * kx, frame.top() * ky, (double(frame.right()) - frame.left()) * kx + 1,
+                               (double(frame.bottom()) - frame.top()) * ky + 1);
+    const QRectF boundsOnDevice(QPointF(bounds.topLeft()), QPointF(bounds.bottomRight()) + QPointF(1, 1));
+    const QPointF corner = hasFrame ? frameOnDevice.topLeft() : QPointF(bounds.topLeft());
+    FDeviceToMillimetres = QTransform::fromTranslate(-corner.x(), -corner.y()) * FDeviceToMillimetres;
+    MappingChanged();
+    if (hasFrame || hasBounds) {
+        const QRectF extent =
+            hasFrame && hasBounds ? frameOnDevice.united(boundsOnDevice) : (hasFrame ? frameOnDevice : boundsOnDevice);
+        FDc.Clip = DeviceRectOnPage(extent);
+    }
     for (const TMetafileRecord& record : metafile.Records())
         if (!Handle(record.Type, TMetafileRecordView(metafile.RecordBytes(record))))
             return;
@@ -84,49 +162,75 @@ void TMetafileImport::Convert(const TMetafile& metafile)
 
 // --- Coordinates -------------------------------------------------------------------------------------
 
-double TMetafileImport::LengthAcross(double units) const
+void TMetafileImport::MappingChanged()
 {
-    return units * FMillimetresPerUnitX;
+    FLogicalToMillimetres = FDc.Mapping.LogicalToDevice() * FDeviceToMillimetres;
+    FMappingDrawable = IsDrawable(FLogicalToMillimetres);
 }
 
-double TMetafileImport::LengthDown(double units) const
+TDoublePoint TMetafileImport::MillimetresToPage(QPointF mm) const
 {
-    return units * FMillimetresPerUnitY;
-}
-
-// A width of 0 stays the thinnest line; any other is at least one pixel.
-int TMetafileImport::PenPixels(double units) const
-{
-    if (!(units > 0.0))
-        return 0;
-    return RoundHalfEven(std::clamp(LengthAcross(units) * kBaseZoom, 1.0, kMaxPenPixels));
-}
-
-bool TMetafileImport::MetafileRunsDown() const
-{
-    if (FMapMode == U_MM_TEXT)
-        return true;
-    if (FMapMode == U_MM_ISOTROPIC || FMapMode == U_MM_ANISOTROPIC)
-        return static_cast<double>(FWindowExtentY) * FViewportExtentY >= 0.0;
-    return false;
+    return {FPageFromRight ? FWorkWidth - mm.x() : mm.x(), FPageRunsDown ? mm.y() : FWorkHeight - mm.y()};
 }
 
 TDoublePoint TMetafileImport::ToPage(QPointF p) const
 {
-    double x = LengthAcross(p.x());
-    double y = LengthDown(p.y());
-    if (FPageFromRight)
-        x = FWorkWidth - x;
-    if (MetafileRunsDown() != FPageRunsDown)
-        y = FWorkHeight - y;
-    return {x, y};
+    return MillimetresToPage(FLogicalToMillimetres.map(p));
+}
+
+TDoubleRect TMetafileImport::DeviceRectOnPage(const QRectF& rect) const
+{
+    const QRectF mm = FDeviceToMillimetres.mapRect(rect);
+    return NormalizedRect({MillimetresToPage(mm.topLeft()).X, MillimetresToPage(mm.topLeft()).Y,
+                           MillimetresToPage(mm.bottomRight()).X, MillimetresToPage(mm.bottomRight()).Y});
+}
+
+double TMetafileImport::MappedLength(QPointF v) const
+{
+    const QPointF m(FLogicalToMillimetres.m11() * v.x() + FLogicalToMillimetres.m21() * v.y(),
+                    FLogicalToMillimetres.m12() * v.x() + FLogicalToMillimetres.m22() * v.y());
+    return std::hypot(m.x(), m.y());
+}
+
+// A width of 0 stays the thinnest line; any other is at least one pixel. A geometric pen's width
+// scales as the mapping scales areas, so a turn or a mirror leaves it as it is.
+TFigurePen TMetafileImport::CurrentPen() const
+{
+    TFigurePen pen = FDc.Pen.Pen;
+    if (FDc.Pen.Cosmetic)
+        return pen;
+    const QTransform& m = FLogicalToMillimetres;
+    const double millimetres = FDc.Pen.Width * std::sqrt(std::fabs(m.m11() * m.m22() - m.m12() * m.m21()));
+    pen.Width = millimetres > 0.0 ? RoundHalfEven(std::clamp(millimetres * kBaseZoom, 1.0, kMaxPenPixels)) : 0;
+    return pen;
+}
+
+void TMetafileImport::SaveContext()
+{
+    if (FSaved.size() < kMaxSavedContexts)
+        FSaved.push_back(FDc);
+}
+
+// A negative level goes back that many saves; a positive one to the state of that save.
+void TMetafileImport::RestoreContext(std::int64_t relative)
+{
+    const auto depth = static_cast<std::int64_t>(FSaved.size());
+    const std::int64_t level = relative < 0 ? depth + relative : relative - 1;
+    if (relative == 0 || level < 0 || level >= depth)
+        return;
+    FDc = FSaved[static_cast<std::size_t>(level)];
+    FSaved.resize(static_cast<std::size_t>(level));
+    MappingChanged();
 }
 
 // --- Records -----------------------------------------------------------------------------------------
 
-// False at the end record.
+// False at the end record. Under a mapping that would take points out of the drawing's range
+// nothing is drawn, as the picture figure draws nothing under a mapping it cannot draw with.
 bool TMetafileImport::Handle(std::uint32_t type, const TMetafileRecordView& r)
 {
+    if (!FMappingDrawable && HasPoints(type))
+        return true;
     switch (type) {
     case U_EMR_EOF: return false;
     case U_EMR_POLYBEZIER:
@@ -183,10 +287,15 @@ bool TMetafileImport::HandlePath(std::uint32_t type)
 
 void TMetafileImport::HandleState(std::uint32_t type, const TMetafileRecordView& r)
 {
+    if (FDc.Mapping.ApplyEnhanced(type, r)) {
+        MappingChanged();
+        return;
+    }
     switch (type) {
-    case U_EMR_SETWINDOWEXTEX: FWindowExtentY = r.I32(12); break;
-    case U_EMR_SETVIEWPORTEXTEX: FViewportExtentY = r.I32(12); break;
-    case U_EMR_SETMAPMODE: FMapMode = r.U32(8); break;
+    case U_EMR_SAVEDC: SaveContext(); break;
+    case U_EMR_RESTOREDC: RestoreContext(r.I32(8)); break;
+    case U_EMR_INTERSECTCLIPRECT: IntersectClip(r); break;
+    case U_EMR_EXTSELECTCLIPRGN: SelectClipRegion(r); break;
     case U_EMR_CREATEPEN: StorePen(r, false); break;
     case U_EMR_EXTCREATEPEN: StorePen(r, true); break;
     case U_EMR_CREATEBRUSHINDIRECT: StoreBrush(r); break;
@@ -202,12 +311,68 @@ void TMetafileImport::HandleState(std::uint32_t type, const TMetafileRecordView&
 TPolyline* TMetafileImport::MakeOutline(const TOutline& outline, const TFigurePen& pen, const TFigureBrush& brush,
                                         bool closed)
 {
+    if (FDc.Clip && !RectInside(OutlineBounds(outline), *FDc.Clip))
+        return MakeClippedOutline(Flattened(outline, closed), pen, brush, closed);
     const std::int32_t handle = FDrawing.PolyLine(FLayer, outline.Points, pen, TRowStyle::rsNone, brush, closed, true);
     auto* polyline = dynamic_cast<TPolyline*>(TFigure::FromHandle(static_cast<THandle>(handle)));
     if (polyline)
         for (const TBezierPiece& piece : outline.Curves)
             SetBezierSegment(*polyline, piece.Segment, piece.Control1, piece.Control2);
     return polyline;
+}
+
+// The part inside the clip: of a filled outline its area, of one only stroked its pieces; the
+// last polyline made, or nullptr.
+TPolyline* TMetafileImport::MakeClippedOutline(const TDoublePointArr& points, const TFigurePen& pen,
+                                               const TFigureBrush& brush, bool closed)
+{
+    std::vector<TDoublePointArr> pieces;
+    const bool filled = closed && brush.Style != TBrushStyle::bsClear;
+    if (filled)
+        pieces.push_back(ClipPolygon(points, *FDc.Clip));
+    else
+        pieces = ClipLine(points, closed, *FDc.Clip);
+    TPolyline* made = nullptr;
+    for (const TDoublePointArr& piece : pieces) {
+        if (piece.size() < 2)
+            continue;
+        const std::int32_t handle = FDrawing.PolyLine(FLayer, piece, pen, TRowStyle::rsNone, brush, filled, true);
+        made = dynamic_cast<TPolyline*>(TFigure::FromHandle(static_cast<THandle>(handle)));
+    }
+    return made;
+}
+
+// The vertices and every control point.
+TDoubleRect TMetafileImport::OutlineBounds(const TOutline& outline)
+{
+    TDoublePointArr points = outline.Points;
+    for (const TBezierPiece& piece : outline.Curves) {
+        points.push_back(piece.Control1);
+        points.push_back(piece.Control2);
+    }
+    return PointsBounds(points);
+}
+
+// The outline's vertices with each Bezier segment replaced by points along it.
+TDoublePointArr TMetafileImport::Flattened(const TOutline& outline, bool closed)
+{
+    const std::size_t count = outline.Points.size();
+    std::vector<const TBezierPiece*> curveOf(count + 1, nullptr);
+    for (const TBezierPiece& piece : outline.Curves)
+        if (piece.Segment >= 1 && static_cast<std::size_t>(piece.Segment) <= count)
+            curveOf[static_cast<std::size_t>(piece.Segment)] = &piece;
+    TDoublePointArr flat;
+    for (std::size_t i = 0; i < count; ++i) {
+        flat.push_back(outline.Points[i]);
+        const TBezierPiece* curve = curveOf[i + 1];
+        const bool hasNext = i + 1 < count || closed;
+        if (!curve || !hasNext)
+            continue;
+        const TDoublePoint end = outline.Points[(i + 1) % count];
+        for (int k = 1; k < kCurvePieces; ++k)
+            flat.push_back(BezierPoint(outline.Points[i], curve->Control1, curve->Control2, end, kCurvePieces, k));
+    }
+    return flat;
 }
 
 // Inside a path the outline waits for the path to be drawn; elsewhere it is a figure at once.
@@ -218,7 +383,7 @@ void TMetafileImport::AddOutline(TOutline outline)
         FPathOutlineOpen = false;
         return;
     }
-    FLastBezier = MakeOutline(outline, FPen, FBrush, outline.Closed);
+    FLastBezier = MakeOutline(outline, CurrentPen(), FDc.Brush, outline.Closed);
 }
 
 TMetafileImport::TOutline& TMetafileImport::OpenOutline()
@@ -235,8 +400,9 @@ TMetafileImport::TOutline& TMetafileImport::OpenOutline()
 void TMetafileImport::DrawPath(bool stroke, bool fill)
 {
     FInPath = false;
-    const TFigurePen pen = stroke ? FPen : TFigurePen{FPen.Width, TPenStyle::psClear, FPen.Color};
-    const TFigureBrush brush = fill ? FBrush : TFigureBrush{TBrushStyle::bsClear, FBrush.Color};
+    const TFigurePen current = CurrentPen();
+    const TFigurePen pen = stroke ? current : TFigurePen{current.Width, TPenStyle::psClear, current.Color};
+    const TFigureBrush brush = fill ? FDc.Brush : TFigureBrush{TBrushStyle::bsClear, FDc.Brush.Color};
     for (const TOutline& outline : FPath)
         if (outline.Points.size() >= 2)
             MakeOutline(outline, pen, brush, fill || outline.Closed);
@@ -255,7 +421,7 @@ void TMetafileImport::AddPolyline(const std::vector<QPoint>& points, bool closed
         AddOutline(std::move(outline));
         return;
     }
-    FDrawing.PolyLine(FLayer, outline.Points, FPen, TRowStyle::rsNone, FBrush, closed, true);
+    MakeOutline(outline, CurrentPen(), FDc.Brush, closed);
 }
 
 // Figure count, total point count, the counts, then the points; a count running past the total
@@ -313,7 +479,7 @@ void TMetafileImport::AddPolylineTo(const std::vector<QPoint>& points)
         for (const QPoint& p : points)
             outline.Points.push_back(ToPage(p));
         FCurrent = outline.Points.back();
-        FDrawing.PolyLine(FLayer, outline.Points, FPen, TRowStyle::rsNone, FBrush, false, true);
+        MakeOutline(outline, CurrentPen(), FDc.Brush, false);
         return;
     }
     TOutline& outline = OpenOutline();
@@ -343,7 +509,18 @@ void TMetafileImport::AddBezierTo(const std::vector<QPoint>& points, bool sixtee
     }
     FCurrent = outline.Points.back();
     if (!FInPath)
-        FLastBezier = MakeOutline(separate, FPen, FBrush, false);
+        FLastBezier = MakeOutline(separate, CurrentPen(), FDc.Brush, false);
+}
+
+// A line, or its part inside the clip.
+void TMetafileImport::AddLine(TDoublePoint from, TDoublePoint to)
+{
+    if (!FDc.Clip) {
+        FDrawing.Line(FLayer, from, to, CurrentPen(), TRowStyle::rsNone, true);
+        return;
+    }
+    for (const TDoublePointArr& piece : ClipLine({from, to}, false, *FDc.Clip))
+        FDrawing.Line(FLayer, piece.front(), piece.back(), CurrentPen(), TRowStyle::rsNone, true);
 }
 
 void TMetafileImport::MoveTo(QPoint p)
@@ -358,7 +535,7 @@ void TMetafileImport::LineTo(QPoint p)
     if (FInPath)
         OpenOutline().Points.push_back(to);
     else
-        FDrawing.Line(FLayer, FCurrent, to, FPen, TRowStyle::rsNone, true);
+        AddLine(FCurrent, to);
     FCurrent = to;
 }
 
@@ -380,26 +557,55 @@ void TMetafileImport::CloseFigure()
 
 // --- Other figures -----------------------------------------------------------------------------------
 
+// The radii are the mapped half axes of the box, the angle the direction of its mapped x axis;
+// an ellipse is the same turned half a turn, so the angle is kept within a quarter turn of 0.
 void TMetafileImport::AddEllipse(const TMetafileRecordView& r)
 {
-    const double rx = std::fabs(LengthAcross(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
-    const double ry = std::fabs(LengthDown(static_cast<double>(r.I32(20)) - r.I32(12))) / 2.0;
-    FDrawing.Ellipse(FLayer, ToPage(BoxCentre(r)), rx, ry, 0.0, FPen, FBrush, true);
+    const QPointF centre = BoxCentre(r);
+    const double halfWidth = (static_cast<double>(r.I32(16)) - r.I32(8)) / 2.0;
+    const double halfHeight = (static_cast<double>(r.I32(20)) - r.I32(12)) / 2.0;
+    const TDoublePoint at = ToPage(centre);
+    const double angle = std::remainder(AngleBetween(at, ToPage(centre + QPointF(halfWidth, 0.0))), std::numbers::pi);
+    const double rx = MappedLength({halfWidth, 0.0}), ry = MappedLength({0.0, halfHeight});
+    if (FDc.Clip && !RectInside(NormalizedRect(EllipseBounds(kEllipsePoints, at.X, at.Y, rx, ry, angle)), *FDc.Clip)) {
+        TDoublePointArr points;
+        for (int i = 0; i < kEllipsePoints; ++i) {
+            const double t = 2.0 * std::numbers::pi * i / kEllipsePoints;
+            points.push_back(ToPage(centre + QPointF(halfWidth * std::cos(t), halfHeight * std::sin(t))));
+        }
+        MakeClippedOutline(points, CurrentPen(), FDc.Brush, true);
+        return;
+    }
+    FDrawing.Ellipse(FLayer, at, rx, ry, angle, CurrentPen(), FDc.Brush, true);
 }
 
+// A rectangle whose mapped corners stay on the page's axes; a closed polyline through them when
+// the mapping turns it.
 void TMetafileImport::AddRectangle(const TMetafileRecordView& r)
 {
-    FDrawing.Rectangle(FLayer, ToPage(r.PointL(8)), ToPage(r.PointL(16)), FPen, FBrush, true);
+    const QPoint topLeft = r.PointL(8), bottomRight = r.PointL(16);
+    const TDoublePoint a = ToPage(topLeft);
+    const TDoublePoint b = ToPage(QPointF(bottomRight.x(), topLeft.y()));
+    const TDoublePoint c = ToPage(bottomRight);
+    const TDoublePoint d = ToPage(QPointF(topLeft.x(), bottomRight.y()));
+    const bool onAxes = std::fabs(a.Y - b.Y) <= kAxisTolerance && std::fabs(b.X - c.X) <= kAxisTolerance;
+    if (onAxes && (!FDc.Clip || RectInside(NormalizedRect({a.X, a.Y, c.X, c.Y}), *FDc.Clip))) {
+        FDrawing.Rectangle(FLayer, a, c, CurrentPen(), FDc.Brush, true);
+        return;
+    }
+    MakeOutline({{a, b, c, d}, {}, true}, CurrentPen(), FDc.Brush, true);
 }
 
 // The box at 8, the radial start point at 24 and end point at 32.
 void TMetafileImport::AddArc(const TMetafileRecordView& r, TArcKind kind)
 {
     const TDoublePoint centre = ToPage(BoxCentre(r));
-    const double radius = std::fabs(LengthAcross(static_cast<double>(r.I32(16)) - r.I32(8))) / 2.0;
+    const double radius = MappedLength({(static_cast<double>(r.I32(16)) - r.I32(8)) / 2.0, 0.0});
     const double start = AngleBetween(centre, ToPage(r.PointL(24)));
     const double end = AngleBetween(centre, ToPage(r.PointL(32)));
-    FDrawing.Arc(FLayer, centre, radius, start, end, FPen, FBrush, kind, true);
+    if (FDc.Clip && !RectsMeet(NormalizedRect(ArcBounds(centre, kind, radius, start, end)), *FDc.Clip))
+        return;
+    FDrawing.Arc(FLayer, centre, radius, start, end, CurrentPen(), FDc.Brush, kind, true);
 }
 
 // The reference point, the character count and the offset of the characters; the height is the
@@ -411,25 +617,67 @@ void TMetafileImport::AddText(const TMetafileRecordView& r)
     const QString text = r.Utf16(offset, count);
     if (count > 0 && text.isEmpty())
         return;
-    const double height = LengthDown(std::fabs(static_cast<double>(FFontHeight)));
-    FDrawing.TextOut(FLayer, ToPage(r.PointL(kTextReference)), 0.0, height, 1.0, text, FFaceName, kTextCharset, clBlack,
-                     true);
+    const double height = MappedLength({0.0, static_cast<double>(FDc.FontHeight)});
+    const TDoublePoint at = ToPage(r.PointL(kTextReference));
+    if (FDc.Clip && !RectInside({at.X, at.Y, at.X, at.Y}, *FDc.Clip))
+        return;
+    FDrawing.TextOut(FLayer, at, 0.0, height, 1.0, text, FDc.FaceName, kTextCharset, clBlack, true);
+}
+
+// --- Clip ----------------------------------------------------------------------------------------
+
+void TMetafileImport::CombineClip(const TDoubleRect& rect)
+{
+    FDc.Clip = FDc.Clip ? IntersectRects(*FDc.Clip, rect) : rect;
+}
+
+// The box in logical units, as the mapping puts it on the page.
+void TMetafileImport::IntersectClip(const TMetafileRecordView& r)
+{
+    const QPoint topLeft = r.PointL(8), bottomRight = r.PointL(16);
+    CombineClip(PointsBounds({ToPage(topLeft), ToPage(QPointF(bottomRight.x(), topLeft.y())), ToPage(bottomRight),
+                              ToPage(QPointF(topLeft.x(), bottomRight.y()))}));
+}
+
+// Region data size and mode, then the region: a 32-byte header whose bounds (device units,
+// right and bottom outside) stand for the region. No data with RGN_COPY removes the clip; the
+// modes that add to the region or take from it leave the clip as it is.
+void TMetafileImport::SelectClipRegion(const TMetafileRecordView& r)
+{
+    const std::uint64_t dataSize = r.U32(8);
+    const std::uint32_t mode = r.U32(12);
+    if (dataSize == 0) {
+        if (mode == U_RGN_COPY)
+            FDc.Clip.reset();
+        return;
+    }
+    constexpr std::uint64_t kData = 16;
+    if (dataSize < 32 || !r.Fits(kData, dataSize, 1))
+        return;
+    const QRectF bounds(QPointF(r.PointL(kData + 16)), QPointF(r.PointL(kData + 24)));
+    if (mode == U_RGN_COPY)
+        FDc.Clip = DeviceRectOnPage(bounds);
+    else if (mode == U_RGN_AND)
+        CombineClip(DeviceRectOnPage(bounds));
 }
 
 // --- Objects -----------------------------------------------------------------------------------------
 
-// A pen: its style, the x of its width and its colour; an extended pen's width (a cosmetic pen's
-// is one pixel), and its colour from its brush.
+// A pen: its style, the x of its width and its colour; an extended pen's width (a cosmetic pen is
+// one pixel wide), and its colour from its brush.
 void TMetafileImport::StorePen(const TMetafileRecordView& r, bool extended)
 {
-    TFigurePen pen;
+    TPenObject pen;
     if (extended) {
         const std::uint32_t style = r.U32(28);
-        pen = {(style & U_PS_GEOMETRIC) ? PenPixels(r.I32(32)) : 1, FromGdiPenStyle(style), FromColorRef(r.U32(40))};
+        pen.Cosmetic = (style & U_PS_GEOMETRIC) == 0;
+        pen.Width = r.U32(32);
+        pen.Pen = {1, FromGdiPenStyle(style), FromColorRef(r.U32(40))};
         if (r.U32(36) == U_BS_NULL)
-            pen.Style = TPenStyle::psClear;
+            pen.Pen.Style = TPenStyle::psClear;
     } else {
-        pen = {PenPixels(r.I32(16)), FromGdiPenStyle(r.U32(12)), FromColorRef(r.U32(24))};
+        pen.Width = r.I32(16);
+        pen.Pen = {1, FromGdiPenStyle(r.U32(12)), FromColorRef(r.U32(24))};
     }
     FObjects[r.U32(8)] = pen;
 }
@@ -442,11 +690,11 @@ void TMetafileImport::StoreBrush(const TMetafileRecordView& r)
 // The face name may lack its terminating zero.
 void TMetafileImport::StoreFont(const TMetafileRecordView& r)
 {
-    FFontHeight = r.I32(12);
+    FDc.FontHeight = r.I32(12);
     QString face = r.Utf16(40, kFaceNameLength);
     if (const qsizetype end = face.indexOf(QChar(0)); end >= 0)
         face.truncate(end);
-    FFaceName = face;
+    FDc.FaceName = face;
 }
 
 // Stock objects are not in the table and change nothing.
@@ -457,10 +705,10 @@ void TMetafileImport::SelectObject(std::uint32_t index)
     const auto found = FObjects.find(index);
     if (found == FObjects.end())
         return;
-    if (const auto* pen = std::get_if<TFigurePen>(&found->second))
-        FPen = *pen;
+    if (const auto* pen = std::get_if<TPenObject>(&found->second))
+        FDc.Pen = *pen;
     else
-        FBrush = std::get<TFigureBrush>(found->second);
+        FDc.Brush = std::get<TFigureBrush>(found->second);
 }
 
 // --- Entries -----------------------------------------------------------------------------------------

@@ -8,31 +8,46 @@
 // walked as the platform's reader checked them, and every count and offset a record gives is
 // checked against the record.
 //
-// Coordinates are metafile device units at the metafile's own resolution: the reference
-// device's pixels per millimetre that its header gives (as the picture figure maps its frame),
-// a placeable Windows metafile's units per inch, so a picture from another program comes in at
-// its size; a pen's width and a font's height are scaled alike, a pen's width to pixels at the
-// drawing box's base zoom. The program's own Windows metafiles, whose header can only say 102
-// units per inch, are read at the 4 pixels per millimetre they were written at. The vertical
-// direction follows the mapping mode (and, for the isotropic and anisotropic modes, the sign of
-// the extents) and is turned to the page's.
+// Coordinates go through the metafile's own mapping, as the picture figure plays them: the world
+// transform, the window and viewport and the mapping mode take the records' logical units to the
+// reference device, whose pixels per millimetre the header gives (a placeable Windows metafile's
+// units per inch); the corner of the picture's frame lands on the page's top-left corner as the
+// view shows it. So a picture from another program comes in at its size, and a picture drawn
+// inside another (as the program's own export writes a picture figure) at the size it was shown.
+// A pen's width and a font's height are scaled alike, a pen's width to pixels at the drawing
+// box's base zoom, at the mapping in force when the figure is drawn. The program's own Windows
+// metafiles, whose header can only say 102 units per inch, are read at the 4 pixels per
+// millimetre they were written at. A rectangle or an ellipse that the mapping turns keeps its
+// turn (a rectangle becomes a closed polyline). Under a mapping that would take points beyond
+// the range of numbers an import takes nothing is drawn, as the picture figure draws nothing.
 //
-// An import lives for one conversion; it keeps the current pen, brush, point, mapping, font, the
-// path being recorded and the objects the metafile created (by their index: a new object
-// replaces a deleted one of the same index, however many the metafile makes). Window thread only.
+// What the picture figure would not show is cut off as it cuts it: everything to the picture's
+// extent (its frame and bounds), and to the clip rectangles its records set (a clip region by
+// its bounds). A filled outline keeps its area inside, a stroked one its pieces inside; a Bezier
+// segment or an ellipse that the clip cuts becomes points along it; an arc stays whole while it
+// meets the clip, a text while its reference point lies in it.
+//
+// An import lives for one conversion; it keeps the current pen, brush, point, mapping, font, clip,
+// the path being recorded, the contexts a metafile saves (pen, brush, font, mapping, clip) and the
+// objects the metafile created (by their index: a new object replaces a deleted one of the same
+// index, however many the metafile makes). Window thread only.
 
 #include "model/figures/TFigure.h"
 #include "model/figures/basic/FigureSupport.h"
 #include "model/geometry/TDoublePoint.h"
 #include "platform/canvas/TArcKind.h"
 #include "platform/metafile/TMetafile.h"
+#include "platform/metafile/TMetafileMapping.h"
 
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -46,10 +61,10 @@ class TPolyline;
 
 class TMetafileImport {
 public:
-    // devicePerMm: the metafile's device units per millimetre, across and down.
+    // devicePerMm: the metafile's reference device units per millimetre, across and down.
     TMetafileImport(TDrawingDocument& drawing, int layerIndex, QSizeF devicePerMm);
 
-    // Makes the figures of every drawing record up to the end record.
+    // Makes the figures of every drawing record of an enhanced metafile up to the end record.
     void Convert(const TMetafile& metafile);
 
 private:
@@ -65,16 +80,37 @@ private:
         std::vector<TBezierPiece> Curves;
         bool Closed = false;
     };
+    // A pen as the metafile made it: the figure pen and the width in logical units, which the
+    // mapping scales when a figure is drawn; a cosmetic pen is one pixel wide under any mapping.
+    struct TPenObject {
+        TFigurePen Pen;
+        double Width = 0.0;
+        bool Cosmetic = false;
+    };
+    // What SaveDC keeps and RestoreDC brings back.
+    struct TContext {
+        TPenObject Pen;
+        TFigureBrush Brush;
+        QString FaceName;
+        std::int32_t FontHeight = 0;
+        TMetafileMapping Mapping;
+        // The clip on the page; none: nothing is cut.
+        std::optional<TDoubleRect> Clip;
+    };
 
     bool Handle(std::uint32_t type, const TMetafileRecordView& r);
     void HandleState(std::uint32_t type, const TMetafileRecordView& r);
     bool HandlePath(std::uint32_t type);
 
+    // Logical units to the page's millimetres; a logical vector's length in millimetres.
     TDoublePoint ToPage(QPointF p) const;
-    double LengthAcross(double units) const;
-    double LengthDown(double units) const;
-    int PenPixels(double units) const;
-    bool MetafileRunsDown() const;
+    TDoublePoint MillimetresToPage(QPointF mm) const;
+    TDoubleRect DeviceRectOnPage(const QRectF& rect) const;
+    double MappedLength(QPointF v) const;
+    void MappingChanged();
+    TFigurePen CurrentPen() const;
+    void SaveContext();
+    void RestoreContext(std::int64_t relative);
 
     void AddPolyline(const std::vector<QPoint>& points, bool closed);
     void AddPolyPolyline(const TMetafileRecordView& r, bool wide, bool closed);
@@ -85,6 +121,7 @@ private:
     void AddRectangle(const TMetafileRecordView& r);
     void AddArc(const TMetafileRecordView& r, TArcKind kind);
     void AddText(const TMetafileRecordView& r);
+    void AddLine(TDoublePoint from, TDoublePoint to);
     void MoveTo(QPoint p);
     void LineTo(QPoint p);
     void CloseFigure();
@@ -95,7 +132,16 @@ private:
     void AddOutline(TOutline outline);
     // Makes the figure of an outline; the polyline made, or nullptr.
     TPolyline* MakeOutline(const TOutline& outline, const TFigurePen& pen, const TFigureBrush& brush, bool closed);
+    TPolyline* MakeClippedOutline(const TDoublePointArr& points, const TFigurePen& pen, const TFigureBrush& brush,
+                                  bool closed);
+    static TDoubleRect OutlineBounds(const TOutline& outline);
+    static TDoublePointArr Flattened(const TOutline& outline, bool closed);
     void DrawPath(bool stroke, bool fill);
+
+    // The picture is cut where its clip rectangles cut it (a region by its bounds).
+    void CombineClip(const TDoubleRect& rect);
+    void IntersectClip(const TMetafileRecordView& r);
+    void SelectClipRegion(const TMetafileRecordView& r);
 
     void StorePen(const TMetafileRecordView& r, bool extended);
     void StoreBrush(const TMetafileRecordView& r);
@@ -104,21 +150,20 @@ private:
 
     TDrawingDocument& FDrawing;
     int FLayer;
-    double FMillimetresPerUnitX;
-    double FMillimetresPerUnitY;
-    TFigurePen FPen;
-    TFigureBrush FBrush;
+    QSizeF FDevicePerMm;
+    // Reference device units to millimetres from the frame's corner, and the records' logical
+    // units to those millimetres under the current mapping.
+    QTransform FDeviceToMillimetres;
+    QTransform FLogicalToMillimetres;
+    bool FMappingDrawable = true;
+    TContext FDc;
+    std::vector<TContext> FSaved;
     TDoublePoint FCurrent;
-    std::uint32_t FMapMode = 1;
-    std::int32_t FWindowExtentY = 0;
-    std::int32_t FViewportExtentY = 0;
     bool FPageRunsDown = false;
     bool FPageFromRight = false;
     double FWorkWidth = 0.0;
     double FWorkHeight = 0.0;
-    std::unordered_map<std::uint32_t, std::variant<TFigurePen, TFigureBrush>> FObjects;
-    QString FFaceName;
-    std::int32_t FFontHeight = 0;
+    std::unordered_map<std::uint32_t, std::variant<TPenObject, TFigureBrush>> FObjects;
     TFigureRef FLastBezier;
     // The path being recorded (FInPath) or recorded and not yet drawn, and whether its last
     // outline may be continued (not after a move or a close).

@@ -19,8 +19,6 @@ QString MetafileErrorText(TMetafileError error)
     case TMetafileError::meUnknownRecord: return QStringLiteral("Metaplik zawiera rekord nieznanego typu.");
     case TMetafileError::meBadObjectIndex: return QStringLiteral("Metaplik odwołuje się do nieistniejącego obiektu.");
     case TMetafileError::meNoEndRecord: return QStringLiteral("Metaplik nie ma rekordu końca pliku.");
-    case TMetafileError::meHeaderMismatch:
-        return QStringLiteral("Nagłówek metapliku nie zgadza się z jego zawartością.");
     }
     return QString();
 }

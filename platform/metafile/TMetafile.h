@@ -28,17 +28,16 @@ enum class TMetafileFormat : std::uint8_t {
 
 enum class TMetafileError : std::uint8_t {
     meNone = 0,
-    meCannotRead = 1,      // the file could not be opened or read
-    meUnknownFormat = 2,   // neither an enhanced nor a Windows metafile
-    meBadHeader = 3,       // the header is truncated or its fields are impossible
-    meBadChecksum = 4,     // the placeable header's checksum does not match
-    meTruncated = 5,       // the file ends before the size its header announces
-    meBadRecordSize = 6,   // a record size is too small, misaligned or runs past the end
-    meBadRecord = 7,       // a record's own counts or offsets run outside the record
-    meUnknownRecord = 8,   // a record type that no metafile defines
-    meBadObjectIndex = 9,  // an object index outside the object table
-    meNoEndRecord = 10,    // the records end without the end-of-file record
-    meHeaderMismatch = 11, // the header's size or record count disagrees with the records
+    meCannotRead = 1,     // the file could not be opened or read
+    meUnknownFormat = 2,  // neither an enhanced nor a Windows metafile
+    meBadHeader = 3,      // the header is truncated or its fields are impossible
+    meBadChecksum = 4,    // the placeable header's checksum does not match
+    meTruncated = 5,      // the file ends before the size its header announces
+    meBadRecordSize = 6,  // a record size is too small, misaligned or runs past the end
+    meBadRecord = 7,      // a record's own counts or offsets run outside the record
+    meUnknownRecord = 8,  // a record type that no metafile defines
+    meBadObjectIndex = 9, // an object index outside the object table
+    meNoEndRecord = 10,   // the records end without the end-of-file record
 };
 
 // The Polish message for an error, as shown to the user.

@@ -133,13 +133,12 @@ void TMetafilePlayer::Finish()
 bool TMetafilePlayer::SetUpEnhanced()
 {
     const QSizeF devicePerMm = DevicePixelsPerMm(FMetafile);
-    FDevicePerMmX = devicePerMm.width();
-    FDevicePerMmY = devicePerMm.height();
+    FDc.Mapping = TMetafileMapping(devicePerMm);
     const QRect frame = FMetafile.FrameHundredthsMm();
     const QRect bounds = FMetafile.Bounds();
     QRectF source;
     if (frame.right() > frame.left() && frame.bottom() > frame.top()) {
-        const double kx = FDevicePerMmX / 100, ky = FDevicePerMmY / 100;
+        const double kx = devicePerMm.width() / 100, ky = devicePerMm.height() / 100;
         source = QRectF(frame.left() * kx, frame.top() * ky, (double(frame.right()) - frame.left()) * kx + 1,
                         (double(frame.bottom()) - frame.top()) * ky + 1);
     } else if (bounds.right() >= bounds.left() && bounds.bottom() >= bounds.top()) {
@@ -156,8 +155,7 @@ bool TMetafilePlayer::SetUpEnhanced()
 bool TMetafilePlayer::SetUpWindows()
 {
     const QRect bounds = FMetafile.Bounds();
-    FDc.WindowOrg = bounds.topLeft();
-    FDc.WindowExt = bounds.isValid() ? QSizeF(bounds.size()) : QSizeF(0, 0);
+    FDc.Mapping.StartWindow(bounds.topLeft(), bounds.isValid() ? QSizeF(bounds.size()) : QSizeF(0, 0));
     return true;
 }
 
@@ -292,33 +290,6 @@ void TMetafilePlayer::SetRop2(std::uint32_t rop2)
         FDc.Rop = FromRop2(rop2);
 }
 
-void TMetafilePlayer::SetMapMode(std::uint32_t mode)
-{
-    if (mode >= U_MM_TEXT && mode <= U_MM_ANISOTROPIC)
-        FDc.MapMode = mode;
-}
-
-void TMetafilePlayer::SetWindowExt(QSizeF extent)
-{
-    if (extent.width() != 0 && extent.height() != 0)
-        FDc.WindowExt = extent;
-}
-
-void TMetafilePlayer::SetViewportExt(QSizeF extent)
-{
-    if (extent.width() != 0 && extent.height() != 0)
-        FDc.ViewportExt = extent;
-}
-
-void TMetafilePlayer::ScaleExtent(QSizeF& extent, double xNum, double xDenom, double yNum, double yDenom)
-{
-    if (xDenom == 0 || yDenom == 0)
-        return;
-    const QSizeF scaled(extent.width() * xNum / xDenom, extent.height() * yNum / yDenom);
-    if (scaled.width() != 0 && scaled.height() != 0)
-        extent = scaled;
-}
-
 // Combines the context's clip with region (canvas device pixels within the clip plane) in the
 // window system's modes; a context without a clip counts as the whole clip plane.
 void TMetafilePlayer::CombineClip(const TRegion& region, std::uint32_t mode)
@@ -364,62 +335,23 @@ bool TMetafilePlayer::IsDrawable(const QTransform& t)
     return true;
 }
 
-QTransform TMetafilePlayer::PageToDevice() const
-{
-    double sx = 1, sy = 1;
-    switch (FDc.MapMode) {
-    case U_MM_LOMETRIC:
-        sx = FDevicePerMmX / 10;
-        sy = -FDevicePerMmY / 10;
-        break;
-    case U_MM_HIMETRIC:
-        sx = FDevicePerMmX / 100;
-        sy = -FDevicePerMmY / 100;
-        break;
-    case U_MM_LOENGLISH:
-        sx = FDevicePerMmX * kMillimetresPerInch / 100;
-        sy = -FDevicePerMmY * kMillimetresPerInch / 100;
-        break;
-    case U_MM_HIENGLISH:
-        sx = FDevicePerMmX * kMillimetresPerInch / 1000;
-        sy = -FDevicePerMmY * kMillimetresPerInch / 1000;
-        break;
-    case U_MM_TWIPS:
-        sx = FDevicePerMmX * kMillimetresPerInch / 1440;
-        sy = -FDevicePerMmY * kMillimetresPerInch / 1440;
-        break;
-    case U_MM_ISOTROPIC:
-    case U_MM_ANISOTROPIC:
-        sx = FDc.ViewportExt.width() / FDc.WindowExt.width();
-        sy = FDc.ViewportExt.height() / FDc.WindowExt.height();
-        if (FDc.MapMode == U_MM_ISOTROPIC) {
-            const double common = std::min(std::abs(sx), std::abs(sy));
-            sx = std::copysign(common, sx);
-            sy = std::copysign(common, sy);
-        }
-        break;
-    default: break;
-    }
-    return Translate(-FDc.WindowOrg) * QTransform::fromScale(sx, sy) * Translate(FDc.ViewportOrg);
-}
-
 // Logical units of the records to the canvas's device pixels.
 QTransform TMetafilePlayer::Mapping() const
 {
     if (FEnhanced)
-        return FDc.World * PageToDevice() * FFrame * FSnapshot.World;
-    const QRectF window(FDc.WindowOrg, FDc.WindowExt);
+        return FDc.Mapping.LogicalToDevice() * FFrame * FSnapshot.World;
+    const QRectF window(FDc.Mapping.WindowOrg(), FDc.Mapping.WindowExt());
     return RectToBox(window, FBox) * FSnapshot.World;
 }
 
 bool TMetafilePlayer::FlipsX() const
 {
-    return FEnhanced ? PageToDevice().m11() < 0 : FDc.WindowExt.width() < 0;
+    return FEnhanced ? FDc.Mapping.PageToDevice().m11() < 0 : FDc.Mapping.WindowExt().width() < 0;
 }
 
 bool TMetafilePlayer::FlipsY() const
 {
-    return FEnhanced ? PageToDevice().m22() < 0 : FDc.WindowExt.height() < 0;
+    return FEnhanced ? FDc.Mapping.PageToDevice().m22() < 0 : FDc.Mapping.WindowExt().height() < 0;
 }
 
 } // namespace kredix

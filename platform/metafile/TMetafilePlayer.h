@@ -24,6 +24,7 @@
 
 #include "platform/canvas/TCanvas.h"
 #include "platform/metafile/TMetafile.h"
+#include "platform/metafile/TMetafileMapping.h"
 #include "platform/metafile/TMetafileObjectSlots.h"
 #include "platform/metafile/TMetafileRecordView.h"
 
@@ -67,12 +68,7 @@ private:
         TPenMode Rop = TPenMode::pmCopy;
         TFillMode FillMode = TFillMode::fmAlternate;
         int CharacterExtra = 0;
-        std::uint32_t MapMode = 1;
-        QPointF WindowOrg;
-        QSizeF WindowExt{1, 1};
-        QPointF ViewportOrg;
-        QSizeF ViewportExt{1, 1};
-        QTransform World;
+        TMetafileMapping Mapping;
         // The metafile's own clip in canvas device pixels; none: it has set none.
         TRegion Clip;
         QPoint Position;
@@ -97,7 +93,6 @@ private:
     void PlayEnhancedState(std::uint32_t type, const TMetafileRecordView& r);
     void PlayEnhancedPolyPoly(const TMetafileRecordView& r, bool wide, bool closed);
     void PlayEnhancedText(const TMetafileRecordView& r, bool wide);
-    void PlayEnhancedWorldTransform(const TMetafileRecordView& r, bool modify);
     void PlayEnhancedClipRegion(const TMetafileRecordView& r);
     void PlayEnhancedClipPath(const TMetafileRecordView& r);
     void PlayEnhancedBlt(const TMetafileRecordView& r, bool stretched);
@@ -128,10 +123,6 @@ private:
     void SetRop2(std::uint32_t rop2);
     void SaveContext();
     void RestoreContext(std::int64_t relative);
-    void SetMapMode(std::uint32_t mode);
-    void SetWindowExt(QSizeF extent);
-    void SetViewportExt(QSizeF extent);
-    static void ScaleExtent(QSizeF& extent, double xNum, double xDenom, double yNum, double yDenom);
     void CombineClip(const TRegion& region, std::uint32_t mode);
     void ClipToRect(const TRect& rect, bool exclude);
 
@@ -139,7 +130,6 @@ private:
     // factors that are no numbers or too large to draw with is not drawable.
     static bool IsDrawable(const QTransform& transform);
     QTransform Mapping() const;
-    QTransform PageToDevice() const;
     // True when the metafile's own mapping turns an axis round.
     bool FlipsX() const;
     bool FlipsY() const;
@@ -179,9 +169,6 @@ private:
     TMetafileObjectSlots FWindowsSlots{0};
     // EMF: metafile device units into the box; WMF: unused (the window maps straight into it).
     QTransform FFrame;
-    // Reference device pixels per millimetre of an EMF, for the fixed mapping modes.
-    double FDevicePerMmX = 0;
-    double FDevicePerMmY = 0;
     // The device pixels the metafile's clip regions are kept within (see ClipPlane): a clip
     // region never costs more than this area, however far its records reach.
     QRect FClipPlane;

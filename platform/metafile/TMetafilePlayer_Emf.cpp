@@ -13,33 +13,25 @@ namespace {
 
 constexpr std::uint32_t StockObjectFlag = 0x80000000;
 constexpr std::uint32_t FaceNameLength = 32;
-// ModifyWorldTransform's mode that replaces the transform (libUEMF names only the other three).
-constexpr std::uint32_t ModifySet = 4;
-
 // Offsets of the fields read below, from the start of the record.
 constexpr std::uint64_t PolyCount = 24;
 constexpr std::uint64_t PolyPolyFigures = 24;
 constexpr std::uint64_t PolyPolyCounts = 32;
 constexpr std::uint64_t TextReference = 36;
 
-// The size below which a record of the type is not played: its fixed fields.
+// The size below which a record of the type is not played: its fixed fields (the mapping
+// records' own are checked by TMetafileMapping).
 std::uint64_t MinimumSize(std::uint32_t type)
 {
     switch (type) {
     case U_EMR_MOVETOEX:
     case U_EMR_LINETO:
-    case U_EMR_SETWINDOWEXTEX:
-    case U_EMR_SETWINDOWORGEX:
-    case U_EMR_SETVIEWPORTEXTEX:
-    case U_EMR_SETVIEWPORTORGEX:
     case U_EMR_EXTSELECTCLIPRGN: return 16;
     case U_EMR_RECTANGLE:
     case U_EMR_ELLIPSE:
     case U_EMR_INTERSECTCLIPRECT:
     case U_EMR_EXCLUDECLIPRECT:
-    case U_EMR_CREATEBRUSHINDIRECT:
-    case U_EMR_SCALEVIEWPORTEXTEX:
-    case U_EMR_SCALEWINDOWEXTEX: return 24;
+    case U_EMR_CREATEBRUSHINDIRECT: return 24;
     case U_EMR_POLYLINE:
     case U_EMR_POLYGON:
     case U_EMR_POLYBEZIER:
@@ -54,9 +46,7 @@ std::uint64_t MinimumSize(std::uint32_t type)
     case U_EMR_POLYPOLYLINE:
     case U_EMR_POLYPOLYGON:
     case U_EMR_POLYPOLYLINE16:
-    case U_EMR_POLYPOLYGON16:
-    case U_EMR_SETWORLDTRANSFORM: return 32;
-    case U_EMR_MODIFYWORLDTRANSFORM: return 36;
+    case U_EMR_POLYPOLYGON16: return 32;
     case U_EMR_ARC:
     case U_EMR_CHORD:
     case U_EMR_PIE: return 40;
@@ -193,12 +183,15 @@ bool TMetafilePlayer::PlayEnhanced(std::uint32_t type, const TMetafileRecordView
         if (Prepare())
             FCanvas.StrokeAndFillPath();
         break;
-    default: PlayEnhancedState(type, r); break;
+    default:
+        if (!FDc.Mapping.ApplyEnhanced(type, r))
+            PlayEnhancedState(type, r);
+        break;
     }
     return true;
 }
 
-// Records that change the device context, its objects, mapping or clip.
+// Records that change the device context, its objects or clip.
 void TMetafilePlayer::PlayEnhancedState(std::uint32_t type, const TMetafileRecordView& r)
 {
     switch (type) {
@@ -226,15 +219,6 @@ void TMetafilePlayer::PlayEnhancedState(std::uint32_t type, const TMetafileRecor
     case U_EMR_SETROP2: SetRop2(r.U32(8)); break;
     case U_EMR_SAVEDC: SaveContext(); break;
     case U_EMR_RESTOREDC: RestoreContext(r.I32(8)); break;
-    case U_EMR_SETMAPMODE: SetMapMode(r.U32(8)); break;
-    case U_EMR_SETWINDOWEXTEX: SetWindowExt(QSizeF(r.I32(8), r.I32(12))); break;
-    case U_EMR_SETWINDOWORGEX: FDc.WindowOrg = r.PointL(8); break;
-    case U_EMR_SETVIEWPORTEXTEX: SetViewportExt(QSizeF(r.I32(8), r.I32(12))); break;
-    case U_EMR_SETVIEWPORTORGEX: FDc.ViewportOrg = r.PointL(8); break;
-    case U_EMR_SCALEWINDOWEXTEX: ScaleExtent(FDc.WindowExt, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
-    case U_EMR_SCALEVIEWPORTEXTEX: ScaleExtent(FDc.ViewportExt, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
-    case U_EMR_SETWORLDTRANSFORM: PlayEnhancedWorldTransform(r, false); break;
-    case U_EMR_MODIFYWORLDTRANSFORM: PlayEnhancedWorldTransform(r, true); break;
     case U_EMR_INTERSECTCLIPRECT: ClipToRect(RectL(r, 8), false); break;
     case U_EMR_EXCLUDECLIPRECT: ClipToRect(RectL(r, 8), true); break;
     case U_EMR_EXTSELECTCLIPRGN: PlayEnhancedClipRegion(r); break;
@@ -273,26 +257,6 @@ void TMetafilePlayer::PlayEnhancedText(const TMetafileRecordView& r, bool wide)
         return;
     const TRect box = hasBox ? RectL(r, TextReference + 20) : TRect();
     DrawText(reference, text, options, hasBox ? &box : nullptr);
-}
-
-void TMetafilePlayer::PlayEnhancedWorldTransform(const TMetafileRecordView& r, bool modify)
-{
-    const double m[6] = {r.F32(8), r.F32(12), r.F32(16), r.F32(20), r.F32(24), r.F32(28)};
-    for (const double v : m)
-        if (!std::isfinite(v))
-            return;
-    const QTransform given(m[0], m[1], m[2], m[3], m[4], m[5]);
-    if (!modify) {
-        FDc.World = given;
-        return;
-    }
-    switch (r.U32(32)) {
-    case U_MWT_IDENTITY: FDc.World = QTransform(); break;
-    case U_MWT_LEFTMULTIPLY: FDc.World = given * FDc.World; break;
-    case U_MWT_RIGHTMULTIPLY: FDc.World = FDc.World * given; break;
-    case ModifySet: FDc.World = given; break;
-    default: break;
-    }
 }
 
 // Region data size and mode, then the region: a 32-byte header with the rectangle count, and

@@ -160,11 +160,11 @@ void TMetafilePlayer::PlayWindowsState(std::uint32_t function, const TMetafileRe
     case wmf::kSetRop2: SetRop2(r.U16(Params)); break;
     case wmf::kSaveDc: SaveContext(); break;
     case wmf::kRestoreDc: RestoreContext(r.I16(Params)); break;
-    case wmf::kSetWindowOrg: FDc.WindowOrg = r.Point16YX(Params); break;
-    case wmf::kOffsetWindowOrg: FDc.WindowOrg += r.Point16YX(Params); break;
-    case wmf::kSetWindowExt: SetWindowExt(QSizeF(r.I16(Params + 2), r.I16(Params))); break;
+    case wmf::kSetWindowOrg: FDc.Mapping.SetWindowOrg(r.Point16YX(Params)); break;
+    case wmf::kOffsetWindowOrg: FDc.Mapping.OffsetWindowOrg(r.Point16YX(Params)); break;
+    case wmf::kSetWindowExt: FDc.Mapping.SetWindowExt(QSizeF(r.I16(Params + 2), r.I16(Params))); break;
     case wmf::kScaleWindowExt:
-        ScaleExtent(FDc.WindowExt, r.I16(Params + 6), r.I16(Params + 4), r.I16(Params + 2), r.I16(Params));
+        FDc.Mapping.ScaleWindowExt(r.I16(Params + 6), r.I16(Params + 4), r.I16(Params + 2), r.I16(Params));
         break;
     case wmf::kIntersectClipRect: ClipToRect(BoxBRTL(r, Params), false); break;
     case wmf::kExcludeClipRect: ClipToRect(BoxBRTL(r, Params), true); break;

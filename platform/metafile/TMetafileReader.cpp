@@ -153,14 +153,6 @@ bool ExtTextOutFits(const TMetafileRecordView& params)
     return 8 + (hasRect ? 8 : 0) + length <= params.Size();
 }
 
-// Some writers count the placeable header in the size of the metafile after it. Such a size
-// runs past the end of the file by at most that header; the file is whole when its records still
-// end with the end record at the end of the file, which the walk checks.
-bool CountsPlaceableHeader(std::uint32_t start, std::uint64_t fileBytes, std::uint64_t available)
-{
-    return start == PlaceableSize && fileBytes > available && fileBytes - available <= PlaceableSize;
-}
-
 } // namespace
 
 TMetafileError TMetafileReader::Read(TMetafile& target)
@@ -180,28 +172,29 @@ TMetafileError TMetafileReader::Read(TMetafile& target)
     return error;
 }
 
-// EMF: a header record (type 1, " EMF" at byte 40) announcing the file size, the record count and
-// the object table size, then records of (type, size, data) up to and including EMR_EOF.
+// EMF: a header record (type 1, " EMF" at byte 40), then records of (type, size, data) up to and
+// including EMR_EOF. The header's file size and record count are hints: writers miscount them
+// (one counts its records without the end record), so the records are read to the end record,
+// and bytes after it are left out. A file that ends before its end record is cut, and called
+// so when its header promised more bytes.
 TMetafileError TMetafileReader::ReadEnhanced()
 {
     const auto size = static_cast<std::uint32_t>(FBytes.size());
     const std::uint32_t headerSize = FFile.U32(4);
     if (size < EmfMinHeaderSize || headerSize < EmfMinHeaderSize || headerSize % 4 != 0 || headerSize > size)
         return TMetafileError::meBadHeader;
-    const std::uint32_t fileBytes = FFile.U32(48);
-    if (fileBytes < headerSize)
-        return TMetafileError::meBadHeader;
-    if (fileBytes > size)
-        return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfEnhanced;
     FResult.FBounds = RectL(FFile, 8);
     FResult.FFrame = RectL(FFile, 24);
     FResult.FObjectCount = FFile.U16(56);
-    if (const TMetafileError error = WalkEnhancedRecords(fileBytes); error != TMetafileError::meNone)
+    const TMetafileError error = WalkEnhancedRecords(size);
+    const bool promisedMore = FFile.U32(48) > size;
+    if (promisedMore && (error == TMetafileError::meNoEndRecord || error == TMetafileError::meBadRecordSize))
+        return TMetafileError::meTruncated;
+    if (error != TMetafileError::meNone)
         return error;
-    if (FResult.FRecords.size() != FFile.U32(52))
-        return TMetafileError::meHeaderMismatch;
-    FResult.FBytes = FBytes.left(fileBytes);
+    const TMetafileRecord& end = FResult.FRecords.back();
+    FResult.FBytes = FBytes.left(end.Offset + end.Size);
     return TMetafileError::meNone;
 }
 
@@ -223,7 +216,7 @@ TMetafileError TMetafileReader::WalkEnhancedRecords(std::uint32_t limit)
         FResult.FRecords.push_back({type, offset, recordSize});
         offset += recordSize;
         if (type == U_EMR_EOF)
-            return offset == limit ? TMetafileError::meNone : TMetafileError::meHeaderMismatch;
+            return TMetafileError::meNone;
     }
     return TMetafileError::meNoEndRecord;
 }
@@ -277,7 +270,10 @@ TMetafileError TMetafileReader::ReadPlaceable()
 
 // WMF header: type (1 or 2), header size 9 words, version, file size in words (32 bits), object
 // count, largest record in words (32 bits), unused; then records of (size in words, function,
-// parameters) up to and including the end record (function 0).
+// parameters) up to and including the end record (function 0). The file size and the largest
+// record are hints, as an enhanced metafile's counts are (some writers count the placeable header
+// in the size): the records are read to the end record, and bytes after it are left out. A file
+// that ends before its end record is cut, and called so when its header promised more bytes.
 TMetafileError TMetafileReader::ReadWindows(std::uint32_t start)
 {
     const auto size = static_cast<std::uint32_t>(FBytes.size());
@@ -287,28 +283,22 @@ TMetafileError TMetafileReader::ReadWindows(std::uint32_t start)
     const std::uint16_t type = FFile.U16(start);
     if ((type != 1 && type != 2) || FFile.U16(start + 2) != 9 || (version != 0x0100 && version != 0x0300))
         return TMetafileError::meBadHeader;
-    const std::uint64_t fileBytes = 2ULL * FFile.U32(start + 6);
-    if (fileBytes < WmfHeaderSize + 2 * WmfMinRecordWords)
-        return TMetafileError::meBadHeader;
-    const bool sizeCountsPlaceable = CountsPlaceableHeader(start, fileBytes, size - start);
-    if (fileBytes > size - start && !sizeCountsPlaceable)
-        return TMetafileError::meTruncated;
     FResult.FFormat = TMetafileFormat::mfWindows;
     FResult.FObjectCount = FFile.U16(start + 10);
-    const auto limit = sizeCountsPlaceable ? size : static_cast<std::uint32_t>(start + fileBytes);
-    const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, limit, FFile.U32(start + 12));
-    if (sizeCountsPlaceable && (error == TMetafileError::meNoEndRecord || error == TMetafileError::meBadRecordSize))
+    const TMetafileError error = WalkWindowsRecords(start + WmfHeaderSize, size);
+    const bool promisedMore = 2ULL * FFile.U32(start + 6) > size - start;
+    if (promisedMore && (error == TMetafileError::meNoEndRecord || error == TMetafileError::meBadRecordSize))
         return TMetafileError::meTruncated;
     if (error != TMetafileError::meNone)
         return error;
     FResult.FUnitsPerInch = DefaultUnitsPerInch;
     SetWindowsBoundsFromRecords();
-    FResult.FBytes = FBytes.left(limit);
+    const TMetafileRecord& end = FResult.FRecords.back();
+    FResult.FBytes = FBytes.left(end.Offset + end.Size);
     return TMetafileError::meNone;
 }
 
-TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uint32_t limit,
-                                                   std::uint32_t maxRecordWords)
+TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uint32_t limit)
 {
     TMetafileObjectSlots objectSlots(0);
     FResult.FRecords.reserve((limit - start) / (2 * WmfMinRecordWords));
@@ -319,8 +309,6 @@ TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uin
         const std::uint32_t words = FFile.U32(offset);
         if (words < WmfMinRecordWords || 2ULL * words > limit - offset)
             return TMetafileError::meBadRecordSize;
-        if (words > maxRecordWords)
-            return TMetafileError::meHeaderMismatch;
         const std::uint32_t function = FFile.U16(offset + 4);
         const std::uint32_t recordSize = 2 * words;
         if (const TMetafileError error = CheckWindowsRecord(offset, function, recordSize);
@@ -332,7 +320,7 @@ TMetafileError TMetafileReader::WalkWindowsRecords(std::uint32_t start, std::uin
         FResult.FRecords.push_back({function, offset, recordSize});
         offset += recordSize;
         if (function == U_WMR_EOF)
-            return offset == limit ? TMetafileError::meNone : TMetafileError::meHeaderMismatch;
+            return TMetafileError::meNone;
     }
     return TMetafileError::meNoEndRecord;
 }

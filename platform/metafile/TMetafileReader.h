@@ -30,7 +30,7 @@ private:
 
     TMetafileError ReadPlaceable();
     TMetafileError ReadWindows(std::uint32_t start);
-    TMetafileError WalkWindowsRecords(std::uint32_t start, std::uint32_t limit, std::uint32_t maxRecordWords);
+    TMetafileError WalkWindowsRecords(std::uint32_t start, std::uint32_t limit);
     TMetafileError CheckWindowsRecord(std::uint32_t offset, std::uint32_t function, std::uint32_t size) const;
     TMetafileError TrackWindowsObject(std::uint32_t offset, std::uint32_t function,
                                       TMetafileObjectSlots& objectSlots) const;

@@ -153,13 +153,13 @@ QList<QList<QPoint>> TWmfCanvasBackend::MapOutline(const QPainterPath& logical) 
     return RoundFigures(logical.toSubpathPolygons(FWorld));
 }
 
-TCanvasState TWmfCanvasBackend::Transformed(const TCanvasState& state, bool scalePen) const
+TCanvasState TWmfCanvasBackend::Transformed(const TCanvasState& state) const
 {
     if (FWorld.isIdentity())
         return state;
     TCanvasState result = state;
     const double scale = std::sqrt(std::abs(FWorld.determinant()));
-    if (scalePen && state.Pen.Width > 1)
+    if (state.Pen.Width > 1)
         result.Pen.Width = std::max(1, ScaleLength(state.Pen.Width, scale));
     result.Font.Height = ScaleLength(state.Font.Height, scale);
     result.Font.Width = ScaleLength(state.Font.Width, scale);
@@ -168,11 +168,11 @@ TCanvasState TWmfCanvasBackend::Transformed(const TCanvasState& state, bool scal
     return result;
 }
 
-bool TWmfCanvasBackend::Prepare(const TCanvasState& state, bool scalePen)
+bool TWmfCanvasBackend::Prepare(const TCanvasState& state)
 {
     if (FInPath || FFinished)
         return false;
-    FContext.Apply(Transformed(state, scalePen));
+    FContext.Apply(Transformed(state));
     return true;
 }
 
@@ -363,7 +363,7 @@ void TWmfCanvasBackend::WriteDevicePath(const QPainterPath& devicePath, const TC
     TCanvasState drawn = state;
     if (!stroke)
         drawn.Pen.Style = TPenStyle::psClear;
-    if (!Prepare(drawn, false))
+    if (!Prepare(drawn))
         return;
     const QList<QList<QPoint>> figures = RoundFigures(devicePath.toSubpathPolygons());
     if (!fill) {

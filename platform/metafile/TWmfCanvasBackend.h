@@ -57,12 +57,13 @@ public:
     void SelectClipRegion(const TRegion& region) override;
 
 private:
-    // Brings the file's context to state (pens scaled with the transform when scalePen);
+    // Brings the file's context to state (pens scaled with the transform, for shapes and for
+    // paths alike, as the painter scales them);
     // false inside a path bracket, whose primitives the canvas collects itself, and once the
     // picture is finished.
-    bool Prepare(const TCanvasState& state, bool scalePen = true);
+    bool Prepare(const TCanvasState& state);
     // The state with pen width and font scaled and turned by the world transform.
-    TCanvasState Transformed(const TCanvasState& state, bool scalePen) const;
+    TCanvasState Transformed(const TCanvasState& state) const;
     bool KeepsAxes() const;
     bool Mirrors() const;
     QPoint Map(QPoint point) const;

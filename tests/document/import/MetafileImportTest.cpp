@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <uemf.h>
@@ -213,7 +214,7 @@ TEST_F(MetafileImportTest, BezierAnchorsMakeThePolylineAndTheOthersItsControlPoi
     TEmfBuilder emf;
     // Three pieces, the second straight (its control points on its ends), back to the start.
     emf.Poly16(U_EMRPOLYBEZIER16_set,
-               {{0, 0}, {0, 40}, {40, 40}, {40, 0}, {40, 0}, {80, 0}, {80, 0}, {80, -40}, {0, -40}, {0, 0}});
+               {{0, 40}, {0, 80}, {40, 80}, {40, 40}, {40, 40}, {80, 40}, {80, 40}, {80, 0}, {0, 0}, {0, 40}});
     // The 32-bit record: no closing rule; points after the last whole piece are left out.
     std::vector<U_POINTL> wide{pointl_set(0, 0), pointl_set(4, 4), pointl_set(8, 4), pointl_set(12, 0),
                                pointl_set(99, 99)};
@@ -227,10 +228,10 @@ TEST_F(MetafileImportTest, BezierAnchorsMakeThePolylineAndTheOthersItsControlPoi
     EXPECT_EQ(closed.GetSegmentKind(1), TPlSegment::kBezier);
     EXPECT_EQ(closed.GetSegmentKind(2), TPlSegment::kLine);
     EXPECT_EQ(closed.GetSegmentKind(3), TPlSegment::kBezier);
-    ExpectPoint(closed.Segment(1)->Ctrl1, {0.0, kPageHeight - 10.0});
-    ExpectPoint(closed.Segment(1)->Ctrl2, {10.0, kPageHeight - 10.0});
-    ExpectPoint(closed.Segment(3)->Ctrl1, {20.0, kPageHeight + 10.0});
-    ExpectPoint(closed.Segment(3)->Ctrl2, {0.0, kPageHeight + 10.0});
+    ExpectPoint(closed.Segment(1)->Ctrl1, {0.0, kPageHeight - 20.0});
+    ExpectPoint(closed.Segment(1)->Ctrl2, {10.0, kPageHeight - 20.0});
+    ExpectPoint(closed.Segment(3)->Ctrl1, {20.0, kPageHeight});
+    ExpectPoint(closed.Segment(3)->Ctrl2, {0.0, kPageHeight});
     EXPECT_TRUE(closed.IsSymmetric(1));
     // The close record closes the polyline made last from a Bezier record.
     const auto& open = dynamic_cast<const TPolyline&>(*figures[1]);
@@ -270,48 +271,172 @@ TEST_F(MetafileImportTest, TextsTakeTheFontsFaceAndItsHeightAsALength)
     ExpectPoint(text.GetPoint(1), {10.0, kPageHeight - 20.0});
 }
 
-// The metafile's vertical direction (by mapping mode and, for modes 7 and 8, the sign of the
-// extents) against the page's: a line from (0, 0) to (4, 8) in metafile units.
-struct TDirectionCase {
+// The records' logical units go through the metafile's own mapping (mapping mode, window and
+// viewport, world transform, saved and restored contexts) to the reference device's 4 pixels
+// per millimetre, the frame's corner on the page's top-left corner: the end of a line drawn
+// after the records that set the mapping.
+struct TMappingCase {
     const char* Name;
-    std::uint32_t MapMode;
-    int WindowY;
-    int ViewportY;
-    std::int32_t VerticalZero;
-    bool Flipped;
+    std::function<void(TEmfBuilder&)> Mapping;
+    QPoint LineEnd;
+    TDoublePoint Expected; // on a page whose vertical zero is at the bottom
 };
 
-void PrintTo(const TDirectionCase& c, std::ostream* out)
+void PrintTo(const TMappingCase& c, std::ostream* out)
 {
     *out << c.Name;
 }
 
-class MetafileDirection : public MetafileImportTest, public ::testing::WithParamInterface<TDirectionCase> {};
+class MetafileMapping : public MetafileImportTest, public ::testing::WithParamInterface<TMappingCase> {};
 
-TEST_P(MetafileDirection, TurnsTheMetafileToThePage)
+TEST_P(MetafileMapping, PlacesPointsAsThePictureFigureShowsThem)
 {
-    const TDirectionCase& c = GetParam();
-    Drawing.SetPageFrame({c.VerticalZero, 0, kPageWidth, kPageHeight});
+    const TMappingCase& c = GetParam();
     TEmfBuilder emf;
-    emf.Add(U_EMRSETMAPMODE_set(c.MapMode));
-    emf.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(100, c.WindowY)));
-    emf.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, c.ViewportY)));
-    emf.Line({0, 0}, {4, 8});
+    c.Mapping(emf);
+    emf.Line({0, 0}, c.LineEnd);
     const auto figures = Import(emf);
     ASSERT_EQ(figures.size(), 1u);
-    ExpectPoint(figures[0]->GetPoint(2), {1.0, c.Flipped ? kPageHeight - 2.0 : 2.0});
+    const TDoublePoint end = figures[0]->GetPoint(2);
+    EXPECT_NEAR(end.X, c.Expected.X, 1e-6);
+    EXPECT_NEAR(end.Y, c.Expected.Y, 1e-6);
+}
+
+void MapMode(TEmfBuilder& emf, std::uint32_t mode)
+{
+    emf.Add(U_EMRSETMAPMODE_set(mode));
+}
+
+void World(TEmfBuilder& emf, U_XFORM xform)
+{
+    emf.Add(U_EMRSETWORLDTRANSFORM_set(xform));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Metafile, MetafileDirection,
-    ::testing::Values(TDirectionCase{"TextOnBottomPage", U_MM_TEXT, 1, 1, 0, true},
-                      TDirectionCase{"TextOnTopPage", U_MM_TEXT, 1, 1, 1, false},
-                      TDirectionCase{"LowMetricOnBottomPage", U_MM_LOMETRIC, 1, 1, 0, false},
-                      TDirectionCase{"LowMetricOnTopPage", U_MM_LOMETRIC, 1, 1, 1, true},
-                      TDirectionCase{"AnisotropicSameSigns", U_MM_ANISOTROPIC, -5, -3, 0, true},
-                      TDirectionCase{"AnisotropicOppositeSigns", U_MM_ANISOTROPIC, 5, -3, 0, false},
-                      TDirectionCase{"IsotropicOppositeSignsOnTopPage", U_MM_ISOTROPIC, -5, 3, 1, true}),
+    Metafile, MetafileMapping,
+    ::testing::Values(TMappingCase{"Text", [](TEmfBuilder&) {}, {4, 8}, {1.0, kPageHeight - 2.0}},
+                      TMappingCase{"LowMetricRunsUpInTenthsOfAMillimetre",
+                                   [](TEmfBuilder& e) { MapMode(e, U_MM_LOMETRIC); },
+                                   {40, -80},
+                                   {4.0, kPageHeight - 8.0}},
+                      TMappingCase{"HighEnglishInThousandthsOfAnInch",
+                                   [](TEmfBuilder& e) { MapMode(e, U_MM_HIENGLISH); },
+                                   {1000, -500},
+                                   {25.4, kPageHeight - 12.7}},
+                      TMappingCase{"AnisotropicWindowIntoViewport",
+                                   [](TEmfBuilder& e) {
+                                       MapMode(e, U_MM_ANISOTROPIC);
+                                       e.Add(U_EMRSETWINDOWORGEX_set(pointl_set(100, 100)));
+                                       e.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(200, 200)));
+                                       e.Add(U_EMRSETVIEWPORTORGEX_set(pointl_set(40, 20)));
+                                       e.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(400, 100)));
+                                       e.Add(U_EMRMOVETOEX_set(pointl_set(100, 100)));
+                                   },
+                                   {150, 300},
+                                   {35.0, kPageHeight - 30.0}},
+                      TMappingCase{"IsotropicTakesTheSmallerScale",
+                                   [](TEmfBuilder& e) {
+                                       MapMode(e, U_MM_ISOTROPIC);
+                                       e.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(100, 100)));
+                                       e.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(400, -200)));
+                                       e.Add(U_EMRSETVIEWPORTORGEX_set(pointl_set(0, 100)));
+                                   },
+                                   {20, 10},
+                                   {10.0, kPageHeight - 20.0}},
+                      TMappingCase{"WorldTransformScalesAndMoves",
+                                   [](TEmfBuilder& e) { World(e, xform_set(0.5f, 0, 0, 0.5f, 8, 4)); },
+                                   {40, 80},
+                                   {7.0, kPageHeight - 11.0}},
+                      TMappingCase{"WorldTransformTurnsAQuarter",
+                                   [](TEmfBuilder& e) { World(e, xform_set(0, 1, -1, 0, 100, 0)); },
+                                   {4, 8},
+                                   {23.0, kPageHeight - 1.0}},
+                      TMappingCase{"ModifiedWorldTransformMovesFirst",
+                                   [](TEmfBuilder& e) {
+                                       World(e, xform_set(2, 0, 0, 2, 0, 0));
+                                       e.Add(U_EMRMODIFYWORLDTRANSFORM_set(xform_set(1, 0, 0, 1, 10, 0),
+                                                                           U_MWT_LEFTMULTIPLY));
+                                   },
+                                   {4, 8},
+                                   {7.0, kPageHeight - 4.0}},
+                      TMappingCase{"RestoredContextDropsTheTransform",
+                                   [](TEmfBuilder& e) {
+                                       e.Add(U_EMRSAVEDC_set());
+                                       World(e, xform_set(2, 0, 0, 2, 0, 0));
+                                       e.Add(U_EMRRESTOREDC_set(-1));
+                                   },
+                                   {4, 8},
+                                   {1.0, kPageHeight - 2.0}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MetafileImportTest, APageOriginAtTheTopKeepsTheMetafilesDownwardAxis)
+{
+    Drawing.SetPageFrame({1, 0, kPageWidth, kPageHeight});
+    TEmfBuilder emf;
+    emf.Line({0, 0}, {4, 8});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 1u);
+    ExpectPoint(figures[0]->GetPoint(2), {1.0, 2.0});
+}
+
+// A pen's width and a font's height scale with the mapping in force when the figure is drawn; a
+// hairline stays the thinnest line and a cosmetic pen one pixel.
+TEST_F(MetafileImportTest, PenWidthsAndTextHeightsScaleWithTheMapping)
+{
+    TEmfBuilder emf;
+    emf.Pen(1, U_PS_SOLID, 8, clRed).Pen(2, U_PS_SOLID, 0, clBlue).Select(1);
+    emf.Font(3, QStringLiteral("Liberation Sans"), -40).Select(3);
+    World(emf, xform_set(0.5f, 0, 0, 0.5f, 0, 0));
+    emf.Line({0, 0}, {40, 0});
+    emf.Text(40, 80, QStringLiteral("A"));
+    emf.Select(2).Line({0, 0}, {40, 0});
+    PU_EXTLOGPEN cosmetic =
+        extlogpen_set(U_PS_COSMETIC | U_PS_SOLID, 100, U_BS_SOLID, ToColorRef(clBlack), 0, 0, nullptr);
+    emf.Add(U_EMREXTCREATEPEN_set(4, nullptr, 0, nullptr, cosmetic));
+    std::free(cosmetic);
+    emf.Select(4).Line({0, 0}, {40, 0});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 4u);
+    EXPECT_EQ(figures[0]->GetPenWidth(), 4) << "8 units at half scale: 1 mm";
+    EXPECT_DOUBLE_EQ(dynamic_cast<const TText&>(*figures[1]).GetHeight(), 5.0);
+    EXPECT_EQ(figures[2]->GetPenWidth(), 0);
+    EXPECT_EQ(figures[3]->GetPenWidth(), 1);
+}
+
+// What lies outside the picture's frame or a clip rectangle is cut off, as the picture figure
+// cuts it: a filled outline keeps its area inside, a line its part inside, a text outside goes;
+// the clip ends with the context that set it.
+TEST_F(MetafileImportTest, TheClipCutsFiguresAsThePictureFigureCutsThem)
+{
+    TEmfBuilder emf;
+    emf.Pen(1, U_PS_SOLID, 4, clBlack).Brush(2, U_BS_SOLID, clYellow).Select(1).Select(2);
+    emf.Font(3, QStringLiteral("Liberation Sans"), -20).Select(3);
+    emf.Add(U_EMRSAVEDC_set());
+    emf.Add(U_EMRINTERSECTCLIPRECT_set(Box(0, 0, 200, 100)));
+    emf.Poly16(U_EMRPOLYGON16_set, {{-40, -40}, {400, -40}, {400, 199}, {-40, 199}});
+    emf.Line({100, 50}, {300, 50});
+    emf.Poly16(U_EMRPOLYLINE16_set, {{300, 150}, {350, 180}});
+    emf.Text(300, 150, QStringLiteral("poza"));
+    emf.Text(20, 20, QStringLiteral("w środku"));
+    emf.Add(U_EMRRESTOREDC_set(-1));
+    emf.Line({300, 150}, {350, 150});
+    emf.Line({380, 20}, {600, 20});
+    const auto figures = Import(emf);
+    ASSERT_EQ(figures.size(), 5u);
+    const TDoubleRect area = figures[0]->GetBoundsRect();
+    EXPECT_NEAR(area.Left, 0.0, 1e-9);
+    EXPECT_NEAR(area.Right, 50.0, 1e-9);
+    EXPECT_NEAR(std::min(area.Top, area.Bottom), kPageHeight - 25.0, 1e-9);
+    EXPECT_NEAR(std::max(area.Top, area.Bottom), kPageHeight, 1e-9);
+    EXPECT_TRUE(dynamic_cast<const TPolyline&>(*figures[0]).IsClosed());
+    ExpectPoint(figures[1]->GetPoint(1), {25.0, kPageHeight - 12.5});
+    ExpectPoint(figures[1]->GetPoint(2), {50.0, kPageHeight - 12.5});
+    EXPECT_EQ(dynamic_cast<const TText&>(*figures[2]).GetText(), QStringLiteral("w środku"));
+    ExpectPoint(figures[3]->GetPoint(2), {87.5, kPageHeight - 37.5});
+    // The frame is 99.99 mm wide (and a device unit): the last line ends there.
+    ExpectPoint(figures[4]->GetPoint(1), {95.0, kPageHeight - 5.0});
+    ExpectPoint(figures[4]->GetPoint(2), {100.24, kPageHeight - 5.0});
+}
 
 TEST_F(MetafileImportTest, APageOriginOnTheRightMirrorsX)
 {
@@ -429,6 +554,85 @@ TEST_P(ForeignMetafileTest, ComesInAtItsSizeWithItsPen)
 
 INSTANTIATE_TEST_SUITE_P(Inkscape, ForeignMetafileTest, ::testing::Values("border.emf", "border.wmf"),
                          [](const auto& info) { return std::string(info.param).substr(7); });
+
+// One file, one size: LibreOffice's metafiles of an SVG page filled by a rectangle with hairline
+// borders (tests/fixtures/metafile/README.md) say their picture is 6 to 9 mm smaller than the
+// page and cut the drawing to it, as Inkscape and the picture figure show it. The import comes
+// in at the picture figure's size, cut as it is cut, and the hairlines stay the thinnest line.
+struct TPictureSizeCase {
+    const char* File;
+    double Width; // the picture as Inkscape reads it, millimetres
+    double Height;
+};
+
+class PictureSizeTest : public MetafileImportTest, public ::testing::WithParamInterface<TPictureSizeCase> {};
+
+TEST_P(PictureSizeTest, TheImportComesInAtThePictureFiguresSize)
+{
+    const TPictureSizeCase& c = GetParam();
+    const QString file = test::FixturePath(QStringLiteral("metafile/") + QString::fromLatin1(c.File));
+    const std::int32_t picture = Drawing.InsertWMF(0, {0, kPageHeight}, file, false);
+    ASSERT_GT(picture, 0);
+    const TDoubleRect frame = Drawing.Figures().back()->GetBoundsRect();
+    EXPECT_NEAR(frame.Right - frame.Left, c.Width, 0.1);
+    EXPECT_NEAR(std::abs(frame.Bottom - frame.Top), c.Height, 0.1);
+    const std::vector<TFigurePtr> members = ImportedMembers(Drawing, file);
+    ASSERT_FALSE(members.empty());
+    const TDoubleRect box = Drawing.Figures().back()->GetBoundsRect();
+    EXPECT_NEAR(box.Left, frame.Left, 0.5);
+    EXPECT_NEAR(box.Right, frame.Right, 0.5);
+    EXPECT_NEAR(std::max(box.Top, box.Bottom), std::max(frame.Top, frame.Bottom), 0.5);
+    EXPECT_NEAR(std::min(box.Top, box.Bottom), std::min(frame.Top, frame.Bottom), 0.5);
+    for (const TFigurePtr& member : members) {
+        if (member->GetPenStyle() != TPenStyle::psClear) {
+            EXPECT_EQ(member->GetPenWidth(), 0) << member->ClassName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LibreOffice, PictureSizeTest,
+                         ::testing::Values(TPictureSizeCase{"libreoffice-frame.emf", 93.49, 53.49},
+                                           TPictureSizeCase{"libreoffice-frame.wmf", 93.5, 53.5},
+                                           TPictureSizeCase{"libreoffice-band.emf", 171.05, 31.05},
+                                           TPictureSizeCase{"libreoffice-band.wmf", 171.06, 31.06}),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.File).mid(12);
+                             return name.replace(u'-', u'_').replace(u'.', u'_').toStdString();
+                         });
+
+// A drawing that holds a picture, exported by the program: the picture is played into the
+// export under a transform that takes its own 47 units per millimetre to the export's 4, and
+// comes back at the picture's size, with its 1 mm border 1 mm wide.
+class OwnExportOfAPictureTest : public MetafileImportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OwnExportOfAPictureTest, ComesBackAtThePicturesSize)
+{
+    TDrawingDocument source;
+    source.SetPageFrame({0, 0, kPageWidth, kPageHeight});
+    ASSERT_GT(source.InsertWMF(0, {20, 150}, test::FixturePath(QStringLiteral("metafile/border.emf")), false), 0);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QString::fromLatin1(GetParam()));
+    {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        source.ExportAsWmf(file);
+    }
+    // The picture's invisible outline, and its border.
+    const std::vector<TFigurePtr> members = ImportedMembers(Drawing, file);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->GetPenStyle(), TPenStyle::psClear);
+    const TDoubleRect box = members[1]->GetBoundsRect();
+    EXPECT_NEAR(box.Left, 20.5, 0.3);
+    EXPECT_NEAR(box.Right, 119.5, 0.3);
+    EXPECT_NEAR(std::max(box.Top, box.Bottom), 149.5, 0.3);
+    EXPECT_NEAR(std::min(box.Top, box.Bottom), 90.5, 0.3);
+    EXPECT_EQ(members[1]->GetPenWidth(), 4);
+    EXPECT_EQ(members[1]->GetBrushColor(), clYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OwnExportOfAPictureTest, ::testing::Values("plan.emf", "plan.wmf"),
+                         [](const auto& info) { return std::string(info.param).substr(5); });
 
 // Inkscape's paths: each outline a polyline (its Beziers as curved segments), a stroked open one
 // left open; everything inside the 40 x 31 mm frame.

@@ -182,21 +182,6 @@ const FaultCase FaultCases[] = {
          return b;
      },
      TMetafileError::meBadRecord},
-    {"emf record count lies",
-     [] {
-         QByteArray b = SampleEmf();
-         Put32(b, 52, 26);
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
-    {"emf byte count lies",
-     [] {
-         QByteArray b = SampleEmf();
-         b.append(8, '\0');
-         Put32(b, 48, b.size());
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
     {"emf select out of range",
      [] {
          QByteArray b = SampleEmf();
@@ -269,13 +254,6 @@ const FaultCase FaultCases[] = {
          return b;
      },
      TMetafileError::meBadRecordSize},
-    {"wmf largest record lies",
-     [] {
-         QByteArray b = SampleWmf();
-         Put32(b, 22 + 12, 4);
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
     {"wmf polygon count lies",
      [] {
          QByteArray b = SampleWmf();
@@ -311,21 +289,6 @@ const FaultCase FaultCases[] = {
          return b.chopped(2);
      },
      TMetafileError::meTruncated},
-    {"wmf size past the end by more than the placeable header",
-     [] {
-         QByteArray b = SampleWmf();
-         Put32(b, 22 + 6, (b.size() - 22) / 2 + 12);
-         return b;
-     },
-     TMetafileError::meTruncated},
-    {"wmf size lies",
-     [] {
-         QByteArray b = SampleWmf();
-         b.append(6, '\0');
-         Put32(b, 22 + 6, (b.size() - 22) / 2);
-         return b;
-     },
-     TMetafileError::meHeaderMismatch},
 };
 
 TEST(Metafile, FaultyFilesAreRejectedAndLeaveTheValueAsItWas)
@@ -355,6 +318,85 @@ TEST(Metafile, PlaceableSizeCountingItsHeaderIsAccepted)
     ASSERT_EQ(m.LoadFromFile(test::FixturePath(QStringLiteral("metafile/strokes.wmf"))), TMetafileError::meNone);
     EXPECT_EQ(m.Format(), TMetafileFormat::mfPlaceable);
     EXPECT_EQ(m.Records().back().Type, 0u);
+}
+
+// The header's file size and record count are hints: the records are read to the end record
+// (bytes after it are left out), and only a file that ends before its end record is refused.
+TEST(Metafile, AnEnhancedMetafileIsReadToItsEndRecordWhateverItsHeaderCounts)
+{
+    struct TCase {
+        const char* Name;
+        std::uint32_t Records; // written into the header
+        std::uint32_t Bytes;   // written into the header; 0: the file's own size
+        int Appended;          // zero bytes after the end record
+    };
+    const QByteArray sample = SampleEmf();
+    const auto size = static_cast<std::uint32_t>(sample.size());
+    const TCase cases[] = {
+        {"one record fewer", 26, 0, 0},
+        {"one record more", 28, 0, 0},
+        {"no records", 0, 0, 0},
+        {"bytes after the end record", 27, size + 8, 8},
+        {"fewer bytes than the records", 27, 200, 0},
+        {"bytes after the end record, uncounted", 27, size, 12},
+    };
+    for (const TCase& c : cases) {
+        QByteArray bytes = sample;
+        bytes.append(c.Appended, '\0');
+        Put32(bytes, 52, c.Records);
+        Put32(bytes, 48, c.Bytes == 0 ? static_cast<std::uint32_t>(bytes.size()) : c.Bytes);
+        TMetafile m;
+        ASSERT_EQ(m.LoadFromBytes(bytes), TMetafileError::meNone) << c.Name;
+        EXPECT_EQ(m.Records().size(), 27u) << c.Name;
+        EXPECT_EQ(m.Records().back().Type, static_cast<std::uint32_t>(U_EMR_EOF)) << c.Name;
+        EXPECT_EQ(m.Bytes(), bytes.left(sample.size())) << c.Name;
+    }
+}
+
+// A Windows metafile's file size and largest record are hints too: some writers count the
+// placeable header in the size, and a file whose records end with the end record is whole.
+TEST(Metafile, AWindowsMetafileIsReadToItsEndRecordWhateverItsHeaderCounts)
+{
+    struct TCase {
+        const char* Name;
+        int SizeWords;    // added to the file size the header gives
+        int LargestWords; // written as the largest record; 0: as written
+        int Appended;     // zero bytes after the end record
+    };
+    const QByteArray sample = SampleWmf();
+    const TCase cases[] = {
+        {"size counting the placeable header", 11, 0, 0},
+        {"size past the end by more than the placeable header", 12, 0, 0},
+        {"size smaller than the records", -20, 0, 0},
+        {"bytes after the end record", 3, 0, 6},
+        {"bytes after the end record, uncounted", 0, 0, 6},
+        {"largest record too small", 0, 4, 0},
+    };
+    for (const TCase& c : cases) {
+        QByteArray bytes = sample;
+        bytes.append(c.Appended, '\0');
+        Put32(bytes, 22 + 6, static_cast<std::uint32_t>((sample.size() - 22) / 2 + c.SizeWords));
+        if (c.LargestWords != 0)
+            Put32(bytes, 22 + 12, static_cast<std::uint32_t>(c.LargestWords));
+        TMetafile m;
+        ASSERT_EQ(m.LoadFromBytes(bytes), TMetafileError::meNone) << c.Name;
+        EXPECT_EQ(m.Records().size(), 16u) << c.Name;
+        EXPECT_EQ(m.Records().back().Type, 0u) << c.Name;
+        EXPECT_EQ(m.Bytes(), bytes.left(sample.size())) << c.Name;
+    }
+}
+
+// LibreOffice 7.4 counts its records without the end record (tests/fixtures/metafile/README.md).
+TEST(Metafile, LibreOfficesEnhancedMetafilesLoad)
+{
+    for (const char* name : {"libreoffice-frame.emf", "libreoffice-band.emf"}) {
+        const QByteArray bytes = test::ReadFixture(QStringLiteral("metafile/") + QString::fromLatin1(name));
+        const TMetafileRecordView header(bytes);
+        TMetafile m;
+        ASSERT_EQ(m.LoadFromBytes(bytes), TMetafileError::meNone) << name;
+        EXPECT_EQ(m.Records().size(), header.U32(52) + 1) << name;
+        EXPECT_EQ(m.Bytes(), bytes) << name;
+    }
 }
 
 TEST(Metafile, EveryTruncationIsRejected)
