@@ -2,17 +2,16 @@
 
 #include "editor/TEditorTexts.h"
 #include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TypedNumber.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
-#include <cmath>
 
 namespace kredix {
 
@@ -91,15 +90,7 @@ void TfrmInput::SetErrorHandler(TErrorHandler handler)
 
 std::optional<double> TfrmInput::ParseFloat(const QString& text)
 {
-    QString normalised = text.trimmed();
-    normalised.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(normalised, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ReadTypedNumber(text);
 }
 
 std::optional<int> TfrmInput::ParseInteger(const QString& text)
@@ -150,8 +141,9 @@ bool TfrmInput::AcceptsCharacter(QChar c) const
     return false;
 }
 
-// Only printable characters are judged. Keys whose text is a control character (Backspace,
-// Delete, Tab, Escape, the editing shortcuts) go on to the field and the dialog as usual.
+// Only printable characters are judged; a refused one does not enter and a note under the field
+// says what the field takes, so "1,000.5" never becomes 1.0005 unnoticed. Keys whose text is a control character
+// (Backspace, Delete, Tab, Escape, the editing shortcuts) go on to the field and the dialog as usual.
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FEdit || event->type() != QEvent::KeyPress)
@@ -162,8 +154,10 @@ bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     for (const QChar c : key->text()) {
-        if (c.isPrint() && !AcceptsCharacter(c))
+        if (c.isPrint() && !AcceptsCharacter(c)) {
+            ShowNumberNote(FEdit, FMode == TInputMode::imFloat ? texts::kInputFloatKeys : texts::kInputIntegerKeys);
             return true;
+        }
     }
     return false;
 }

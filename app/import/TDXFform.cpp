@@ -1,13 +1,13 @@
 #include "app/import/TDXFform.h"
 
 #include "app/import/ImportTexts.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kdraw {
@@ -26,7 +26,7 @@ TDXFform::TDXFform(QWidget* parent)
     , FMetryczny(new QRadioButton(texts::kDxfMetric))
     , FCalowy(new QRadioButton(texts::kDxfInches))
     , FStopowy(new QRadioButton(texts::kDxfFeet))
-    , FSkala(new QSpinBox)
+    , FSkala(new kredix::TWholeNumberBox)
     , FButton1(new QPushButton(texts::kExecute))
 {
     setObjectName(QStringLiteral("DXFform"));
