@@ -116,6 +116,7 @@ bool TfrmInput::Run(TInputMode mode, const QString& caption, const QString& prom
     FPrompt->setText(prompt);
     FPrompt->adjustSize();
     FEdit->setText(text);
+    FRefusing = false;
     FEdit->selectAll();
     FEdit->setFocus();
     CenterOnScreen();
@@ -141,25 +142,37 @@ bool TfrmInput::AcceptsCharacter(QChar c) const
     return false;
 }
 
-// Only printable characters are judged; a refused one does not enter and a note under the field
-// says what the field takes, so "1,000.5" never becomes 1.0005 unnoticed. Keys whose text is a control character
-// (Backspace, Delete, Tab, Escape, the editing shortcuts) go on to the field and the dialog as usual.
+// Only printable characters are judged. A refused one does not enter, nor do the keys typed
+// after it, Enter included, until the user corrects the text (Backspace, Delete, the cursor keys);
+// a note under the field says what it takes, so "1,000.5" never becomes 1.0005 unnoticed. Keys
+// whose text is a control character (Tab, Escape, the editing shortcuts) go on to the field and
+// the dialog as usual.
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FEdit || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (CorrectsNumberText(key))
+        FRefusing = false;
+    if (FRefusing && (enter || TypesNumberText(key)))
+        return RefuseKey();
+    if (enter) {
         BitBtn1Click();
         return true;
     }
     for (const QChar c : key->text()) {
-        if (c.isPrint() && !AcceptsCharacter(c)) {
-            ShowNumberNote(FEdit, FMode == TInputMode::imFloat ? texts::kInputFloatKeys : texts::kInputIntegerKeys);
-            return true;
-        }
+        if (c.isPrint() && !AcceptsCharacter(c))
+            return RefuseKey();
     }
     return false;
+}
+
+bool TfrmInput::RefuseKey()
+{
+    FRefusing = true;
+    ShowNumberNote(FEdit, FMode == TInputMode::imFloat ? texts::kInputFloatKeys : texts::kInputIntegerKeys);
+    return true;
 }
 
 void TfrmInput::ReportError(const QString& message) const

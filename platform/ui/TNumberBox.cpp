@@ -36,16 +36,21 @@ bool IsEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-// A key that types a character into the box.
-bool TypesText(const QKeyEvent* event)
+} // namespace
+
+// The note appears just under the box, where the user is looking.
+void ShowNumberNote(QWidget* box, const QString& note)
+{
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+}
+
+bool TypesNumberText(const QKeyEvent* event)
 {
     constexpr Qt::KeyboardModifiers kCommand = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return !event->text().isEmpty() && event->text().front().isPrint() && !(event->modifiers() & kCommand);
 }
 
-// A key with which the user corrects the text: one that deletes, moves the cursor, selects,
-// steps or pastes. A modifier on its own, Tab, Enter and Escape correct nothing.
-bool CorrectsText(const QKeyEvent* event)
+bool CorrectsNumberText(const QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Shift:
@@ -60,16 +65,8 @@ bool CorrectsText(const QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: return false;
-    default: return !TypesText(event);
+    default: return !TypesNumberText(event);
     }
-}
-
-} // namespace
-
-// The note appears just under the box, where the user is looking.
-void ShowNumberNote(QWidget* box, const QString& note)
-{
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
 }
 
 template <class TSpinBase>
@@ -117,12 +114,12 @@ void TNumberBoxOf<TSpinBase>::fixup(QString&) const
 template <class TSpinBase>
 void TNumberBoxOf<TSpinBase>::keyPressEvent(QKeyEvent* event)
 {
-    if (FRefusing && (TypesText(event) || IsEnter(event))) {
+    if (FRefusing && (TypesNumberText(event) || IsEnter(event))) {
         ShowNumberNote(this, FRefusal);
         event->accept();
         return;
     }
-    if (CorrectsText(event))
+    if (CorrectsNumberText(event))
         FRefusing = false;
     if (IsEnter(event)) {
         const TTypedNumber verdict = Judge(this->lineEdit()->text());

@@ -17,6 +17,7 @@
 #include "platform/system/TypedNumber.h"
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QSpinBox>
 
 #include <type_traits>
@@ -55,6 +56,11 @@ private:
 
 // Shows a note under a box that refused what was typed (the number prompts use it too).
 void ShowNumberNote(QWidget* box, const QString& note);
+// A key that types a character into a box.
+bool TypesNumberText(const QKeyEvent* event);
+// A key with which the user corrects a box's text: one that deletes, moves the cursor, selects,
+// steps or pastes. A modifier on its own, Tab, Enter and Escape correct nothing.
+bool CorrectsNumberText(const QKeyEvent* event);
 
 extern template class TNumberBoxOf<QDoubleSpinBox>;
 extern template class TNumberBoxOf<QSpinBox>;
