@@ -6,6 +6,7 @@
 #include "converter/TPane.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TPromptService.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -65,7 +66,7 @@ double DefaultPenDepth(int pen, double unitsPerMm)
 
 QDoubleSpinBox* MakeSpinEdit(QWidget* parent, double min, double max, double step, int decimals, double value)
 {
-    auto* edit = new QDoubleSpinBox(parent);
+    auto* edit = new kredix::TNumberBox(parent);
     edit->setDecimals(decimals);
     edit->setRange(min, max);
     edit->setSingleStep(step);

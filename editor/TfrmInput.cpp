@@ -2,17 +2,16 @@
 
 #include "editor/TEditorTexts.h"
 #include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TypedNumber.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-
-#include <cmath>
 
 namespace kredix {
 
@@ -91,15 +90,7 @@ void TfrmInput::SetErrorHandler(TErrorHandler handler)
 
 std::optional<double> TfrmInput::ParseFloat(const QString& text)
 {
-    QString normalised = text.trimmed();
-    normalised.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(normalised, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ReadTypedNumber(text);
 }
 
 std::optional<int> TfrmInput::ParseInteger(const QString& text)
@@ -125,6 +116,7 @@ bool TfrmInput::Run(TInputMode mode, const QString& caption, const QString& prom
     FPrompt->setText(prompt);
     FPrompt->adjustSize();
     FEdit->setText(text);
+    FRefusing = false;
     FEdit->selectAll();
     FEdit->setFocus();
     CenterOnScreen();
@@ -150,22 +142,37 @@ bool TfrmInput::AcceptsCharacter(QChar c) const
     return false;
 }
 
-// Only printable characters are judged. Keys whose text is a control character (Backspace,
-// Delete, Tab, Escape, the editing shortcuts) go on to the field and the dialog as usual.
+// Only printable characters are judged. A refused one does not enter, nor do the keys typed
+// after it, Enter included, until the user corrects the text (Backspace, Delete, the cursor keys);
+// a note under the field says what it takes, so "1,000.5" never becomes 1.0005 unnoticed. Keys
+// whose text is a control character (Tab, Escape, the editing shortcuts) go on to the field and
+// the dialog as usual.
 bool TfrmInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != FEdit || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (CorrectsNumberText(key))
+        FRefusing = false;
+    if (FRefusing && (enter || TypesNumberText(key)))
+        return RefuseKey();
+    if (enter) {
         BitBtn1Click();
         return true;
     }
     for (const QChar c : key->text()) {
         if (c.isPrint() && !AcceptsCharacter(c))
-            return true;
+            return RefuseKey();
     }
     return false;
+}
+
+bool TfrmInput::RefuseKey()
+{
+    FRefusing = true;
+    ShowNumberNote(FEdit, FMode == TInputMode::imFloat ? texts::kInputFloatKeys : texts::kInputIntegerKeys);
+    return true;
 }
 
 void TfrmInput::ReportError(const QString& message) const

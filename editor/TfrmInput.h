@@ -54,11 +54,14 @@ private:
 
     void BitBtn1Click();
     bool AcceptsCharacter(QChar c) const;
+    // Shows why a key was refused and refuses the keys after it until a correction; true.
+    bool RefuseKey();
     bool Run(TInputMode mode, const QString& caption, const QString& prompt, const QString& text);
     void ReportError(const QString& message) const;
     void CenterOnScreen();
 
     TInputMode FMode = TInputMode::imFloat;
+    bool FRefusing = false; // a key was refused and the text not corrected since
     QLabel* FPrompt;
     QLineEdit* FEdit;
     QPushButton* FOk;

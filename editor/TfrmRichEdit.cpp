@@ -8,6 +8,7 @@
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TTextCodec.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -142,7 +143,7 @@ void TfrmRichEdit::BuildToolBar()
     ToolBar1->addWidget(ComboBox1);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TfrmRichEdit::ComboBox1Change);
 
-    SpinEdit1 = new QSpinBox(ToolBar1);
+    SpinEdit1 = new TWholeNumberBox(ToolBar1);
     SpinEdit1->setFixedWidth(kFontSizeWidth);
     SpinEdit1->setFont(QFont(QStringLiteral("Verdana")));
     SpinEdit1->setSingleStep(2);

@@ -2,13 +2,13 @@
 
 #include "app/import/ImportTexts.h"
 #include "app/text/TextTexts.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kdraw {
@@ -27,7 +27,7 @@ TDXFform::TDXFform(QWidget* parent)
     , FMetryczny(new QRadioButton(texts::kDxfMetric))
     , FCalowy(new QRadioButton(texts::kDxfInches))
     , FStopowy(new QRadioButton(texts::kDxfFeet))
-    , FSkala(new QSpinBox)
+    , FSkala(new kredix::TWholeNumberBox)
     , FButton1(new QPushButton(texts::kExecute))
     , FButton2(new QPushButton(texts::kCancel))
 {

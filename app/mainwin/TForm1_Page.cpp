@@ -8,12 +8,12 @@
 #include "editor/lumera/TLumeraTexts.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolBar>
 
 namespace kdraw {
@@ -50,15 +50,13 @@ constexpr TSpinEntry kSpins[] = {{"Obrót o kąt...", -180, 180, 1, 2, 0},
 
 QDoubleSpinBox* MakeSpin(const TSpinEntry& entry, int index, QWidget* parent)
 {
-    auto* spin = new QDoubleSpinBox(parent);
+    auto* spin = new kredix::TNumberBox(parent);
     spin->setObjectName(QStringLiteral("RxSpinEdit%1").arg(index));
     spin->setToolTip(QString::fromUtf8(entry.Hint));
     spin->setRange(entry.Min, entry.Max);
     spin->setSingleStep(entry.Step);
     spin->setDecimals(entry.Decimals);
     spin->setValue(entry.Value);
-    if (auto* edit = spin->findChild<QLineEdit*>())
-        edit->setMaxLength(6);
     return spin;
 }
 

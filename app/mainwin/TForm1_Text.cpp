@@ -7,6 +7,7 @@
 #include "editor/lumera/TLumera.h"
 #include "platform/system/TRounding.h"
 #include "platform/ui/TErrorBox.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,7 +63,7 @@ void TForm1::BuildTextToolbar()
     for (TColor color : kTextColors)
         FColorBox->addItem(ColorIcon(color), QString(), color);
     bar->addWidget(FColorBox);
-    FTextSize = new QDoubleSpinBox(bar);
+    FTextSize = new kredix::TNumberBox(bar);
     FTextSize->setObjectName(QStringLiteral("TextSizeCombo"));
     FTextSize->setToolTip(QStringLiteral("Wielkość tekstu w punktach"));
     FTextSize->setRange(1, 1000);

@@ -1,6 +1,7 @@
 #include "app/plotter/TDecisInput.h"
 
 #include "app/plotter/PlotterTexts.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,7 +18,7 @@ namespace {
 
 QDoubleSpinBox* DistanceField(double value, QWidget* parent)
 {
-    auto* field = new QDoubleSpinBox(parent);
+    auto* field = new kredix::TNumberBox(parent);
     field->setRange(TDecisInput::kMinDistance, TDecisInput::kMaxDistance);
     field->setSingleStep(0.1);
     field->setDecimals(1);

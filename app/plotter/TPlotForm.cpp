@@ -8,6 +8,7 @@
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 #include "platform/system/TSerialPortNames.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -48,7 +49,7 @@ const char* const kBaudRates[] = {"110",   "300",   "600",   "1200",  "2400",   
 
 QDoubleSpinBox* NumberField(double maximum, double value, QWidget* parent)
 {
-    auto* field = new QDoubleSpinBox(parent);
+    auto* field = new kredix::TNumberBox(parent);
     field->setRange(0.0, maximum);
     field->setSingleStep(0.1);
     field->setDecimals(1);
@@ -58,7 +59,7 @@ QDoubleSpinBox* NumberField(double maximum, double value, QWidget* parent)
 
 QSpinBox* DpiField(QWidget* parent)
 {
-    auto* field = new QSpinBox(parent);
+    auto* field = new kredix::TWholeNumberBox(parent);
     field->setRange(kMinDpi, kMaxDpi);
     field->setValue(1000);
     return field;

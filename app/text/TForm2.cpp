@@ -2,6 +2,7 @@
 
 #include "app/import/ImportTexts.h"
 #include "app/text/TextTexts.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,7 +18,7 @@ namespace {
 
 QDoubleSpinBox* NumberBox(const char* name, double value)
 {
-    auto* box = new QDoubleSpinBox;
+    auto* box = new kredix::TNumberBox;
     box->setObjectName(QLatin1String(name));
     box->setDecimals(2);
     box->setRange(-TForm2::kMaxMillimetres, TForm2::kMaxMillimetres);

@@ -2,9 +2,9 @@
 
 #include "app/import/ImportTexts.h"
 #include "app/text/TextTexts.h"
+#include "platform/ui/TNumberBox.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kdraw {
@@ -40,8 +39,8 @@ TForm3::TForm3(QWidget* parent)
     , FFontComboBox1(Named(new QFontComboBox, "FontComboBox1"))
     , FBold(Named(new QCheckBox(texts::kTtfBold), "Bold"))
     , FItalic(Named(new QCheckBox(texts::kTtfItalic), "Italic"))
-    , FSize(Named(new QDoubleSpinBox, "Size"))
-    , FPrecyzja(Named(new QSpinBox, "precyzja"))
+    , FSize(Named(new kredix::TNumberBox, "Size"))
+    , FPrecyzja(Named(new kredix::TWholeNumberBox, "precyzja"))
     , FLitera(Named(new QLineEdit, "litera"))
     , FLabel1(Named(new QLabel(QStringLiteral("A")), "Label1"))
     , FButton1(Named(new QPushButton(texts::kExecute), "Button1"))

@@ -94,4 +94,17 @@ inline const QString SerialReasonOther = QStringLiteral("błąd portu szeregoweg
 inline const QString SerialPortBusy =
     QStringLiteral("Port %1 jest zajęty przez inny program. Spróbuj ponownie, gdy skończy wysyłanie.");
 
+// Notes of a number box that refuses what was typed; a comma and a point both mean the decimal mark.
+inline const QString NumberBoxNumber =
+    QStringLiteral("Tu wpisuje się liczbę: cyfry, ewentualnie minus na początku i jeden przecinek albo kropkę "
+                   "dziesiętną, bez spacji i bez separatora tysięcy.");
+inline const QString NumberBoxWholeNumber =
+    QStringLiteral("Tu wpisuje się liczbę całkowitą: cyfry, ewentualnie minus na początku, bez przecinka, kropki "
+                   "i spacji.");
+inline const QString NumberBoxDecimals = QStringLiteral("Miejsc po przecinku: najwyżej %1.");
+inline const QString NumberBoxRange = QStringLiteral("Wartość musi leżeć w zakresie od %1 do %2.");
+inline const QString NumberBoxIncomplete = QStringLiteral("Nie wpisano liczby.");
+// Added to the note when the box is left after a refusal: the value the box holds.
+inline const QString NumberBoxKept = QStringLiteral("W polu zostaje %1.");
+
 } // namespace kredix::texts

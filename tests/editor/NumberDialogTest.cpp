@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,22 +75,58 @@ TEST(NumberDialog, ShowsTheValueWithTheProcessSeparatorAndAcceptsEitherSeparator
     EXPECT_DOUBLE_EQ(comma.value, 0.125);
 }
 
+// What a typed key leaves in the field, whether Enter then takes it, and the note shown.
+struct TKeysRun {
+    QString text;
+    bool enterTaken = false;
+    QString note;
+};
+
+// Types keys and Enter; where Enter is refused, End (a correction) and Enter again take the text
+// that the field shows.
+TKeysRun TypeKeys(TfrmInput& form, const QString& keys)
+{
+    TKeysRun run;
+    QToolTip::hideText();
+    QTest::keyClicks(form.Edit1(), keys);
+    run.text = form.Edit1()->text();
+    run.note = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QTest::keyClick(form.Edit1(), Qt::Key_Return);
+    run.enterTaken = !form.isVisible();
+    if (!run.enterTaken) {
+        QTest::keyClick(form.Edit1(), Qt::Key_End);
+        QTest::keyClick(form.Edit1(), Qt::Key_Return);
+    }
+    return run;
+}
+
 TEST(NumberDialog, TypingFilterInDecimalMode)
 {
-    // Typed keys replace the selected starting value; only digits and one separator get in.
+    // Typed keys replace the selected starting value; only digits and one separator get in. A
+    // refused key holds back the keys after it and Enter, with a note under the field, until the
+    // user corrects the text: "1,000.5" never becomes 1.0005 and "-7a b2e3" never 723 unseen.
     const struct {
         const char* keys;
         const char* text;
+        bool enterTaken;
         double value;
     } cases[] = {
-        {"1,5.", "1,5", 1.5}, // a second separator is refused
-        {"1.5,", "1.5", 1.5},
-        {"-7a b2e3", "723", 723.0}, // no minus, letters, blanks or exponent
-        {"..5", "5", 5.0},          // the selected start value still holds a separator
+        {"1,5", "1,5", true, 1.5},
+        {"1.5", "1.5", true, 1.5},
+        {"1,5.", "1,5", false, 1.5}, // a second separator is refused
+        {"1.5,", "1.5", false, 1.5},
+        {"1,000.5", "1,000", false, 1.0},
+        {"-7a b2e3", "9.000", false, 9.0}, // no minus: nothing after it gets in either
+        {"12a3", "12", false, 12.0},
+        {"..5", "9.000", false, 9.0}, // the selected start value still holds a separator
     };
     for (const auto& c : cases) {
-        const TFloatRun run = RunFloat(9.0, [&](TfrmInput& form) { TypeAndEnter(form, QString::fromLatin1(c.keys)); });
-        EXPECT_EQ(run.finalText, QString::fromLatin1(c.text)) << c.keys;
+        TKeysRun keys;
+        const TFloatRun run =
+            RunFloat(9.0, [&](TfrmInput& form) { keys = TypeKeys(form, QString::fromLatin1(c.keys)); });
+        EXPECT_EQ(keys.text, QString::fromLatin1(c.text)) << c.keys;
+        EXPECT_EQ(keys.enterTaken, c.enterTaken) << c.keys;
+        EXPECT_EQ(keys.note, c.enterTaken ? QString() : texts::kInputFloatKeys) << c.keys;
         EXPECT_TRUE(run.result) << c.keys;
         EXPECT_DOUBLE_EQ(run.value, c.value) << c.keys;
     }
@@ -220,14 +257,18 @@ TEST(NumberDialog, IntegerModeTakesDigitsOnly)
     form.SetErrorHandler([&](const QString& m) { errors << m; });
     int value = -3;
     QString shown;
+    TKeysRun keys;
     WhenShown([&] {
         shown = form.Edit1()->text();
-        TypeAndEnter(form, QStringLiteral("1-2,3.4a5"));
+        keys = TypeKeys(form, QStringLiteral("12,3.4a5"));
     });
     EXPECT_TRUE(form.InputInteger(QStringLiteral("Skala rysunku"), QStringLiteral("Wprowadź nową wartość skali (1/x):"),
                                   value));
     EXPECT_EQ(shown, QStringLiteral("-3"));
-    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(keys.text, QStringLiteral("12")) << "the keys after the comma are held back, never 12345";
+    EXPECT_FALSE(keys.enterTaken);
+    EXPECT_EQ(keys.note, texts::kInputIntegerKeys);
+    EXPECT_EQ(value, 12);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Skala rysunku"));
     EXPECT_EQ(form.lbPrompt()->text(), QStringLiteral("Wprowadź nową wartość skali (1/x):"));
 
@@ -236,7 +277,7 @@ TEST(NumberDialog, IntegerModeTakesDigitsOnly)
         QTest::mouseClick(form.BitBtn1(), Qt::LeftButton);
     });
     EXPECT_FALSE(form.InputInteger(QStringLiteral("Skala rysunku"), QString(), value));
-    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(value, 12);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors.front(), texts::kNotAnInteger.arg(QStringLiteral("99999999999")));
 }

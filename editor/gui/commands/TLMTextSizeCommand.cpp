@@ -6,7 +6,7 @@
 #include "editor/gui/commands/TCommandInstance.h"
 #include "editor/lumera/TLumera.h"
 #include "platform/system/Exception.h"
-#include "platform/system/TDecimalSeparator.h"
+#include "platform/system/TypedNumber.h"
 
 #include <QSignalBlocker>
 
@@ -14,16 +14,13 @@ namespace kredix {
 
 namespace {
 
-// The text as a number, with the process's decimal separator or a point.
+// The text as a number, with a comma or a point as the decimal mark.
 double TextToFloat(const QString& text)
 {
-    QString normal = text.trimmed();
-    normal.replace(DecimalSeparator(), QLatin1Char('.'));
-    bool ok = false;
-    const double value = normal.toDouble(&ok);
-    if (!ok)
+    const std::optional<double> value = ReadTypedNumber(text);
+    if (!value)
         throw Exception(texts::kGuiNotAFloat.arg(text));
-    return value;
+    return *value;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "editor/gui/commands/TLMTextSizeCommand.h"
 #include "editor/gui/commands/TLMToggleCommand.h"
 #include "editor/gui/commands/TToolCommand.h"
+#include "platform/system/TDecimalSeparator.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -385,6 +386,27 @@ TEST_F(GuiEditors, AnOptionsChoiceStaysAsSentWhenTheEditorAnswersMeanwhile)
     EXPECT_EQ(options->ItemIndex(), 2);
     EXPECT_EQ(E.CommandParameters().Index, 2);
     E.RemoveEventListener(kArcStyleEngineId, meddler);
+}
+
+// A height chosen in the bar's box with a comma or a point is the same height, whatever the
+// process separator; neither is read as a thousands separator.
+TEST_F(GuiEditors, ATextSizeTakesACommaOrAPointUnderEitherSeparator)
+{
+    auto* size = Make<TLMTextSizeCommand>(TGuiCommandClass::ccTextSizeCommand, QStringLiteral("Wys"), dcTextHeight);
+    TCommandInstance* box = OnBar(size);
+    Build();
+    auto* combo = qobject_cast<QComboBox*>(box->Control());
+    ASSERT_NE(combo, nullptr);
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(QLatin1Char(separator));
+        for (const char* typed : {"12,5", "7.25"}) {
+            emit combo->textActivated(QString::fromLatin1(typed));
+            EXPECT_DOUBLE_EQ(size->Size(),
+                             QString::fromLatin1(typed).replace(QLatin1Char(','), QLatin1Char('.')).toDouble())
+                << typed << " under " << separator;
+        }
+    }
+    SetDecimalSeparator(QLatin1Char('.'));
 }
 
 TEST_F(GuiEditors, ATextSizeThatIsNoNumberIsRefusedAndNothingIsSent)
