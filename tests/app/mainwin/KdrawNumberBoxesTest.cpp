@@ -116,7 +116,9 @@ TEST_P(KdrawNumberBoxes, TheDxfScaleRefusesAFractionVisibly)
         note = QToolTip::isVisible() ? QToolTip::text() : QString();
         QTest::mouseClick(dxf.Button1(), Qt::LeftButton);
     });
-    EXPECT_EQ(dxf.Execute(std::nullopt).ScalePercent, 1);
+    const std::optional<TDxfImportOptions> options = dxf.Execute(std::nullopt);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_EQ(options->ScalePercent, 1);
     EXPECT_EQ(note, kredix::texts::NumberBoxWholeNumber);
 }
 
