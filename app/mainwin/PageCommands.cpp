@@ -5,6 +5,7 @@
 #include "editor/TEditorTexts.h"
 #include "editor/TfrmInput.h"
 #include "platform/system/Exception.h"
+#include "platform/system/TPlatformTexts.h"
 
 namespace kdraw {
 
@@ -109,14 +110,17 @@ void MoveSelectionBy(TDrawingDocument& drawing, double dx, double dy)
     drawing.Refresh();
 }
 
-std::optional<double> CustomPageSide(const QString& text, double oldSide)
+std::optional<double> CustomPageSide(const QString& text)
 {
     if (text.isEmpty())
         return std::nullopt;
     const std::optional<double> value = kredix::TfrmInput::ParseFloat(text);
     if (!value)
         throw kredix::Exception(kredix::texts::kNotAFloat.arg(text));
-    return TKdrawSettings::IsPageSide(*value) ? *value : oldSide;
+    if (!TKdrawSettings::IsPageSide(*value))
+        throw kredix::Exception(
+            kredix::texts::NumberBoxRange.arg(TKdrawSettings::kMinPageSide).arg(TKdrawSettings::kMaxPageSide));
+    return *value;
 }
 
 } // namespace kdraw

@@ -43,8 +43,8 @@ void MoveLastTo(kredix::TDrawingDocument& drawing, double x, double y);
 void MoveSelectionBy(kredix::TDrawingDocument& drawing, double dx, double dy);
 
 // One side of the custom page size typed by the user: nullopt for an empty text (the command
-// ends), the old side for a number outside 10..25000 mm; a text that is no number throws the
-// conversion error.
-std::optional<double> CustomPageSide(const QString& text, double oldSide);
+// ends); a text that is no number throws the conversion error, a number outside 10..25000 mm
+// the range it must lie in, so the page keeps its size and the user is told why.
+std::optional<double> CustomPageSide(const QString& text);
 
 } // namespace kdraw

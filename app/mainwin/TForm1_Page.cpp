@@ -4,8 +4,10 @@
 #include "app/mainwin/PageCommands.h"
 #include "app/mainwin/TColorSwatch.h"
 #include "app/mainwin/TForm1.h"
+#include "document/drawing/TPageSettings.h"
 #include "editor/lumera/TLumera.h"
 #include "editor/lumera/TLumeraTexts.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TPromptService.h"
 #include "platform/ui/TErrorBox.h"
 #include "platform/ui/TNumberBox.h"
@@ -15,6 +17,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QToolBar>
+
+#include <limits>
 
 namespace kdraw {
 
@@ -181,7 +185,7 @@ void TForm1::CustomPageClick(int)
     const double oldHeight = FLumera->WorkHeight();
     const auto ask = [](const QString& prompt, double old) -> std::optional<double> {
         const auto answer = Prompts().QueryText(texts::kCustomPageCaption, prompt, QString::number(old));
-        return answer.Accepted ? CustomPageSide(answer.Value, old) : std::optional<double>(old);
+        return answer.Accepted ? CustomPageSide(answer.Value) : std::optional<double>(old);
     };
     const std::optional<double> width = ask(texts::kPageWidthPrompt, oldWidth);
     if (!width)
@@ -218,12 +222,14 @@ void TForm1::MapScale100Click(int)
     FLumera->Refresh();
 }
 
-// A scale of 0 or less would make every dimension meaningless: it is refused.
+// A scale of 0 or less would make every dimension meaningless: it is refused with a word.
 void TForm1::MapScaleOtherClick(int)
 {
     const auto answer = Prompts().QueryInteger(kredix::texts::kMapScaleCaption, kredix::texts::kMapScalePrompt,
                                                FLumera->Document().GetMapScale());
-    if (answer.Accepted && answer.Value > 0)
+    if (answer.Accepted && answer.Value <= 0)
+        Prompts().ShowError(kredix::texts::NumberBoxRange.arg(1).arg(std::numeric_limits<int>::max()));
+    else if (answer.Accepted)
         FLumera->Document().SetMapScale(answer.Value);
     FLumera->Refresh();
 }
@@ -243,7 +249,9 @@ void TForm1::VerticalZeroClick(int zero)
 void TForm1::GridStepClick(int)
 {
     const auto answer = Prompts().QueryFloat(texts::kGridStepCaption, texts::kGridStepPrompt, FLumera->GridStep());
-    if (answer.Accepted)
+    if (answer.Accepted && !kredix::SaneGridStep(answer.Value))
+        Prompts().ShowError(kredix::texts::NumberBoxRange.arg(kredix::kMinGridStepMM).arg(kredix::kMaxGridStepMM));
+    else if (answer.Accepted)
         FLumera->SetGridStep(answer.Value);
     FLumera->Refresh();
 }

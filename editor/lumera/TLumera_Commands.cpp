@@ -5,14 +5,17 @@
 #include "editor/lumera/TLumera.h"
 
 #include "document/drawing/TDrawCommands.h"
+#include "document/drawing/TPageSettings.h"
 #include "document/print/TPrinterTarget.h"
 #include "editor/dialogs/BlockLibraryFile.h"
 #include "editor/lumera/PluginVerbNumber.h"
 #include "editor/lumera/TLumeraTexts.h"
 #include "model/services/InputQuery.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TRounding.h"
 
+#include <limits>
 #include <optional>
 
 namespace kredix {
@@ -251,12 +254,18 @@ void TLumera::SetFontCharset(int index)
         Document().ModifyTextAndFont(kCharsetKind, QString(), kCharsets[index], 0, 1);
 }
 
-// A grid step or a drawing scale must be above 0: the grid and the scale divide by them.
+// A grid step or a drawing scale must be above 0: the grid and the scale divide by them. A value
+// the drawing cannot take is refused with a word, never dropped silently.
 void TLumera::AskGridStep()
 {
     double step = GridStep();
-    if (InputQueryFloat(texts::kGridStepCaption, texts::kGridStepPrompt, step) && step > 0)
-        SetGridStep(step);
+    if (!InputQueryFloat(texts::kGridStepCaption, texts::kGridStepPrompt, step))
+        return;
+    if (!SaneGridStep(step)) {
+        Prompts().ShowError(texts::NumberBoxRange.arg(kMinGridStepMM).arg(kMaxGridStepMM));
+        return;
+    }
+    SetGridStep(step);
 }
 
 // The block is written into the block folder under the name; a name that is no plain file name
@@ -271,8 +280,13 @@ void TLumera::AskBlockName()
 void TLumera::AskMapScale()
 {
     int scale = Document().GetMapScale();
-    if (InputQueryInteger(texts::kMapScaleCaption, texts::kMapScalePrompt, scale) && scale > 0)
-        Document().SetMapScale(scale);
+    if (!InputQueryInteger(texts::kMapScaleCaption, texts::kMapScalePrompt, scale))
+        return;
+    if (scale <= 0) {
+        Prompts().ShowError(texts::NumberBoxRange.arg(1).arg(std::numeric_limits<int>::max()));
+        return;
+    }
+    Document().SetMapScale(scale);
 }
 
 } // namespace kredix

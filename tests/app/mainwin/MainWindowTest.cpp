@@ -7,6 +7,7 @@
 
 #include "app/mainwin/MainWindowTexts.h"
 #include "app/mainwin/TAutoSave.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QAction>
@@ -658,13 +659,25 @@ TEST_F(MainWindowTest, PortraitSwapsThePageWithoutWritingIt)
 TEST_F(MainWindowTest, MapScaleAndGridStepQueries)
 {
     TMainWindowFixture f;
-    FPrompts.AnswerInteger(250).AnswerInteger(0).AnswerFloat(2.5);
+    FPrompts.AnswerInteger(250)
+        .AnswerInteger(0)
+        .AnswerMessage(kredix::TModalResult::mrOk)
+        .AnswerFloat(2.5)
+        .AnswerFloat(0)
+        .AnswerMessage(kredix::TModalResult::mrOk);
     f.Window->Action("Inna1")->trigger();
     EXPECT_EQ(f.Canvas->Document().GetMapScale(), 250);
     f.Window->Action("Inna1")->trigger();
     EXPECT_EQ(f.Canvas->Document().GetMapScale(), 250) << "a scale of 0 is refused";
     f.Window->Action("Modu1")->trigger();
     EXPECT_EQ(f.Canvas->GridStep(), 2.5);
+    f.Window->Action("Modu1")->trigger();
+    EXPECT_EQ(f.Canvas->GridStep(), 2.5) << "a step of 0 is refused";
+    // Each refusal says the range the value must lie in.
+    ASSERT_EQ(FPrompts.Requests().size(), 6u);
+    EXPECT_EQ(FPrompts.Requests()[2].Text, kredix::texts::NumberBoxRange.arg(1).arg(2147483647));
+    EXPECT_EQ(FPrompts.Requests()[2].MessageKind, kredix::TMsgDlgType::mtError);
+    EXPECT_EQ(FPrompts.Requests()[5].Text, kredix::texts::NumberBoxRange.arg(0.01).arg(100000));
     f.Window->Action("N11001")->trigger();
     EXPECT_EQ(f.Canvas->Document().GetMapScale(), 100);
     f.Window->Action("ugry1")->trigger();

@@ -8,6 +8,7 @@
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TRectangle.h"
 #include "platform/system/Exception.h"
+#include "platform/system/TPlatformTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -103,27 +104,35 @@ INSTANTIATE_TEST_SUITE_P(Table, ResizeFactorsTest,
 
 struct TSideRow {
     const char* Text;
-    double Old;
     std::optional<double> Side;
 };
 
 class CustomPageSideTest : public ::testing::TestWithParam<TSideRow> {};
 
-TEST_P(CustomPageSideTest, KeepsTheOldSideOutsideTheRange)
+TEST_P(CustomPageSideTest, TakesASideInTheRange)
 {
-    EXPECT_EQ(CustomPageSide(QString::fromLatin1(GetParam().Text), GetParam().Old), GetParam().Side);
+    EXPECT_EQ(CustomPageSide(QString::fromLatin1(GetParam().Text)), GetParam().Side);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CustomPageSideTest,
-                         ::testing::Values(TSideRow{"", 297, std::nullopt}, TSideRow{"500", 297, 500},
-                                           TSideRow{"5", 297, 297}, TSideRow{"30000", 297, 297},
-                                           TSideRow{"4000", 297, 4000}, TSideRow{"10", 297, 10},
-                                           TSideRow{"25000", 297, 25000}, TSideRow{"12,5", 297, 12.5}));
+                         ::testing::Values(TSideRow{"", std::nullopt}, TSideRow{"500", 500}, TSideRow{"4000", 4000},
+                                           TSideRow{"10", 10}, TSideRow{"25000", 25000}, TSideRow{"12,5", 12.5},
+                                           TSideRow{"12.5", 12.5}));
 
-TEST(CustomPageSide, NonNumberIsAConversionError)
+// A side the page cannot take is refused with the range, never dropped without a word.
+TEST(CustomPageSide, ANonNumberOrASideOutOfRangeIsRefusedWithItsReason)
 {
-    EXPECT_THROW(CustomPageSide(QStringLiteral("abc"), 297), Exception);
-    EXPECT_THROW(CustomPageSide(QStringLiteral("nan"), 297), Exception);
+    const QString range = kredix::texts::NumberBoxRange.arg(10).arg(25000);
+    for (const char* text : {"5", "30000", "9.99", "-297"}) {
+        try {
+            CustomPageSide(QString::fromLatin1(text));
+            ADD_FAILURE() << text << " is taken";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), range) << text;
+        }
+    }
+    EXPECT_THROW(CustomPageSide(QStringLiteral("abc")), Exception);
+    EXPECT_THROW(CustomPageSide(QStringLiteral("nan")), Exception);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
 #include "model/figures/content/TText.h"
+#include "platform/system/TPlatformTexts.h"
 
 namespace kredix::test {
 namespace {
@@ -258,7 +259,13 @@ TEST_F(Commands, ArcAndPolylineCommandsActOnTheSelectionOrTheDefault)
 TEST_F(Commands, GridStepAndDrawingScaleAreAskedForAndMustBeAboveZero)
 {
     TScriptedPromptService prompts;
-    prompts.AnswerFloat(2.5).CancelQuery(TPromptKind::pkFloat).AnswerFloat(0).AnswerInteger(100).AnswerInteger(0);
+    prompts.AnswerFloat(2.5)
+        .CancelQuery(TPromptKind::pkFloat)
+        .AnswerFloat(0)
+        .AnswerMessage(kredix::TModalResult::mrOk)
+        .AnswerInteger(100)
+        .AnswerInteger(0)
+        .AnswerMessage(kredix::TModalResult::mrOk);
     TPromptServiceScope scope(prompts);
     E.DoCommand(dcGridStep);
     EXPECT_DOUBLE_EQ(E.GridStep(), 2.5);
@@ -271,11 +278,14 @@ TEST_F(Commands, GridStepAndDrawingScaleAreAskedForAndMustBeAboveZero)
     E.DoCommand(dcMapScale);
     EXPECT_EQ(Doc().GetMapScale(), 100);
     EXPECT_TRUE(prompts.AllAnswered());
-    ASSERT_EQ(prompts.Requests().size(), 5u);
+    ASSERT_EQ(prompts.Requests().size(), 7u);
     EXPECT_EQ(prompts.Requests()[0].Caption, QStringLiteral("Odstęp siatki"));
     EXPECT_EQ(prompts.Requests()[0].Text, QStringLiteral("Wprowadź odstęp siatki w mm:"));
-    EXPECT_EQ(prompts.Requests()[3].Caption, QStringLiteral("Skala rysunku"));
-    EXPECT_EQ(prompts.Requests()[3].Text, QStringLiteral("Wprowadź nową wartość skali (1/x):"));
+    // A refused value is said, with the range it must lie in.
+    EXPECT_EQ(prompts.Requests()[3].Text, texts::NumberBoxRange.arg(0.01).arg(100000));
+    EXPECT_EQ(prompts.Requests()[4].Caption, QStringLiteral("Skala rysunku"));
+    EXPECT_EQ(prompts.Requests()[4].Text, QStringLiteral("Wprowadź nową wartość skali (1/x):"));
+    EXPECT_EQ(prompts.Requests()[6].Text, texts::NumberBoxRange.arg(1).arg(2147483647));
 }
 
 TEST_F(Commands, NumbersWithoutACommandChangeNothing)
