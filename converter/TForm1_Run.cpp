@@ -226,8 +226,7 @@ bool TForm1::ConfirmFarMoves(const QString& question, const TFarMoves& far) cons
     if (far.Count == 0)
         return true;
     const QString text = question.arg(kFarMoveLimitMm / 1000).arg(far.FirstLine).arg(far.FirstText);
-    return kredix::Prompts().MessageDlg(text, kredix::TMsgDlgType::mtWarning, kredix::mbYesNo)
-           == kredix::TModalResult::mrYes;
+    return kredix::Prompts().ConfirmDefaultNo(text, kredix::TMsgDlgType::mtWarning);
 }
 
 // A run that made no tool move gives no program: the panes and labels say so, and nothing can be saved.
