@@ -419,10 +419,7 @@ bool TForm1::event(QEvent* event)
 // before it stops anything.
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    const bool keepSending =
-        IsSending()
-        && kredix::Prompts().MessageDlg(texts::kCloseWhileSending, kredix::TMsgDlgType::mtConfirmation, kredix::mbYesNo)
-               != kredix::TModalResult::mrYes;
+    const bool keepSending = IsSending() && !kredix::Prompts().ConfirmDefaultNo(texts::kCloseWhileSending);
     if (keepSending || !OfferToSave(*FRAEditor1, texts::kSavePltBeforeExit, &TForm1::SavePLTfile1Click)
         || !OfferToSave(*FRAHLEditor1, texts::kSaveCncBeforeExit, &TForm1::SaveCNCButtonClick)) {
         event->ignore();

@@ -241,8 +241,7 @@ bool TForm1::ConfirmSendRisks(const TSendRisks& risks) const
 
 bool TForm1::ConfirmRisk(const QString& question) const
 {
-    return kredix::Prompts().MessageDlg(question, kredix::TMsgDlgType::mtWarning, kredix::mbYesNo)
-           == kredix::TModalResult::mrYes;
+    return kredix::Prompts().ConfirmDefaultNo(question, kredix::TMsgDlgType::mtWarning);
 }
 
 // A run that made no tool move gives no program: the panes and labels say so, naming the file the

@@ -29,9 +29,7 @@ std::optional<QString> ChooseExportFile(const QString& filter, const QString& ti
         return QString();
     if (QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + extension;
-    if (QFileInfo::exists(name)
-        && Prompts().MessageDlg(texts::kOverwriteQuestion.arg(name), TMsgDlgType::mtConfirmation, mbYesNo)
-               != TModalResult::mrYes)
+    if (QFileInfo::exists(name) && !Prompts().ConfirmDefaultNo(texts::kOverwriteQuestion.arg(name)))
         return std::nullopt;
     return name;
 }

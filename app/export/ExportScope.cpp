@@ -47,4 +47,12 @@ QString ExportScopeText(const TExportScope& scope)
     return texts::kScopeSelection.arg(scope.Selected).arg(scope.Total);
 }
 
+QString ExportSavedText(const TExportScope& scope, const QString& wholeMessage, const QString& formatName,
+                        const QString& path)
+{
+    if (scope.IsWholeDrawing())
+        return wholeMessage + path;
+    return texts::kPartSaved.arg(scope.Selected).arg(scope.Total).arg(formatName, path);
+}
+
 } // namespace kdraw

@@ -30,6 +30,10 @@ inline const QString kEssiSaved = QStringLiteral("Zapisano ESSI do pliku: ");
 inline const QString kDxfFilter = QStringLiteral("Pliki rysunkowe DXF (*.dxf)|*.dxf");
 inline const QString kDxfTitle = QStringLiteral("Zapisz rysunek do pliku DXF");
 inline const QString kDxfSaved = QStringLiteral("Zapisano DXF do pliku: ");
+// A save of a part of the drawing (the selection) says so, so that nobody cuts from the file
+// thinking it whole: the counts, the format's name and the file.
+inline const QString kPartSaved =
+    QStringLiteral("Zapisano %1 z %2 obiektów rysunku (tylko zaznaczone) do pliku %3: %4");
 
 // A file that could not be written, with the reason; the converter that could not be started.
 inline const QString kWriteFailed = QStringLiteral("Nie można zapisać pliku %1: %2");

@@ -161,7 +161,7 @@ bool TExportCommands::WritePlt(TExportDocument& document, bool handOff)
             ShowWriteFailure(*name, error);
             return false;
         }
-        Prompts().ShowMessage(texts::kPltSaved + *name);
+        Prompts().ShowMessage(ExportSavedText(ExportScopeOf(figures), texts::kPltSaved, texts::kPltName, *name));
     }
     return WriteToOpenList(*name);
 }
@@ -201,17 +201,16 @@ bool TExportCommands::SavePltForCutting(TExportDocument& document, const TCuttin
     return text && WriteHandOffFile(*text) && WriteToOpenList(ProgramFile(kHandOffPlt));
 }
 
-void TExportCommands::SaveWithDialog(const std::string& text, const QString& filter, const QString& title,
-                                     const QString& extension, const QString& savedMessage)
+void TExportCommands::SaveWithDialog(const std::string& text, const TSavedFile& file, const TExportScope& scope)
 {
-    const std::optional<QString> name = ChooseExportFile(filter, title, extension);
+    const std::optional<QString> name = ChooseExportFile(file.Filter, file.Title, file.Extension);
     if (!name || name->isEmpty())
         return;
     if (const QString error = WriteFileAtomically(*name, text); !error.isEmpty()) {
         ShowWriteFailure(*name, error);
         return;
     }
-    Prompts().ShowMessage(savedMessage + *name);
+    Prompts().ShowMessage(ExportSavedText(scope, file.SavedMessage, file.FormatName, *name));
 }
 
 void TExportCommands::SaveEssi(TExportDocument& document, const TExportValues& values)
@@ -227,7 +226,9 @@ void TExportCommands::SaveEssi(TExportDocument& document, const TExportValues& v
         return EssiText(figures, FSettings, {values.Inches, values.FileName});
     });
     if (text)
-        SaveWithDialog(*text, texts::kEssiFilter, texts::kEssiTitle, QStringLiteral("esi"), texts::kEssiSaved);
+        SaveWithDialog(
+            *text, {texts::kEssiFilter, texts::kEssiTitle, QStringLiteral("esi"), texts::kEssiSaved, texts::kEssiName},
+            ExportScopeOf(figures));
 }
 
 // The file is in inches whatever the ruler system, so `values.Inches` does not matter here.
@@ -243,7 +244,9 @@ void TExportCommands::SaveDxf(TExportDocument& document, const TExportValues& va
     const std::optional<std::string> text =
         UnlessOutOfRange([&] { return DxfText(figures, FSettings, values.FileName); });
     if (text)
-        SaveWithDialog(*text, texts::kDxfFilter, texts::kDxfTitle, QStringLiteral("dxf"), texts::kDxfSaved);
+        SaveWithDialog(*text,
+                       {texts::kDxfFilter, texts::kDxfTitle, QStringLiteral("dxf"), texts::kDxfSaved, texts::kDxfName},
+                       ExportScopeOf(figures));
 }
 
 TPlotJob TExportCommands::BuildPlotterJob(TExportDocument& document)

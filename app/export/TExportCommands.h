@@ -14,6 +14,7 @@
 // "toopen.txt", `Kredix.ini` and the converter `frezik` are. Window thread only.
 
 #include "app/export/CuttingPath.h"
+#include "app/export/ExportScope.h"
 #include "app/export/PlotterJob.h"
 #include "app/export/TExportDocument.h"
 #include "app/export/TExportWalker.h"
@@ -83,8 +84,17 @@ private:
     // the command ends here.
     bool WritePlt(TExportDocument& document, bool handOff);
     bool WriteHandOffFile(const std::string& text);
-    void SaveWithDialog(const std::string& text, const QString& filter, const QString& title, const QString& extension,
-                        const QString& savedMessage);
+    // The save dialog's filter, title and extension, the message of a whole drawing's save and the
+    // format's name in the message of a part's.
+    struct TSavedFile {
+        QString Filter;
+        QString Title;
+        QString Extension;
+        QString SavedMessage;
+        QString FormatName;
+    };
+    // Asks for the file, writes text to it and says what it holds: the whole drawing or the part.
+    void SaveWithDialog(const std::string& text, const TSavedFile& file, const TExportScope& scope);
     QString ProgramFile(const char* name) const;
 
     TExportSettings& FSettings;

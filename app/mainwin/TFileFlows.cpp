@@ -62,7 +62,7 @@ bool TFileFlows::CanClose()
 
 void TFileFlows::New()
 {
-    if (Prompts().MessageDlg(texts::kStartAgain, TMsgDlgType::mtConfirmation, kredix::mbYesNo) != TModalResult::mrYes)
+    if (!Prompts().ConfirmDefaultNo(texts::kStartAgain))
         return;
     if (!FHost.NewDrawing())
         return;

@@ -256,6 +256,8 @@ private:
     void FocusDrawingAfterBarCommand();
     bool IsOnABar(const QWidget* widget) const;
     bool IsClosingDialog(QObject* watched, const QEvent* event) const;
+    // True when the key of the event is the command line's undo or redo key, which it passes on.
+    bool TakeDrawingStepKey(QObject* watched, QEvent* event);
     // The window the closed dialog was asked from (nullptr: none) or this one takes the keys again.
     void FocusAfterDialog(QWidget* owner);
     void ListRecentFiles();

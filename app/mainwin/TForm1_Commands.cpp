@@ -357,8 +357,7 @@ void TForm1::PenSwatchClick(int tag)
 
 void TForm1::DeleteAllClick(int)
 {
-    if (Prompts().MessageDlg(texts::kDeleteEverything, TMsgDlgType::mtConfirmation, kredix::mbYesNo)
-        == TModalResult::mrYes)
+    if (Prompts().ConfirmDefaultNo(texts::kDeleteEverything))
         FLumera->DoCommand(dcClear);
 }
 

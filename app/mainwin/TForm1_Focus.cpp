@@ -9,9 +9,11 @@
 #include "editor/lumera/TLumera.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -41,6 +43,27 @@ void TForm1::FocusDrawingAfterBarCommand()
     if (!focused || focused == FEdit971 || !IsOnABar(focused))
         return;
     FocusDrawing();
+}
+
+// In the command line the keys of "Cofnij" and "Przywróć" (Ctrl+Z, Ctrl+R) take the drawing's
+// steps back and forth, as anywhere else in the window, where the line would take Ctrl+Z for its
+// own text. The line claims the key before the window's shortcut sees it, so the shortcut cannot
+// run the command a second time; the key press then runs it.
+bool TForm1::TakeDrawingStepKey(QObject* watched, QEvent* event)
+{
+    if (watched != FEdit971 || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+        return false;
+    const QKeySequence pressed(static_cast<const QKeyEvent*>(event)->keyCombination());
+    for (const QString& name : {QStringLiteral("Cofnij1"), QStringLiteral("Przywr1")}) {
+        QAction* command = Action(name);
+        if (!command || command->shortcut() != pressed)
+            continue;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            command->trigger();
+        return true;
+    }
+    return false;
 }
 
 bool TForm1::IsOnABar(const QWidget* widget) const

@@ -128,6 +128,8 @@ void TForm1::BuildCommandLine()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (TakeDrawingStepKey(watched, event))
+        return true;
     if (watched == FMacroWindow && (event->type() == QEvent::Hide || event->type() == QEvent::Show))
         Action(QStringLiteral("MakroDialogButton"))->setChecked(event->type() == QEvent::Show);
     if (IsClosingDialog(watched, event)) {

@@ -60,8 +60,7 @@ bool TLMLayerDlg::RunLayerCommand(int kind, const QString& text, int index)
     switch (kind) {
     case TLayerD::kNewLayer: doc.NewLayer(text); break;
     case TLayerD::kDeleteLayer:
-        if (Prompts().MessageDlg(texts::kDeleteLayerQuestion, TMsgDlgType::mtConfirmation, mbYesNo)
-            == TModalResult::mrYes)
+        if (Prompts().ConfirmDefaultNo(texts::kDeleteLayerQuestion))
             doc.DeleteLayerWithNbr(doc.ActiveLayer());
         break;
     case TLayerD::kMergeVisible: doc.MergeVisibleLayers(); break;

@@ -51,6 +51,11 @@ TModalResult TPromptService::MessageBox(const QString& text, const QString& capt
     return Message({kind, caption, text, buttons});
 }
 
+bool TPromptService::ConfirmDefaultNo(const QString& text, TMsgDlgType kind)
+{
+    return Message({kind, QString(), text, mbYesNo, TMsgDlgBtn::mbNo}) == TModalResult::mrYes;
+}
+
 void TPromptService::ShowMessage(const QString& text)
 {
     Message({TMsgDlgType::mtCustom, DefaultCaption(TMsgDlgType::mtCustom), text, mbOKOnly});

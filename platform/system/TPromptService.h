@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 class QPrinter;
 
@@ -98,6 +99,9 @@ struct TMessageRequest {
     QString Caption;
     QString Text;
     TMsgDlgButtons Buttons = mbOKOnly;
+    // The button Enter presses, focused as the box opens; none, or one the box does not show:
+    // the first button shown.
+    std::optional<TMsgDlgBtn> DefaultButton;
 };
 
 // One file dialog. Filter is in the "Name|*.ext;*.ext2|Name2|*.x" form; DefaultExt ("cmf" or
@@ -155,6 +159,9 @@ public:
     // Shorthands over Message().
     TModalResult MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
     TModalResult MessageBox(const QString& text, const QString& caption, TMsgDlgType kind, TMsgDlgButtons buttons);
+    // A question whose "Tak" destroys, ends or sends something: "Tak" and "Nie", where Enter answers
+    // "Nie" as Escape does, so a key pressed out of habit changes nothing. True only for "Tak".
+    bool ConfirmDefaultNo(const QString& text, TMsgDlgType kind = TMsgDlgType::mtConfirmation);
     // Text with the application title as caption and OK.
     void ShowMessage(const QString& text);
     // The error box: error kind, "Błąd", OK.

@@ -151,6 +151,7 @@ TModalResult TScriptedPromptService::Message(const TMessageRequest& request)
     r.Text = request.Text;
     r.MessageKind = request.Kind;
     r.Buttons = request.Buttons.IsEmpty() ? mbOKOnly : request.Buttons;
+    r.DefaultButton = request.DefaultButton;
     return Take(std::move(r)).Result;
 }
 

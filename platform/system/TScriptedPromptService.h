@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace kredix {
@@ -35,14 +36,15 @@ public:
 };
 
 // One request as the code under test made it. Text is the message or the prompt; Filter,
-// FilterIndex, InitialDir, FileName and DefaultExt are those of a file dialog; MessageKind and
-// Buttons of a message.
+// FilterIndex, InitialDir, FileName and DefaultExt are those of a file dialog; MessageKind,
+// Buttons and DefaultButton of a message.
 struct TPromptRecord {
     TPromptKind Kind = TPromptKind::pkMessage;
     QString Caption;
     QString Text;
     TMsgDlgType MessageKind = TMsgDlgType::mtInformation;
     TMsgDlgButtons Buttons;
+    std::optional<TMsgDlgBtn> DefaultButton;
     QString Filter;
     int FilterIndex = 0;
     QString InitialDir;

@@ -18,6 +18,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         NoteInputWindow(receiver);
     if (event->type() == QEvent::Show && receiver->isWidgetType())
         KeepModalAboveToolWindows(*static_cast<QWidget*>(receiver));
+    FAltKeyGrab.Notice(receiver, *event);
     bool handled = false;
     GuardedCall([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -6,7 +6,10 @@
 // It also notes the window the user last pressed a mouse button or a key in: the window that
 // asks a question the dialogs then stand on (AskingWindow). A modal window that shows while a
 // window of the program stays on top (a floating tool window) stays on top too, so that the window
-// the user must answer is never covered by one of the program's own.
+// the user must answer is never covered by one of the program's own. While Alt is held over a
+// message box, the box holds the keyboard (TAltKeyGrab), so Alt with a button's letter answers it.
+
+#include "platform/ui/TAltKeyGrab.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -44,6 +47,7 @@ private:
     static QWidget* StandingWindow(QWidget* window);
 
     QTranslator FTranslator;
+    TAltKeyGrab FAltKeyGrab;
     QPointer<QWidget> FInputWindow;
     QPointer<QWidget> FInputOwner; // the window FInputWindow stood on
 };

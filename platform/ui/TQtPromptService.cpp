@@ -117,6 +117,7 @@ TModalResult TQtPromptService::Message(const TMessageRequest& request)
     box.setText(request.Text);
     const TMsgDlgButtons buttons = request.Buttons.IsEmpty() ? mbOKOnly : request.Buttons;
     const std::optional<TMsgDlgBtn> escape = EscapeButton(buttons);
+    const TMsgDlgBtn enter = DefaultButton(buttons, request.DefaultButton);
     std::map<QAbstractButton*, TModalResult> results;
     for (TMsgDlgBtn b : TMsgDlgButtons::AllButtons) {
         if (!buttons.Contains(b))
@@ -124,8 +125,7 @@ TModalResult TQtPromptService::Message(const TMessageRequest& request)
         const TButtonLook look = LookOf(b);
         QPushButton* button = box.addButton(look.Label, look.Role);
         results[button] = ResultOfButton(b);
-        // Enter presses the first button shown.
-        if (!box.defaultButton())
+        if (enter == b)
             box.setDefaultButton(button);
         if (escape == b)
             box.setEscapeButton(button);
@@ -133,6 +133,17 @@ TModalResult TQtPromptService::Message(const TMessageRequest& request)
     box.exec();
     const auto found = results.find(box.clickedButton());
     return found == results.end() ? TModalResult::mrCancel : found->second;
+}
+
+// Enter presses the button the request names when the box shows it, else the first button shown.
+TMsgDlgBtn TQtPromptService::DefaultButton(TMsgDlgButtons buttons, std::optional<TMsgDlgBtn> named)
+{
+    if (named && buttons.Contains(*named))
+        return *named;
+    for (TMsgDlgBtn b : TMsgDlgButtons::AllButtons)
+        if (buttons.Contains(b))
+            return b;
+    return TMsgDlgBtn::mbOK;
 }
 
 // Escape goes back: it cancels, answers No (the answer that leaves things as they are) or closes

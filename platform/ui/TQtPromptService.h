@@ -39,6 +39,9 @@ public:
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
 
+    // The button Enter presses (of a set that is not empty): the one named when the set holds it,
+    // else the first of the set.
+    static TMsgDlgBtn DefaultButton(TMsgDlgButtons buttons, std::optional<TMsgDlgBtn> named);
     // The button Escape presses: Cancel, else No, else OK, else the only one; none (Escape does
     // nothing) where every button shown does something.
     static std::optional<TMsgDlgBtn> EscapeButton(TMsgDlgButtons buttons);

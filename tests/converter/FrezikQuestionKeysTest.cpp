@@ -1,6 +1,6 @@
 // Frezik's questions before a far move leaves the program, on the real message boxes of the
-// prompt service and answered with Escape as a user presses it: Escape neither saves the program
-// nor sends the file to the machine.
+// prompt service and answered with Escape or Enter as a user presses them: neither saves the
+// program nor sends the file to the machine.
 
 #include "tests/RealBoxKeys.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
@@ -14,7 +14,7 @@ namespace {
 
 using test::FrezikWindowTest;
 
-TEST_F(FrezikWindowTest, EscapeNeitherSavesNorSendsFarMoves)
+TEST_F(FrezikWindowTest, EscapeAndEnterNeitherSaveNorSendFarMoves)
 {
     const QString far = QStringLiteral("PD2147483647,0;");
     ExpectMessages();
@@ -28,14 +28,16 @@ TEST_F(FrezikWindowTest, EscapeNeitherSavesNorSendsFarMoves)
 
     kredix::TQtPromptService boxes;
     kredix::TPromptServiceScope scope(boxes);
-    kredix::test::TKeyOnBoxes escape(Qt::Key_Escape);
-    Form->SaveCNCButtonClick();
-    Form->Button4Click();
-    EXPECT_EQ(escape.Texts, (QStringList{saveQuestion, sendQuestion}));
-    EXPECT_EQ(escape.LeftOpen, 0);
-    EXPECT_TRUE(escape.OtherDialogs.isEmpty()) << "the save dialog came up";
-    EXPECT_FALSE(Form->IsSending());
-    EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        kredix::test::TKeyOnBoxes press(key);
+        Form->SaveCNCButtonClick();
+        Form->Button4Click();
+        EXPECT_EQ(press.Texts, (QStringList{saveQuestion, sendQuestion}));
+        EXPECT_EQ(press.LeftOpen, 0);
+        EXPECT_TRUE(press.OtherDialogs.isEmpty()) << "the save dialog came up";
+        EXPECT_FALSE(Form->IsSending());
+        EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
+    }
 }
 
 } // namespace

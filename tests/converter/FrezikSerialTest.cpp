@@ -1,11 +1,13 @@
 // Sending the HPGL pane to a serial port, over a pseudo-terminal pair made by socat.
 
 #include "tests/PtyPair.h"
+#include "tests/RealBoxKeys.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
 
 #include "converter/FrezikTexts.h"
 #include "converter/TSerialSender.h"
 #include "platform/system/SerialPortErrors.h"
+#include "platform/ui/TQtPromptService.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -356,6 +358,22 @@ TEST_F(FrezikSendTest, ClosingTheWindowAsksBeforeEndingTheSend)
     ASSERT_EQ(Messages(),
               (QStringList{texts::kCloseWhileSending, texts::kCloseWhileSending, texts::kSavePltBeforeExit}));
     EXPECT_EQ(Prompts.Requests()[0].Buttons, kredix::mbYesNo);
+}
+
+// On the real question Escape and Enter keep the window and the send ("Tak" is above).
+TEST_F(FrezikSendTest, EscapeAndEnterOnTheCloseQuestionKeepTheSend)
+{
+    Form->Button4Click();
+    ASSERT_TRUE(WaitForSilence(10000));
+    kredix::TQtPromptService boxes;
+    kredix::TPromptServiceScope scope(boxes);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        kredix::test::TKeyOnBoxes press(key);
+        EXPECT_FALSE(Form->close());
+        EXPECT_EQ(press.Texts, QStringList{texts::kCloseWhileSending});
+        EXPECT_TRUE(Form->isVisible());
+        EXPECT_TRUE(Form->IsSending());
+    }
 }
 
 // A port that is gone ends the send at once, however long the device had been silent before, and

@@ -5,7 +5,8 @@
 //
 // The block palette's "Nowa biblioteka" prompt takes a typed name and Enter, or Escape; the layer
 // palette's "Nowa warstwa" prompt takes a typed name; after the text tool's prompt the drawing has
-// the keys again (Ctrl+Z undoes the text).
+// the keys again (Ctrl+Z undoes the text). A question takes Alt+N, Alt+T and Enter, also where the
+// manager binds Alt with a letter to a command of its own (matchbox: Alt+N for the next window).
 //
 // The waits are bounded: a prompt that never gets the focus is closed by the harness, and a
 // program that stops running its timers while a prompt is up is ended by a watchdog that says
@@ -14,6 +15,7 @@
 #include "tests/app/mainwin/MainWindowSupport.h"
 #include "tests/wm/XEvents.h"
 
+#include "app/mainwin/MainWindowTexts.h"
 #include "editor/TEditorPromptService.h"
 #include "editor/dialogs/DialogTexts.h"
 #include "editor/dialogs/TBlockForm.h"
@@ -26,7 +28,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -50,9 +54,10 @@ QStringList TypeText(const QString& text)
     return {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text};
 }
 
-QStringList PressKey(const QString& key)
+// "key" presses and releases; "keydown" and "keyup" do one half.
+QStringList PressKey(const QString& key, const QString& how = QStringLiteral("key"))
 {
-    return {QStringLiteral("key"), key};
+    return {how, key};
 }
 
 bool HasXFocus(const QWidget& window)
@@ -108,6 +113,87 @@ private:
     QElapsedTimer FWaiting;
     QString FCaption;
     bool FTyped = false;
+    bool FClosedByKeys = false;
+    bool FDone = false;
+};
+
+// Notes each Alt key press the program takes, after the application has seen it.
+class TAltPresses : public QObject {
+public:
+    TAltPresses() { QApplication::instance()->installEventFilter(this); }
+
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+            ++Count;
+        return false;
+    }
+};
+
+// Answers the next message box with X key events once the window manager has given it the focus:
+// with Alt, the Alt key goes down, then, once the program has seen it, the letter, then Alt comes
+// up, as a user's fingers do; without, the key alone. The box's text and whether the keys closed
+// it are kept. A box still up after the wait is closed without an answer.
+class TBoxAnswerer {
+public:
+    TBoxAnswerer(QString key, bool withAlt) : FKey(std::move(key)), FWithAlt(withAlt)
+    {
+        FTimer.setInterval(50);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+        FTimer.start();
+        FWaiting.start();
+    }
+
+    bool Done() const { return FDone; }
+    QString Text() const { return FText; }
+    bool ClosedByKeys() const { return FClosedByKeys; }
+
+private:
+    enum class TStage { Waiting, AltDown, Pressed };
+
+    void Poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (FStage == TStage::Pressed && !box) {
+            Finish(true);
+        } else if (FWaiting.hasExpired(kWindowWait)) {
+            if (box)
+                box->done(0);
+            Finish(false);
+        } else if (FStage == TStage::Waiting && box && HasXFocus(*box)) {
+            FText = box->text();
+            if (FWithAlt) {
+                Xdotool(PressKey(QStringLiteral("alt"), QStringLiteral("keydown")));
+                FStage = TStage::AltDown;
+            } else {
+                Xdotool(PressKey(FKey));
+                FStage = TStage::Pressed;
+            }
+        } else if (FStage == TStage::AltDown && FAltPresses.Count > 0) {
+            Xdotool(PressKey(FKey));
+            Xdotool(PressKey(QStringLiteral("alt"), QStringLiteral("keyup")));
+            FStage = TStage::Pressed;
+        }
+    }
+    void Finish(bool closedByKeys)
+    {
+        if (FWithAlt)
+            Xdotool(PressKey(QStringLiteral("alt"), QStringLiteral("keyup")));
+        FTimer.stop();
+        FClosedByKeys = closedByKeys;
+        FDone = true;
+    }
+
+    QString FKey;
+    bool FWithAlt;
+    TStage FStage = TStage::Waiting;
+    TAltPresses FAltPresses;
+    QTimer FTimer;
+    QElapsedTimer FWaiting;
+    QString FText;
     bool FClosedByKeys = false;
     bool FDone = false;
 };
@@ -210,6 +296,34 @@ TEST_F(UnderWindowManager, AfterTheTextPromptCtrlZReachesTheDrawing)
     Xdotool(PressKey(QStringLiteral("ctrl+z")));
     EXPECT_TRUE(QTest::qWaitFor([this] { return Editor().Figures().empty(); }, kWindowWait))
         << "Ctrl+Z did not reach the drawing after the prompt closed";
+}
+
+// "Usuń wszystko" asks on a real box that has the X focus: Alt+N and Enter answer "Nie" and keep the
+// drawing, Alt+T answers "Tak" and clears it.
+TEST_F(UnderWindowManager, AQuestionTakesAltNEnterAndAltT)
+{
+    Editor().Document().Line(0, {10, 10}, {50, 50}, kredix::TFigurePen{}, std::nullopt, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(), kWindowWait));
+    struct TRow {
+        QString Key;
+        bool WithAlt;
+        bool Clears;
+    };
+    const TRow rows[] = {
+        {QStringLiteral("n"), true, false},
+        {QStringLiteral("Return"), false, false},
+        {QStringLiteral("t"), true, true},
+    };
+    for (const TRow& row : rows) {
+        const std::string name = (row.WithAlt ? "Alt+" : "") + row.Key.toStdString();
+        TBoxAnswerer answerer(row.Key, row.WithAlt);
+        const TWatchdog watchdog(kPromptStuck, kStuckWait);
+        Window().Action(QStringLiteral("Usuwszystko1"))->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answerer.Done(); }, 2 * kWindowWait)) << name;
+        EXPECT_EQ(answerer.Text(), texts::kDeleteEverything) << name;
+        EXPECT_TRUE(answerer.ClosedByKeys()) << name << " did not answer the question";
+        EXPECT_EQ(Editor().Figures().empty(), row.Clears) << name;
+    }
 }
 
 } // namespace

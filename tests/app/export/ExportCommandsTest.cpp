@@ -104,7 +104,7 @@ TEST_F(ExportCommandsTest, SavePltSelectsAllVisibleAndListsTheFile)
 {
     Document.Make.Line({10, 5}, {30, 5}, kredix::clRed);
     const TFigure& hidden = Document.Make.Circle({0, 0}, 1);
-    Document.Hidden.insert(&hidden);
+    Document.Hide(hidden);
     Document.NothingSelected();
     const QString name = Path(QString::fromUtf8("łąka"));
     Prompts.AnswerFile(name);

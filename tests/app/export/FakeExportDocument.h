@@ -5,6 +5,7 @@
 #include "tests/app/export/ExportTestSupport.h"
 
 #include "app/export/TExportDocument.h"
+#include "model/figures/TLayer.h"
 
 #include <set>
 #include <utility>
@@ -13,8 +14,10 @@ namespace kdraw::test {
 
 class TFakeExportDocument : public TExportDocument {
 public:
+    TFakeExportDocument() { HiddenLayer.SetState(kredix::TLayerState::lsHidden); }
+
+    kredix::TLayer HiddenLayer; // made before the figures that may stand on it, freed after them
     TFigures Make;
-    std::set<const TFigure*> Hidden; // figures on a hidden layer
     std::set<const TFigure*> Removed;
     int Ungroupings = 0;
     std::vector<std::pair<int, int>> Modifications;
@@ -37,7 +40,7 @@ public:
     void SelectAll() override
     {
         for (const TFigure* f : Figures())
-            if (!Hidden.count(f))
+            if (!IsHidden(f))
                 const_cast<TFigure*>(f)->Select();
     }
     void DeSelectAll() override
@@ -49,7 +52,7 @@ public:
     {
         ++Ungroupings;
         for (const TFigure* f : Figures())
-            if (f->ClassName() == QStringLiteral("TFigureGrp") && !Hidden.count(f))
+            if (f->ClassName() == QStringLiteral("TFigureGrp") && !IsHidden(f))
                 Removed.insert(f);
         DeSelectAll();
     }
@@ -57,6 +60,9 @@ public:
 
     // Every figure made so far, unselected.
     void NothingSelected() { DeSelectAll(); }
+    // Puts the figure on a hidden layer, where selecting everything does not reach it.
+    void Hide(const TFigure& figure) { const_cast<TFigure&>(figure).SetLayer(&HiddenLayer); }
+    static bool IsHidden(const TFigure* figure) { return figure->GetLayer() && figure->GetLayer()->IsHidden(); }
 };
 
 } // namespace kdraw::test

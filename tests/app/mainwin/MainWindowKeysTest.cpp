@@ -2,7 +2,8 @@
 // box and confirmed with Enter changes the selected texts once, as one undo step, and the drawing
 // has the keys again for Ctrl+Z and Ctrl+K; after a dialog closes (the text prompt, the import's
 // questions) the shortcuts of the menus work again; a command button of the transform bar gives
-// the keys back to the drawing as the boxes' Enter does.
+// the keys back to the drawing as the boxes' Enter does; in the command line Ctrl+Z and Ctrl+R
+// take the drawing's steps back and forth, and the line keeps its text.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 
@@ -177,6 +178,32 @@ TEST_F(MainWindowKeys, AfterTheTextPromptTheShortcutsWork)
     QApplication::processEvents();
     EXPECT_EQ(prompts, 1) << "the click after Ctrl+F1 asks for no text";
     EXPECT_EQ(Editor().Figures().size(), 1u);
+}
+
+// The statement is typed and run with Enter; Ctrl+Z then undoes the circle it drew, not the typing,
+// right after the run and while a next statement is half typed; Ctrl+R brings the circle back.
+TEST_F(MainWindowKeys, InTheCommandLineCtrlZAndCtrlRTakeTheDrawingsSteps)
+{
+    QLineEdit* line = F.Window->Edit971();
+    line->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([line] { return line->hasFocus(); }));
+    const QString statement = QStringLiteral("Okrag(50,50,10);");
+    QTest::keyClicks(line, statement);
+    TypeKey(Qt::Key_Return);
+    ASSERT_EQ(Editor().Figures().size(), 1u);
+
+    TypeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Editor().Figures().empty()) << "Ctrl+Z did not undo the circle";
+    EXPECT_EQ(line->text(), statement);
+    TypeKey(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Editor().Figures().size(), 1u) << "Ctrl+R did not bring the circle back";
+
+    line->clear();
+    QTest::keyClicks(line, QStringLiteral("Linia("));
+    TypeKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Editor().Figures().empty());
+    EXPECT_EQ(line->text(), QStringLiteral("Linia("));
+    EXPECT_EQ(QApplication::focusWidget(), line) << "the keys stay in the command line";
 }
 
 } // namespace

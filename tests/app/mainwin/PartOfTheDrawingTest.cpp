@@ -1,6 +1,7 @@
 // A statement typed into "Wpisz polecenie" may leave a part of its figures selected; "Rysuj
-// ploterem" (Ctrl+B) and the hand-off to the converter (Ctrl+T) then take that part. The plotter
-// dialog names what its job takes before anything is sent, and the hand-off of a part asks first.
+// ploterem" (Ctrl+B), the hand-off to the converter (Ctrl+T) and the saves as PLT, ESSI and DXF
+// (Ctrl+Alt+T, E, D) then take that part. The plotter dialog names what its job takes before
+// anything is sent, the hand-off of a part asks first, and a save of a part says what it wrote.
 
 #include "tests/app/mainwin/MainWindowSupport.h"
 
@@ -34,11 +35,11 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
     }
     // The shortcut, as the window has it once it is active again after a dialog.
-    void Press(Qt::Key key)
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         F.Window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(F.Window.get()));
-        QTest::keyClick(F.Window.get(), key, Qt::ControlModifier);
+        QTest::keyClick(F.Window.get(), key, modifiers);
     }
 
     // Ctrl+B; the scope line the plotter dialog shows, read before the dialog is closed with
@@ -95,6 +96,38 @@ TEST_F(PartOfTheDrawingTest, TheHandOffOfAPartAsksFirst)
     EXPECT_EQ(FPrompts.Requests()[1].Text, question);
     EXPECT_TRUE(FPrompts.Requests()[2].Text.startsWith(texts::kConverterNotStarted.section('%', 0, 0)));
     EXPECT_TRUE(QFileInfo::exists(HandOffFile()));
+}
+
+// Each save of the part names the part and the file it wrote to, so an operator who cuts from the
+// file knows it is not the whole drawing; the save of the whole drawing says only where it went.
+TEST_F(PartOfTheDrawingTest, TheSavesOfAPartSayWhatTheFileHolds)
+{
+    struct TRow {
+        Qt::Key Key;
+        QString Format;
+        QString WholeMessage;
+        QString Extension;
+    };
+    const TRow rows[] = {
+        {Qt::Key_T, texts::kPltName, texts::kPltSaved, QStringLiteral("plt")},
+        {Qt::Key_E, texts::kEssiName, texts::kEssiSaved, QStringLiteral("esi")},
+        {Qt::Key_D, texts::kDxfName, texts::kDxfSaved, QStringLiteral("dxf")},
+    };
+    Type(kThreeFigures);
+    for (const TRow& row : rows) {
+        const QString part = F.Folder.filePath(QStringLiteral("czesc.") + row.Extension);
+        FPrompts.AnswerFile(part).AnswerMessage(TModalResult::mrOk);
+        Press(row.Key, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(QFileInfo::exists(part)) << part.toStdString();
+        EXPECT_EQ(FPrompts.Requests().back().Text, texts::kPartSaved.arg(1).arg(3).arg(row.Format, part));
+    }
+    Editor().Document().SelectAll(0);
+    for (const TRow& row : rows) {
+        const QString whole = F.Folder.filePath(QStringLiteral("calosc.") + row.Extension);
+        FPrompts.AnswerFile(whole).AnswerMessage(TModalResult::mrOk);
+        Press(row.Key, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(FPrompts.Requests().back().Text, row.WholeMessage + whole);
+    }
 }
 
 } // namespace

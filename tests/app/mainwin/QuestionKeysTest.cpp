@@ -2,7 +2,8 @@
 // keys a user presses: Escape goes back and changes nothing (the drawing stays after "Usuń
 // wszystko", the window and its drawing stay after the close question, an existing file stays
 // after the export's replace question, a backup left by a broken-off run is set aside, never
-// written over). Enter keeps pressing the first button ("Tak").
+// written over). Where "Tak" destroys something, Enter answers "Nie" too, and only "Tak" itself
+// (Alt+T) runs the command.
 
 #include "tests/FileBytes.h"
 #include "tests/RealBoxKeys.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -35,10 +37,9 @@ using kredix::test::TKeyOnBoxes;
 
 class QuestionKeysTest : public ::testing::Test {
 protected:
-    bool Cleared() const
+    bool Ran(TDrawCommand command) const
     {
-        return std::find(F.Canvas->Codes.begin(), F.Canvas->Codes.end(), TDrawCommand::dcClear)
-               != F.Canvas->Codes.end();
+        return std::find(F.Canvas->Codes.begin(), F.Canvas->Codes.end(), command) != F.Canvas->Codes.end();
     }
 
     kredix::TQtPromptService FBoxes;
@@ -46,21 +47,32 @@ protected:
     test::TMainWindowFixture F;
 };
 
-// "Czy na pewno chcesz usunąć wszystkie elementy rysunku?": Escape keeps the drawing; Enter still
-// answers Tak, as the user confirms a command asked for on purpose.
-TEST_F(QuestionKeysTest, EscapeOnDeleteEverythingKeepsTheDrawing)
+// "Czy na pewno chcesz usunąć wszystkie elementy rysunku?" and "Czy chcesz rysować od początku?":
+// Escape and Enter keep the drawing, Alt+T runs the command.
+TEST_F(QuestionKeysTest, EscapeAndEnterOnAQuestionThatDestroysKeepTheDrawing)
 {
+    struct TRow {
+        const char* Action;
+        QString Question;
+        TDrawCommand Command;
+    };
+    const TRow rows[] = {
+        {"Usuwszystko1", texts::kDeleteEverything, TDrawCommand::dcClear},
+        {"Nowyrysunek1", texts::kStartAgain, TDrawCommand::dcNew},
+    };
     F.Canvas->AddLine({0, 0}, {10, 10});
-    {
-        TKeyOnBoxes escape(Qt::Key_Escape);
-        F.Window->Action(QStringLiteral("Usuwszystko1"))->trigger();
-        EXPECT_EQ(escape.Texts, QStringList{texts::kDeleteEverything});
-        EXPECT_EQ(escape.LeftOpen, 0);
+    for (const TRow& row : rows) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+            TKeyOnBoxes press(key);
+            F.Window->Action(QString::fromLatin1(row.Action))->trigger();
+            EXPECT_EQ(press.Texts, QStringList{row.Question});
+            EXPECT_EQ(press.LeftOpen, 0);
+            EXPECT_FALSE(Ran(row.Command)) << row.Action << " ran on " << QKeySequence(key).toString().toStdString();
+        }
+        TKeyOnBoxes tak(Qt::Key_T, Qt::AltModifier);
+        F.Window->Action(QString::fromLatin1(row.Action))->trigger();
+        EXPECT_TRUE(Ran(row.Command)) << row.Action;
     }
-    EXPECT_FALSE(Cleared());
-    TKeyOnBoxes enter(Qt::Key_Return);
-    F.Window->Action(QStringLiteral("Usuwszystko1"))->trigger();
-    EXPECT_TRUE(Cleared());
 }
 
 // The close question of a changed drawing: Escape keeps the window open and saves nothing; No
@@ -82,8 +94,8 @@ TEST_F(QuestionKeysTest, EscapeOnTheCloseQuestionKeepsTheWindowAndTheDrawing)
     EXPECT_TRUE(QDir(F.Folder.filePath("rysunki")).entryList(QDir::Files).isEmpty());
 }
 
-// "Plik … już istnieje. Nadpisać?": Escape does not replace the file.
-TEST_F(QuestionKeysTest, EscapeDoesNotReplaceAnExistingExportFile)
+// "Plik … już istnieje. Nadpisać?": neither Escape nor Enter replaces the file.
+TEST_F(QuestionKeysTest, EscapeAndEnterDoNotReplaceAnExistingExportFile)
 {
     class TChosenFile : public kredix::TQtPromptService {
     public:
@@ -97,11 +109,16 @@ TEST_F(QuestionKeysTest, EscapeDoesNotReplaceAnExistingExportFile)
     WriteAll(existing, "stare bajty");
     TChosenFile prompts(existing);
     kredix::TPromptServiceScope scope(prompts);
-    TKeyOnBoxes escape(Qt::Key_Escape);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        TKeyOnBoxes press(key);
+        EXPECT_EQ(ChooseExportFile(QStringLiteral("Pliki PLT|*.plt"), QStringLiteral("Zapisz"), QStringLiteral("plt")),
+                  std::nullopt);
+        EXPECT_EQ(press.Texts, QStringList{texts::kOverwriteQuestion.arg(existing)});
+        EXPECT_EQ(press.LeftOpen, 0);
+    }
+    TKeyOnBoxes tak(Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(ChooseExportFile(QStringLiteral("Pliki PLT|*.plt"), QStringLiteral("Zapisz"), QStringLiteral("plt")),
-              std::nullopt);
-    EXPECT_EQ(escape.Texts, QStringList{texts::kOverwriteQuestion.arg(existing)});
-    EXPECT_EQ(escape.LeftOpen, 0);
+              existing);
     EXPECT_EQ(ReadAll(existing), "stare bajty");
 }
 

@@ -2,8 +2,10 @@
 // layer's label follow the drawing; the menu creates, deletes (after the question), merges, grays
 // and hides layers; the cells choose the active layer and switch visibility and graying.
 
+#include "tests/RealBoxKeys.h"
 #include "tests/editor/dialogs/PalettePromptSupport.h"
 
+#include "editor/dialogs/DialogTexts.h"
 #include "editor/dialogs/TLMLayerDlg.h"
 #include "editor/dialogs/TLayerD.h"
 #include "editor/lumera/TLumera.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -212,6 +215,27 @@ TEST_F(LayerDialog, DeletingAsksFirstAndRefreshesAfterEitherAnswer)
     EXPECT_EQ(Rows(), QStringList{QStringLiteral(" Warstwa bazowa| V|")});
     EXPECT_EQ(Doc().ActiveLayer(), 0);
     EXPECT_TRUE(prompts.AllAnswered());
+}
+
+// On the real question Escape and Enter keep the layer with its figure; only "Tak" (Alt+T) deletes it.
+TEST_F(LayerDialog, EscapeAndEnterOnTheRealDeleteQuestionKeepTheLayer)
+{
+    Doc().NewLayer(QStringLiteral("A"));
+    Doc().SetActiveLayer(1);
+    Doc().Line(1, {0, 0}, {10, 0}, TFigurePen{}, std::nullopt, false);
+    TQtPromptService boxes;
+    TPromptServiceScope scope(boxes);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        test::TKeyOnBoxes press(key);
+        Choose(TLayerD::kDeleteLayer);
+        EXPECT_EQ(press.Texts, QStringList{texts::kDeleteLayerQuestion});
+        EXPECT_EQ(Doc().GetLayerCount(), 2) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(Doc().Figures().size(), 1u);
+    }
+    test::TKeyOnBoxes tak(Qt::Key_T, Qt::AltModifier);
+    Choose(TLayerD::kDeleteLayer);
+    EXPECT_EQ(Doc().GetLayerCount(), 1);
+    EXPECT_TRUE(Doc().Figures().empty());
 }
 
 // The deletion is one undo step: the editor's Undo brings the layer back at its place with its

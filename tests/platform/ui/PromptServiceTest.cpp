@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 using namespace kredix;
@@ -339,9 +341,10 @@ struct TKeyOutcome {
 };
 
 // Shows a real box through the Qt service and presses key where the keyboard focus is.
-TKeyOutcome PressOnRealBox(const TMessageRequest& request, Qt::Key key)
+TKeyOutcome PressOnRealBox(const TMessageRequest& request, Qt::Key key,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    kredix::test::TKeyOnBoxes keys(key);
+    kredix::test::TKeyOnBoxes keys(key, modifiers);
     TQtPromptService qt;
     const TModalResult result = qt.Message(request);
     return {result, keys.LeftOpen > 0};
@@ -388,5 +391,85 @@ TEST(QtPrompts, EscapeGoesBackAndEnterPressesTheDefaultOnARealBox)
         const TKeyOutcome enter = PressOnRealBox(request, Qt::Key_Return);
         EXPECT_FALSE(enter.StayedOpen) << row.Name;
         EXPECT_EQ(enter.Result, row.Enter) << row.Name;
+    }
+}
+
+struct TNamedDefaultRow {
+    const char* Name;
+    TMsgDlgButtons Buttons;
+    std::optional<TMsgDlgBtn> Default;
+    TModalResult Enter;
+};
+
+// A request may name the button Enter presses; one the box does not show leaves Enter on the first
+// button shown. Escape goes back whichever button Enter presses.
+TEST(QtPrompts, EnterPressesTheButtonTheRequestNamesOnARealBox)
+{
+    using B = TMsgDlgBtn;
+    using R = TModalResult;
+    const TNamedDefaultRow rows[] = {
+        {"Tak/Nie, Nie", mbYesNo, B::mbNo, R::mrNo},
+        {"Tak/Nie/Anuluj, Nie", mbYesNoCancel, B::mbNo, R::mrNo},
+        {"Tak/Nie/Anuluj, Anuluj", mbYesNoCancel, B::mbCancel, R::mrCancel},
+        {"OK/Anuluj, Anuluj", mbOKCancel, B::mbCancel, R::mrCancel},
+        {"Tak/Nie, OK not shown", mbYesNo, B::mbOK, R::mrYes},
+    };
+    for (const TNamedDefaultRow& row : rows) {
+        const TMessageRequest request{TMsgDlgType::mtConfirmation, QString(), QStringLiteral("Na pewno?"), row.Buttons,
+                                      row.Default};
+        const TKeyOutcome enter = PressOnRealBox(request, Qt::Key_Return);
+        EXPECT_FALSE(enter.StayedOpen) << row.Name;
+        EXPECT_EQ(enter.Result, row.Enter) << row.Name;
+        EXPECT_EQ(PressOnRealBox(request, Qt::Key_Escape).Result,
+                  row.Buttons.Contains(B::mbCancel) ? R::mrCancel : R::mrNo)
+            << row.Name;
+    }
+}
+
+// A question whose "Tak" cannot be taken back: Enter and Escape answer "Nie", only "Tak" itself
+// (Alt+T) confirms; the scripted service records the default it names.
+TEST(QtPrompts, AConfirmationThatDefaultsToNoTakesOnlyTak)
+{
+    TQtPromptService qt;
+    TPromptServiceScope scope(qt);
+    const QString question = QStringLiteral("Usunąć?");
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Space, Qt::NoModifier},  {Qt::Key_N, Qt::AltModifier},
+    };
+    for (const auto& [key, modifiers] : keys) {
+        kredix::test::TKeyOnBoxes press(key, modifiers);
+        EXPECT_FALSE(Prompts().ConfirmDefaultNo(question)) << QKeySequence(key | modifiers).toString().toStdString();
+        EXPECT_EQ(press.LeftOpen, 0);
+    }
+    kredix::test::TKeyOnBoxes tak(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(Prompts().ConfirmDefaultNo(question, TMsgDlgType::mtWarning));
+    EXPECT_EQ(tak.Texts, QStringList{question});
+
+    TScriptedPromptService scripted;
+    TPromptServiceScope scriptedScope(scripted);
+    scripted.AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrYes);
+    EXPECT_TRUE(Prompts().ConfirmDefaultNo(question));
+    Prompts().MessageDlg(question, TMsgDlgType::mtConfirmation, mbYesNo);
+    ASSERT_EQ(scripted.Requests().size(), 2u);
+    EXPECT_EQ(scripted.Requests()[0].Buttons, mbYesNo);
+    EXPECT_EQ(scripted.Requests()[0].DefaultButton, TMsgDlgBtn::mbNo);
+    EXPECT_EQ(scripted.Requests()[1].DefaultButton, std::nullopt);
+}
+
+// Alt with a button's underlined letter presses that button, whichever one Enter would press.
+TEST(QtPrompts, AltWithTheUnderlinedLetterPressesThatButtonOnARealBox)
+{
+    using R = TModalResult;
+    const std::pair<Qt::Key, TModalResult> letters[] = {
+        {Qt::Key_T, R::mrYes}, {Qt::Key_N, R::mrNo}, {Qt::Key_U, R::mrCancel}};
+    for (const std::optional<TMsgDlgBtn> enter : {std::optional<TMsgDlgBtn>(), std::optional(TMsgDlgBtn::mbNo)}) {
+        for (const auto& [letter, answer] : letters) {
+            const TMessageRequest request{TMsgDlgType::mtConfirmation, QString(), QStringLiteral("Zapisać?"),
+                                          mbYesNoCancel, enter};
+            const TKeyOutcome pressed = PressOnRealBox(request, letter, Qt::AltModifier);
+            EXPECT_FALSE(pressed.StayedOpen) << QKeySequence(letter).toString().toStdString();
+            EXPECT_EQ(pressed.Result, answer) << QKeySequence(letter).toString().toStdString();
+        }
     }
 }
