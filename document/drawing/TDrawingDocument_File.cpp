@@ -1,6 +1,7 @@
 // TDrawingDocument: the drawing file. Writing builds the whole file in memory and hands it to a
-// safe file write; reading walks the bytes through bounded readers (TRecordReader) and stops at
-// the first fault.
+// safe file write; reading walks the bytes through bounded readers (TRecordReader) and the walk of
+// the section table (WalkSectionTable), which tells a whole file from a damaged one and finds what
+// can still be read after damage.
 
 #include "document/drawing/TDrawingDocument.h"
 
