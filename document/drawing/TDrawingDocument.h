@@ -646,9 +646,12 @@ private:
                                                             bool offerReadablePart);
     static bool OfferReadablePart(const TWholeDrawingFile& file);
     static bool ReadFileHeader(TRecordReader& reader, std::uint8_t& count);
-    static bool ForEachSection(TRecordReader& reader, int count,
-                               const std::function<void(const QByteArray&, QByteArrayView)>& take);
-    bool ReadSections(TRecordReader& reader, int count, TLoadMode mode);
+    // The sections from position at (just after the header) for count sections; end gets where
+    // they end. True when they were read whole.
+    bool ReadSections(QByteArrayView stream, qsizetype at, int count, TLoadMode mode, qsizetype& end);
+    // Whether bytes read whole as the payload of a drawing section of the name (the joins with no
+    // figures to bind); changes nothing.
+    static bool ReadsWholeAsSection(const QByteArray& name, QByteArrayView payload);
     // Applies the page settings and guides of every "Document" section of a file's bytes.
     void ApplyDocumentSections(QByteArrayView stream);
     bool ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode);

@@ -1,9 +1,11 @@
 // TDrawingDocument: the drawing file. Writing builds the whole file in memory and hands it to a
-// safe file write; reading walks the bytes through bounded readers (TRecordReader) and stops at
-// the first fault.
+// safe file write; reading walks the bytes through bounded readers (TRecordReader) and the walk of
+// the section table (WalkSectionTable), which tells a whole file from a damaged one and finds what
+// can still be read after damage.
 
 #include "document/drawing/TDrawingDocument.h"
 
+#include "document/drawing/DrawingSections.h"
 #include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TDrawingView.h"
 #include "model/figures/basic/TLine.h"
@@ -56,8 +58,6 @@ enum TDocumentTag : std::uint8_t {
 
 constexpr qsizetype kOldGuideSize = 5;
 constexpr qsizetype kGuideSize = 9;
-// Section names are short words; a longer run without its zero byte is a fault.
-constexpr int kMaxSectionNameLength = 64;
 
 // A section: dword payload length, the name and its zero byte, then what write appends.
 template <class Write>
@@ -78,29 +78,6 @@ QByteArray PreviewBytes(TDrawingDocument& document)
     buffer.open(QIODevice::WriteOnly);
     document.MakePreviewBitmap().save(&buffer, "BMP");
     return bytes;
-}
-
-bool ReadSectionName(TRecordReader& reader, QByteArray& name)
-{
-    name.clear();
-    std::uint8_t c = 0;
-    while (reader.ReadByte(c)) {
-        if (c == 0)
-            return true;
-        if (name.size() >= kMaxSectionNameLength)
-            return false;
-        name.append(static_cast<char>(c));
-    }
-    return false;
-}
-
-bool ReadDword(TRecordReader& reader, std::uint32_t& value)
-{
-    std::int32_t raw = 0;
-    if (!reader.ReadInt32(raw))
-        return false;
-    value = static_cast<std::uint32_t>(raw);
-    return true;
 }
 
 // A guide's kind as the drawing box keeps it: 1 horizontal, anything else vertical.
@@ -382,10 +359,14 @@ void TDrawingDocument::ApplyDocumentSections(QByteArrayView stream)
     std::uint8_t count = 0;
     if (!ReadFileHeader(reader, count))
         return;
-    ForEachSection(reader, count, [this](const QByteArray& name, QByteArrayView payload) {
+    TSectionWalker walker;
+    walker.Section = [this](const QByteArray& name, QByteArrayView payload) {
         if (name == kDocumentSectionName)
             ReadDocumentSection(payload);
-    });
+    };
+    walker.StrayFigure = [](QByteArrayView, bool) {};
+    walker.ReadsWholeAs = &ReadsWholeAsSection;
+    WalkSectionTable(stream, reader.Position(), count, walker);
 }
 
 // Magic, word version (not compared), byte section count.
@@ -416,56 +397,53 @@ TDrawingDocument::TStreamRead TDrawingDocument::ReadStream(QByteArrayView stream
     if (mode == TLoadMode::lmOpen)
         ClearGuides();
     ReplaceLayers({});
-    const bool whole = ReadSections(reader, count, mode);
-    unread = reader.Remaining();
+    qsizetype end = 0;
+    const bool whole = ReadSections(stream, reader.Position(), count, mode, end);
+    unread = stream.size() - end;
     SetModified(!whole);
     return whole ? TStreamRead::srWhole : TStreamRead::srDamaged;
 }
 
-// Each section: dword payload length, zero-terminated name, the payload. False at a fault in the
-// section table, which ends the walk: a length or name cut short, or an empty name (no writer
-// writes one; zeroed bytes read as one). A file cut short inside a payload (an interrupted copy, a
-// full medium) still hands over the bytes of that payload that are there, so that the whole
-// records in them can be read; the walk then ends.
-bool TDrawingDocument::ForEachSection(TRecordReader& reader, int count,
-                                      const std::function<void(const QByteArray&, QByteArrayView)>& take)
-{
-    QByteArray name;
-    for (int i = 0; i < count; ++i) {
-        std::uint32_t length = 0;
-        if (!ReadDword(reader, length) || !ReadSectionName(reader, name) || name.isEmpty())
-            return false;
-        const bool cut = static_cast<std::uint64_t>(length) > static_cast<std::uint64_t>(reader.Remaining());
-        QByteArrayView payload;
-        reader.ReadBytes(cut ? reader.Remaining() : static_cast<qsizetype>(length), payload);
-        take(name, payload);
-        if (cut)
-            return false;
-    }
-    return true;
-}
-
-// A fault inside one payload ends only that section, since the next one starts where the
-// checked length says. The joins are bound once every section was read, to the figures this file
-// brought, so a file whose "Joins" comes before its "Figures" keeps them and the figures already
-// in the drawing are never bound by a file's names. A file without layers counts as not read
-// whole.
-bool TDrawingDocument::ReadSections(TRecordReader& reader, int count, TLoadMode mode)
+// The sections as the table walk finds them (WalkSectionTable), and the figure records it finds
+// outside them after damage. A fault inside one payload ends only that section, since the next
+// one starts where the checked length says. The joins are bound once every section was read, to
+// the figures this file brought, so a file whose "Joins" comes before its "Figures" keeps them and
+// the figures already in the drawing are never bound by a file's names. A file without layers
+// counts as not read whole.
+bool TDrawingDocument::ReadSections(QByteArrayView stream, qsizetype at, int count, TLoadMode mode, qsizetype& end)
 {
     const std::size_t firstFigure = FFigures.size();
     std::vector<QByteArrayView> joins;
     bool whole = true;
     bool layers = false;
-    const bool table = ForEachSection(reader, count, [&](const QByteArray& name, QByteArrayView payload) {
+    TSectionWalker walker;
+    walker.Section = [&](const QByteArray& name, QByteArrayView payload) {
         layers = layers || name == kLayersSectionName;
         if (name == kJoinsSectionName)
             joins.push_back(payload);
         else
             whole = ReadSection(name, payload, mode) && whole;
-    });
+    };
+    walker.StrayFigure = [this](QByteArrayView record, bool cut) {
+        TakeGuarded([&] { return TakeFigureRecord(record, cut, FLayers.front().get()); });
+    };
+    walker.ReadsWholeAs = &ReadsWholeAsSection;
+    const TSectionTable table = WalkSectionTable(stream, at, count, walker);
+    end = table.End;
     for (QByteArrayView payload : joins)
         whole = ReadJoinsSection(payload, firstFigure) && whole;
-    return table && whole && layers;
+    return table.Whole && whole && layers;
+}
+
+// Read into a drawing of its own, so that nothing here changes.
+bool TDrawingDocument::ReadsWholeAsSection(const QByteArray& name, QByteArrayView payload)
+{
+    TDrawingDocument scratch{TScratch{}};
+    scratch.ReplaceLayers({});
+    if (name == kJoinsSectionName)
+        return scratch.ReadJoinsSection(payload, 0);
+    const bool read = name == kDocumentSectionName || name == kLayersSectionName || name == kFiguresSectionName;
+    return read && scratch.ReadSection(name, payload, TLoadMode::lmOpen);
 }
 
 bool TDrawingDocument::ReadSection(const QByteArray& name, QByteArrayView payload, TLoadMode mode)
@@ -578,7 +556,9 @@ bool TDrawingDocument::ReadCountedRecords(TRecordReader& reader, const std::func
 }
 
 // Counted layer records, nothing after them. The layers read replace the list; without any, the
-// drawing gets a new base layer.
+// drawing gets a new base layer. A damaged layer record still gives its layer, with what it read,
+// so that the figures after it keep their layers in the readable part; the section then was not
+// read whole.
 bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
 {
     std::vector<std::unique_ptr<TLayer>> layers;
@@ -586,7 +566,7 @@ bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
     const bool read = WalkCountedRecords(payload, rules, [&](QByteArrayView record, bool cut) {
         if (!cut)
             layers.push_back(TLayer::CreateFromStream(record, &FEngine));
-        return !cut;
+        return !cut && TLayer::IsWholeRecord(record);
     });
     ReplaceLayers(std::move(layers));
     return read;
@@ -598,10 +578,7 @@ bool TDrawingDocument::ReadLayersSection(QByteArrayView payload)
 bool TDrawingDocument::ReadFiguresSection(QByteArrayView payload)
 {
     TLayer* base = FLayers.front().get();
-    const TCountedRecordRules rules{
-        [](QByteArrayView record) { return FigureRecordStart(record) != TFigureRecordStart::frsDamaged; },
-        [](QByteArrayView record) { return FigureRecordStart(record) == TFigureRecordStart::frsRegistered; }};
-    return WalkCountedRecords(payload, rules, [&](QByteArrayView record, bool cut) {
+    return WalkCountedRecords(payload, FigureRecordRules(), [&](QByteArrayView record, bool cut) {
         return TakeGuarded([&] { return TakeFigureRecord(record, cut, base); });
     });
 }

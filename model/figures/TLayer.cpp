@@ -46,6 +46,23 @@ std::unique_ptr<TLayer> TLayer::CreateFromStream(QByteArrayView record, TLMDrawE
     return layer;
 }
 
+bool TLayer::IsWholeRecord(QByteArrayView record)
+{
+    TRecordReader reader(record);
+    TRecordField field;
+    int names = 0;
+    int states = 0;
+    while (reader.Next(field)) {
+        if (field.Tag == kTagName)
+            ++names;
+        else if (field.Tag == kTagState && field.AsByte() <= static_cast<std::uint8_t>(TLayerState::lsGrayed))
+            ++states;
+        else
+            return false;
+    }
+    return !reader.Truncated() && names == 1 && states == 1;
+}
+
 void TLayer::SaveToStream(TRecordWriter& writer) const
 {
     writer.WriteStringTag(kTagName, FName);

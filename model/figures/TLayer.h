@@ -37,6 +37,10 @@ public:
     // A layer with the default values read from one layer record; tags other than the name and
     // the state are skipped by their payload, and so is a state outside the three.
     static std::unique_ptr<TLayer> CreateFromStream(QByteArrayView record, TLMDrawEngine* engine);
+    // True when the record is as the writer writes it: the name and a state of the three, once
+    // each, and nothing else, read to the record's end. Zeros inside the name leave the rest of it
+    // to be read as tags: a tag 0, a tag no layer record holds, or a state taken as a payload.
+    static bool IsWholeRecord(QByteArrayView record);
     void SaveToStream(TRecordWriter& writer) const;
 
     THandle GetHandle() const { return FHandle; }

@@ -5,6 +5,8 @@
 #include "model/records/TRecordReader.h"
 #include "model/records/TRecordWriter.h"
 
+#include <QtEndian>
+
 #include <cmath>
 
 namespace kredix {
@@ -71,51 +73,60 @@ void TPattern::SaveToStream(TRecordWriter& writer) const
         FMotif->SaveToStream(writer);
 }
 
-void TPattern::LoadFromStream(QByteArrayView stream)
+bool TPattern::LoadFromStream(QByteArrayView stream)
 {
     *this = TPattern();
-    TRecordReader reader(stream);
-    std::int32_t marker = 0;
-    if (reader.ReadInt32(marker) && marker != kFormatMarker) {
-        LoadOldFormat(stream);
-        return;
-    }
-    if (!reader.ReadDouble(FGap) || !reader.ReadDouble(FLength) || !reader.ReadTagString(FName))
-        return;
-    TVector motif;
-    if (!reader.Truncated() && motif.LoadFromStream(reader))
-        FMotif = std::move(motif);
+    const bool current = stream.size() >= 4 && qFromLittleEndian<std::int32_t>(stream.data()) == kFormatMarker;
+    return TRecordReader::ReadsExactly(
+        stream, [&](TRecordReader& reader) { return current ? ReadCurrentFormat(reader) : ReadOldFormat(reader); });
 }
 
-void TPattern::LoadOldFormat(QByteArrayView stream)
+bool TPattern::ReadCurrentFormat(TRecordReader& reader)
 {
-    TRecordReader reader(stream);
+    std::int32_t marker = 0;
+    if (!reader.ReadInt32(marker) || !reader.ReadDouble(FGap) || !reader.ReadDouble(FLength)
+        || !reader.ReadTagString(FName))
+        return false;
+    if (reader.AtEnd())
+        return true;
+    TVector motif;
+    if (!motif.LoadFromStream(reader))
+        return false;
+    FMotif = std::move(motif);
+    return true;
+}
+
+bool TPattern::ReadOldFormat(TRecordReader& reader)
+{
     double ignored = 0.0;
     std::uint8_t form = 0;
     if (!reader.ReadDouble(FGap) || !reader.ReadDouble(ignored) || !reader.ReadDouble(FLength))
-        return;
+        return false;
     FGap /= 10.0;
     FLength /= 10.0;
     if (!reader.ReadByte(form))
-        return;
-    if (form == kOldMotifVector) {
-        TVector motif;
-        if (motif.LoadOldFormat(reader))
-            FMotif = std::move(motif);
-    } else if (form == kOldMotifFigure) {
-        ReadFigureMotif(reader);
-    }
+        return false;
+    if (form == kOldMotifFigure)
+        return ReadFigureMotif(reader);
+    if (form != kOldMotifVector)
+        return true;
+    TVector motif;
+    if (!motif.LoadOldFormat(reader))
+        return false;
+    FMotif = std::move(motif);
+    return true;
 }
 
 // The figure record that follows becomes the motif: its shapes relative to a corner of its box.
-void TPattern::ReadFigureMotif(TRecordReader& reader)
+// False when the record is of no class or did not read whole.
+bool TPattern::ReadFigureMotif(TRecordReader& reader)
 {
     const TMotifNesting nesting;
     if (nesting.TooDeep())
-        return;
+        return false;
     const std::unique_ptr<TFigure> figure = CreateFigureFromStream(reader, nullptr, nullptr, 0);
     if (!figure)
-        return;
+        return false;
     const TDoubleRect box = figure->GetBoundsRect();
     if (FLength == 0.0)
         FLength = box.Right - box.Left;
@@ -124,6 +135,7 @@ void TPattern::ReadFigureMotif(TRecordReader& reader)
     TVector motif;
     figure->GetVectors(motif, FigureMotifOrigin(*figure, box));
     FMotif = std::move(motif);
+    return figure->ReadWhole();
 }
 
 // --- Drawing -------------------------------------------------------------------------------------

@@ -63,8 +63,10 @@ public:
     bool CanBeLaid() const;
 
     void SaveToStream(TRecordWriter& writer) const;
-    // Replaces the whole pattern by the stream's (either format).
-    void LoadFromStream(QByteArrayView stream);
+    // Replaces the whole pattern by the stream's (either format). False when the stream did not
+    // read whole: it ended inside a value, held bytes after the motif, or a motif that did not
+    // read (the pattern then has none).
+    bool LoadFromStream(QByteArrayView stream);
 
     // The engine's pen to the path's first point shifted by the motif's StartY (no stretch, no
     // turn); nothing for an empty path or without motif.
@@ -74,8 +76,9 @@ public:
     void DrawObjectsOnPiece(TLMDrawEngine& engine, TDoublePoint start, double stretch, TDoublePoint end) const;
 
 private:
-    void LoadOldFormat(QByteArrayView stream);
-    void ReadFigureMotif(TRecordReader& reader);
+    bool ReadCurrentFormat(TRecordReader& reader);
+    bool ReadOldFormat(TRecordReader& reader);
+    bool ReadFigureMotif(TRecordReader& reader);
 
     QString FName;
     double FGap = 0.0;

@@ -59,18 +59,15 @@ qsizetype NextAnchor(QByteArrayView run, qsizetype from, const TCountedRecordRul
     return run.size();
 }
 
-} // namespace
-
-bool WalkCountedRecords(QByteArrayView run, const TCountedRecordRules& rules,
-                        const std::function<bool(QByteArrayView record, bool cut)>& take)
+// The walk from position at on, for count records; damaged: the walk already met damage, so the
+// next record taken is one the anchor accepts.
+bool WalkFrom(QByteArrayView run, qsizetype at, std::uint32_t count, bool damaged, const TCountedRecordRules& rules,
+              const std::function<bool(QByteArrayView record, bool cut)>& take)
 {
-    if (run.size() < kLengthWordSize)
-        return false;
-    const std::uint32_t count = DwordAt(run, 0);
     std::uint32_t taken = 0;
-    bool damaged = false;
     bool readWhole = true;
-    qsizetype at = kLengthWordSize;
+    if (damaged)
+        at = NextAnchor(run, at, rules);
     while (at < run.size()) {
         if (!damaged && taken == count) {
             if (rules.Padded)
@@ -92,6 +89,22 @@ bool WalkCountedRecords(QByteArrayView run, const TCountedRecordRules& rules,
         ++taken;
     }
     return !damaged && taken == count && readWhole;
+}
+
+} // namespace
+
+bool WalkCountedRecords(QByteArrayView run, const TCountedRecordRules& rules,
+                        const std::function<bool(QByteArrayView record, bool cut)>& take)
+{
+    if (run.size() < kLengthWordSize)
+        return false;
+    return WalkFrom(run, kLengthWordSize, DwordAt(run, 0), false, rules, take);
+}
+
+void WalkAnchoredRecords(QByteArrayView bytes, const TCountedRecordRules& rules,
+                         const std::function<bool(QByteArrayView record, bool cut)>& take)
+{
+    WalkFrom(bytes, 0, 0, true, rules, take);
 }
 
 } // namespace kredix

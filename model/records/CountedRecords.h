@@ -35,4 +35,9 @@ struct TCountedRecordRules {
 bool WalkCountedRecords(QByteArrayView run, const TCountedRecordRules& rules,
                         const std::function<bool(QByteArrayView record, bool cut)>& take);
 
+// Hands each record that the rules' anchor finds in bytes that hold no count (what follows a lost
+// header: a run's count and first records gone) to take, as the walk does after damage.
+void WalkAnchoredRecords(QByteArrayView bytes, const TCountedRecordRules& rules,
+                         const std::function<bool(QByteArrayView record, bool cut)>& take);
+
 } // namespace kredix

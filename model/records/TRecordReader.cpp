@@ -30,9 +30,23 @@ bool TRecordReader::ReadTagString(QString& text)
     return true;
 }
 
+bool TRecordReader::ReadsExactly(QByteArrayView bytes, const std::function<bool(TRecordReader&)>& read)
+{
+    TRecordReader reader(bytes);
+    return read(reader) && reader.AtEnd() && !reader.Truncated();
+}
+
+bool TRecordReader::Holds(qsizetype count)
+{
+    if (count <= Remaining())
+        return true;
+    FTruncated = true;
+    return false;
+}
+
 bool TRecordReader::ReadBytes(qsizetype count, QByteArrayView& bytes)
 {
-    if (count < 0 || count > Remaining())
+    if (count < 0 || !Holds(count))
         return false;
     bytes = FRecord.sliced(FPos, count);
     FPos += count;
@@ -41,7 +55,7 @@ bool TRecordReader::ReadBytes(qsizetype count, QByteArrayView& bytes)
 
 bool TRecordReader::ReadByte(std::uint8_t& value)
 {
-    if (Remaining() < 1)
+    if (!Holds(1))
         return false;
     value = static_cast<std::uint8_t>(FRecord[FPos++]);
     return true;
@@ -49,7 +63,7 @@ bool TRecordReader::ReadByte(std::uint8_t& value)
 
 bool TRecordReader::ReadInt32(std::int32_t& value)
 {
-    if (Remaining() < 4)
+    if (!Holds(4))
         return false;
     value = qFromLittleEndian<std::int32_t>(FRecord.data() + FPos);
     FPos += 4;
@@ -58,7 +72,7 @@ bool TRecordReader::ReadInt32(std::int32_t& value)
 
 bool TRecordReader::ReadDouble(double& value)
 {
-    if (Remaining() < 8)
+    if (!Holds(8))
         return false;
     const auto bits = qFromLittleEndian<std::uint64_t>(FRecord.data() + FPos);
     std::memcpy(&value, &bits, sizeof value);

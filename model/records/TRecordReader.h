@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kredix {
@@ -32,10 +33,17 @@ public:
     // to the end of the record. False when nothing remained to read.
     bool ReadTagString(QString& text);
 
-    // The next count untagged bytes; false, consuming nothing, when fewer remain.
+    // Runs read over bytes with a reader of their own (a payload nested in a record). True when
+    // read answers true and the reader ended exactly at the bytes' end, never reaching past it:
+    // bytes that their reader stops short of, or would read beyond, are damaged.
+    static bool ReadsExactly(QByteArrayView bytes, const std::function<bool(TRecordReader&)>& read);
+
+    // The next count untagged bytes; false, consuming nothing, when fewer remain (the record then
+    // ended inside a value: Truncated).
     bool ReadBytes(qsizetype count, QByteArrayView& bytes);
     // Untagged little-endian values (line-pattern streams are made of them); each returns false,
-    // consuming nothing and leaving value unchanged, when fewer bytes remain than it needs.
+    // consuming nothing and leaving value unchanged, when fewer bytes remain than it needs; the
+    // record then ended inside the value (Truncated).
     bool ReadByte(std::uint8_t& value);
     bool ReadInt32(std::int32_t& value);
     bool ReadDouble(double& value);
@@ -46,7 +54,7 @@ public:
     const TRecordField* CutBlob() const { return FCutBlob ? &*FCutBlob : nullptr; }
 
     bool AtEnd() const { return FPos >= FRecord.size(); }
-    // True when the record ended inside a field.
+    // True when the record ended inside a field or an untagged value.
     bool Truncated() const { return FTruncated; }
     qsizetype Position() const { return FPos; }
     qsizetype Remaining() const { return FRecord.size() - FPos; }
@@ -54,6 +62,8 @@ public:
 private:
     void ReadFixed(TRecordField& field, int size);
     bool ReadBlob(TRecordField& field);
+    // False, noting the record ended inside a value, when fewer than count bytes remain.
+    bool Holds(qsizetype count);
     QByteArrayView ReadUntilNul();
     void StopTruncated();
 

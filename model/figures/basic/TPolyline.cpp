@@ -571,41 +571,58 @@ bool ReadEntryPoint(TRecordReader& reader, bool oldFormat, TDoublePoint& point)
 
 } // namespace
 
+// Entries to the end of the list: dword vertex, byte kind, the control points, byte flag. The
+// writer writes only curves (Bezier and arc) of vertices the polyline holds, so any other kind or
+// vertex, a point that is no number or a list that ends inside an entry is damage. An entry of a
+// vertex the polyline does not hold is passed over; the list ends at an entry that cannot be read.
 void TPolyline::ReadSegments(QByteArrayView stream)
 {
-    TRecordReader reader(stream);
+    bool applied = true;
+    const bool read = TRecordReader::ReadsExactly(stream, [&](TRecordReader& reader) {
+        while (!reader.AtEnd()) {
+            const std::optional<TPlSegment> entry = ReadSegmentEntry(reader);
+            if (!entry)
+                return false;
+            applied = ApplySegmentEntry(*entry) && applied;
+        }
+        return true;
+    });
+    if (!read || !applied)
+        MarkRecordDamaged();
+}
+
+std::optional<TPlSegment> TPolyline::ReadSegmentEntry(TRecordReader& reader) const
+{
     const bool oldFormat = GetOldFormat();
-    while (!reader.AtEnd()) {
-        std::int32_t vertex = 0;
-        std::uint8_t kind = 0;
-        if (!reader.ReadInt32(vertex) || !reader.ReadByte(kind))
-            return;
-        if (kind != TPlSegment::kBezier && kind != TPlSegment::kArc)
-            return;
-        TPlSegment entry(vertex, {}, {}, kind);
-        std::uint8_t flag = 0;
-        if (!ReadEntryPoint(reader, oldFormat, entry.Ctrl1))
-            return;
-        if (kind == TPlSegment::kBezier && !ReadEntryPoint(reader, oldFormat, entry.Ctrl2))
-            return;
-        if (!reader.ReadByte(flag))
-            return;
-        if (!FinitePoint(entry.Ctrl1) || !FinitePoint(entry.Ctrl2)) {
-            MarkRecordDamaged();
-            return;
-        }
-        TPlSegment* segment = vertex <= GetPointCount() ? MutableSegment(vertex) : nullptr;
-        if (!segment)
-            continue;
-        segment->Kind = kind;
-        segment->Ctrl1 = entry.Ctrl1;
-        if (kind == TPlSegment::kBezier) {
-            segment->Ctrl2 = entry.Ctrl2;
-            segment->Symmetric = flag == 1 ? 1 : 0;
-        } else {
-            segment->Inverted = flag == 1 ? 1 : 0;
-        }
+    std::int32_t vertex = 0;
+    std::uint8_t kind = 0;
+    if (!reader.ReadInt32(vertex) || !reader.ReadByte(kind)
+        || (kind != TPlSegment::kBezier && kind != TPlSegment::kArc))
+        return std::nullopt;
+    TPlSegment entry(vertex, {}, {}, kind);
+    std::uint8_t flag = 0;
+    if (!ReadEntryPoint(reader, oldFormat, entry.Ctrl1)
+        || (kind == TPlSegment::kBezier && !ReadEntryPoint(reader, oldFormat, entry.Ctrl2)) || !reader.ReadByte(flag)
+        || !FinitePoint(entry.Ctrl1) || !FinitePoint(entry.Ctrl2))
+        return std::nullopt;
+    (kind == TPlSegment::kBezier ? entry.Symmetric : entry.Inverted) = flag == 1 ? 1 : 0;
+    return entry;
+}
+
+bool TPolyline::ApplySegmentEntry(const TPlSegment& entry)
+{
+    TPlSegment* segment = entry.Index <= GetPointCount() ? MutableSegment(entry.Index) : nullptr;
+    if (!segment)
+        return false;
+    segment->Kind = entry.Kind;
+    segment->Ctrl1 = entry.Ctrl1;
+    if (entry.Kind == TPlSegment::kBezier) {
+        segment->Ctrl2 = entry.Ctrl2;
+        segment->Symmetric = entry.Symmetric;
+    } else {
+        segment->Inverted = entry.Inverted;
     }
+    return true;
 }
 
 void TPolyline::ReadProperty(const TRecordField& field)
@@ -618,7 +635,8 @@ void TPolyline::ReadProperty(const TRecordField& field)
     case kTagSegments: ReadSegments(field.AsBlob()); break;
     case kTagPattern:
         FPattern = std::make_unique<TPattern>();
-        FPattern->LoadFromStream(field.AsBlob());
+        if (!FPattern->LoadFromStream(field.AsBlob()))
+            MarkRecordDamaged();
         break;
     default: break;
     }

@@ -27,6 +27,7 @@
 #include "model/patterns/TPattern.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kredix {
@@ -175,7 +176,14 @@ private:
     void DrawArrowHeads(TLMDrawEngine& engine, TColor color, const TArrowEnd& start, const TArrowEnd& end);
     void DrawDragControls(TLMDrawEngine& engine);
     void WriteSegments(TRecordWriter& writer) const;
+    // The list of curved segments (tag 151); a list that does not read whole marks the record
+    // damaged.
     void ReadSegments(QByteArrayView stream);
+    // One entry of that list; nothing when it is no entry the writer writes (another kind, cut
+    // short, a control point that is no number).
+    std::optional<TPlSegment> ReadSegmentEntry(TRecordReader& reader) const;
+    // Sets the entry's segment; false when the polyline holds no such vertex.
+    bool ApplySegmentEntry(const TPlSegment& entry);
     // A handle drag applied to this polyline (the ghost or the figure itself).
     void ApplyHandleDrag(const TModPoint& handle, double x, double y);
     void DragControlPoint(int index, double x, double y);

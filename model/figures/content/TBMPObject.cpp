@@ -344,6 +344,8 @@ void TBMPObject::ReadProperty(const TRecordField& field)
     case kTagPicture:
         SetPicture(BmpFileToImage(field.AsBlob()));
         FResolution = BmpFileResolution(field.AsBlob());
+        if (FPicture.isNull() && !field.AsBlob().isEmpty())
+            MarkRecordDamaged();
         break;
     case kTagClipFigure: ReadClipFigure(field.AsBlob()); break;
     case kTagFileName: FFileName = field.AsString(); break;
@@ -352,13 +354,16 @@ void TBMPObject::ReadProperty(const TRecordField& field)
 }
 
 // The clip figure on the picture's layer and drawing, as real as the picture; not read beyond
-// kMaxClipDepth nested clip figures.
+// kMaxClipDepth nested clip figures. A clip record that did not read whole damages the picture's.
 void TBMPObject::ReadClipFigure(QByteArrayView record)
 {
     if (gClipDepth >= kMaxClipDepth)
         return;
     const TClipDepthGuard guard;
-    SetClipFigure(CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal()));
+    std::unique_ptr<TFigure> clip = CreateFigureFromStream(record, GetLayer(), GetDrawing(), GetReal());
+    if (FigureRecordStart(record) == TFigureRecordStart::frsDamaged || (clip && !clip->ReadWhole()))
+        MarkRecordDamaged();
+    SetClipFigure(std::move(clip));
 }
 
 } // namespace kredix

@@ -173,6 +173,8 @@ void TWMFObject::ReadProperty(const TRecordField& field)
         TMetafile read;
         if (read.LoadFromBytes(field.AsBlob().toByteArray()) == TMetafileError::meNone)
             SetMetafile(read);
+        else if (!field.AsBlob().isEmpty())
+            MarkRecordDamaged();
         break;
     }
     default: break;

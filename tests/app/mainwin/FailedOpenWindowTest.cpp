@@ -4,9 +4,11 @@
 // the recent list as they were; the file is not written and a pipe is never waited on.
 
 #include "tests/TestFifo.h"
+#include "tests/TestSupport.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "document/drawing/TDrawingTexts.h"
+#include "model/figures/basic/TLine.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -298,6 +300,43 @@ TEST(ReadablePartWindowTest, OpenOffersTheFiguresAfterZeroedBytesUntitled)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), bytes);
+}
+
+// Drawings whose damage opened before as a whole drawing under their names, opened through Open:
+// after the message the user takes the readable part, which comes in untitled and modified, with
+// its figures, its second layer and the line's joins. The file stays as it was.
+TEST(ReadablePartWindowTest, OpenOffersDrawingsDamagedOutsideTheirFigureRecordsUntitled)
+{
+    const struct {
+        const char* File;
+        std::size_t Figures;
+    } files[] = {{"six-zeroed-segment-kind.lmd", 5},
+                 {"six-zeroed-joins-length.lmd", 6},
+                 {"six-count-lowered.lmd", 6},
+                 {"six-zeroed-figures-header.lmd", 6},
+                 {"six-zeroed-section-table.lmd", 6}};
+    for (const auto& file : files) {
+        const QString path = kredix::test::FixturePath(QStringLiteral("drawing/") + QString::fromLatin1(file.File));
+        kredix::TScriptedPromptService prompts;
+        kredix::TPromptServiceScope scope(prompts);
+        TMainWindowFixture f;
+        f.Window->FormActivate();
+        const std::size_t asked = prompts.Requests().size();
+        prompts.AnswerFile(path).AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+        f.Window->Action("Otwrz1")->trigger();
+        ASSERT_EQ(prompts.Requests().size(), asked + 3) << file.File;
+        EXPECT_EQ(prompts.Requests()[asked + 1].Text,
+                  kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+        EXPECT_EQ(prompts.Requests()[asked + 2].Text, kredix::texts::kOpenReadablePart);
+        ASSERT_EQ(f.Canvas->Figures().size(), file.Figures) << file.File;
+        const auto* line = dynamic_cast<const kredix::TLine*>(f.Canvas->Figures()[2].get());
+        ASSERT_NE(line, nullptr) << file.File;
+        EXPECT_EQ(line->GetStartFigure(), f.Canvas->Figures()[0].get()) << file.File;
+        EXPECT_EQ(f.Canvas->Document().GetLayerCount(), 2) << file.File;
+        EXPECT_TRUE(f.Canvas->FileName().isEmpty()) << file.File;
+        EXPECT_TRUE(f.Canvas->Modified()) << file.File;
+        EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *")) << file.File;
+    }
 }
 
 } // namespace

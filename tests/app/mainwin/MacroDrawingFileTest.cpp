@@ -144,5 +144,24 @@ TEST_F(MacroDrawingFileTest, ALoadRefusesADrawingWithZeroedBytes)
     EXPECT_EQ(Drawing().Figures().size(), 1u);
 }
 
+// Drawings damaged outside their figure records (a curve's kind, a layer's name, the joins'
+// length word, a lowered section count, a section header) are refused by the macro's load, naming
+// each; the drawing keeps only its own figure.
+TEST_F(MacroDrawingFileTest, ALoadRefusesDrawingsDamagedOutsideTheirFigureRecords)
+{
+    Type(QStringLiteral("Okrag(250, 150, 20)"));
+    for (const char* name :
+         {"six-zeroed-segment-kind.lmd", "six-zeroed-layer-name.lmd", "six-zeroed-joins-length.lmd",
+          "six-count-lowered.lmd", "six-zeroed-figures-header.lmd", "six-zeroed-section-table.lmd"}) {
+        const QString path = kredix::test::FixturePath(QStringLiteral("drawing/") + QString::fromLatin1(name));
+        FPrompts.AnswerMessage(TModalResult::mrOk);
+        Type(QStringLiteral("WczytajRysunek('%1')").arg(path));
+        ASSERT_FALSE(FPrompts.Requests().empty());
+        EXPECT_EQ(FPrompts.Requests().back().Text, kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+        EXPECT_EQ(Drawing().Figures().size(), 1u) << name;
+        EXPECT_EQ(Drawing().GetLayerCount(), 1) << name;
+    }
+}
+
 } // namespace
 } // namespace kdraw

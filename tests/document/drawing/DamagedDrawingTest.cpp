@@ -11,6 +11,7 @@
 #include "model/figures/TBlock.h"
 #include "model/figures/basic/TCircle.h"
 #include "model/figures/basic/TLine.h"
+#include "model/figures/basic/TPolyline.h"
 #include "model/figures/basic/TRectangle.h"
 #include "model/records/TRecordWriter.h"
 #include "platform/system/SafeFileRead.h"
@@ -258,6 +259,172 @@ TEST(ZeroedDrawing, ABlockZeroedInsideAMembersClassNameIsRefused)
     const TFigurePtr inserted = drawing.InsertBlockwithFileName(0, whole, 50, 50);
     ASSERT_TRUE(inserted);
     EXPECT_EQ(dynamic_cast<const TBlock&>(*inserted).Children().size(), 3u);
+}
+
+// six.lmd (six figures on two layers, a line bound at both ends, a polyline with a Bezier and an
+// arc segment) with one damage each that the reader took as a whole drawing. Each file names the
+// figures the open offers; the line's joins hold wherever the figures it binds are offered.
+struct TDamagedSixCase {
+    const char* File;
+    QStringList Offered;
+};
+
+void PrintTo(const TDamagedSixCase& c, std::ostream* os)
+{
+    *os << c.File;
+}
+
+const QStringList kSixNames = {QStringLiteral("Koło1"),   QStringLiteral("Koło2"), QStringLiteral("Linia3"),
+                               QStringLiteral("Łamana4"), QStringLiteral("Koło5"), QStringLiteral("Koło6")};
+
+class DamagedSixTest : public ::testing::TestWithParam<TDamagedSixCase> {
+protected:
+    DamagedSixTest()
+        : FBytes(test::ReadFixture(QStringLiteral("drawing/") + QString::fromLatin1(GetParam().File)))
+        , FPath(FScene.Write(QStringLiteral("uszkodzony.lmd"), FBytes))
+    {}
+
+    TScene FScene;
+    QByteArray FBytes;
+    QString FPath;
+};
+
+TEST(DamagedSix, TheUndamagedDrawingReadsWholeWithItsCurvesLayersAndJoins)
+{
+    TDrawingDocument drawing;
+    TScriptedPromptService prompts;
+    TPromptServiceScope scope(prompts);
+    ASSERT_TRUE(drawing.LoadFromStream(test::ReadFixture(QStringLiteral("drawing/six.lmd"))));
+    EXPECT_TRUE(prompts.Requests().empty());
+    EXPECT_EQ(NamesOf(drawing.Figures()), kSixNames);
+    ASSERT_EQ(drawing.GetLayerCount(), 2);
+    EXPECT_EQ(drawing.GetLayer(1)->GetName(), QStringLiteral("Druga warstwa"));
+    const auto& polyline = dynamic_cast<const TPolyline&>(*drawing.Figures()[3]);
+    EXPECT_EQ(polyline.GetSegmentKind(1), TPlSegment::kBezier);
+    EXPECT_EQ(polyline.GetSegmentKind(2), TPlSegment::kArc);
+    EXPECT_EQ(polyline.GetLayer(), drawing.GetLayer(1));
+    const auto& line = dynamic_cast<const TLine&>(*drawing.Figures()[2]);
+    EXPECT_EQ(line.GetStartFigure(), drawing.Figures()[0].get());
+    EXPECT_EQ(line.GetEndFigure(), drawing.Figures()[1].get());
+}
+
+// The open names the file and offers the readable part, with the line's joins.
+TEST_P(DamagedSixTest, TheOpenOffersTheReadablePart)
+{
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+    std::optional<TDrawingDocument::TWholeDrawingFile> read;
+    {
+        TPromptServiceScope scope(prompts);
+        read = TDrawingDocument::ReadDrawingFileToOpen(FPath);
+    }
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[0].Text, BadData(FPath));
+    EXPECT_EQ(prompts.Requests()[1].Text, texts::kOpenReadablePart);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->Whole);
+    const std::vector<TFigurePtr>& figures = read->Read->Figures();
+    ASSERT_EQ(NamesOf(figures), GetParam().Offered);
+    const auto& line = dynamic_cast<const TLine&>(*figures[2]);
+    EXPECT_EQ(line.GetStartFigure(), figures[0].get());
+    EXPECT_EQ(line.GetEndFigure(), figures[1].get());
+}
+
+// A macro's or a plug-in's load, opening or adding, and a stream refuse the file and change
+// nothing.
+TEST_P(DamagedSixTest, EveryOtherWayInRefusesTheFile)
+{
+    TDrawingDocument drawing;
+    drawing.SetSaveWithPreview(false);
+    drawing.AddFigure(TLine::Create(drawing.GetLayer(0), &drawing, 1, {0, 0}, {9, 9}, kPen, {}));
+    QByteArray before;
+    drawing.SaveToStream(before);
+    const struct {
+        std::function<bool()> Load;
+        QString Message;
+    } ways[] = {
+        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmOpen); }, BadData(FPath)},
+        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmImport); }, BadData(FPath)},
+        {[&] { return drawing.MergeStream(FBytes); }, texts::kBadDataFormat},
+        {[&] { return TDrawingDocument::ReadWholeDrawingFile(FPath).has_value(); }, BadData(FPath)},
+    };
+    for (const auto& way : ways) {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        EXPECT_FALSE(way.Load());
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, way.Message);
+        QByteArray after;
+        drawing.SaveToStream(after);
+        EXPECT_EQ(after, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSixTest,
+                         ::testing::Values(TDamagedSixCase{"six-zeroed-segment-kind.lmd",
+                                                           {QStringLiteral("Koło1"), QStringLiteral("Koło2"),
+                                                            QStringLiteral("Linia3"), QStringLiteral("Koło5"),
+                                                            QStringLiteral("Koło6")}},
+                                           TDamagedSixCase{"six-zeroed-layer-name.lmd", kSixNames},
+                                           TDamagedSixCase{"six-zeroed-joins-length.lmd", kSixNames},
+                                           TDamagedSixCase{"six-count-lowered.lmd", kSixNames},
+                                           TDamagedSixCase{"six-zeroed-figures-header.lmd", kSixNames},
+                                           TDamagedSixCase{"six-zeroed-section-table.lmd", kSixNames}),
+                         [](const auto& info) {
+                             std::string name = info.param.File;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+// Padding behind a drawing whose last section is empty is no payload of it: zeros and a run of
+// one letter behind "Joins" are left out with a word, and the drawing reads whole.
+TEST(DamagedSix, PaddingBehindAnEmptyLastSectionIsNoDamage)
+{
+    const QByteArray page = test::ReadFixture(QStringLiteral("drawing/circles.lmd"));
+    ASSERT_TRUE(page.endsWith(QByteArrayView("Joins\0", 6)));
+    for (const QByteArray& padding : {QByteArray(300, '\0'), QByteArray(128, '\x1a'), QByteArray(7, 'x')}) {
+        TScene scene;
+        const QString path = scene.Write(QStringLiteral("wypelniony.lmd"), page + padding);
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        const std::optional<TDrawingDocument::TWholeDrawingFile> read = TDrawingDocument::ReadWholeDrawingFile(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Read->Figures().size(), 10u);
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, texts::kBytesBehindSections.arg(path).arg(padding.size()));
+    }
+}
+
+// A block whose polyline lost the kind of its first curve is refused, naming the file.
+TEST(DamagedSix, ABlockWhosePolylineLostACurveKindIsRefused)
+{
+    TDrawingDocument drawing;
+    std::unique_ptr<TBlock> block = TFigure::Make<TBlock>(nullptr, 1, &drawing);
+    const TDoublePointArr points = {{0, 0}, {20, 0}, {40, 0}, {60, 0}};
+    const std::shared_ptr<TPolyline> polyline =
+        TPolyline::Create(nullptr, &drawing, 1, points, kPen, kBrush, std::nullopt, false);
+    polyline->SetSegmentKind(1, TPlSegment::kBezier);
+    polyline->SetSegmentKind(2, TPlSegment::kArc);
+    block->AddFigure(polyline);
+    block->SetBlockName(QStringLiteral("luk"));
+    QByteArray record;
+    TRecordWriter writer(record);
+    block->SaveToStream(writer);
+    const qsizetype segments = record.indexOf("\x97", record.indexOf("TPolyline"));
+    ASSERT_EQ(record[segments + 9], char(TPlSegment::kBezier));
+    record[segments + 9] = '\0';
+    TScene scene;
+    const QString zeroed = scene.Write(QStringLiteral("luk.blk"), record);
+    TScriptedPromptService prompts;
+    prompts.AnswerMessage(TModalResult::mrOk);
+    TPromptServiceScope scope(prompts);
+    EXPECT_EQ(drawing.InsertBlockwithFileName(0, zeroed, 50, 50), nullptr);
+    ASSERT_EQ(prompts.Requests().size(), 1u);
+    EXPECT_EQ(prompts.Requests()[0].Text, BadData(zeroed));
+    EXPECT_TRUE(drawing.Figures().empty());
 }
 
 // 300 circles in one group, the file cut at six places inside the group's record: the open

@@ -3,11 +3,13 @@
 // the drawing, bad pixel buffers, calls off the window thread, and errors inside a verb.
 
 #include "document/drawing/TDrawingDocument.h"
+#include "document/drawing/TDrawingTexts.h"
 #include "document/drawing/TPluginVerbState.h"
 #include "document/drawing/TScriptComponent.h"
 #include "macro/plugin/kredix_plugin.h"
 #include "model/figures/TFigure.h"
 #include "model/figures/content/TBMPObject.h"
+#include "platform/system/SafeFileRead.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -311,6 +314,32 @@ TEST_F(ActiveDrawing, FileImportsReadTheEditorsDxfAtItsSizeAndNameTheFilesTheyRe
     EXPECT_TRUE(prompts.Requests()[1].Text.endsWith(QStringLiteral("Odczytano obiekty: 1, bloki: 0.")))
         << prompts.Requests()[1].Text.toStdString();
     EXPECT_EQ(FDrawing.Figures().size(), 2u) << "the line read before the cut";
+}
+
+// Drawings that lost a curve's kind, a layer's name, the joins' length word or a section header,
+// or whose section count was lowered: lmLoadFromFile refuses each, naming it, and lmLoadFromStream
+// refuses its bytes; the drawing keeps its own line.
+TEST_F(ActiveDrawing, DrawingLoadsRefuseDamagedFilesWhole)
+{
+    AddLine(5);
+    for (const char* name :
+         {"six-zeroed-segment-kind.lmd", "six-zeroed-layer-name.lmd", "six-zeroed-joins-length.lmd",
+          "six-count-lowered.lmd", "six-zeroed-figures-header.lmd", "six-zeroed-section-table.lmd"}) {
+        const QString path = QStringLiteral(KREDIX_FIXTURES_DIR "/drawing/") + QString::fromLatin1(name);
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrOk);
+        const TPromptServiceScope scope(prompts);
+        lmLoadFromFile(path.toUtf8().constData());
+        FILE* stream = std::fopen(path.toUtf8().constData(), "rb");
+        ASSERT_NE(stream, nullptr);
+        lmLoadFromStream(stream);
+        std::fclose(stream);
+        ASSERT_EQ(prompts.Requests().size(), 2u) << name;
+        EXPECT_EQ(prompts.Requests()[0].Text, CannotReadFileMessage(path, texts::kReasonBadData)) << name;
+        EXPECT_EQ(prompts.Requests()[1].Text, texts::kBadDataFormat) << name;
+        ASSERT_EQ(FDrawing.Figures().size(), 1u) << name;
+        EXPECT_EQ(FDrawing.GetLayerCount(), 1) << name;
+    }
 }
 
 #ifdef KREDIX_KDRAW_PATH

@@ -50,7 +50,7 @@ TEST(LayerTest, NamesAreCutToTwentyCharacters)
 }
 
 // Tags of ranges the layer does not use are skipped by their payload, so the fields after them
-// still read right.
+// still read right; no writer writes them, so the record is not whole.
 TEST(LayerTest, UnknownTagsOfAnyRangeAreSkipped)
 {
     const QByteArray record("\x96\x03\0\0\0\x5a\x5a\x5a\xdc\x01\x02\x03\x04\x05\x06\x07\x08\x7b\x01\x02"
@@ -61,6 +61,31 @@ TEST(LayerTest, UnknownTagsOfAnyRangeAreSkipped)
     EXPECT_EQ(read->GetName(), QStringLiteral("Nowa"));
     EXPECT_TRUE(read->IsHidden());
     EXPECT_EQ(read->GetEngine(), &engine);
+    EXPECT_FALSE(TLayer::IsWholeRecord(record));
+}
+
+// Every run of zeros inside the name of "Druga warstwa" leaves a record that is not whole, though
+// it still reads as a layer (zeros from the third letter on read as "Dr"); the record as written
+// is whole, and so is one of every state.
+TEST(LayerTest, ZerosInsideTheNameLeaveNoWholeRecord)
+{
+    TLayer layer(QStringLiteral("Druga warstwa"));
+    const QByteArray record = Save(layer);
+    EXPECT_TRUE(TLayer::IsWholeRecord(record));
+    for (TLayerState state : {TLayerState::lsHidden, TLayerState::lsGrayed}) {
+        layer.SetState(state);
+        EXPECT_TRUE(TLayer::IsWholeRecord(Save(layer)));
+    }
+    const qsizetype name = record.indexOf("Druga");
+    for (qsizetype start = name; start < name + 13; ++start)
+        for (qsizetype length = 1; start + length <= name + 13; ++length) {
+            QByteArray zeroed = record;
+            zeroed.replace(start, length, QByteArray(length, '\0'));
+            EXPECT_FALSE(TLayer::IsWholeRecord(zeroed)) << start << " " << length;
+        }
+    QByteArray dr = record;
+    dr.replace(name + 2, 3, QByteArray(3, '\0'));
+    EXPECT_EQ(TLayer::CreateFromStream(dr, nullptr)->GetName(), QStringLiteral("Dr"));
 }
 
 TEST(LayerTest, TruncatedRecordsLoadWhatTheyHold)
@@ -69,6 +94,7 @@ TEST(LayerTest, TruncatedRecordsLoadWhatTheyHold)
     for (qsizetype size = 0; size <= record.size(); ++size) {
         const auto read = TLayer::CreateFromStream(QByteArrayView(record).first(size), nullptr);
         EXPECT_EQ(read->IsHidden(), size == record.size()) << size;
+        EXPECT_EQ(TLayer::IsWholeRecord(QByteArrayView(record).first(size)), size == record.size()) << size;
     }
 }
 

@@ -39,6 +39,14 @@ TPattern Load(QByteArrayView bytes)
     return pattern;
 }
 
+// Whether the bytes, in a block of exactly their size, read whole as a pattern stream.
+bool ReadsWhole(QByteArrayView bytes)
+{
+    const ExactRecord record(bytes);
+    TPattern pattern;
+    return pattern.LoadFromStream(record.View());
+}
+
 // A motif with both segment kinds and every object kind.
 TVector EveryKindMotif()
 {
@@ -291,6 +299,7 @@ TEST_F(OldFigureMotifTest, UnknownFormOrUnregisteredClassLeavesNoMotif)
     QByteArray unregistered = figure;
     unregistered.replace(QByteArray("TMotifFigure"), QByteArray("TMotifFigurX"));
     for (const QByteArray& bytes : {unknownForm, unregistered, OldHeader(0.5, 2.0, 2)}) {
+        EXPECT_FALSE(ReadsWhole(bytes));
         const TPattern read = Load(bytes);
         EXPECT_EQ(read.GetMotif(), nullptr);
         EXPECT_EQ(read.GetLength(), 2.0);
@@ -382,12 +391,20 @@ TEST(PatternRecordTest, CorruptStreamsReadAsNoMotif)
         {"older vector cut short", oldVectorCut},
         {"older figure record empty", OldHeader(0.0, 3.0, TPattern::kOldMotifFigure)},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         EXPECT_EQ(Load(row.Bytes).GetMotif(), nullptr) << row.Case;
+        EXPECT_EQ(ReadsWhole(row.Bytes), row.Bytes == good.first(25)) << row.Case;
+    }
 
-    // Every stream cut short of its end.
-    for (qsizetype size = 0; size < good.size(); ++size)
+    // Every stream cut short of its end; a stream read whole is a pattern without motif only
+    // where it ends after the name.
+    EXPECT_TRUE(ReadsWhole(good));
+    for (qsizetype size = 0; size < good.size(); ++size) {
         EXPECT_EQ(Load(good.first(size)).GetMotif(), nullptr) << "cut at " << size;
+        EXPECT_EQ(ReadsWhole(good.first(size)), size == 25) << "cut at " << size;
+    }
+    // Bytes behind the motif are no part of a stream a writer writes.
+    EXPECT_FALSE(ReadsWhole(good + '\x01'));
 }
 
 TEST(PatternRecordTest, UnusableObjectsAreDroppedAndTheRestKept)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -216,4 +218,48 @@ TEST(TaggedRecord, UntaggedBytesAreBounded)
     ASSERT_TRUE(reader.ReadBytes(3, part));
     EXPECT_EQ(part, QByteArrayView("abc"));
     EXPECT_EQ(reader.Remaining(), 1);
+}
+
+// A value that the bytes end inside marks the record cut short; nested bytes read exactly only
+// when their reader says so, ends at their end and never reached past it.
+TEST(TaggedRecord, UntaggedValuesTheBytesEndInsideMarkThemCut)
+{
+    const QByteArray bytes("abcdefgh", 8);
+    const std::function<bool(TRecordReader&)> reads[] = {
+        [](TRecordReader& r) {
+            double d;
+            return r.ReadDouble(d);
+        },
+        [](TRecordReader& r) {
+            std::int32_t i;
+            return r.ReadInt32(i) && r.ReadInt32(i);
+        },
+        [](TRecordReader& r) {
+            std::int32_t i;
+            double d;
+            return r.ReadInt32(i) && (r.ReadDouble(d), true) && r.ReadInt32(i);
+        },
+        [](TRecordReader& r) {
+            std::int32_t i;
+            return r.ReadInt32(i);
+        },
+        [](TRecordReader& r) {
+            std::int32_t i;
+            return r.ReadInt32(i) && r.ReadInt32(i) && !r.ReadInt32(i);
+        },
+        [](TRecordReader& r) {
+            std::uint8_t b;
+            return r.ReadByte(b) && r.ReadByte(b) && r.ReadByte(b);
+        },
+    };
+    const bool exact[] = {true, true, false, false, false, false};
+    for (std::size_t i = 0; i < std::size(reads); ++i)
+        EXPECT_EQ(TRecordReader::ReadsExactly(bytes, reads[i]), exact[i]) << i;
+
+    TRecordReader reader(QByteArrayView(bytes).first(3));
+    std::int32_t value = 7;
+    EXPECT_FALSE(reader.ReadInt32(value));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(reader.Position(), 0);
+    EXPECT_TRUE(reader.Truncated());
 }

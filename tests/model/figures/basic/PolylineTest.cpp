@@ -12,7 +12,10 @@
 #include "model/geometry/Geometry.h"
 #include "platform/system/TScriptedPromptService.h"
 
+#include <QtEndian>
+
 #include <cmath>
+#include <functional>
 
 namespace kredix {
 namespace {
@@ -187,6 +190,7 @@ TEST_F(PolylineTest, AllStraightHasNoSegmentTagAndDamagedStreamsLoadWhatTheyHold
     EXPECT_EQ(straight.indexOf(char(TPolyline::kTagSegments)), -1);
 
     // Entries for vertex 0 and vertex 9 are skipped; vertex 2 is applied; kind 7 ends the stream.
+    // No writer writes such entries: the record is damaged.
     QByteArray stream;
     TRecordWriter entries(stream);
     for (const std::int32_t vertex : {0, 9, 2}) {
@@ -205,6 +209,7 @@ TEST_F(PolylineTest, AllStraightHasNoSegmentTagAndDamagedStreamsLoadWhatTheyHold
     ASSERT_NE(damaged, nullptr);
     EXPECT_EQ(damaged->GetSegmentKind(2), TPlSegment::kArc);
     EXPECT_EQ(damaged->GetSegmentKind(3), TPlSegment::kLine);
+    EXPECT_FALSE(damaged->ReadWhole());
 
     // Cut anywhere inside the stream: no overrun, and reloading the intact record restores it.
     for (qsizetype cut = 1; cut < stream.size(); ++cut) {
@@ -214,6 +219,50 @@ TEST_F(PolylineTest, AllStraightHasNoSegmentTagAndDamagedStreamsLoadWhatTheyHold
         ASSERT_NE(Read(truncated), nullptr);
         ASSERT_TRUE(damaged->ReloadFromRecord(straight));
         EXPECT_EQ(damaged->GetSegmentKind(2), TPlSegment::kLine);
+    }
+}
+
+// A segment list that does not read whole, as zeroed bytes leave one, damages the record: the
+// writer writes only Bezier and arc entries of the polyline's own vertices, whole, and nothing
+// after them.
+TEST_F(PolylineTest, ASegmentListThatDoesNotReadWholeDamagesTheRecord)
+{
+    auto square = Square();
+    square->SetSegmentKind(1, TPlSegment::kBezier);
+    square->SetSegmentKind(2, TPlSegment::kArc);
+    const QByteArray record = test::RecordOf(*square);
+    const qsizetype list = record.indexOf(char(TPolyline::kTagSegments), record.indexOf(TFigure::kBaseEnd)) + 5;
+    const qsizetype length = qFromLittleEndian<std::uint32_t>(record.constData() + list - 4);
+    const qsizetype arc = list + 4 + 1 + 16 + 16 + 1;
+    const struct {
+        const char* Name;
+        std::function<void(QByteArray&)> Damage;
+    } cases[] = {
+        {"TheFirstKindZeroed", [&](QByteArray& r) { r[list + 4] = 0; }},
+        {"AnotherKind", [&](QByteArray& r) { r[arc + 4] = 3; }},
+        {"VertexZeroed", [&](QByteArray& r) { r.replace(list, 4, QByteArray(4, '\0')); }},
+        {"AVertexBeyondThePoints", [&](QByteArray& r) { r[arc] = 5; }},
+        {"CutInsideTheLastEntry",
+         [&](QByteArray& r) {
+             r.remove(list + length - 1, 1);
+             qToLittleEndian(std::uint32_t(length - 1), r.data() + list - 4);
+         }},
+        {"AByteBehindTheEntries",
+         [&](QByteArray& r) {
+             r.insert(list + length, char(1));
+             qToLittleEndian(std::uint32_t(length + 1), r.data() + list - 4);
+         }},
+    };
+    const auto whole = ReadAs<TPolyline>(record);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_TRUE(whole->ReadWhole());
+    EXPECT_EQ(whole->GetSegmentKind(2), TPlSegment::kArc);
+    for (const auto& c : cases) {
+        QByteArray damaged = record;
+        c.Damage(damaged);
+        const auto read = ReadAs<TPolyline>(damaged);
+        ASSERT_NE(read, nullptr) << c.Name;
+        EXPECT_FALSE(read->ReadWhole()) << c.Name;
     }
 }
 

@@ -1,7 +1,7 @@
 // Every record fixture of the text, picture, metafile, rich-text, embedded-object and dimension
 // figures, read by class name: cut at every length, each
-// prefix reads without overrunning its bytes; whole, it saves, reads back and saves again to the
-// same bytes.
+// prefix reads without overrunning its bytes; whole, it reads whole (but for the fixtures of bytes
+// that are no picture or metafile), saves, reads back and saves again to the same bytes.
 
 #include "tests/TestSupport.h"
 #include "tests/model/engine/EngineTestSupport.h"
@@ -54,6 +54,7 @@ TEST_P(ContentRecordSweepTest, EveryPrefixReadsSafelyAndTheWholeRecordIsStable)
     const test::ExactRecord whole(fixture);
     std::unique_ptr<TFigure> figure = CreateFigureFromStream(whole.View(), FHost.GetLayer(0), &FHost, 1);
     ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->ReadWhole(), !QByteArrayView(GetParam()).contains("-bad"));
     const QByteArray saved = RecordOf(*figure);
     std::unique_ptr<TFigure> again = CreateFigureFromStream(saved, FHost.GetLayer(0), &FHost, 1);
     ASSERT_NE(again, nullptr);

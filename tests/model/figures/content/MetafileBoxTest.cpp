@@ -83,7 +83,7 @@ TEST_F(MetafileBoxTest, RecordMatchesTheHandMadeFixture)
     EXPECT_EQ(RecordOf(box), fixture);
 }
 
-TEST_F(MetafileBoxTest, BytesThatAreNoMetafileLeaveTheBoxEmptyAndReadingGoesOn)
+TEST_F(MetafileBoxTest, BytesThatAreNoMetafileLeaveTheBoxEmptyDamagedAndReadingGoesOn)
 {
     test::TRegisteredClasses registered{&TWMFObject::Class()};
     const test::ExactRecord exact(test::ReadFixture(QStringLiteral("figures/metafile-bad.rec")));
@@ -91,6 +91,7 @@ TEST_F(MetafileBoxTest, BytesThatAreNoMetafileLeaveTheBoxEmptyAndReadingGoesOn)
     ASSERT_NE(read, nullptr);
     const auto& box = static_cast<const TWMFObject&>(*read);
     EXPECT_TRUE(box.GetMetafile().IsEmpty());
+    EXPECT_FALSE(read->ReadWhole()) << "a metafile lost is damage";
     EXPECT_EQ(box.GetBrushColor(), 0x00FF00);
     read->Draw(FEngine, false);
     EXPECT_TRUE(FRecorder.Calls().empty());

@@ -266,9 +266,23 @@ TEST_F(PictureTest, ClipFigureTravelsInsideTheRecord)
     EXPECT_EQ(picture.GetClipFigure()->GetPoint(3), (TDoublePoint{38, 16}));
     EXPECT_EQ(picture.GetClipMode(), TClipMode::cpBoth);
     EXPECT_EQ(RecordOf(picture), fixture);
+    EXPECT_TRUE(read->ReadWhole());
+
+    // Zeros over the clip record's class name or inside its points' length word damage the
+    // picture's record.
+    const qsizetype clipClass = fixture.indexOf("TTestBox");
+    for (const auto& [at, length] :
+         {std::pair{clipClass, qsizetype(3)}, std::pair{fixture.indexOf("Klip") + 51, qsizetype(4)}}) {
+        QByteArray zeroed = fixture;
+        zeroed.replace(at, length, QByteArray(length, '\0'));
+        const test::ExactRecord damaged(zeroed);
+        auto reread = CreateFigureFromStream(damaged.View(), FHost.GetLayer(1), &FHost, 1);
+        ASSERT_NE(reread, nullptr);
+        EXPECT_FALSE(reread->ReadWhole()) << at;
+    }
 }
 
-TEST_F(PictureTest, AStoredBitmapThatIsNoBitmapLeavesThePictureEmpty)
+TEST_F(PictureTest, AStoredBitmapThatIsNoBitmapLeavesThePictureEmptyAndTheRecordDamaged)
 {
     test::TRegisteredClasses registered{&TBMPObject::Class()};
     const test::ExactRecord exact(test::ReadFixture(QStringLiteral("figures/picture-bad.rec")));
@@ -276,6 +290,7 @@ TEST_F(PictureTest, AStoredBitmapThatIsNoBitmapLeavesThePictureEmpty)
     ASSERT_NE(read, nullptr);
     const auto& picture = static_cast<const TBMPObject&>(*read);
     EXPECT_TRUE(picture.GetPicture().isNull());
+    EXPECT_FALSE(read->ReadWhole()) << "a picture lost is damage";
     EXPECT_TRUE(picture.GetMirrored());
     EXPECT_EQ(picture.GetFileName(), QStringLiteral("zly.bmp"));
     read->Draw(FEngine, false);
