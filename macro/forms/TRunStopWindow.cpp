@@ -116,8 +116,8 @@ void TRunStopWindow::RunsEnded()
     GiveBackFocus(wasActive);
 }
 
-// The run waits in a prompt of its own after an answer to an earlier one: the window stands
-// beside it, as the run may ask in a loop. A run that waits for its first answer is left to it.
+// The run waits in a prompt of its own in a loop of questions: the window stands beside it. A run
+// that waits for one answer, or asks a few different questions, is left to them.
 void TRunStopWindow::CheckPrompt()
 {
     QWidget* prompt = ForeignModal();
