@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -213,6 +214,9 @@ void TRunStopWindow::SayFinishing(const QString& run)
         label->setText(texts::kRunStoppingMessage.arg(run));
     if (auto* stop = FWindow->findChild<QPushButton*>(QStringLiteral("StopButton")))
         stop->setEnabled(false);
+    // The longer text takes more lines: the window grows to hold it before it is painted.
+    FWindow->layout()->activate();
+    FWindow->adjustSize();
     FWindow->repaint();
 }
 

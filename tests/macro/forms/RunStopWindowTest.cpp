@@ -71,6 +71,7 @@ TEST_P(RunStopWindow, StopsTheEndlessMacroAndKeepsWhatItDrewAsOneStep)
         EXPECT_EQ(presser.Message(), texts::kRunStopMessage.arg(RunText::OfMacro.arg(kEndless[1])));
         EXPECT_EQ(presser.MessageAfter(), texts::kRunStoppingMessage.arg(RunText::OfMacro.arg(kEndless[1])))
             << "the window says at once that the run is finishing";
+        EXPECT_TRUE(presser.WholeAfter()) << "in lines that the window holds whole";
         EXPECT_TRUE(presser.UpAfterPress()) << "and stays until the run has ended";
     }
     EXPECT_EQ(error, QString()) << "a stop the user asked for is no error";
