@@ -1,7 +1,7 @@
 // links: kredix_app kredix_lm_exports
 // A runaway loop stopped by the user, through each door a run comes by, in kdraw's main window
 // shown (where every new figure is selected): a statement typed into "Wpisz polecenie", the macro
-// pane's "Uruchom", the OnClick method of a run-time form and a verb of a plug-in. Each loop draws
+// pane's "Uruchom" and a verb of a plug-in. Each loop draws
 // 100,000 circles and then runs on without drawing; two seconds after it began, as in a user's
 // try, the stop is asked for as "Przerwij" asks for it. The count bounds the memory: a fast build
 // draws a million circles a second. One more run from the command line draws a million circles
@@ -16,8 +16,6 @@
 #include "document/drawing/TScriptComponent.h"
 #include "editor/lumera/TLumera.h"
 #include "macro/StartMacroLanguage.h"
-#include "macro/forms/TForm.h"
-#include "macro/forms/TScriptForms.h"
 #include "macro/machine/TRunWatch.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -102,30 +100,6 @@ private:
     TClock::time_point FBegan;
 };
 
-// The form "Form2" of the form fixture, whose OnClick method runs the loop; the form file and its
-// script in a folder of their own.
-class TLoopForm {
-public:
-    explicit TLoopForm(int circles)
-    {
-        QFile::copy(QStringLiteral(KREDIX_FORM_FIXTURE), FormFile());
-        QFile script(FDir.filePath(QStringLiteral("form2.pas")));
-        if (script.open(QIODevice::WriteOnly))
-            script.write(
-                QStringLiteral("type\r\n  TForm2 = class(TForm)\r\n    procedure Form1Click(Sender: TObject);\r\n"
-                               "  end;\r\n\r\nvar\r\n  i: Integer;\r\n\r\n"
-                               "procedure TForm2.Form1Click(Sender: TObject);\r\nbegin\r\n"
-                               "  for i := 1 to %1 do Okrag(100, 100, 20);\r\n"
-                               "  while 1 = 1 do begin end;\r\nend;\r\n\r\nbegin\r\nend.\r\n")
-                    .arg(circles)
-                    .toLatin1());
-    }
-    QString FormFile() const { return FDir.filePath(QStringLiteral("form2.frm")); }
-
-private:
-    QTemporaryDir FDir;
-};
-
 // The doors, each starting the loop in the window as the user does.
 void TypeIntoCommandLine(kdraw::TForm1& window, int circles)
 {
@@ -142,15 +116,6 @@ void RunFromMacroPane(kdraw::TForm1& window, int circles)
 {
     window.RAHLEditor1()->setText(LoopProgram(circles));
     window.Action(QStringLiteral("RunMacro"))->trigger();
-}
-
-void ClickRunTimeForm(kdraw::TForm1& window, int circles)
-{
-    forms::StartScriptForms();
-    const TLoopForm files(circles);
-    SetScriptDrawing(&window.Lumera1()->Document());
-    const std::unique_ptr<forms::TForm> form(forms::RunFormFile(files.FormFile()));
-    form->GetOnClick()(form.get());
 }
 
 // The verb "Okręgi" of the export test plug-in, set to draw circles circles.
@@ -232,12 +197,6 @@ void BM_StoppedLoop_MacroPane(benchmark::State& state)
     StoppedLoop(state, RunFromMacroPane, kCircles);
 }
 BENCHMARK(BM_StoppedLoop_MacroPane)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-
-void BM_StoppedLoop_FormEvent(benchmark::State& state)
-{
-    StoppedLoop(state, ClickRunTimeForm, kCircles);
-}
-BENCHMARK(BM_StoppedLoop_FormEvent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_StoppedLoop_PluginVerb(benchmark::State& state)
 {
