@@ -1,22 +1,29 @@
-// links: kredix_macro kredix_macro_forms kredix_lm_exports
+// links: kredix_app kredix_macro kredix_macro_forms kredix_lm_exports
 // Makrolin loops of 10,000 steps on a drawing shown in a drawing component (so that every repaint a
 // command asks for costs what it costs on screen): drawing 10,000 circles; then, on those circles,
 // selecting each by a point and moving it, and selecting each by a point and deleting it. The same
 // select-and-move loop runs twice more through the other doors of script runs: as the OnClick method
 // of a run-time form, and as a plug-in verb calling lmDeSelectAll, lmSelectByPoint and
-// lmMoveSelection. Each loop's milliseconds are reported as a counter (circles10k_ms, move10k_ms,
-// delete10k_ms, event_move10k_ms, verb_move10k_ms).
+// lmMoveSelection. The select-and-move and select-and-delete loops run once more from kdraw's
+// command line "Wpisz polecenie" in its main window shown, as a macro file the typed statement
+// runs ("RunMacro('...')"), since a statement there declares no variables. Each loop's
+// milliseconds are reported as a counter (circles10k_ms, move10k_ms, delete10k_ms,
+// event_move10k_ms, verb_move10k_ms, command_line_move10k_ms, command_line_delete10k_ms).
 
+#include "app/mainwin/TForm1.h"
 #include "bench/main/SideBySide.h"
 #include "document/drawing/TLMDrawing.h"
 #include "document/drawing/TScriptComponent.h"
+#include "editor/lumera/TLumera.h"
 #include "macro/StartMacroLanguage.h"
 #include "macro/forms/TForm.h"
 #include "macro/forms/TScriptForms.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -151,6 +158,49 @@ void RunLoopVerb(TDrawingDocument& drawing)
     drawing.ExecutePluginVerb(0, 7);
 }
 
+// The loop typed into the command line of kdraw's main window, shown, over the grid of circles
+// drawn first (untimed): the statement runs the loop's macro file.
+double CommandLineMilliseconds(const QString& loop)
+{
+    StartMacroLanguage();
+    QTemporaryDir programFolder;
+    const QString file = programFolder.filePath(QStringLiteral("petla.cmf"));
+    QFile macro(file);
+    if (!macro.open(QIODevice::WriteOnly))
+        return 0;
+    macro.write(loop.toLatin1());
+    macro.close();
+    kdraw::TForm1Options options;
+    options.ProgramFolder = programFolder.path();
+    kdraw::TForm1 window(std::move(options));
+    window.resize(1280, 800);
+    window.show();
+    window.FormActivate();
+    QApplication::processEvents();
+    TDrawingDocument& drawing = window.Lumera1()->Document();
+    drawing.RunMacroText(CircleLoop());
+    QApplication::processEvents();
+    window.Edit971()->setText(QStringLiteral("RunMacro('%1')").arg(file));
+    const double seconds = timing::SecondsOf([&] {
+        emit window.Edit971()->returnPressed();
+        QApplication::processEvents();
+    });
+    benchmark::DoNotOptimize(drawing.Figures().size());
+    ForgetDrawingTargets(&drawing);
+    return seconds * 1000;
+}
+
+void TimeCommandLine(benchmark::State& state, const QString& loop, const char* counter)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = CommandLineMilliseconds(loop);
+        state.SetIterationTime(ms / 1000);
+        total += ms;
+    }
+    state.counters[counter] = total / double(state.iterations());
+}
+
 void BM_CircleLoop10k(benchmark::State& state)
 {
     TimeLoop(state, CircleLoop(), false, "circles10k_ms");
@@ -183,5 +233,17 @@ void BM_VerbMoveLoop10k(benchmark::State& state)
     TimeRun(state, RunLoopVerb, "verb_move10k_ms");
 }
 BENCHMARK(BM_VerbMoveLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_CommandLineMoveLoop10k(benchmark::State& state)
+{
+    TimeCommandLine(state, StepLoop("PrzesunZaznaczone(0, 0.5);"), "command_line_move10k_ms");
+}
+BENCHMARK(BM_CommandLineMoveLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_CommandLineDeleteLoop10k(benchmark::State& state)
+{
+    TimeCommandLine(state, StepLoop("Usun;"), "command_line_delete10k_ms");
+}
+BENCHMARK(BM_CommandLineDeleteLoop10k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace

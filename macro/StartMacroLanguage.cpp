@@ -22,7 +22,7 @@ public:
     std::optional<QString> Leave() override { return TNestedRunGuard::Leave(); }
     bool Stopping() const override { return TRunWatch::StopRequested(); }
     int Depth() const override { return TNestedRunGuard::Depth(); }
-    void BeginWait() override { TRunWatch::BeginWait(); }
+    void BeginWait(const QString& question) override { TRunWatch::BeginWait(question); }
     void EndWait() override { TRunWatch::EndWait(); }
 };
 

@@ -233,8 +233,16 @@ void TDrawingDocument::ReleaseRefresh(bool macroRun)
     StateChanged();
 }
 
+// While the repaints are held (a script run) the window hears of the selection once, from the
+// repaint that ends the hold: a loop of selection steps would otherwise have it read the whole
+// selection anew at every step.
 void TDrawingDocument::NotifySelectionChange()
 {
+    if (FRefreshHolds > 0) {
+        FRefreshWanted = true;
+        FSelectionStale = true;
+        return;
+    }
     if (OnSelectionChange)
         OnSelectionChange();
 }

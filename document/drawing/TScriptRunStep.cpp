@@ -4,6 +4,7 @@
 #include "platform/system/TPromptService.h"
 
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -80,14 +81,19 @@ void TDrawingRunHold::TakeAgain()
 
 // The prompt service while runs are in progress: every prompt is a wait for the user.
 class TWaitingPrompts final : public TPromptService {
+    // name: the kind of prompt, its caption and its text, which tell one question from another.
     template <class Question>
-    auto Ask(Question&& question)
+    auto Ask(const QStringList& name, Question&& question)
     {
         // Without a service asking stays the programming error it is outside runs.
         if (!FAsked)
             throw std::logic_error("no prompt service installed");
-        const TRunWait wait;
+        const TRunWait wait(name.join(QChar(u'\n')));
         return question(*FAsked);
+    }
+    static QStringList NameOf(const char* kind, const TFileDialogRequest& request)
+    {
+        return {QLatin1String(kind), request.Caption, request.Filter};
     }
 
 public:
@@ -96,47 +102,52 @@ public:
 
     TModalResult Message(const TMessageRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.Message(request); });
+        return Ask({QStringLiteral("Message"), request.Caption, request.Text},
+                   [&](TPromptService& asked) { return asked.Message(request); });
     }
     TQueryAnswer<double> QueryFloat(const QString& caption, const QString& prompt, double initial) override
     {
-        return Ask([&](TPromptService& asked) { return asked.QueryFloat(caption, prompt, initial); });
+        return Ask({QStringLiteral("QueryFloat"), caption, prompt},
+                   [&](TPromptService& asked) { return asked.QueryFloat(caption, prompt, initial); });
     }
     TQueryAnswer<int> QueryInteger(const QString& caption, const QString& prompt, int initial) override
     {
-        return Ask([&](TPromptService& asked) { return asked.QueryInteger(caption, prompt, initial); });
+        return Ask({QStringLiteral("QueryInteger"), caption, prompt},
+                   [&](TPromptService& asked) { return asked.QueryInteger(caption, prompt, initial); });
     }
     TQueryAnswer<QString> QueryText(const QString& caption, const QString& prompt, const QString& initial) override
     {
-        return Ask([&](TPromptService& asked) { return asked.QueryText(caption, prompt, initial); });
+        return Ask({QStringLiteral("QueryText"), caption, prompt},
+                   [&](TPromptService& asked) { return asked.QueryText(caption, prompt, initial); });
     }
     QString OpenFile(const TFileDialogRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.OpenFile(request); });
+        return Ask(NameOf("OpenFile", request), [&](TPromptService& asked) { return asked.OpenFile(request); });
     }
     QStringList OpenFiles(const TFileDialogRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.OpenFiles(request); });
+        return Ask(NameOf("OpenFiles", request), [&](TPromptService& asked) { return asked.OpenFiles(request); });
     }
     QString SaveFile(const TFileDialogRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.SaveFile(request); });
+        return Ask(NameOf("SaveFile", request), [&](TPromptService& asked) { return asked.SaveFile(request); });
     }
     QString OpenDrawing(const TFileDialogRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.OpenDrawing(request); });
+        return Ask(NameOf("OpenDrawing", request), [&](TPromptService& asked) { return asked.OpenDrawing(request); });
     }
     QString SaveDrawing(const TFileDialogRequest& request) override
     {
-        return Ask([&](TPromptService& asked) { return asked.SaveDrawing(request); });
+        return Ask(NameOf("SaveDrawing", request), [&](TPromptService& asked) { return asked.SaveDrawing(request); });
     }
     bool PrintDialog(QPrinter& printer) override
     {
-        return Ask([&](TPromptService& asked) { return asked.PrintDialog(printer); });
+        return Ask({QStringLiteral("PrintDialog")}, [&](TPromptService& asked) { return asked.PrintDialog(printer); });
     }
     bool PrinterSetupDialog(QPrinter& printer) override
     {
-        return Ask([&](TPromptService& asked) { return asked.PrinterSetupDialog(printer); });
+        return Ask({QStringLiteral("PrinterSetupDialog")},
+                   [&](TPromptService& asked) { return asked.PrinterSetupDialog(printer); });
     }
 
 private:
@@ -181,13 +192,13 @@ TRunWatcher* SetRunWatcher(TRunWatcher* watcher)
     return previous;
 }
 
-TRunWait::TRunWait() : FHeldBefore(gLetGo), FWatcher(gWatcher)
+TRunWait::TRunWait(const QString& question) : FHeldBefore(gLetGo), FWatcher(gWatcher)
 {
     for (std::size_t i = gLetGo; i < gHolds.size(); ++i)
         gHolds[i]->LetGo();
     gLetGo = gHolds.size();
     if (FWatcher)
-        FWatcher->BeginWait();
+        FWatcher->BeginWait(question);
 }
 
 TRunWait::~TRunWait()

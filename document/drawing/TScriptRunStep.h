@@ -41,8 +41,9 @@ public:
     virtual bool Stopping() const = 0;
     // The runs in progress.
     virtual int Depth() const = 0;
-    // The runs wait for the user from BeginWait to the matching EndWait.
-    virtual void BeginWait() {}
+    // The runs wait for the user from BeginWait to the matching EndWait; question names what is
+    // asked (the same question asked again is the same text).
+    virtual void BeginWait(const QString& /*question*/) {}
     virtual void EndWait() {}
 };
 
@@ -63,7 +64,8 @@ void RunScriptStep(TDrawingDocument* drawing, const QString& run, const std::fun
 // run it does nothing.
 class TRunWait {
 public:
-    TRunWait();
+    // question: what the user is asked, as the watcher tells a loop of questions by it.
+    explicit TRunWait(const QString& question);
     ~TRunWait();
     TRunWait(const TRunWait&) = delete;
     TRunWait& operator=(const TRunWait&) = delete;

@@ -46,7 +46,7 @@ int TForm::ShowModal()
     FModalResult = 0;
     // A run that shows its form modally waits for the user meanwhile: the form's events run on
     // their own.
-    const TRunWait wait;
+    const TRunWait wait(QStringLiteral("Form\n") + objectName());
     exec();
     return FModalResult == 0 ? mrCancel : FModalResult;
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -116,8 +117,8 @@ void TRunStopWindow::RunsEnded()
     GiveBackFocus(wasActive);
 }
 
-// The run waits in a prompt of its own after an answer to an earlier one: the window stands
-// beside it, as the run may ask in a loop. A run that waits for its first answer is left to it.
+// The run waits in a prompt of its own in a loop of questions: the window stands beside it. A run
+// that waits for one answer, or asks a few different questions, is left to them.
 void TRunStopWindow::CheckPrompt()
 {
     QWidget* prompt = ForeignModal();
@@ -213,6 +214,9 @@ void TRunStopWindow::SayFinishing(const QString& run)
         label->setText(texts::kRunStoppingMessage.arg(run));
     if (auto* stop = FWindow->findChild<QPushButton*>(QStringLiteral("StopButton")))
         stop->setEnabled(false);
+    // The longer text takes more lines: the window grows to hold it before it is painted.
+    FWindow->layout()->activate();
+    FWindow->adjustSize();
     FWindow->repaint();
 }
 

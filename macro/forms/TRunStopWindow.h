@@ -14,10 +14,10 @@
 //   nothing starts a second run or edits the drawing the run holds) and lets window events through
 //   it for a moment.
 // - While the run waits for the user in a prompt of its own (a message box, an input box, a file
-//   dialog, a modal form) after it has had an answer to an earlier one (it may ask in a loop), a
-//   timer puts it beside that prompt, as a modeless dialog of the prompt: the prompt can still be
-//   answered (the keys the window gets go on to the prompt, Escape apart), and "Przerwij" closes
-//   the prompt and stops the run before it asks again.
+//   dialog, a modal form) in a loop of questions (the same question again, or many within a few
+//   seconds; TRunWatch::AsksAgain), a timer puts it beside that prompt, as a modeless dialog of the prompt: the prompt
+//   can still be answered (the keys the window gets go on to the prompt, Escape apart), and "Przerwij" closes the
+//   prompt and stops the run before it asks again.
 // The window of the work goes when the runs begin to wait for the user, and when a run that a
 // window event started during a wait ends; when that run was stopped, the prompt the runs wait in
 // closes too, so that they stop. It goes when the outermost run ends, and hands the focus back to

@@ -3,6 +3,9 @@
 #include "macro/TMacroTexts.h"
 #include "platform/system/Exception.h"
 
+#include <QSet>
+
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -12,10 +15,27 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
+// The questions one work of the runs asked, to tell a loop of questions from a few of them.
+struct TQuestions {
+    QSet<QString> Asked;
+    std::deque<TClock::time_point> Recent; // when those within the last QuestionSpell were asked
+    bool InALoop = false;                  // the question asked last is one of a loop
+
+    void Note(const QString& question, TClock::time_point now)
+    {
+        while (!Recent.empty() && now - Recent.front() > TRunWatch::QuestionSpell)
+            Recent.pop_front();
+        Recent.push_back(now);
+        const bool again = Asked.contains(question);
+        Asked.insert(question);
+        InALoop = again || Recent.size() >= std::size_t(TRunWatch::QuestionsOfALoop);
+    }
+};
+
 struct TRun {
     QString Name;
-    bool OpensWork;  // the outermost run, or one a window event started while the runs waited
-    int AskedBefore; // the answers waited for in the work this run interrupted
+    bool OpensWork;         // the outermost run, or one a window event started while the runs waited
+    TQuestions AskedBefore; // the questions of the work this run interrupted
 };
 
 // A wait for the user. Active: it began while the runs worked, so it stops their clock.
@@ -33,7 +53,7 @@ QString gStoppedRun; // the innermost run when the stop was asked for
 TClock::time_point gLastHandOver;
 TClock::time_point gWorkSince; // when the present work began, moved on by the waits within it
 bool gWaiting = false;         // the runs wait for the user and none works meanwhile
-int gAsked = 0;                // the answers waited for in the present work
+TQuestions gAsked;             // the questions of the present work
 
 [[noreturn]] void ThrowStopped()
 {
@@ -108,14 +128,14 @@ bool TRunWatch::RunsAreLong()
     return RunsLasted(TClock::now());
 }
 
-void TRunWatch::BeginWait()
+void TRunWatch::BeginWait(const QString& question)
 {
     const bool active = !gRuns.empty() && !gWaiting;
     gWaits.push_back(TWait{gWorkSince, TClock::now(), active});
     if (!active)
         return;
     gWaiting = true;
-    ++gAsked;
+    gAsked.Note(question, TClock::now());
     if (gStopper)
         gStopper->RunsWait();
 }
@@ -134,18 +154,18 @@ void TRunWatch::EndWait()
 
 bool TRunWatch::AsksAgain()
 {
-    return !gRuns.empty() && gWaiting && gAsked > 1;
+    return !gRuns.empty() && gWaiting && gAsked.InALoop;
 }
 
 void TRunWatch::Enter(const QString& run)
 {
     const bool outermost = gRuns.empty();
     const bool opensWork = outermost || gWaiting;
-    gRuns.push_back(TRun{run, opensWork, gAsked});
+    gRuns.push_back(TRun{run, opensWork, opensWork ? gAsked : TQuestions()});
     if (opensWork) {
         gWorkSince = TClock::now();
         gWaiting = false;
-        gAsked = 0;
+        gAsked = TQuestions();
     }
     if (outermost && gStopper)
         gStopper->RunsBegan();
@@ -160,7 +180,7 @@ std::optional<QString> TRunWatch::Leave()
             BackToTheWait(run);
         return std::nullopt;
     }
-    gAsked = 0;
+    gAsked = TQuestions();
     std::optional<QString> report;
     if (std::exchange(gStopRequested, false))
         report = RunText::Stopped.arg(std::exchange(gStoppedRun, QString()));

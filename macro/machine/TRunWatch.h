@@ -54,12 +54,17 @@ public:
     // Whether the runs in progress have worked ShowAfter, their waits for the user apart.
     static bool RunsAreLong();
     // The runs wait for the user (a prompt, a modal form) from BeginWait to the matching EndWait;
-    // the pairs nest. Outside any run they do nothing.
-    static void BeginWait();
+    // the pairs nest. question names what is asked (the kind of prompt, its caption and text, not
+    // what it offers as the answer). Outside any run they do nothing.
+    static void BeginWait(const QString& question);
     static void EndWait();
-    // Whether the runs wait for the user now, and have already waited for an answer before this
-    // one since they began working (or since the window event that started the innermost one).
+    // Whether the runs wait for the user now in a loop of questions: since they began working (or
+    // since the window event that started the innermost one) they asked this same question
+    // before, or this is one of QuestionsOfALoop questions asked within QuestionSpell. A run that
+    // asks a few different questions one after the other (a width, then a height) asks in no loop.
     static bool AsksAgain();
+    static constexpr int QuestionsOfALoop = 5;
+    static constexpr std::chrono::milliseconds QuestionSpell{10000};
 
     // A named run begins (run is what the stop window and the report name) and ends;
     // TNestedRunGuard calls them. The end of the outermost run after a stop request gives the

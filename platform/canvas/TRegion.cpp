@@ -118,32 +118,67 @@ QRegion PolygonPixels(const QPolygonF& polygon, TFillMode fillMode, const QRect&
     return pixels;
 }
 
-// The pixels whose centres lie inside the ellipse inscribed in box, one span per row.
-QRegion EllipsePixels(const TRect& box)
+// The rows of the ellipse inscribed in box that can hold pixels: [first, last).
+struct TEllipseRows {
+    int First;
+    int Last;
+};
+
+TEllipseRows RowsOf(const TRect& box)
 {
-    if (box.IsEmpty())
-        return {};
+    return {std::max(box.Top, -kLimit), std::min(box.Bottom, kLimit)};
+}
+
+// The pixels of row y of the ellipse inscribed in box (not empty) whose centres lie inside it:
+// from left to right, both included; none when left > right.
+struct TSpan {
+    int Left;
+    int Right;
+};
+
+TSpan EllipseSpan(const TRect& box, int y)
+{
     const double cx = (double(box.Left) + box.Right) / 2;
     const double cy = (double(box.Top) + box.Bottom) / 2;
     const double rx = (double(box.Right) - box.Left) / 2;
     const double ry = (double(box.Bottom) - box.Top) / 2;
-    const int first = std::max(box.Top, -kLimit);
-    const int last = std::min(box.Bottom, kLimit);
+    const double dy = (y + 0.5 - cy) / ry;
+    if (dy * dy > 1)
+        return {1, 0};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {std::max(-kLimit, ClampToInt(std::ceil(cx - half - 0.5))),
+            std::min(kLimit, ClampToInt(std::floor(cx + half - 0.5)))};
+}
+
+// The pixels whose centres lie inside the ellipse inscribed in box, one span per row.
+QRegion EllipsePixels(const TRect& box)
+{
+    const TEllipseRows rows = RowsOf(box);
     std::vector<QRect> spans;
-    spans.reserve(std::size_t(std::max(0, last - first)));
-    for (int y = first; y < last; ++y) {
-        const double dy = (y + 0.5 - cy) / ry;
-        if (dy * dy > 1)
-            continue;
-        const double half = rx * std::sqrt(1 - dy * dy);
-        const int left = std::max(-kLimit, ClampToInt(std::ceil(cx - half - 0.5)));
-        const int right = std::min(kLimit, ClampToInt(std::floor(cx + half - 0.5)));
-        if (left <= right)
-            spans.emplace_back(left, y, right - left + 1, 1);
-    }
+    spans.reserve(std::size_t(std::max(0, rows.Last - rows.First)));
+    for (int y = rows.First; y < rows.Last; ++y)
+        if (const TSpan span = EllipseSpan(box, y); span.Left <= span.Right)
+            spans.emplace_back(span.Left, y, span.Right - span.Left + 1, 1);
     QRegion pixels;
     pixels.setRects(spans.data(), int(spans.size()));
     return pixels;
+}
+
+// The smallest box holding the ellipse's pixels, all zero when it has none.
+TRect EllipseBounds(const TRect& box)
+{
+    const TEllipseRows rows = RowsOf(box);
+    TRect bounds{kLimit, kLimit, -kLimit, -kLimit};
+    for (int y = rows.First; y < rows.Last; ++y) {
+        const TSpan span = EllipseSpan(box, y);
+        if (span.Left > span.Right)
+            continue;
+        bounds.Left = std::min(bounds.Left, span.Left);
+        bounds.Right = std::max(bounds.Right, span.Right + 1);
+        bounds.Top = std::min(bounds.Top, y);
+        bounds.Bottom = y + 1;
+    }
+    return bounds.Left > bounds.Right ? TRect{} : bounds;
 }
 
 QRect ToQRect(const TRect& box)
@@ -170,7 +205,13 @@ TRegion TRegion::Rectangle(const TRect& box)
 
 TRegion TRegion::Ellipse(const TRect& box)
 {
-    return TRegion(TState::Real, EllipsePixels(box.Normalized()));
+    TRegion region(TState::Real, {});
+    const TRect normalized = box.Normalized();
+    if (!normalized.IsEmpty() && !EllipseBounds(normalized).IsEmpty()) {
+        region.FIsEllipse = true;
+        region.FEllipseBox = normalized;
+    }
+    return region;
 }
 
 TRegion TRegion::Polygon(std::span<const QPoint> points, TFillMode fillMode)
@@ -198,8 +239,31 @@ TRegion TRegion::FromPixels(const QRegion& pixels)
     return TRegion(TState::Real, pixels);
 }
 
+bool TRegion::IsEmpty() const
+{
+    return !FIsEllipse && FPixels.isEmpty();
+}
+
+bool TRegion::Contains(int x, int y) const
+{
+    if (!FIsEllipse)
+        return FPixels.contains(QPoint(x, y));
+    const TEllipseRows rows = RowsOf(FEllipseBox);
+    if (y < rows.First || y >= rows.Last)
+        return false;
+    const TSpan span = EllipseSpan(FEllipseBox, y);
+    return span.Left <= x && x <= span.Right;
+}
+
+QRegion TRegion::Pixels() const
+{
+    return FIsEllipse ? EllipsePixels(FEllipseBox) : FPixels;
+}
+
 TRect TRegion::Bounds() const
 {
+    if (FIsEllipse)
+        return EllipseBounds(FEllipseBox);
     if (FPixels.isEmpty())
         return {};
     const QRect r = FPixels.boundingRect();
@@ -215,28 +279,44 @@ TRegion TRegion::Combined(const TRegion& other, TCombineMode mode) const
         state = TState::Placeholder;
     if (state != TState::Real)
         return TRegion(state, {});
+    const QRegion mine = Pixels();
+    const QRegion others = other.Pixels();
     switch (mode) {
-    case TCombineMode::cmAnd: return TRegion(state, FPixels.intersected(other.FPixels));
-    case TCombineMode::cmOr: return TRegion(state, FPixels.united(other.FPixels));
-    case TCombineMode::cmXor: return TRegion(state, FPixels.xored(other.FPixels));
-    case TCombineMode::cmDiff: return TRegion(state, FPixels.subtracted(other.FPixels));
+    case TCombineMode::cmAnd: return TRegion(state, mine.intersected(others));
+    case TCombineMode::cmOr: return TRegion(state, mine.united(others));
+    case TCombineMode::cmXor: return TRegion(state, mine.xored(others));
+    case TCombineMode::cmDiff: return TRegion(state, mine.subtracted(others));
     }
     return TRegion(state, {});
 }
 
+// An ellipse that reaches past the limit square lost the pixels beyond it: it moves as its pixels.
 void TRegion::Offset(int dx, int dy)
 {
-    if (FPixels.isEmpty())
+    if (FIsEllipse
+        && !kLimitSquare.contains(
+            QRect(FEllipseBox.Left, FEllipseBox.Top, FEllipseBox.Width(), FEllipseBox.Height()))) {
+        FPixels = Pixels();
+        FIsEllipse = false;
+    }
+    if (IsEmpty())
         return;
-    const QRect b = FPixels.boundingRect();
-    const int safeDx = std::clamp(dx, -kLimit - b.left(), kLimit - b.right());
-    const int safeDy = std::clamp(dy, -kLimit - b.top(), kLimit - b.bottom());
-    FPixels.translate(safeDx, safeDy);
+    const TRect b = Bounds();
+    const int safeDx = std::clamp(dx, -kLimit - b.Left, kLimit - (b.Right - 1));
+    const int safeDy = std::clamp(dy, -kLimit - b.Top, kLimit - (b.Bottom - 1));
+    if (!FIsEllipse) {
+        FPixels.translate(safeDx, safeDy);
+        return;
+    }
+    FEllipseBox = {FEllipseBox.Left + safeDx, FEllipseBox.Top + safeDy, FEllipseBox.Right + safeDx,
+                   FEllipseBox.Bottom + safeDy};
 }
 
 void TRegion::Clear()
 {
     FState = TState::None;
+    FIsEllipse = false;
+    FEllipseBox = {};
     FPixels = QRegion();
 }
 

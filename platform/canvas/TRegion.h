@@ -5,7 +5,9 @@
 //   real        - a region that exists, possibly without pixels;
 //   placeholder - counts as present (so nobody builds a region in its place) but holds no pixels.
 // Every shape covers pixels the window system's way: a pixel belongs to a polygon or ellipse when
-// its centre lies inside, so the right and bottom box edges stay outside. Coordinates are kept
+// its centre lies inside, so the right and bottom box edges stay outside. An ellipse keeps only its
+// box and finds its pixels row by row when asked: every figure drawn on screen keeps a region for
+// its hit tests, and an ellipse's pixels take a span per row, kilobytes for a circle on screen. Coordinates are kept
 // within +-kRegionLimit so that no input can make a region allocate without bound, and so that no
 // polygon reaches the 100,000 pixel rows beyond which Qt turns a polygon into an empty region.
 
@@ -43,13 +45,13 @@ public:
     bool IsReal() const { return FState == TState::Real; }
     bool IsPlaceholder() const { return FState == TState::Placeholder; }
     bool IsPresent() const { return FState != TState::None; }
-    bool IsEmpty() const { return FPixels.isEmpty(); }
+    bool IsEmpty() const;
 
-    bool Contains(int x, int y) const { return FPixels.contains(QPoint(x, y)); }
-    bool Contains(QPoint point) const { return FPixels.contains(point); }
+    bool Contains(int x, int y) const;
+    bool Contains(QPoint point) const { return Contains(point.x(), point.y()); }
     // Smallest box holding every pixel; all zero when there are none.
     TRect Bounds() const;
-    const QRegion& Pixels() const { return FPixels; }
+    QRegion Pixels() const;
 
     // Result of combining two regions. Absent and placeholder operands contribute no pixels;
     // the result is real when either operand is real, otherwise a placeholder when either is
@@ -58,7 +60,10 @@ public:
     void Offset(int dx, int dy);
     void Clear();
 
-    friend bool operator==(const TRegion&, const TRegion&) = default;
+    friend bool operator==(const TRegion& a, const TRegion& b)
+    {
+        return a.FState == b.FState && a.Pixels() == b.Pixels();
+    }
 
 private:
     enum class TState : std::uint8_t { None, Real, Placeholder };
@@ -66,7 +71,9 @@ private:
     TRegion(TState state, QRegion pixels);
 
     TState FState = TState::None;
-    QRegion FPixels;
+    bool FIsEllipse = false; // a real region whose pixels are those of the ellipse in FEllipseBox
+    TRect FEllipseBox;       // normalized, not empty
+    QRegion FPixels;         // the pixels of a real region that is no ellipse
 };
 
 } // namespace kredix

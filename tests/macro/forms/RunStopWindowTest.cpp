@@ -3,7 +3,7 @@
 // what the macro made, one undo takes all of it back, the window goes, and the next macro runs to
 // its end. A macro that asks the user in a loop that never ends (a message box, an input box, a
 // question) is stopped from the stop window that comes beside its prompt; a macro that waits for
-// one answer, however long, is offered no stop.
+// one answer, however long, or asks a few different questions, is offered no stop.
 
 #include "tests/macro/MacroTestSupport.h"
 #include "tests/macro/forms/PromptAnswerer.h"
@@ -71,6 +71,7 @@ TEST_P(RunStopWindow, StopsTheEndlessMacroAndKeepsWhatItDrewAsOneStep)
         EXPECT_EQ(presser.Message(), texts::kRunStopMessage.arg(RunText::OfMacro.arg(kEndless[1])));
         EXPECT_EQ(presser.MessageAfter(), texts::kRunStoppingMessage.arg(RunText::OfMacro.arg(kEndless[1])))
             << "the window says at once that the run is finishing";
+        EXPECT_TRUE(presser.WholeAfter()) << "in lines that the window holds whole";
         EXPECT_TRUE(presser.UpAfterPress()) << "and stays until the run has ended";
     }
     EXPECT_EQ(error, QString()) << "a stop the user asked for is no error";
@@ -167,6 +168,31 @@ INSTANTIATE_TEST_SUITE_P(Prompts, SingleAnswers,
                          [](const ::testing::TestParamInfo<TAskingLoop>& info) {
                              return std::string(info.param.Name);
                          });
+
+// A macro that asks a few different questions one after the other (where, then how large), each
+// answered as fast as a user answers: it asks in no loop, so no stop window comes beside any of
+// them, and the macro draws its rectangle after the answers.
+TEST(FewQuestions, AreAnsweredWithoutAStopWindow)
+{
+    forms::StartScriptForms();
+    TDrawingDocument drawing;
+    TQtPromptService service;
+    const TPromptServiceScope scope(service);
+    TPromptAnswerer answerer;
+    EXPECT_EQ(ErrorOfRun(drawing, {QStringLiteral("var x, y, w, h: string;"), QStringLiteral("begin"),
+                                   QStringLiteral("x := InputBox('Prostokąt', 'Lewy brzeg?', '10');"),
+                                   QStringLiteral("y := InputBox('Prostokąt', 'Górny brzeg?', '10');"),
+                                   QStringLiteral("w := InputBox('Prostokąt', 'Szerokość?', '30');"),
+                                   QStringLiteral("h := InputBox('Prostokąt', 'Wysokość?', '20');"),
+                                   QStringLiteral("Prostokat(StrToInt(x), StrToInt(y), StrToInt(x) + StrToInt(w), "
+                                                  "StrToInt(y) + StrToInt(h));"),
+                                   QStringLiteral("end.")}),
+              QString());
+    EXPECT_EQ(answerer.StopPresses(), 0) << "a macro asking a few different questions is offered no stop";
+    EXPECT_EQ(answerer.Answered(), 4);
+    EXPECT_EQ(drawing.Figures().size(), 1u);
+    ExpectNoRunLeft();
+}
 
 } // namespace
 } // namespace kredix::test

@@ -37,6 +37,8 @@ public:
     bool WasApplicationModal() const { return FApplicationModal; }
     // What the window said right after the press, and whether it was still up.
     const QString& MessageAfter() const { return FMessageAfter; }
+    // Whether the window was tall enough for the whole of that text.
+    bool WholeAfter() const { return FWholeAfter; }
     bool UpAfterPress() const { return FUpAfterPress; }
 
 private:
@@ -55,8 +57,10 @@ private:
         case TStopPress::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
         case TStopPress::Close: window->close(); break;
         }
-        if (const auto* label = window->findChild<QLabel*>())
+        if (const auto* label = window->findChild<QLabel*>()) {
             FMessageAfter = label->text();
+            FWholeAfter = label->height() >= label->heightForWidth(label->width());
+        }
         FUpAfterPress = window->isVisible();
     }
 
@@ -66,6 +70,7 @@ private:
     QString FMessage;
     bool FApplicationModal = false;
     QString FMessageAfter;
+    bool FWholeAfter = false;
     bool FUpAfterPress = false;
 };
 

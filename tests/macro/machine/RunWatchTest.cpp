@@ -3,7 +3,7 @@
 // through a loop of calls) reaches the run watch, which a stopper standing in for the stop window
 // answers with a stop. The run ends with the error naming the run, its variables as the loop left
 // them; the request goes with the run, so the next run is not stopped. The time the runs wait for
-// the user is not theirs, and only a run that asks again is offered the stop beside its prompt.
+// the user is not theirs, and only a run that asks in a loop is offered the stop beside its prompt.
 
 #include "tests/macro/MacroTestSupport.h"
 
@@ -56,6 +56,8 @@ void PrintTo(const TEndlessLoop& loop, std::ostream* os)
 }
 
 const QString kRun = QStringLiteral("Endless");
+const QString kWidth = QStringLiteral("QueryText\nProstokąt\nSzerokość?");
+const QString kHeight = QStringLiteral("QueryText\nProstokąt\nWysokość?");
 
 QString RunWatched(TScript& script)
 {
@@ -136,7 +138,7 @@ TEST(RunWatch, TimeWaitingForTheUserIsNotTheRuns)
     TCountingStopper stopper;
     const TStopperScope scope(&stopper);
     const TNestedRunGuard run(RunText::OfScript.arg(kRun));
-    TRunWatch::BeginWait();
+    TRunWatch::BeginWait(kWidth);
     EXPECT_EQ(stopper.Waits, 1) << "the stop window of the work goes when the wait begins";
     PassTheDelay();
     EXPECT_FALSE(TRunWatch::RunsAreLong());
@@ -156,7 +158,7 @@ TEST(RunWatch, AnEventsRunDuringAWaitHasItsOwnClock)
     TCountingStopper stopper;
     const TStopperScope scope(&stopper);
     const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
-    TRunWatch::BeginWait();
+    TRunWatch::BeginWait(kWidth);
     PassTheDelay();
     {
         const TNestedRunGuard event(RunText::OfEvent.arg(kRun));
@@ -170,31 +172,45 @@ TEST(RunWatch, AnEventsRunDuringAWaitHasItsOwnClock)
     TRunWatch::EndWait();
 }
 
-// Which waits are the second of their work (a run asking in a loop) and which the first (a run
-// waiting for one answer), through a modal form whose event asks too.
-TEST(RunWatch, OnlyARunThatAsksAgainIsOfferedTheStopBesideItsPrompt)
+// Asks question and tells whether the runs then ask in a loop.
+bool AsksInALoop(const QString& question)
+{
+    TRunWatch::BeginWait(question);
+    const bool loop = TRunWatch::AsksAgain();
+    TRunWatch::EndWait();
+    return loop;
+}
+
+// A run asking a few different questions one after the other (a width, then a height) asks in no
+// loop; the same question again is a loop, also after a window event's run that asked its own
+// questions; so is a run of many different questions within a few seconds.
+TEST(RunWatch, OnlyARunThatAsksInALoopIsOfferedTheStopBesideItsPrompt)
 {
     EXPECT_FALSE(TRunWatch::AsksAgain()) << "no run";
-    TRunWatch::BeginWait();
-    TRunWatch::BeginWait();
-    EXPECT_FALSE(TRunWatch::AsksAgain()) << "waits outside any run are no run's";
+    TRunWatch::BeginWait(kWidth);
+    EXPECT_FALSE(AsksInALoop(kWidth)) << "waits outside any run are no run's";
     TRunWatch::EndWait();
-    TRunWatch::EndWait();
-    const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
-    TRunWatch::BeginWait();
-    EXPECT_FALSE(TRunWatch::AsksAgain()) << "the first question";
-    TRunWatch::EndWait();
-    EXPECT_FALSE(TRunWatch::AsksAgain()) << "working between questions";
-    TRunWatch::BeginWait();
-    EXPECT_TRUE(TRunWatch::AsksAgain()) << "the second question";
     {
-        const TNestedRunGuard event(RunText::OfEvent.arg(kRun));
-        TRunWatch::BeginWait();
-        EXPECT_FALSE(TRunWatch::AsksAgain()) << "the event's first question";
+        const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
+        EXPECT_FALSE(AsksInALoop(kWidth)) << "the first question";
+        EXPECT_FALSE(TRunWatch::AsksAgain()) << "working between questions";
+        EXPECT_FALSE(AsksInALoop(kHeight)) << "a second, different question";
+        TRunWatch::BeginWait(kWidth);
+        EXPECT_TRUE(TRunWatch::AsksAgain()) << "the same question again";
+        {
+            const TNestedRunGuard event(RunText::OfEvent.arg(kRun));
+            EXPECT_FALSE(AsksInALoop(kWidth)) << "the event's first question";
+            EXPECT_TRUE(AsksInALoop(kWidth)) << "the event's same question again";
+        }
+        EXPECT_TRUE(TRunWatch::AsksAgain()) << "back in the macro's question asked again";
         TRunWatch::EndWait();
     }
-    EXPECT_TRUE(TRunWatch::AsksAgain()) << "back in the macro's second question";
-    TRunWatch::EndWait();
+    const TNestedRunGuard macro(RunText::OfScript.arg(kRun));
+    EXPECT_FALSE(AsksInALoop(kWidth)) << "a new run asks afresh";
+    for (int i = 2; i < TRunWatch::QuestionsOfALoop; ++i)
+        EXPECT_FALSE(AsksInALoop(QStringLiteral("Message\n\nkrok %1").arg(i))) << "question " << i;
+    EXPECT_TRUE(AsksInALoop(QStringLiteral("Message\n\nkrok")))
+        << TRunWatch::QuestionsOfALoop << " different questions at once";
 }
 
 } // namespace

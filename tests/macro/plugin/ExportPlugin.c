@@ -54,7 +54,8 @@ void TestSetDrawing(const char* path)
 const char* GetVerbs(void)
 {
     return "Figury\nZaznaczenie\nStrumie\xc5\x84\nMakro\nB\xc5\x82\xc4\x85"
-           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\nWczytaj\nOd nowa\n";
+           "d makra\nObce uchwyty\nPonownie\nP\xc4\x99tla\nBez ko\xc5\x84""ca\nWczytaj\nOd nowa\n"
+           "Okr\xc4\x99gi\n";
 }
 
 /* One figure of each kind; results 0 to 11 hold what the factories returned. */
@@ -185,6 +186,19 @@ static void EndlessLoop(void)
     }
 }
 
+/* As many selected circles as result 59 says, all at (100, 100) with radius 20, then steps without
+   end while the drawing answers, as a runaway loop that drew; result 60 counts the circles. */
+static void EndlessCircles(void)
+{
+    results[60] = 0;
+    for (int32_t i = 0; i < (int32_t)results[59] && p_lmGetScale() > 0; ++i) {
+        p_lmCircle(0, 100, 100, 20, 1, 0, 0, 1, 0xFFFFFF, 1);
+        results[60] += 1;
+    }
+    while (p_lmGetScale() > 0) {
+    }
+}
+
 void TestSetSteps(int32_t steps)
 {
     results[59] = steps;
@@ -210,5 +224,6 @@ void DoVerb(int32_t verb)
         p_lmClear(0);
         p_lmVertex(0, 5, 5, 0);
         break;
+    case 11: EndlessCircles(); break;
     }
 }
