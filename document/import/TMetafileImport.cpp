@@ -39,7 +39,6 @@ constexpr std::uint64_t kTextReference = 36;
 constexpr double kMaxPenPixels = 1000.0;
 constexpr double kMillimetresPerInch = 25.4;
 // Deepest SaveDC nesting kept; deeper saves are ignored, as the player ignores them.
-constexpr std::size_t kMaxSavedContexts = 1024;
 // Pieces a Bezier segment or an ellipse is cut into where the clip cuts it.
 constexpr int kCurvePieces = 32;
 constexpr int kEllipsePoints = 72;
@@ -207,20 +206,13 @@ TFigurePen TMetafileImport::CurrentPen() const
 
 void TMetafileImport::SaveContext()
 {
-    if (FSaved.size() < kMaxSavedContexts)
-        FSaved.push_back(FDc);
+    FSaved.Save(FDc);
 }
 
-// A negative level goes back that many saves; a positive one to the state of that save.
 void TMetafileImport::RestoreContext(std::int64_t relative)
 {
-    const auto depth = static_cast<std::int64_t>(FSaved.size());
-    const std::int64_t level = relative < 0 ? depth + relative : relative - 1;
-    if (relative == 0 || level < 0 || level >= depth)
-        return;
-    FDc = FSaved[static_cast<std::size_t>(level)];
-    FSaved.resize(static_cast<std::size_t>(level));
-    MappingChanged();
+    if (FSaved.Restore(relative, FDc))
+        MappingChanged();
 }
 
 // --- Records -----------------------------------------------------------------------------------------

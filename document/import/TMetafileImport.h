@@ -38,6 +38,7 @@
 #include "platform/canvas/TArcKind.h"
 #include "platform/metafile/TMetafile.h"
 #include "platform/metafile/TMetafileMapping.h"
+#include "platform/metafile/TSavedContexts.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -157,7 +158,7 @@ private:
     QTransform FLogicalToMillimetres;
     bool FMappingDrawable = true;
     TContext FDc;
-    std::vector<TContext> FSaved;
+    TSavedContexts<TContext> FSaved;
     TDoublePoint FCurrent;
     bool FPageRunsDown = false;
     bool FPageFromRight = false;

@@ -13,7 +13,6 @@ namespace {
 // Largest object table kept; creations in higher slots are ignored.
 constexpr std::uint64_t kMaxObjects = std::uint64_t(1) << 16;
 // Deepest SaveDC nesting kept; deeper saves are ignored.
-constexpr std::size_t kMaxSavedContexts = 1024;
 // A mapping with larger scale factors or shifts is not drawn with.
 constexpr double kMaxMappingScale = 1e6;
 constexpr double kMaxMappingShift = 1e9;
@@ -251,21 +250,13 @@ void TMetafilePlayer::DeleteObject(std::uint64_t index)
 
 void TMetafilePlayer::SaveContext()
 {
-    if (FSaved.size() >= kMaxSavedContexts)
-        return;
-    FSaved.push_back(FDc);
+    FSaved.Save(FDc);
 }
 
-// A negative level goes back that many saves; a positive one to the state of that save.
 void TMetafilePlayer::RestoreContext(std::int64_t relative)
 {
-    const auto depth = static_cast<std::int64_t>(FSaved.size());
-    const std::int64_t level = relative < 0 ? depth + relative : relative - 1;
-    if (relative == 0 || level < 0 || level >= depth)
-        return;
-    FDc = FSaved[static_cast<std::size_t>(level)];
-    FSaved.resize(static_cast<std::size_t>(level));
-    FClipChanged = true;
+    if (FSaved.Restore(relative, FDc))
+        FClipChanged = true;
 }
 
 void TMetafilePlayer::SetBkMode(std::uint32_t mode)

@@ -27,6 +27,7 @@
 #include "platform/metafile/TMetafileMapping.h"
 #include "platform/metafile/TMetafileObjectSlots.h"
 #include "platform/metafile/TMetafileRecordView.h"
+#include "platform/metafile/TSavedContexts.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -164,7 +165,7 @@ private:
     bool FEnhanced = false;
     TCanvasSnapshot FSnapshot;
     TContext FDc;
-    std::vector<TContext> FSaved;
+    TSavedContexts<TContext> FSaved;
     std::vector<TObject> FObjects;
     TMetafileObjectSlots FWindowsSlots{0};
     // EMF: metafile device units into the box; WMF: unused (the window maps straight into it).
