@@ -70,6 +70,8 @@ std::optional<TDxfImportOptions> TDXFform::Execute(std::optional<kredix::TDxfUni
     const TDxfImportOptions before = Options();
     if (headerUnits)
         UnitButton(*headerUnits)->setChecked(true);
+    // Each showing starts on "Wykonaj", so Enter executes even after "Anuluj" was clicked last time.
+    FButton1->setFocus();
     if (exec() == QDialog::Accepted)
         return Options();
     ShowOptions(before);

@@ -622,14 +622,22 @@ TEST_F(MainWindowTest, StandardSizeFitsAndWritesThePageSize)
     EXPECT_EQ(f.Window->Settings().ReadPageSize().Height, 297.0);
 }
 
-TEST_F(MainWindowTest, CustomSizeKeepsSidesOutsideTheRangeAndHidesRulersAbove3000)
+// A side outside 10..25000 mm is refused with the range and the page keeps its size.
+TEST_F(MainWindowTest, CustomSizeRefusesSidesOutsideTheRangeAndHidesRulersAbove3000)
 {
     TMainWindowFixture f;
     f.Window->FormActivate();
-    FPrompts.AnswerText("5").AnswerText("30000");
+    FPrompts.AnswerText("5").AnswerMessage(kredix::TModalResult::mrOk);
+    f.Window->Action("W1")->trigger();
+    FPrompts.AnswerText("297").AnswerText("30000").AnswerMessage(kredix::TModalResult::mrOk);
     f.Window->Action("W1")->trigger();
     EXPECT_EQ(f.Canvas->WorkWidth(), 297.0);
     EXPECT_EQ(f.Canvas->WorkHeight(), 210.0);
+    ASSERT_EQ(FPrompts.Requests().size(), 5u);
+    for (const std::size_t refusal : {1u, 4u}) {
+        EXPECT_EQ(FPrompts.Requests()[refusal].Text, kredix::texts::NumberBoxRange.arg(10).arg(25000));
+        EXPECT_EQ(FPrompts.Requests()[refusal].MessageKind, kredix::TMsgDlgType::mtError);
+    }
     FPrompts.CancelQuery(kredix::TPromptKind::pkText).AnswerText("500");
     f.Window->Action("W1")->trigger();
     EXPECT_EQ(f.Canvas->WorkWidth(), 297.0);
