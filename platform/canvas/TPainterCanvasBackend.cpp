@@ -263,7 +263,7 @@ void TPainterCanvasBackend::TextOut(QPoint at, const QString& text, const TCanva
     FPainter.setRenderHint(QPainter::TextAntialiasing, true);
     FPainter.translate(at);
     if (state.Font.Angle != 0)
-        FPainter.rotate(-state.Font.Angle / 10.0);
+        FPainter.rotate(-(state.Font.Angle / 10.0));
     if (state.BkMode == TBkMode::bmOpaque) {
         const QSize extent = TFontMetrics::TextExtent(state.Font, text, state.CharacterExtra);
         FPainter.fillRect(QRect(QPoint(0, 0), extent), ToQColor(state.BkColor));
