@@ -167,9 +167,9 @@ TEST_P(ZeroedDrawingTest, TheOpenOffersEveryFigureTheZerosLeftAlone)
     EXPECT_EQ(file.readAll(), FBytes);
 }
 
-// Loading into a drawing (as a macro's or a plug-in's load does, opening or adding) refuses the
-// file, naming it, and so does reading the bytes as a stream; the drawing stays as it was.
-TEST_P(ZeroedDrawingTest, EveryOtherWayInRefusesTheFile)
+// Loading the file into a drawing (opening or adding), merging its bytes and reading it whole each
+// refuse it with one message, naming the file where there is one, and leave the drawing as it was.
+void ExpectEveryOtherWayRefuses(const QString& path, const QByteArray& bytes)
 {
     TDrawingDocument drawing;
     drawing.SetSaveWithPreview(false);
@@ -180,10 +180,10 @@ TEST_P(ZeroedDrawingTest, EveryOtherWayInRefusesTheFile)
         std::function<bool()> Load;
         QString Message;
     } ways[] = {
-        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmOpen); }, BadData(FPath)},
-        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmImport); }, BadData(FPath)},
-        {[&] { return drawing.MergeStream(FBytes); }, texts::kBadDataFormat},
-        {[&] { return TDrawingDocument::ReadWholeDrawingFile(FPath).has_value(); }, BadData(FPath)},
+        {[&] { return drawing.LoadFromFile(path, TDrawingDocument::TLoadMode::lmOpen); }, BadData(path)},
+        {[&] { return drawing.LoadFromFile(path, TDrawingDocument::TLoadMode::lmImport); }, BadData(path)},
+        {[&] { return drawing.MergeStream(bytes); }, texts::kBadDataFormat},
+        {[&] { return TDrawingDocument::ReadWholeDrawingFile(path).has_value(); }, BadData(path)},
     };
     for (const auto& way : ways) {
         TScriptedPromptService prompts;
@@ -196,6 +196,13 @@ TEST_P(ZeroedDrawingTest, EveryOtherWayInRefusesTheFile)
         drawing.SaveToStream(after);
         EXPECT_EQ(after, before);
     }
+}
+
+// Loading into a drawing (as a macro's or a plug-in's load does, opening or adding) refuses the
+// file, naming it, and so does reading the bytes as a stream; the drawing stays as it was.
+TEST_P(ZeroedDrawingTest, EveryOtherWayInRefusesTheFile)
+{
+    ExpectEveryOtherWayRefuses(FPath, FBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,31 +341,7 @@ TEST_P(DamagedSixTest, TheOpenOffersTheReadablePart)
 // nothing.
 TEST_P(DamagedSixTest, EveryOtherWayInRefusesTheFile)
 {
-    TDrawingDocument drawing;
-    drawing.SetSaveWithPreview(false);
-    drawing.AddFigure(TLine::Create(drawing.GetLayer(0), &drawing, 1, {0, 0}, {9, 9}, kPen, {}));
-    QByteArray before;
-    drawing.SaveToStream(before);
-    const struct {
-        std::function<bool()> Load;
-        QString Message;
-    } ways[] = {
-        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmOpen); }, BadData(FPath)},
-        {[&] { return drawing.LoadFromFile(FPath, TDrawingDocument::TLoadMode::lmImport); }, BadData(FPath)},
-        {[&] { return drawing.MergeStream(FBytes); }, texts::kBadDataFormat},
-        {[&] { return TDrawingDocument::ReadWholeDrawingFile(FPath).has_value(); }, BadData(FPath)},
-    };
-    for (const auto& way : ways) {
-        TScriptedPromptService prompts;
-        prompts.AnswerMessage(TModalResult::mrOk);
-        TPromptServiceScope scope(prompts);
-        EXPECT_FALSE(way.Load());
-        ASSERT_EQ(prompts.Requests().size(), 1u);
-        EXPECT_EQ(prompts.Requests()[0].Text, way.Message);
-        QByteArray after;
-        drawing.SaveToStream(after);
-        EXPECT_EQ(after, before);
-    }
+    ExpectEveryOtherWayRefuses(FPath, FBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedSixTest,
