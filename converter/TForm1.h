@@ -16,7 +16,7 @@
 #include "converter/TPltLoad.h"
 #include "converter/TSerialSender.h"
 #include "converter/core/HpglConversion.h"
-#include "converter/core/TDeviceHpglReader.h"
+#include "platform/device/TDeviceHpglReader.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -174,9 +174,9 @@ private:
     // What the user must know of a finished run: commands left out, moves beyond reach; empty when none.
     QString FinishedRunNotes() const;
     // True when `far` holds no move, or the user answers yes to `question` about the first one.
-    bool ConfirmFarMoves(const QString& question, const TFarMoves& far) const;
+    bool ConfirmFarMoves(const QString& question, const kredix::TFarMoves& far) const;
     // True when sending risks nothing, or the user answers yes to the question that names the risk.
-    bool ConfirmSendRisks(const TSendRisks& risks) const;
+    bool ConfirmSendRisks(const kredix::TSendRisks& risks) const;
     // The user answers "Tak" to `question`, whose "Tak" saves or sends what may harm a machine.
     bool ConfirmRisk(const QString& question) const;
     void ShowNothingConverted();
@@ -262,7 +262,7 @@ private:
     QTimer* FFillTimer = nullptr;   // owned as a child
     TConversionOptions FRunOptions;
     TConversionResult FRunResult;
-    TFarMoves FProgramFarMoves; // of the run whose program the G-code pane shows
+    kredix::TFarMoves FProgramFarMoves; // of the run whose program the G-code pane shows
     QElapsedTimer FRunTimer;
     double FRunSeconds = 0;
 

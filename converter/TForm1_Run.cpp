@@ -25,6 +25,10 @@
 
 namespace frezik {
 
+using kredix::kFarMoveLimitMm;
+using kredix::TFarMoves;
+using kredix::TSendRisks;
+
 namespace {
 
 // G-code bytes the pane takes per turn of the event loop while it fills: small enough that the
@@ -288,7 +292,8 @@ void TForm1::Button4Click()
         return;
     }
     const QByteArray hpgl = PaneText(*FRAEditor1);
-    if (!ConfirmSendRisks(SendRisksOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
+    if (!ConfirmSendRisks(
+            kredix::SendRisksOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
         return;
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);

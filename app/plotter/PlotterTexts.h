@@ -66,6 +66,14 @@ inline const QString kSendStopped =
     QStringLiteral("Zatrzymano: wysłano %1 z %2 bajtów, a po nich polecenie zakończenia pracy.");
 inline const QString kSendStoppedWithoutStopText =
     QStringLiteral("Zatrzymano: wysłano %1 z %2 bajtów; polecenia zakończenia pracy nie wysłano.");
+// Before a send whose bytes reach beyond any device: %1 the bound in metres, %2 the first such
+// move; or whose moves the check cannot tell, %2 the first such text. "Nie" sends nothing.
+inline const QString kFarMovesSend = QStringLiteral(
+    "Dane dla plotera zawierają ruchy dalej niż %1 m od punktu zerowego (pierwszy: %2). Wysłać mimo to?");
+inline const QString kUnreadSend =
+    QStringLiteral("Dane dla plotera zawierają polecenia, których ruchów nie można sprawdzić przed wysłaniem "
+                   "(pierwsze: %2). Mogą one wyprowadzić głowicę dalej niż %1 m od punktu zerowego. Wysłać mimo to?");
+inline const QString kNothingSent = QStringLiteral("Nie wysłano niczego do plotera.");
 // The class library's conversion error of a text that is not an integer.
 inline const QString kNotAnInteger = QStringLiteral("'%1' is not a valid integer value");
 

@@ -1,6 +1,7 @@
 #include "app/plotter/TPlotForm.h"
 
 #include "app/export/ExportTexts.h"
+#include "app/plotter/PlotSendCheck.h"
 #include "app/plotter/PlotterCommands.h"
 #include "app/plotter/PlotterTexts.h"
 #include "platform/system/SerialPortErrors.h"
@@ -267,7 +268,8 @@ QStringList TPlotForm::SendStateSamples() const
             texts::kSendStopping.arg(total, total, total),
             texts::kSendDone.arg(total),
             texts::kSendStopped.arg(total, total),
-            texts::kSendStoppedWithoutStopText.arg(total, total)};
+            texts::kSendStoppedWithoutStopText.arg(total, total),
+            texts::kNothingSent};
 }
 
 void TPlotForm::ReserveSendStateRoom(bool onlyGrow)
@@ -408,11 +410,13 @@ bool TPlotForm::OpenPort(const QString& cannotConnect, const QString& tail)
 
 void TPlotForm::CutButtonClick()
 {
-    if (IsSending() || !OpenPort(texts::kCannotConnectCut, QStringLiteral(" ")))
+    if (IsSending())
         return;
     const TPlotSettings settings = SettingsFromControls();
     const std::string text = CutText(settings, FJob.Text, FJob.Width, FJob.Height);
     const std::string stopText = CutStopText(settings.Position, FJob.Width, FJob.Height);
+    if (!ConfirmSend(text, stopText) || !OpenPort(texts::kCannotConnectCut, QStringLiteral(" ")))
+        return;
     SetCommandsEnabled(false);
     BeginProgress(qint64(text.size()));
     FSender.SendWhole(QByteArray::fromStdString(text), QByteArray::fromStdString(stopText));
@@ -427,11 +431,19 @@ void TPlotForm::TestButtonClick()
     kredix::Prompts().ShowMessage(texts::kMediaSize.arg(width).arg(height));
     const std::string text = TestText(ChosenType(), FJob.Width, FJob.Height);
     const std::string stopText = EndPosition(FPositionBox->currentIndex(), FJob.Width, FJob.Height, "@");
-    if (!OpenPort(texts::kCannotConnectTest, QString()))
+    if (!ConfirmSend(text, stopText) || !OpenPort(texts::kCannotConnectTest, QString()))
         return;
     SetCommandsEnabled(false);
     BeginProgress(qint64(text.size()));
     FSender.SendInPieces(QByteArray::fromStdString(text), ChosenType(), QByteArray::fromStdString(stopText));
+}
+
+bool TPlotForm::ConfirmSend(const std::string& text, const std::string& stopText)
+{
+    if (ConfirmPlotterSend(text + stopText, FXDpi->value(), FYDpi->value()))
+        return true;
+    FSendState->setText(texts::kNothingSent);
+    return false;
 }
 
 void TPlotForm::ShowScope()

@@ -6,6 +6,7 @@
 // what the job takes ("Wysyłane: cały rysunek, 301 obiektów" or "Wysyłane: zaznaczone obiekty,
 // 150 z 301", so that a part of the drawing is seen before it is cut), TEST (the job's rectangle with the pen up, in
 // pieces that wait for the plotter's ready line), "Rysuj/Wytnij" (header, job, frame and end position in one send),
+// both asking first when what they would send moves beyond the reach of any device (PlotSendCheck.h),
 // STOP, a progress bar with the send's state below it, "Zamknij" and the modem lines, refreshed twice a second.
 //
 // A send runs without blocking the window (TPlotSender); meanwhile every command but STOP is
@@ -117,6 +118,9 @@ private:
     QString PortName() const;
     // Opens the port; false after showing why not (`cannotConnect` + the port's name + `tail`).
     bool OpenPort(const QString& cannotConnect, const QString& tail);
+    // Asks before a send whose text, or the text STOP would send after it, reaches beyond any
+    // device; false, the state line saying that nothing was sent, when the answer is "Nie".
+    bool ConfirmSend(const std::string& text, const std::string& stopText);
     // Every command but STOP waits while a send runs.
     void SetCommandsEnabled(bool enabled);
     // Starts the bar and the state line for a send of `total` bytes.

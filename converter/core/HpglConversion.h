@@ -7,6 +7,7 @@
 
 #include "converter/core/TConversionOptions.h"
 #include "platform/canvas/TColor.h"
+#include "platform/device/FarMoves.h"
 
 #include <QString>
 #include <QStringView>
@@ -56,19 +57,6 @@ struct TSkippedCommand {
     friend bool operator==(const TSkippedCommand&, const TSkippedCommand&) = default;
 };
 
-// A command that takes the tool farther from the origin than any machine reaches (kFarMoveLimitMm
-// along X or Y, after the scale): a move to or from such a point, or an arc whose far side or
-// centre lies there. The first such input line and how many lines do so.
-inline constexpr double kFarMoveLimitMm = 10000;
-
-struct TFarMoves {
-    int Count = 0;     // input lines with such a move
-    int FirstLine = 0; // 1-based number of the first, 0 when none
-    QString FirstText; // its command, cut to kFarLineShown characters
-
-    static constexpr int kFarLineShown = 80;
-};
-
 struct TConversionResult {
     TConversionStatus Status = TConversionStatus::csFinished;
     int GCodeLines = 0; // lines of the finished G-code; 0 when stopped or failed
@@ -80,7 +68,10 @@ struct TConversionResult {
     // Commands that would change the drawing's scale, placement or rotation ("SC", "IP", "RO"...)
     // and that the conversion does not apply, in the order first met: the sizes may be wrong.
     std::vector<TSkippedCommand> SkippedPlacement;
-    TFarMoves FarMoves; // moves beyond the reach of a machine
+    // Input lines with a command that takes the tool farther from the origin than any machine
+    // reaches (along X or Y, after the scale): a move to or from such a point, or an arc whose far
+    // side or centre lies there; the first such line named.
+    kredix::TFarMoves FarMoves;
 };
 
 // Input lines between two batches, unless a caller asks for another number.

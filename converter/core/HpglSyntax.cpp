@@ -1,47 +1,14 @@
 #include "converter/core/HpglSyntax.h"
 
-#include <charconv>
+#include "platform/device/HpglNumbers.h"
 
 namespace frezik {
 
 namespace {
 
-constexpr std::size_t kMaxNumberLength = 64;
-
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Checks [+-] digits [. digits] (at least one digit, and no fraction when `integerOnly`).
-bool IsNumberText(std::string_view text, bool integerOnly)
-{
-    if (text.empty() || text.size() > kMaxNumberLength)
-        return false;
-    std::size_t i = (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (IsDigit(text[i]))
-            ++digits;
-        else if (text[i] == '.' && !point && !integerOnly)
-            point = true;
-        else
-            return false;
-    }
-    return digits > 0;
-}
-
-// Parses the checked number text as a T; false when it does not fit.
-template <class T>
-bool ParseNumberText(std::string_view text, bool integerOnly, T& value)
-{
-    if (!IsNumberText(text, integerOnly))
-        return false;
-    if (text[0] == '+') // from_chars takes no leading '+'
-        text.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 } // namespace
@@ -57,16 +24,6 @@ std::string_view TrimBlanks(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-bool ParseHpglNumber(std::string_view text, double& value)
-{
-    return ParseNumberText(text, false, value);
-}
-
-bool ParseHpglInteger(std::string_view text, int& value)
-{
-    return ParseNumberText(text, true, value);
-}
-
 bool ReadCoordinatePair(std::string_view line, bool commaFirst, double& x, double& y)
 {
     const std::size_t semicolon = line.find(';');
@@ -77,8 +34,8 @@ bool ReadCoordinatePair(std::string_view line, bool commaFirst, double& x, doubl
         separator = line.find(commaFirst ? ' ' : ',');
     if (separator == std::string_view::npos || separator < 2 || separator > semicolon)
         return false;
-    return ParseHpglNumber(TrimBlanks(line.substr(2, separator - 2)), x)
-           && ParseHpglNumber(TrimBlanks(line.substr(separator + 1, semicolon - separator - 1)), y);
+    return kredix::ParseHpglNumber(TrimBlanks(line.substr(2, separator - 2)), x)
+           && kredix::ParseHpglNumber(TrimBlanks(line.substr(separator + 1, semicolon - separator - 1)), y);
 }
 
 bool ReadArc(std::string_view line, double& centreX, double& centreY, double& sweep)
@@ -94,11 +51,11 @@ bool ReadArc(std::string_view line, double& centreX, double& centreY, double& sw
     const std::size_t comma3 = fields.find(',', comma2 + 1);
     const std::size_t sweepEnd = comma3 == std::string_view::npos ? fields.size() : comma3;
     double chord = 0;
-    if (comma3 != std::string_view::npos && !ParseHpglNumber(TrimBlanks(fields.substr(comma3 + 1)), chord))
+    if (comma3 != std::string_view::npos && !kredix::ParseHpglNumber(TrimBlanks(fields.substr(comma3 + 1)), chord))
         return false;
-    return ParseHpglNumber(TrimBlanks(fields.substr(2, comma1 - 2)), centreX)
-           && ParseHpglNumber(TrimBlanks(fields.substr(comma1 + 1, comma2 - comma1 - 1)), centreY)
-           && ParseHpglNumber(TrimBlanks(fields.substr(comma2 + 1, sweepEnd - comma2 - 1)), sweep);
+    return kredix::ParseHpglNumber(TrimBlanks(fields.substr(2, comma1 - 2)), centreX)
+           && kredix::ParseHpglNumber(TrimBlanks(fields.substr(comma1 + 1, comma2 - comma1 - 1)), centreY)
+           && kredix::ParseHpglNumber(TrimBlanks(fields.substr(comma2 + 1, sweepEnd - comma2 - 1)), sweep);
 }
 
 } // namespace frezik

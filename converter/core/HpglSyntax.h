@@ -1,6 +1,7 @@
 #pragma once
 // Reading the fields of one HPGL command line of the converter's dialect. Every function takes
-// a view of the line's bytes (ASCII, or UTF-8 beyond it) and never reads outside it.
+// a view of the line's bytes (ASCII, or UTF-8 beyond it) and never reads outside it. Numbers are read
+// as devices read them (platform/device/HpglNumbers.h).
 
 #include <string_view>
 
@@ -8,13 +9,6 @@ namespace frezik {
 
 // The text without leading and trailing characters up to and including the blank.
 std::string_view TrimBlanks(std::string_view text);
-
-// Reads a trimmed decimal number: [+-] digits [. digits], or [+-] . digits. At most 64
-// characters; no exponent, no comma. False when the text is not such a number.
-bool ParseHpglNumber(std::string_view text, double& value);
-
-// Reads a trimmed integer: [+-] digits, within the int range.
-bool ParseHpglInteger(std::string_view text, int& value);
 
 // The coordinate pair of a "PA", "PD" or "PU" line: the line must hold a ";" with a decimal digit
 // just before it; X runs from the third character to the separator, Y from the separator to the

@@ -1,9 +1,10 @@
 #include "converter/core/THpglConverter.h"
 
-#include "converter/core/ArcReach.h"
 #include "converter/core/ConverterTexts.h"
 #include "converter/core/HpglSyntax.h"
 #include "converter/core/PltFileText.h"
+#include "platform/device/ArcReach.h"
+#include "platform/device/HpglNumbers.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,11 +15,17 @@ namespace frezik {
 
 namespace {
 
+using kredix::ArcReach;
+using kredix::kFullTurn;
+using kredix::kMillimetresPerInch;
+using kredix::ParseHpglInteger;
+using kredix::ParseHpglNumber;
 using kredix::RGB;
 using kredix::TColor;
+using kredix::TPlanePoint;
+using kredix::TurnedAbout;
 
 constexpr double kPlotterUnitsPerInch = 1016;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr int kXyDecimals = 3;
 constexpr int kXyPrecision = 10;
 constexpr int kDepthPrecision = 5;
@@ -117,7 +124,7 @@ THpglConverter::THpglConverter(const TConversionOptions& options, const TBatchSi
     , FSink(sink)
     , FBatchLines(std::max(1, batchLines))
     , FWriter(FOptions)
-    , FFarLimit(FOptions.Millimetres ? kFarMoveLimitMm : kFarMoveLimitMm / kMillimetresPerInch)
+    , FUnitsPerInch(FOptions.Millimetres ? kMillimetresPerInch : 1)
 {
     static_assert(kSkippedEntries <= std::tuple_size_v<decltype(FSkipped)>);
 }
@@ -225,14 +232,15 @@ void THpglConverter::CountSkipped(std::string_view command, std::string_view lin
 // Counted once per line; the first such command is kept to name it.
 void THpglConverter::NoteFarMove(double reachX, double reachY)
 {
-    if ((std::fabs(reachX) <= FFarLimit && std::fabs(reachY) <= FFarLimit) || FFarLine == FLineNumber)
+    if ((!kredix::IsFarMove(reachX, FUnitsPerInch) && !kredix::IsFarMove(reachY, FUnitsPerInch))
+        || FFarLine == FLineNumber)
         return;
     FFarLine = FLineNumber;
     ++FFarMoves.Count;
     if (FFarMoves.FirstLine != 0)
         return;
     FFarMoves.FirstLine = FLineNumber;
-    const std::string_view shown = FCommand.substr(0, TFarMoves::kFarLineShown);
+    const std::string_view shown = FCommand.substr(0, kredix::TFarMoves::kFarLineShown);
     FFarMoves.FirstText = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 

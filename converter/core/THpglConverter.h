@@ -69,8 +69,8 @@ private:
     std::string_view FCommand; // the command being converted
     int FLineNumber = 0;       // the 1-based number of its input line
     int FFarLine = 0;          // the last line counted in FFarMoves
-    double FFarLimit = 0;      // kFarMoveLimitMm in output units
-    TFarMoves FFarMoves;
+    double FUnitsPerInch = 1;  // of the output units
+    kredix::TFarMoves FFarMoves;
     double FX = 0, FY = 0, FZ = 0; // current point, output units
     TPoint3 FPreview;              // where the next preview line starts
     double FDepth = 0;

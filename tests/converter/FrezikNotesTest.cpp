@@ -18,7 +18,7 @@ namespace {
 
 QString FarMovesNote(int count, int line, const QString& text)
 {
-    return texts::kFarMoves.arg(kFarMoveLimitMm / 1000).arg(count).arg(line).arg(text);
+    return texts::kFarMoves.arg(kredix::kFarMoveLimitMm / 1000).arg(count).arg(line).arg(text);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
     ForgetMessages();
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     Form->SaveCNCButtonClick();
-    const QString saveQuestion = texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
+    const QString saveQuestion = texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(4).arg(far);
     EXPECT_EQ(Messages(), QStringList{saveQuestion});
     const QString nc = Folder.filePath(QStringLiteral("daleko.nc"));
     Prompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerFile(nc);
@@ -100,7 +100,7 @@ TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     Form->Button4Click();
     EXPECT_FALSE(Form->IsSending());
-    EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(4).arg(far)});
+    EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(4).arg(far)});
     EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
 }
 
@@ -122,7 +122,8 @@ TEST_F(FrezikWindowTest, AnUnreadableLineDoesNotHideALaterFarMoveFromTheSend)
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     form.Button4()->trigger();
     EXPECT_FALSE(form.IsSending());
-    EXPECT_EQ(Messages(), QStringList{texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(5).arg("PD2147483647,0;")});
+    EXPECT_EQ(Messages(),
+              QStringList{texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(5).arg("PD2147483647,0;")});
     EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
 }
 
@@ -146,7 +147,7 @@ TEST_F(FrezikWindowTest, AFarCircleAndTheMovesBackAreNamed)
     WriteFile(QStringLiteral("port"), {});
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     Form->Button4()->trigger();
-    EXPECT_EQ(Messages(), (QStringList{texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(5).arg(circle),
-                                       texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(5).arg(circle)}));
+    EXPECT_EQ(Messages(), (QStringList{texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(5).arg(circle),
+                                       texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(5).arg(circle)}));
     EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
 }

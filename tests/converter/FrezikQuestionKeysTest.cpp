@@ -23,8 +23,8 @@ TEST_F(FrezikWindowTest, EscapeAndEnterNeitherSaveNorSendFarMoves)
     ASSERT_FALSE(GCodeLines().isEmpty());
     WriteFile(QStringLiteral("Frezik.ini"), "[PORTCOM]\r\nCOM1=" + Folder.filePath(QStringLiteral("port")).toUtf8());
     WriteFile(QStringLiteral("port"), {});
-    const QString saveQuestion = texts::kFarMovesSave.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
-    const QString sendQuestion = texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(4).arg(far);
+    const QString saveQuestion = texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(4).arg(far);
+    const QString sendQuestion = texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(4).arg(far);
 
     kredix::TQtPromptService boxes;
     kredix::TPromptServiceScope scope(boxes);

@@ -21,12 +21,12 @@ namespace {
 
 QString FarQuestion(int line, const QString& text)
 {
-    return texts::kFarMovesSend.arg(kFarMoveLimitMm / 1000).arg(line).arg(text);
+    return texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(line).arg(text);
 }
 
 QString UnreadQuestion(int line, const QString& text)
 {
-    return texts::kUnreadSend.arg(kFarMoveLimitMm / 1000).arg(line).arg(text);
+    return texts::kUnreadSend.arg(kredix::kFarMoveLimitMm / 1000).arg(line).arg(text);
 }
 
 class FrezikSendCheckTest : public FrezikWindowTest {

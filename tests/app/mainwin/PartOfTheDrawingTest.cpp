@@ -2,16 +2,22 @@
 // ploterem" (Ctrl+B), the hand-off to the converter (Ctrl+T) and the saves as PLT, ESSI and DXF
 // (Ctrl+Alt+T, E, D) then take that part. The plotter dialog names what its job takes before
 // anything is sent, the hand-off of a part asks first, and a save of a part says what it wrote.
+// Whatever part the plot takes, a move of it beyond 10 m from the origin is asked about first.
 
+#include "tests/PtyPair.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
 #include "app/export/ExportTexts.h"
+#include "app/plotter/PlotterTexts.h"
 #include "app/plotter/TPlotForm.h"
+#include "platform/device/FarMoves.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -61,6 +67,24 @@ protected:
         QTimer::singleShot(0, look);
         Press(Qt::Key_B);
         return scope;
+    }
+
+    // Ctrl+B; `act` runs on the plotter dialog, which is then closed with "Zamknij".
+    void OnPlotForm(const std::function<void(TPlotForm&)>& act)
+    {
+        int looks = 0;
+        std::function<void()> look = [&] {
+            auto* form = qobject_cast<TPlotForm*>(QApplication::activeModalWidget());
+            if (!form) {
+                if (++looks < 500)
+                    QTimer::singleShot(10, look);
+                return;
+            }
+            act(*form);
+            QTest::mouseClick(form->Button1(), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, look);
+        Press(Qt::Key_B);
     }
 
     QString HandOffFile() const { return F.Folder.filePath(QStringLiteral("tmp.plt")); }
@@ -131,4 +155,58 @@ TEST_F(PartOfTheDrawingTest, TheSavesOfAPartSayWhatTheFileHolds)
 }
 
 } // namespace
+} // namespace kdraw
+
+namespace kdraw {
+namespace {
+
+// "Rysuj/Wytnij" on the dialog Ctrl+B opened, with the question (if any) answered "Nie"; what the
+// device received.
+QByteArray CutOnDevice(TPlotForm& form, QSerialPort& device)
+{
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.IsSending(); }, 10000));
+    QTest::qWait(200);
+    return device.readAll();
+}
+
+} // namespace
+
+// A 50 m line and a circle, the circle selected: its plot goes without a question; the whole
+// drawing (nothing selected) and the selection of both are asked about, and "Nie" sends nothing.
+TEST_F(PartOfTheDrawingTest, APlotIsAskedAboutWhenItsPartReachesFar)
+{
+    if (!kredix::test::TPtyPair::Available())
+        GTEST_SKIP() << "socat is not installed";
+    kredix::test::TPtyPair pair(F.Folder.path());
+    ASSERT_TRUE(pair.Ready());
+    QFile ini(F.Folder.filePath(QStringLiteral("Kredix.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\r\n[PORTCOM]\r\nCOM1=" + pair.First.toUtf8() + "\r\n");
+    ini.close();
+    QSerialPort device;
+    device.setPortName(pair.Second);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const QString question =
+        texts::kFarMovesSend.arg(QString::number(kredix::kFarMoveLimitMm / 1000), QStringLiteral("D1968504,0"));
+
+    Type(QStringLiteral("Linia(0,0,50000,0); Okrag(50,50,10);"));
+    ASSERT_EQ(Editor().Figures().size(), 2u);
+    QByteArray received;
+    OnPlotForm([&](TPlotForm& form) { received = CutOnDevice(form, device); });
+    EXPECT_TRUE(received.startsWith(";:H A L0 EC1 U")) << received.toStdString();
+    EXPECT_TRUE(FPrompts.Requests().empty());
+
+    for (const bool selectAll : {false, true}) {
+        if (selectAll)
+            Press(Qt::Key_A);
+        FPrompts.AnswerMessage(TModalResult::mrNo);
+        OnPlotForm([&](TPlotForm& form) { received = CutOnDevice(form, device); });
+        EXPECT_EQ(received, QByteArray()) << selectAll;
+        ASSERT_FALSE(FPrompts.Requests().empty());
+        EXPECT_EQ(FPrompts.Requests().back().Text, question) << selectAll;
+    }
+    EXPECT_EQ(FPrompts.Requests().size(), 2u);
+}
+
 } // namespace kdraw

@@ -1,21 +1,27 @@
 // The plotter dialog over a real serial port: a socat pseudo-terminal pair, the dialog on one end
 // through the port map of Kredix.ini, a reader on the other. What is sent must arrive byte for
 // byte; XON/XOFF must pause and resume a long send; a slow or bursting device gets the whole job;
-// STOP ends a send; a port that goes away is reported at once.
+// STOP ends a send; a port that goes away is reported at once. A job that reaches beyond 10 m
+// from the origin is asked about before anything goes out, on "Rysuj/Wytnij" and TEST alike.
 
 #include "tests/PtyPair.h"
+#include "tests/RealBoxKeys.h"
 
 #include "app/plotter/PlotterTexts.h"
 #include "app/plotter/TPlotForm.h"
 #include "app/plotter/TSerialPlotterPort.h"
+#include "platform/device/FarMoves.h"
 #include "platform/system/SerialPortErrors.h"
 #include "platform/system/TScriptedPromptService.h"
+#include "platform/ui/TQtPromptService.h"
 
 #include <QElapsedTimer>
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSerialPort>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -32,6 +38,15 @@ constexpr char kXoff = 0x13;
 constexpr char kXon = 0x11;
 // A burst device's period: its silences are longer than any time a driver needs for 4 KB.
 constexpr int kBurstPeriodMs = 2500;
+// Linia(0,0,50000,0) as Kdraw builds its job at 1000 steps per inch: 50 m along the page's edge.
+const std::string kFiftyMetreJob = "U0,0 D1968504,0 ";
+constexpr double kFiftyMetreSteps = 1968504;
+
+QString FarQuestion(const char* firstMove)
+{
+    return texts::kFarMovesSend.arg(QString::number(kredix::kFarMoveLimitMm / 1000), QLatin1String(firstMove));
+}
+
 // More than the pseudo-terminal pair buffers (about 36 KB), so the send waits on the device.
 constexpr std::size_t kBurstJobBytes = 52 * 1024;
 
@@ -347,4 +362,103 @@ TEST_F(SerialPlotterTest, MissingDeviceIsReported)
     EXPECT_FALSE(form.IsSending());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Nie mogę się polączyc z portem COM1 ")});
     EXPECT_EQ(Prompts.Requests()[0].Caption, QStringLiteral("Bląd"));
+}
+
+// The far job's send through either button, with the first far move each would make.
+struct TFarSend {
+    const char* Name;
+    QPushButton* (TPlotForm::*Button)() const;
+    const char* FirstFarMove;
+    bool MediaSizeFirst; // TEST first names the media size
+};
+
+const TFarSend kFarSends[] = {
+    {"Cut", &TPlotForm::StartButton, "D1968504,0", false},
+    {"Test", &TPlotForm::TestButton, "U1968504,0", true},
+};
+
+// "Nie" sends nothing, leaves the port closed and says so below the bar.
+TEST_F(SerialPlotterTest, AFarJobIsAskedAboutAndNieSendsNothing)
+{
+    WriteSettings("Baud=19200\r\nPloterType=2\r\n");
+    for (const TFarSend& send : kFarSends) {
+        kredix::TScriptedPromptService prompts;
+        kredix::TPromptServiceScope scope(prompts);
+        if (send.MediaSizeFirst)
+            prompts.AnswerMessage(TModalResult::mrOk);
+        prompts.AnswerMessage(TModalResult::mrNo);
+        TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
+        QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+        EXPECT_FALSE(form.IsSending()) << send.Name;
+        EXPECT_FALSE(Port.IsOpen()) << send.Name;
+        EXPECT_EQ(ReadFor(300), QByteArray()) << send.Name;
+        EXPECT_TRUE(prompts.AllAnswered()) << send.Name << ": " << prompts.Failures().join('|').toStdString();
+        ASSERT_FALSE(prompts.Requests().empty()) << send.Name;
+        EXPECT_EQ(prompts.Requests().back().Text, FarQuestion(send.FirstFarMove)) << send.Name;
+        EXPECT_EQ(prompts.Requests().back().DefaultButton, kredix::TMsgDlgBtn::mbNo) << send.Name;
+        EXPECT_EQ(form.SendState()->text(), texts::kNothingSent) << send.Name;
+    }
+}
+
+// On the real question, Enter and Escape both answer "Nie": nothing goes out.
+TEST_F(SerialPlotterTest, EnterAndEscapeOnTheRealQuestionSendNothing)
+{
+    WriteSettings("Baud=19200\r\nPloterType=2\r\n");
+    kredix::TQtPromptService boxes;
+    kredix::TPromptServiceScope scope(boxes);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        for (const TFarSend& send : kFarSends) {
+            TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
+            kredix::test::TKeyOnBoxes press(key);
+            QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+            EXPECT_FALSE(form.IsSending()) << send.Name << key;
+            EXPECT_EQ(ReadFor(300), QByteArray()) << send.Name << key;
+            ASSERT_FALSE(press.Texts.isEmpty()) << send.Name << key;
+            EXPECT_EQ(press.Texts.back(), FarQuestion(send.FirstFarMove)) << send.Name << key;
+            EXPECT_EQ(press.LeftOpen, 0) << send.Name << key;
+            EXPECT_EQ(form.SendState()->text(), texts::kNothingSent) << send.Name << key;
+        }
+    }
+}
+
+// "Tak" sends what was asked about, byte for byte.
+TEST_F(SerialPlotterTest, TakSendsTheFarJob)
+{
+    WriteSettings("Baud=19200\r\nPloterType=2\r\n");
+    const std::pair<TFarSend, QByteArray> sends[] = {
+        {kFarSends[0], ";:H A L0 ECN U V10 U0,0 D1968504,0 U0,0 @"},
+        {kFarSends[1], ";:H A L0 ECN U V10 U1968504,0 U1968504,0 U0,0 U0,0 @"},
+    };
+    for (const auto& [send, expected] : sends) {
+        kredix::TScriptedPromptService prompts;
+        kredix::TPromptServiceScope scope(prompts);
+        if (send.MediaSizeFirst)
+            prompts.AnswerMessage(TModalResult::mrOk);
+        prompts.AnswerMessage(TModalResult::mrYes);
+        TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
+        QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+        EXPECT_EQ(Receive(expected.size()), expected) << send.Name;
+        WaitForSendEnd(3000);
+        EXPECT_TRUE(prompts.AllAnswered()) << send.Name << ": " << prompts.Failures().join('|').toStdString();
+        EXPECT_EQ(prompts.Requests().back().Text, FarQuestion(send.FirstFarMove)) << send.Name;
+    }
+}
+
+// The steps per inch the dialog shows decide: the same job is 10.16 m at 1000 and 4 m at 2540,
+// which goes without a question.
+TEST_F(SerialPlotterTest, TheDialogsStepsPerInchDecideWhatIsFar)
+{
+    WriteSettings("Baud=19200\r\nXDPI=2540\r\n");
+    TPlotForm& form = Open("U0,0 D400000,0 ", 400000, 0);
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
+    const QByteArray expected = ";:H A L0 EC1 UU0,0 D400000,0 U0,0 @";
+    EXPECT_EQ(Receive(expected.size()), expected);
+    WaitForSendEnd(3000);
+    EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
+
+    Prompts.AnswerMessage(TModalResult::mrNo);
+    form.XDpi()->setValue(1000);
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
+    EXPECT_EQ(ReadFor(300), QByteArray());
+    EXPECT_EQ(Messages(), QStringList{FarQuestion("D400000,0")});
 }

@@ -12,10 +12,10 @@
 
 using frezik::TConversionOptions;
 using frezik::TConversionStatus;
-using frezik::TFarMoves;
 using frezik::TPreviewLayer;
 using frezik::TPreviewSegment;
 using frezik::test::Convert;
+using kredix::TFarMoves;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "converter/core/PltFileText.h"
+#include "platform/device/TDeviceHpglReader.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/TPlatformTexts.h"
 #include "tests/TestFifo.h"
@@ -35,6 +36,18 @@ TEST(PltFileText, SplitsEachLineIntoTrimmedCommands)
     };
     for (const auto& [file, commands] : cases)
         EXPECT_EQ(Split(file), commands) << file.toStdString();
+}
+
+// A file as the window loads it, one command per line, still reads as near to the check before a send.
+TEST(PltFileText, ALoadedNearFileStaysNearToTheSendCheck)
+{
+    QFile file(QStringLiteral(KREDIX_FIXTURES_DIR "/hpgl/inkscape-square.plt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray loaded = Split(file.readAll());
+    const kredix::TSendRisks risks =
+        kredix::SendRisksOfPlotterUnits(std::string_view(loaded.constData(), std::size_t(loaded.size())));
+    EXPECT_EQ(risks.FarMoves.Count, 0) << risks.FarMoves.FirstText.toStdString();
+    EXPECT_EQ(risks.UnreadCount, 0) << risks.FirstUnreadText.toStdString();
 }
 
 TEST(PltFileText, ReadsWindows1250IntoUtf8AndRefusesWhatItCannotRead)

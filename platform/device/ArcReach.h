@@ -1,8 +1,8 @@
 #pragma once
-// Plane geometry that the conversion and the check before a send share: turning a point about a
+// Plane geometry that Frezik's conversion and the check before a send share: turning a point about a
 // centre, and how far an arc reaches along the axes.
 
-namespace frezik {
+namespace kredix {
 
 inline constexpr double kFullTurn = 360; // degrees
 
@@ -18,4 +18,4 @@ TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, do
 // four directions along the axes from the centre.
 TPlanePoint ArcReach(double centreX, double centreY, double startX, double startY, double sweepDegrees);
 
-} // namespace frezik
+} // namespace kredix

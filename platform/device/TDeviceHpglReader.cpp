@@ -1,7 +1,7 @@
-#include "converter/core/TDeviceHpglReader.h"
+#include "platform/device/TDeviceHpglReader.h"
 
-#include "converter/core/ArcReach.h"
-#include "converter/core/HpglSyntax.h"
+#include "platform/device/ArcReach.h"
+#include "platform/device/HpglNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -9,12 +9,11 @@
 #include <iterator>
 #include <numbers>
 
-namespace frezik {
+namespace kredix {
 
 namespace {
 
-// kFarMoveLimitMm in plotter units of 1/1016 inch.
-constexpr double kFarLimit = kFarMoveLimitMm / 25.4 * 1016;
+constexpr double kPlotterUnitsPerInch = 1016;
 
 constexpr char kEscape = '\x1b';
 constexpr char kDefaultLabelEnd = '\x03';
@@ -53,12 +52,6 @@ bool IsNumberCharacter(char c)
 bool IsBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ' && c != kEscape;
-}
-
-// Beyond the bound, or no number at all.
-bool IsFar(double reach)
-{
-    return !(std::fabs(reach) <= kFarLimit);
 }
 
 double Larger(double a, double b)
@@ -456,7 +449,7 @@ void TDeviceHpglReader::ReadPlacement(std::string_view name)
 // Counted once per command; the first is named.
 void TDeviceHpglReader::NoteReach(double reachX, double reachY, std::size_t from)
 {
-    if (FCommandFar || (!IsFar(reachX) && !IsFar(reachY)))
+    if (FCommandFar || (!IsFarMove(reachX, kPlotterUnitsPerInch) && !IsFarMove(reachY, kPlotterUnitsPerInch)))
         return;
     FCommandFar = true;
     TFarMoves& far = FRisks.FarMoves;
@@ -520,4 +513,4 @@ QString TDeviceHpglReader::CommandText(std::size_t from) const
     return lead + QString::fromUtf8(rest.data(), qsizetype(rest.size()));
 }
 
-} // namespace frezik
+} // namespace kredix

@@ -1,11 +1,11 @@
-#include "converter/core/ArcReach.h"
+#include "platform/device/ArcReach.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-namespace frezik {
+namespace kredix {
 
 TPlanePoint TurnedAbout(double centreX, double centreY, double dx, double dy, double radians)
 {
@@ -34,4 +34,4 @@ TPlanePoint ArcReach(double centreX, double centreY, double startX, double start
     return reach;
 }
 
-} // namespace frezik
+} // namespace kredix

@@ -7,26 +7,17 @@
 // What the reader cannot tell the reach of (a label, an encoded polyline, an unknown command, a
 // scale or a rotation, text that is no command) is counted and named, so the send can ask.
 //
-// The conversion reads a narrower dialect of its own (THpglConverter); nothing here decides what
-// is converted. The reader lives for one check; it holds a view of the text, never a copy.
+// Frezik's conversion reads a narrower dialect of its own; nothing here decides what is converted.
+// The reader lives for one check; it holds a view of the text, never a copy.
 
-#include "converter/core/HpglConversion.h"
+#include "platform/device/TSendRisks.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <string_view>
 
-namespace frezik {
-
-// What sending HPGL to a device risks: moves beyond the reach of any machine, and commands whose
-// moves the check cannot tell.
-struct TSendRisks {
-    TFarMoves FarMoves;      // Count: commands with such a move; FirstText: the first one's text
-    int UnreadCount = 0;     // commands or runs of stray text whose moves cannot be told
-    int FirstUnreadLine = 0; // 1-based line of the first, 0 when none
-    QString FirstUnreadText; // its text, cut to TFarMoves::kFarLineShown characters
-};
+namespace kredix {
 
 // What sending `hpgl` (UTF-8, lines parted by '\n') risks when its coordinates go to the device
 // as they stand, in plotter units of 1/1016 inch.
@@ -93,4 +84,4 @@ private:
     TSendRisks FRisks;
 };
 
-} // namespace frezik
+} // namespace kredix

@@ -2,8 +2,7 @@
 // are named, near drawings from real programs ask nothing, and what the check cannot read is
 // named too. hp2xx from Debian is the second reader of the distances.
 
-#include "converter/core/PltFileText.h"
-#include "converter/core/TDeviceHpglReader.h"
+#include "platform/device/TDeviceHpglReader.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-using namespace frezik;
+using namespace kredix;
 
 namespace {
 
@@ -117,16 +116,15 @@ TEST(DeviceHpglReader, NamesEveryFarMoveAPlotterMakes)
     }
 }
 
-// Drawings within reach ask nothing: Inkscape's and pstoedit's files as they wrote them and as
-// the window loads them, several near pairs in one PD, relative moves ended by PA, IN or DF, arcs
-// that stay near a far centre, and the commands that place nothing (a bare "SC;", "RO0").
+// Drawings within reach ask nothing: Inkscape's and pstoedit's files as they wrote them, several near pairs in one PD,
+// relative moves ended by PA, IN or DF, arcs that stay near a far centre, and the commands that place nothing (a bare
+// "SC;", "RO0").
 TEST(DeviceHpglReader, NearDrawingsAreNotNamed)
 {
     const QByteArray square = Fixture("inkscape-square.plt");
     const QByteArray plate = Fixture("plate.plt");
     const std::pair<const char*, std::string> cases[] = {
         {"InkscapeExport", Text(square)},
-        {"InkscapeExportLoaded", Text(SplitPltCommands(Text(square)))},
         {"PstoeditExport", Text(plate)},
         {"PstoeditTriangle", Text(Fixture("square-triangle.plt"))},
         {"NearPairs", "IN;SP1;PU0,0;PD100,100,200,200,300,0,0,0;PU0,0;SP0;"},

@@ -1,0 +1,27 @@
+#pragma once
+// The one rule for a move farther from the origin than any plotter, cutter or milling machine
+// reaches, shared by every check of what goes to a device or into a program: Kdraw's plot, cut and
+// test, Frezik's send, and the conversion's word on the G-code it makes.
+
+#include <QString>
+
+namespace kredix {
+
+inline constexpr double kFarMoveLimitMm = 10000;
+inline constexpr double kMillimetresPerInch = 25.4;
+
+// The first far move of a text and how many commands make one.
+struct TFarMoves {
+    int Count = 0;     // commands (or input lines) with such a move
+    int FirstLine = 0; // 1-based line of the first, 0 when none
+    QString FirstText; // its command, cut to kFarLineShown characters
+
+    static constexpr int kFarLineShown = 80;
+};
+
+// True when `reach`, a distance from the origin along one axis in units of which `unitsPerInch`
+// make an inch, lies beyond kFarMoveLimitMm; a reach that is no number is far too, and a
+// `unitsPerInch` that is not positive leaves no room beyond the origin.
+bool IsFarMove(double reach, double unitsPerInch);
+
+} // namespace kredix
