@@ -223,6 +223,22 @@ TEST_F(PlotFormTest, CutSendsHeaderJobAndEndPositionInOneWrite)
     EXPECT_TRUE(Prompts.Requests().empty());
 }
 
+// A job whose moves the check cannot tell is asked about as a far one is: "Nie" leaves the port
+// unopened; "Tak" sends it as it is.
+TEST_F(PlotFormTest, AJobTheCheckCannotReadIsAskedAbout)
+{
+    TPlotForm& form = Open("U0,0 Q1 D1000,500 ");
+    const QString question = kdraw::texts::kUnreadSend.arg(QStringLiteral("10"), QStringLiteral("Q1"));
+    Prompts.AnswerMessage(TModalResult::mrNo).AnswerMessage(TModalResult::mrYes);
+    form.CutButtonClick();
+    EXPECT_EQ(Port.OpenCount, 0);
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kNothingSent);
+    form.CutButtonClick();
+    WaitForSendEnd();
+    EXPECT_EQ(Port.Writes, QByteArrayList{";:H A L0 EC1 UU0,0 Q1 D1000,500 U0,0 @"});
+    EXPECT_EQ(Messages(), (QStringList{question, question}));
+}
+
 TEST_F(PlotFormTest, PortsThatCannotBeUsedAreReported)
 {
     TPlotForm& form = Open();
