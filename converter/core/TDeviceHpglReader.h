@@ -10,33 +10,22 @@
 // The conversion reads a narrower dialect of its own (THpglConverter); nothing here decides what
 // is converted. The reader lives for one check; it holds a view of the text, never a copy.
 
-#include "converter/core/HpglConversion.h"
-
-#include <QString>
+#include "converter/core/MoveRisks.h"
 
 #include <cstddef>
 #include <string_view>
 
 namespace frezik {
 
-// What sending HPGL to a device risks: moves beyond the reach of any machine, and commands whose
-// moves the check cannot tell.
-struct TSendRisks {
-    TFarMoves FarMoves;      // Count: commands with such a move; FirstText: the first one's text
-    int UnreadCount = 0;     // commands or runs of stray text whose moves cannot be told
-    int FirstUnreadLine = 0; // 1-based line of the first, 0 when none
-    QString FirstUnreadText; // its text, cut to TFarMoves::kFarLineShown characters
-};
-
 // What sending `hpgl` (UTF-8, lines parted by '\n') risks when its coordinates go to the device
 // as they stand, in plotter units of 1/1016 inch.
-TSendRisks SendRisksOfPlotterUnits(std::string_view hpgl);
+TMoveRisks SendRisksOfPlotterUnits(std::string_view hpgl);
 
 class TDeviceHpglReader {
 public:
     explicit TDeviceHpglReader(std::string_view hpgl) : FText(hpgl) {}
 
-    TSendRisks Read();
+    TMoveRisks Read();
 
 private:
     enum class TToken { tNumber, tString, tEnd, tBad };
@@ -90,7 +79,7 @@ private:
     double FX = 0, FY = 0; // the pen, plotter units
     std::size_t FCountedTo = 0;
     int FCountedLine = 1; // the line of FCountedTo
-    TSendRisks FRisks;
+    TMoveRisks FRisks;
 };
 
 } // namespace frezik

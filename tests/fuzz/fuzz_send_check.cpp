@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view hpgl(reinterpret_cast<const char*>(data), size);
     const int lines = int(std::count(hpgl.begin(), hpgl.end(), '\n')) + 1;
-    const TSendRisks risks = SendRisksOfPlotterUnits(hpgl);
+    const TMoveRisks risks = SendRisksOfPlotterUnits(hpgl);
     RequireNamed(risks.FarMoves.Count, risks.FarMoves.FirstLine, risks.FarMoves.FirstText, lines);
     RequireNamed(risks.UnreadCount, risks.FirstUnreadLine, risks.FirstUnreadText, lines);
-    const TSendRisks again = SendRisksOfPlotterUnits(hpgl);
+    const TMoveRisks again = SendRisksOfPlotterUnits(hpgl);
     Require(again.FarMoves.Count == risks.FarMoves.Count && again.FarMoves.FirstText == risks.FarMoves.FirstText
                 && again.UnreadCount == risks.UnreadCount && again.FirstUnreadText == risks.FirstUnreadText,
             "the same text reads the same");
