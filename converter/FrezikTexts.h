@@ -118,9 +118,16 @@ inline const QString kSkippedPlacement = QStringLiteral(
 // first one's number and %4 its text.
 inline const QString kFarMoves = QStringLiteral("Ruchy poza zasięgiem maszyny, dalej niż %1 m od punktu zerowego. "
                                                 "Liczba takich linii: %2; pierwsza to linia nr %3: %4");
+// Before the G-code is saved, of the text the save writes: %1 the bound in metres, %2 the first far
+// line's number in the program and %3 its text.
 inline const QString kFarMovesSave = QStringLiteral(
-    "Program zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy z linii nr %2 pliku PLT: %3). Zapisać mimo "
+    "Program zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy w linii nr %2 programu: %3). Zapisać mimo "
     "to?");
+// Lines of the G-code whose moves the check before a save cannot tell: %1 the bound in metres, %2
+// the first one's number and %3 its text.
+inline const QString kUnreadSave = QStringLiteral(
+    "Program zawiera linie, których ruchów nie można sprawdzić przed zapisem (pierwsza to linia nr %2: %3). "
+    "Mogą one wyprowadzić narzędzie dalej niż %1 m od punktu zerowego. Zapisać mimo to?");
 inline const QString kFarMovesSend = QStringLiteral(
     "Plik PLT zawiera ruchy dalej niż %1 m od punktu zerowego (pierwszy w linii nr %2: %3). Wysłać mimo to?");
 // Commands whose moves the check before a send cannot tell: %1 the bound in metres, %2 the first

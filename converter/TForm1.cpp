@@ -312,8 +312,9 @@ QWidget* TForm1::BuildSettingsGroup()
     FCheckBox7 = check(texts::kLineNumbers, true);
     connect(FCheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(FCheckBox3, &QCheckBox::toggled, this, &TForm1::CheckBox3Click);
-    FRxSpinEdit10 = MakeSpinEdit(group, -kNoBound, kNoBound, 1, 0, 5);
-    FRxSpinEdit11 = MakeSpinEdit(group, -kNoBound, kNoBound, 1, 0, 5);
+    FRxSpinEdit10 = MakeSpinEdit(group, 0, TConversionOptions::kLargestLineNumber, 1, 0, 5);
+    FRxSpinEdit11 = MakeSpinEdit(group, TConversionOptions::kSmallestLineNumberStep,
+                                 TConversionOptions::kLargestLineNumber, 1, 0, 5);
     auto* numbers = new QHBoxLayout;
     numbers->addWidget(new QLabel(texts::kFrom, group));
     numbers->addWidget(FRxSpinEdit10);

@@ -162,7 +162,9 @@ private:
     void LoadFile(const QString& fileName);
     void OnLoadEnded(const QByteArray& commands, const QString& error);
     void StartConversion(const QByteArray& hpgl);
-    bool WriteLines(const QString& fileName, const QStringList& lines);
+    // Writes `bytes` as the file, replacing it only once all is on the disk; false, the old file
+    // kept and the user told why, when it could not be written.
+    bool WriteFileBytes(const QString& fileName, const QByteArray& bytes);
     void ExportPreview(int cadType, const QString& emptyMessage, const QString& filter, const QString& defaultExt);
 
     void OnBatch(const QByteArray& gcode, const std::vector<TLineEntity>& preview, int linesRead, int totalLines);
@@ -173,10 +175,11 @@ private:
     void ShowFinishedRun();
     // What the user must know of a finished run: commands left out, moves beyond reach; empty when none.
     QString FinishedRunNotes() const;
-    // True when `far` holds no move, or the user answers yes to `question` about the first one.
-    bool ConfirmFarMoves(const QString& question, const kredix::TFarMoves& far) const;
-    // True when sending risks nothing, or the user answers yes to the question that names the risk.
-    bool ConfirmSendRisks(const kredix::TSendRisks& risks) const;
+    // True when `risks` holds none, or the user answers yes to the question that names the first:
+    // `farQuestion` about a far move the check could read, failing that `unreadQuestion` about the
+    // first line or command it could not read.
+    bool ConfirmMoveRisks(const kredix::TMoveRisks& risks, const QString& farQuestion,
+                          const QString& unreadQuestion) const;
     // The user answers "Tak" to `question`, whose "Tak" saves or sends what may harm a machine.
     bool ConfirmRisk(const QString& question) const;
     void ShowNothingConverted();
@@ -262,7 +265,6 @@ private:
     QTimer* FFillTimer = nullptr;   // owned as a child
     TConversionOptions FRunOptions;
     TConversionResult FRunResult;
-    kredix::TFarMoves FProgramFarMoves; // of the run whose program the G-code pane shows
     QElapsedTimer FRunTimer;
     double FRunSeconds = 0;
 

@@ -7,6 +7,7 @@
 #include "converter/TForm2.h"
 #include "converter/core/PltFileText.h"
 #include "converter/core/PreviewExport.h"
+#include "converter/core/TGCodeReader.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
@@ -43,6 +44,15 @@ QString ChooseFileToSave(const QString& filter, const QString& defaultExt, const
     request.DefaultExt = defaultExt;
     request.OverwritePrompt = true;
     return kredix::Prompts().SaveFile(request);
+}
+
+// A pane's lines as a save writes them: Windows-1250, each ended by CR LF.
+QByteArray FileBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += kredix::ToCp1250(line) + "\r\n";
+    return bytes;
 }
 
 } // namespace
@@ -93,7 +103,6 @@ void TForm1::OnLoadEnded(const QByteArray& commands, const QString& error)
     FLastOpened = FLoadingFile;
     ClearPane(*FRAEditor1);
     ClearPane(*FRAHLEditor1);
-    FProgramFarMoves = {};
     if (FConvertAfterLoad)
         StartConversion(commands);
     FHpglText = commands;
@@ -116,13 +125,8 @@ void TForm1::OpenPLTButtonClick()
         LoadFile(fileName);
 }
 
-// Writes the lines with CR LF in Windows-1250, replacing the file only once all is on the disk;
-// false, the old file kept and the user told why, when it could not be written.
-bool TForm1::WriteLines(const QString& fileName, const QStringList& lines)
+bool TForm1::WriteFileBytes(const QString& fileName, const QByteArray& bytes)
 {
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += kredix::ToCp1250(line) + "\r\n";
     QString error;
     if (kredix::WriteFileSafely(fileName, bytes, &error))
         return true;
@@ -152,7 +156,7 @@ bool TForm1::SavePLTfile1Click()
     }
     const QString proposed = FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened;
     const QString fileName = ChooseFileToSave(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
-    if (fileName.isEmpty() || !WriteLines(fileName, lines))
+    if (fileName.isEmpty() || !WriteFileBytes(fileName, FileBytes(lines)))
         return false;
     FRAEditor1->setModified(false);
     kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
@@ -170,10 +174,13 @@ bool TForm1::SaveCNCButtonClick()
     const QFileInfo source(FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened);
     const QString base = source.completeBaseName() + QStringLiteral(".nc");
     const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
-    if (!ConfirmFarMoves(texts::kFarMovesSave, FProgramFarMoves))
+    // The check reads the very bytes the file gets, lines typed into the pane included.
+    const QByteArray bytes = FileBytes(lines);
+    if (!ConfirmMoveRisks(MoveRisksOfGCode(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
+                          texts::kFarMovesSave, texts::kUnreadSave))
         return false;
     const QString fileName = ChooseFileToSave(texts::kFilterSaveCnc, QStringLiteral("nc"), proposed);
-    if (fileName.isEmpty() || !WriteLines(fileName, lines))
+    if (fileName.isEmpty() || !WriteFileBytes(fileName, bytes))
         return false;
     FRAHLEditor1->setModified(false);
     kredix::Prompts().ShowMessage(texts::kCncSaved + fileName);

@@ -5,6 +5,7 @@
 #include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/core/NumberText.h"
+#include "converter/core/TDeviceHpglReader.h"
 #include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
@@ -27,7 +28,7 @@ namespace frezik {
 
 using kredix::kFarMoveLimitMm;
 using kredix::TFarMoves;
-using kredix::TSendRisks;
+using kredix::TMoveRisks;
 
 namespace {
 
@@ -74,7 +75,6 @@ void TForm1::StartConversion(const QByteArray& hpgl)
     FLabel5->setText(texts::kTimeLabel);
     FLabel6->setText(texts::kObjectCount);
     FGCode.clear();
-    FProgramFarMoves = {};
     FRunStopped = false;
     FRunTimer.start();
     FRun.Start(hpgl, FRunOptions);
@@ -201,7 +201,6 @@ void TForm1::ShowFinishedRun()
                      + texts::kTimeUnit);
     const int count = FCadDraw1->GetDrawingCount();
     FLabel6->setText(count > 0 ? texts::kConverted + QString::number(count) + texts::kMoves : texts::kLoaded);
-    FProgramFarMoves = FRunResult.FarMoves;
     if (const QString notes = FinishedRunNotes(); !notes.isEmpty())
         kredix::Prompts().ShowMessage(notes);
 }
@@ -225,22 +224,16 @@ QString TForm1::FinishedRunNotes() const
     return notes.join(QStringLiteral("\n\n"));
 }
 
-bool TForm1::ConfirmFarMoves(const QString& question, const TFarMoves& far) const
+// The one door of the checks before a program or a file leaves for a machine: a far move the check
+// could read is named first; failing that, the first line or command it could not read.
+bool TForm1::ConfirmMoveRisks(const TMoveRisks& risks, const QString& farQuestion, const QString& unreadQuestion) const
 {
-    if (far.Count == 0)
-        return true;
-    return ConfirmRisk(question.arg(kFarMoveLimitMm / 1000).arg(far.FirstLine).arg(far.FirstText));
-}
-
-// A far move the check could read is named first; failing that, the first command it could not read.
-bool TForm1::ConfirmSendRisks(const TSendRisks& risks) const
-{
-    if (risks.FarMoves.Count > 0)
-        return ConfirmFarMoves(texts::kFarMovesSend, risks.FarMoves);
+    const double boundMetres = kFarMoveLimitMm / 1000;
+    if (const TFarMoves& far = risks.FarMoves; far.Count > 0)
+        return ConfirmRisk(farQuestion.arg(boundMetres).arg(far.FirstLine).arg(far.FirstText));
     if (risks.UnreadCount == 0)
         return true;
-    return ConfirmRisk(
-        texts::kUnreadSend.arg(kFarMoveLimitMm / 1000).arg(risks.FirstUnreadLine).arg(risks.FirstUnreadText));
+    return ConfirmRisk(unreadQuestion.arg(boundMetres).arg(risks.FirstUnreadLine).arg(risks.FirstUnreadText));
 }
 
 bool TForm1::ConfirmRisk(const QString& question) const
@@ -292,8 +285,8 @@ void TForm1::Button4Click()
         return;
     }
     const QByteArray hpgl = PaneText(*FRAEditor1);
-    if (!ConfirmSendRisks(
-            kredix::SendRisksOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size())))))
+    if (!ConfirmMoveRisks(kredix::SendRisksOfPlotterUnits(std::string_view(hpgl.constData(), std::size_t(hpgl.size()))),
+                          texts::kFarMovesSend, texts::kUnreadSend))
         return;
     settings.BaudRate = ini.ReadInteger(section, QStringLiteral("SPEED"), 9600);
     settings.DataBits = ini.ReadInteger(section, QStringLiteral("BITY"), 8);

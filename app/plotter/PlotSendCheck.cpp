@@ -8,7 +8,7 @@ namespace kdraw {
 
 bool ConfirmPlotterSend(std::string_view bytes, int xStepsPerInch, int yStepsPerInch)
 {
-    const kredix::TSendRisks risks = kredix::SendRisksOfCutterText(bytes, xStepsPerInch, yStepsPerInch);
+    const kredix::TMoveRisks risks = kredix::SendRisksOfCutterText(bytes, xStepsPerInch, yStepsPerInch);
     const QString metres = QString::number(kredix::kFarMoveLimitMm / 1000);
     QString question;
     if (risks.FarMoves.Count > 0)

@@ -12,6 +12,10 @@ namespace frezik {
 
 struct TConversionOptions {
     static constexpr int kPenCount = 8;
+    // Line numbers a machine reads: never negative, and of at most four digits, as the writer pads
+    // them. The step is at least 1, so that no two lines in a row carry the same number.
+    static constexpr int kLargestLineNumber = 9999;
+    static constexpr int kSmallestLineNumberStep = 1;
 
     double Scale = 100;          // "Skaluj plik PLT [%]", applied to every X and Y
     double SafeHeight = 5;       // "Wysokość Z w G00": Z of every rapid Z move
@@ -22,8 +26,8 @@ struct TConversionOptions {
     bool ReturnToOrigin = false; // "Powrót do pozycji 0,0"
     bool ZMoves = true;          // "Konwertuj ruchy w osi Z"
     bool LineNumbers = true;     // "Numeracja linii G-kodów"
-    double FirstLineNumber = 5;  // "Od:", rounded to an integer
-    double LineNumberStep = 5;   // "co:", rounded to an integer
+    double FirstLineNumber = 5;  // "Od:", rounded to an integer, 0 to kLargestLineNumber
+    double LineNumberStep = 5;   // "co:", rounded to an integer, kSmallestLineNumberStep to kLargestLineNumber
     std::array<double, kPenCount> PenDepth{-0.1, -0.2, -0.3, -0.4, -0.5, -0.6, -0.7, -0.8};
     // Preview colours of pens 2 to 8 (index 0 is pen 2), from the swatches. Pen 1 always draws
     // in green in the preview, whatever its swatch shows.

@@ -4,6 +4,7 @@
 #include "platform/system/TRounding.h"
 
 #include <QString>
+#include <algorithm>
 #include <charconv>
 
 namespace frezik {
@@ -20,12 +21,18 @@ std::string SeparatorText(const TConversionOptions& options)
     return QString(system).toStdString();
 }
 
+// The rounded value within [smallest, TConversionOptions::kLargestLineNumber]; NaN is the smallest.
+int LineNumberWithin(double value, int smallest)
+{
+    return std::clamp(kredix::RoundHalfEven(value), smallest, TConversionOptions::kLargestLineNumber);
+}
+
 } // namespace
 
 TGCodeWriter::TGCodeWriter(const TConversionOptions& options)
     : FSeparator(SeparatorText(options))
-    , FCounter(kredix::RoundHalfEven(options.FirstLineNumber))
-    , FStep(kredix::RoundHalfEven(options.LineNumberStep))
+    , FCounter(LineNumberWithin(options.FirstLineNumber, 0))
+    , FStep(LineNumberWithin(options.LineNumberStep, TConversionOptions::kSmallestLineNumberStep))
     , FLineNumbers(options.LineNumbers)
 {}
 

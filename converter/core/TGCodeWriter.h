@@ -2,8 +2,10 @@
 // Writes G-code lines into a text buffer and keeps the line-number counter. Owned by one
 // conversion; the buffer is handed out in batches and cleared, keeping its capacity.
 //
-// Counter: starts at the rounded first number (unreduced), and after every written or skipped
-// line becomes (counter + step) rem 10000, the remainder taking the sign of the dividend.
+// Counter: starts at the rounded first number, and after every written or skipped line becomes
+// (counter + step) rem 10000. Numbers beyond what a machine reads (a negative start or step, a
+// start past four digits, a step of 0), which older settings may hold, are taken as the nearest
+// number the boxes allow, so every "N" is four digits and none has a sign.
 
 #include "converter/core/TConversionOptions.h"
 

@@ -39,13 +39,13 @@ QString Shown(std::string_view text)
 
 } // namespace
 
-TSendRisks SendRisksOfCutterText(std::string_view text, double xStepsPerInch, double yStepsPerInch)
+TMoveRisks SendRisksOfCutterText(std::string_view text, double xStepsPerInch, double yStepsPerInch)
 {
     return TCutterTextReader(text, xStepsPerInch, yStepsPerInch).Read();
 }
 
 // text := { blank | instruction | pairs | stray text }
-TSendRisks TCutterTextReader::Read()
+TMoveRisks TCutterTextReader::Read()
 {
     while (FPos < FText.size()) {
         const char c = FText[FPos];

@@ -10,7 +10,7 @@
 //
 // The reader lives for one check; it holds a view of the text, never a copy.
 
-#include "platform/device/TSendRisks.h"
+#include "platform/device/TMoveRisks.h"
 
 #include <cstddef>
 #include <string_view>
@@ -19,7 +19,7 @@ namespace kredix {
 
 // What sending `text` (ASCII; lines parted by '\n') risks on a device with the given steps per
 // inch along X and Y: a move reaches steps * 25.4 / steps per inch millimetres from the origin.
-TSendRisks SendRisksOfCutterText(std::string_view text, double xStepsPerInch, double yStepsPerInch);
+TMoveRisks SendRisksOfCutterText(std::string_view text, double xStepsPerInch, double yStepsPerInch);
 
 class TCutterTextReader {
 public:
@@ -27,7 +27,7 @@ public:
         : FText(text), FXStepsPerInch(xStepsPerInch), FYStepsPerInch(yStepsPerInch)
     {}
 
-    TSendRisks Read();
+    TMoveRisks Read();
 
 private:
     void ReadInstruction();
@@ -51,7 +51,7 @@ private:
     char FPen = '\0';             // "U" or "D" while pairs may follow, else '\0'
     bool FInstructionFar = false; // the "U" or "D" being read has been noted as far
     double FX = 0, FY = 0;        // the head, steps
-    TSendRisks FRisks;
+    TMoveRisks FRisks;
 };
 
 } // namespace kredix

@@ -61,13 +61,13 @@ double Larger(double a, double b)
 
 } // namespace
 
-TSendRisks SendRisksOfPlotterUnits(std::string_view hpgl)
+TMoveRisks SendRisksOfPlotterUnits(std::string_view hpgl)
 {
     return TDeviceHpglReader(hpgl).Read();
 }
 
 // text := { blank | ";" | "," | command | escape sequence | stray text }
-TSendRisks TDeviceHpglReader::Read()
+TMoveRisks TDeviceHpglReader::Read()
 {
     while (FPos < FText.size()) {
         const char c = FText[FPos];

@@ -10,9 +10,7 @@
 // Frezik's conversion reads a narrower dialect of its own; nothing here decides what is converted.
 // The reader lives for one check; it holds a view of the text, never a copy.
 
-#include "platform/device/TSendRisks.h"
-
-#include <QString>
+#include "platform/device/TMoveRisks.h"
 
 #include <cstddef>
 #include <string_view>
@@ -21,13 +19,13 @@ namespace kredix {
 
 // What sending `hpgl` (UTF-8, lines parted by '\n') risks when its coordinates go to the device
 // as they stand, in plotter units of 1/1016 inch.
-TSendRisks SendRisksOfPlotterUnits(std::string_view hpgl);
+TMoveRisks SendRisksOfPlotterUnits(std::string_view hpgl);
 
 class TDeviceHpglReader {
 public:
     explicit TDeviceHpglReader(std::string_view hpgl) : FText(hpgl) {}
 
-    TSendRisks Read();
+    TMoveRisks Read();
 
 private:
     enum class TToken { tNumber, tString, tEnd, tBad };
@@ -81,7 +79,7 @@ private:
     double FX = 0, FY = 0; // the pen, plotter units
     std::size_t FCountedTo = 0;
     int FCountedLine = 1; // the line of FCountedTo
-    TSendRisks FRisks;
+    TMoveRisks FRisks;
 };
 
 } // namespace kredix

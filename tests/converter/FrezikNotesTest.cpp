@@ -73,7 +73,8 @@ TEST_F(FrezikWindowTest, AFileThatDrawsNothingSaysNothingWasConverted)
 }
 
 // A coordinate beyond any machine is named when the run ends, and again, as a question, before
-// the program is saved or the file is sent; "Nie" saves and sends nothing.
+// the program is saved (naming the program's line) or the file is sent (naming the file's line);
+// "Nie" saves and sends nothing.
 TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
 {
     const QString far = QStringLiteral("PD2147483647,0;");
@@ -86,7 +87,7 @@ TEST_F(FrezikWindowTest, MovesBeyondReachAreNamedBeforeSavingOrSending)
     ForgetMessages();
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     Form->SaveCNCButtonClick();
-    const QString saveQuestion = texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(4).arg(far);
+    const QString saveQuestion = FarSaveQuestion(QStringLiteral("X53687091"));
     EXPECT_EQ(Messages(), QStringList{saveQuestion});
     const QString nc = Folder.filePath(QStringLiteral("daleko.nc"));
     Prompts.AnswerMessage(kredix::TModalResult::mrYes).AnswerFile(nc);
@@ -147,7 +148,7 @@ TEST_F(FrezikWindowTest, AFarCircleAndTheMovesBackAreNamed)
     WriteFile(QStringLiteral("port"), {});
     Prompts.AnswerMessage(kredix::TModalResult::mrNo);
     Form->Button4()->trigger();
-    EXPECT_EQ(Messages(), (QStringList{texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(5).arg(circle),
+    EXPECT_EQ(Messages(), (QStringList{FarSaveQuestion(QStringLiteral(" I9000.000 ")),
                                        texts::kFarMovesSend.arg(kredix::kFarMoveLimitMm / 1000).arg(5).arg(circle)}));
     EXPECT_EQ(QFile(Folder.filePath(QStringLiteral("port"))).size(), 0);
 }

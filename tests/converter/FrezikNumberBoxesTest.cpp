@@ -1,6 +1,7 @@
 // Frezik's number boxes with real keys, under a C and a Polish locale alike: a depth, the scale,
 // the safe height and the line numbers typed with a comma or a point reach the G-code as typed,
-// never ten or a hundred times larger; a fraction in "Od:" is refused where the user sees it.
+// never ten or a hundred times larger; a fraction in "Od:" is refused where the user sees it, and so
+// is a line number no machine reads.
 
 #include "tests/DefaultLocale.h"
 #include "tests/converter/FrezikWindowTestSupport.h"
@@ -83,6 +84,36 @@ TEST_P(FrezikNumberBoxTest, AFractionInTheLineNumbersIsRefusedVisibly)
     EXPECT_EQ(QToolTip::text(), kredix::texts::NumberBoxWholeNumber);
     EXPECT_EQ(from->text(), QStringLiteral("1"));
     EXPECT_EQ(from->value(), 1);
+}
+
+// "Od:" and "co:" refuse what makes no line number a machine reads (a sign, a fifth digit) with the
+// range in their note, as the other boxes do; the keys after a refused one are refused too.
+TEST_P(FrezikNumberBoxTest, TheLineNumbersRefuseWhatNoMachineReads)
+{
+    struct TRefusal {
+        const char* Name;
+        QDoubleSpinBox* Box;
+        const char* Keys;
+        const char* Kept; // the box's text after the keys
+        int Smallest;
+    };
+    TForm1& form = Open();
+    const TRefusal cases[] = {
+        {"a sign in Od", form.RxSpinEdit10(), "-", "5", 0},
+        {"a fifth digit in Od", form.RxSpinEdit10(), "10000", "1000", 0},
+        {"a sign in co", form.RxSpinEdit11(), "-5", "5", 1},
+        {"a fifth digit in co", form.RxSpinEdit11(), "99999", "9999", 1},
+    };
+    for (const TRefusal& c : cases) {
+        c.Box->setValue(5);
+        QToolTip::hideText();
+        c.Box->setFocus();
+        QTest::keyClick(c.Box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c.Box, QString::fromLatin1(c.Keys));
+        ASSERT_TRUE(QToolTip::isVisible()) << c.Name;
+        EXPECT_EQ(QToolTip::text(), kredix::texts::NumberBoxRange.arg(c.Smallest).arg(9999)) << c.Name;
+        EXPECT_EQ(c.Box->text(), QString::fromLatin1(c.Kept)) << c.Name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FrezikNumberBoxTest, ::testing::ValuesIn(kredix::test::kNumberLocales),

@@ -11,22 +11,14 @@
 
 using namespace frezik;
 using frezik::test::FrezikWindowTest;
+using frezik::test::LineWith;
+using frezik::test::TypeLineBefore;
 
 namespace {
 
 const QByteArray kPlt = "IN;SP1;PU0 0;PD400 400;SP0;\r\n";
 const QByteArray kOtherPlt = "IN;SP1;PU0 0;PD800 0;SP0;\r\n";
 const QString kFeed = QStringLiteral(" F300");
-
-// The number of the pane's first line holding `found`; -1 when none does.
-int LineWith(const QsciScintilla& pane, const QString& found)
-{
-    const QStringList lines = PaneLines(pane);
-    for (int line = 0; line < lines.size(); ++line)
-        if (lines[line].contains(found))
-            return line;
-    return -1;
-}
 
 // Types `text` at the end of the pane's first line holding `found`, as a user does with the keys.
 void TypeAfterLineWith(QsciScintilla& pane, const QString& found, const QString& text)
@@ -37,18 +29,6 @@ void TypeAfterLineWith(QsciScintilla& pane, const QString& found, const QString&
     pane.setCursorPosition(line, int(PaneLines(pane)[line].size()));
     QTest::keyClicks(&pane, text);
     ASSERT_EQ(PaneLines(pane).value(line).right(text.size()), text);
-}
-
-// Types `text` and Enter at the start of the pane's first line holding `found`.
-void TypeLineBefore(QsciScintilla& pane, const QString& found, const QString& text)
-{
-    const int line = LineWith(pane, found);
-    ASSERT_GE(line, 0) << found.toStdString();
-    pane.setFocus();
-    pane.setCursorPosition(line, 0);
-    QTest::keyClicks(&pane, text);
-    QTest::keyClick(&pane, Qt::Key_Return);
-    ASSERT_EQ(PaneLines(pane).value(line), text);
 }
 
 // What the user does that would drop the G-code pane.

@@ -3,6 +3,7 @@
 // Every message box a test expects is scripted before the command that shows it; a prompt that
 // was not scripted, or a scripted one that never came, fails the test.
 
+#include "converter/FrezikTexts.h"
 #include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -20,6 +21,28 @@
 #include <memory>
 
 namespace frezik::test {
+
+// The number of the pane's first line holding `found`; -1 when none does.
+inline int LineWith(const QsciScintilla& pane, const QString& found)
+{
+    const QStringList lines = PaneLines(pane);
+    for (int line = 0; line < lines.size(); ++line)
+        if (lines[line].contains(found))
+            return line;
+    return -1;
+}
+
+// Types `text` and Enter at the start of the pane's first line holding `found`.
+inline void TypeLineBefore(QsciScintilla& pane, const QString& found, const QString& text)
+{
+    const int line = LineWith(pane, found);
+    ASSERT_GE(line, 0) << found.toStdString();
+    pane.setFocus();
+    pane.setCursorPosition(line, 0);
+    QTest::keyClicks(&pane, text);
+    QTest::keyClick(&pane, Qt::Key_Return);
+    ASSERT_EQ(PaneLines(pane).value(line), text);
+}
 
 class FrezikWindowTest : public ::testing::Test {
 protected:
@@ -87,6 +110,14 @@ protected:
     }
 
     QStringList GCodeLines() const { return PaneLines(*Form->RAHLEditor1()); }
+
+    // The question before the G-code save about a far move in the program's first line holding `found`.
+    QString FarSaveQuestion(const QString& found) const
+    {
+        const int line = LineWith(*Form->RAHLEditor1(), found);
+        EXPECT_GE(line, 0) << found.toStdString();
+        return texts::kFarMovesSave.arg(kredix::kFarMoveLimitMm / 1000).arg(line + 1).arg(GCodeLines().value(line));
+    }
 
     QTemporaryDir Folder;
     kredix::TScriptedPromptService Prompts;

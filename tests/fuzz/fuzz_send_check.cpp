@@ -30,10 +30,10 @@ template <class Check>
 void RequireSound(std::string_view text, Check check)
 {
     const int lines = int(std::count(text.begin(), text.end(), '\n')) + 1;
-    const TSendRisks risks = check(text);
+    const TMoveRisks risks = check(text);
     RequireNamed(risks.FarMoves.Count, risks.FarMoves.FirstLine, risks.FarMoves.FirstText, lines);
     RequireNamed(risks.UnreadCount, risks.FirstUnreadLine, risks.FirstUnreadText, lines);
-    const TSendRisks again = check(text);
+    const TMoveRisks again = check(text);
     Require(again.FarMoves.Count == risks.FarMoves.Count && again.FarMoves.FirstText == risks.FarMoves.FirstText
                 && again.UnreadCount == risks.UnreadCount && again.FirstUnreadText == risks.FirstUnreadText,
             "the same text reads the same");

@@ -144,6 +144,8 @@ class CounterRules : public ::testing::TestWithParam<TCounterCase> {};
 
 } // namespace
 
+// Line numbers no machine reads (a sign, five digits) and a step of 0, which older settings may
+// hold, are taken as the nearest the "Od:" and "co:" boxes allow.
 TEST_P(CounterRules, NumbersTheLines)
 {
     TConversionOptions options;
@@ -153,7 +155,11 @@ TEST_P(CounterRules, NumbersTheLines)
 }
 
 INSTANTIATE_TEST_SUITE_P(HpglConversion, CounterRules,
-                         ::testing::Values(TCounterCase{12345, 5, {"N12345 G90", "N2350 G21", "N2355 M30"}},
+                         ::testing::Values(TCounterCase{12345, 5, {"N9999 G90", "N0004 G21", "N0009 M30"}},
+                                           TCounterCase{-10, 5, {"N0000 G90", "N0005 G21", "N0010 M30"}},
+                                           TCounterCase{5, -5, {"N0005 G90", "N0006 G21", "N0007 M30"}},
+                                           TCounterCase{5, 0, {"N0005 G90", "N0006 G21", "N0007 M30"}},
+                                           TCounterCase{9999, 9999, {"N9999 G90", "N9998 G21", "N9997 M30"}},
                                            TCounterCase{9995, 5, {"N9995 G90", "N0000 G21", "N0005 M30"}},
                                            TCounterCase{4.6, 5.4, {"N0005 G90", "N0010 G21", "N0015 M30"}},
                                            TCounterCase{98, 1, {"N0098 G90", "N0099 G21", "N0100 M30"}},

@@ -44,7 +44,7 @@ TEST(PltFileText, ALoadedNearFileStaysNearToTheSendCheck)
     QFile file(QStringLiteral(KREDIX_FIXTURES_DIR "/hpgl/inkscape-square.plt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray loaded = Split(file.readAll());
-    const kredix::TSendRisks risks =
+    const kredix::TMoveRisks risks =
         kredix::SendRisksOfPlotterUnits(std::string_view(loaded.constData(), std::size_t(loaded.size())));
     EXPECT_EQ(risks.FarMoves.Count, 0) << risks.FarMoves.FirstText.toStdString();
     EXPECT_EQ(risks.UnreadCount, 0) << risks.FirstUnreadText.toStdString();

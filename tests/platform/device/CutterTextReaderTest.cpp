@@ -42,7 +42,7 @@ TEST(CutterTextReader, NamesTheFirstFarMoveAtTheDevicesStepsPerInch)
         {"CreationStartAndStop", ";:H A L0 ECN U V10 U0,0 D2000,1000 U0,0 @ U U0,1000 @", 1000, 1000, 0, {}},
     };
     for (const TCutterCase& c : cases) {
-        const TSendRisks risks = SendRisksOfCutterText(c.Text, c.XDpi, c.YDpi);
+        const TMoveRisks risks = SendRisksOfCutterText(c.Text, c.XDpi, c.YDpi);
         EXPECT_EQ(risks.FarMoves.Count, c.FarCount) << c.Name;
         EXPECT_EQ(risks.FarMoves.FirstText, c.FirstText) << c.Name;
         EXPECT_EQ(risks.FarMoves.FirstLine, c.FarCount > 0 ? 1 : 0) << c.Name;
@@ -65,13 +65,13 @@ TEST(CutterTextReader, NamesWhatItCannotRead)
         {"D" + std::string(100, '7') + ",0", QString(80, QLatin1Char('7'))},
     };
     for (const auto& [text, first] : cases) {
-        const TSendRisks risks = SendRisksOfCutterText(text, 1000, 1000);
+        const TMoveRisks risks = SendRisksOfCutterText(text, 1000, 1000);
         EXPECT_GE(risks.UnreadCount, 1) << text;
         EXPECT_EQ(risks.FirstUnreadLine, 1) << text;
         EXPECT_EQ(risks.FirstUnreadText, first) << text;
         EXPECT_EQ(risks.FarMoves.Count, 0) << text;
     }
-    const TSendRisks both = SendRisksOfCutterText("U0,0\nQ1 D0,0\nD500000,0 @", 1000, 1000);
+    const TMoveRisks both = SendRisksOfCutterText("U0,0\nQ1 D0,0\nD500000,0 @", 1000, 1000);
     EXPECT_EQ(both.FirstUnreadLine, 2);
     EXPECT_EQ(both.FarMoves.FirstLine, 3);
     EXPECT_EQ(both.FarMoves.FirstText, QStringLiteral("D500000,0"));

@@ -17,7 +17,7 @@ using namespace kredix;
 
 namespace {
 
-TSendRisks Check(const std::string& hpgl)
+TMoveRisks Check(const std::string& hpgl)
 {
     return SendRisksOfPlotterUnits(hpgl);
 }
@@ -105,7 +105,7 @@ TEST(DeviceHpglReader, NamesEveryFarMoveAPlotterMakes)
         {"RelativeBezier", "IN;SP1;PA300000,0;PD;BR0,0,200000,0,0,0;", 1, QStringLiteral("BR0,0,200000,0,0,0;"), false},
     };
     for (const TFarCase& c : cases) {
-        const TSendRisks risks = Check(c.Hpgl);
+        const TMoveRisks risks = Check(c.Hpgl);
         EXPECT_GT(risks.FarMoves.Count, 0) << c.Name;
         EXPECT_EQ(risks.FarMoves.FirstLine, c.FirstLine) << c.Name;
         EXPECT_EQ(risks.FarMoves.FirstText, c.FirstText) << c.Name;
@@ -138,7 +138,7 @@ TEST(DeviceHpglReader, NearDrawingsAreNotNamed)
         {"BlanksAndSeparators", " IN ; SP 1 ; PU 0 0 ; PD 100 , 200 ;;\r\n"},
     };
     for (const auto& [name, hpgl] : cases) {
-        const TSendRisks risks = Check(hpgl);
+        const TMoveRisks risks = Check(hpgl);
         EXPECT_EQ(risks.FarMoves.Count, 0) << name << ": " << risks.FarMoves.FirstText.toStdString();
         EXPECT_EQ(risks.UnreadCount, 0) << name << ": " << risks.FirstUnreadText.toStdString();
     }
@@ -169,22 +169,22 @@ TEST(DeviceHpglReader, NamesWhatItCannotRead)
         {"IN;\nPD\"far\";", QStringLiteral("PD\"far\";")},
     };
     for (const auto& [hpgl, text] : cases) {
-        const TSendRisks risks = Check(hpgl);
+        const TMoveRisks risks = Check(hpgl);
         EXPECT_GE(risks.UnreadCount, 1) << hpgl;
         EXPECT_EQ(risks.FirstUnreadLine, 2) << hpgl;
         EXPECT_EQ(risks.FirstUnreadText, text) << hpgl;
         EXPECT_EQ(risks.FarMoves.Count, 0) << hpgl;
     }
-    const TSendRisks both = Check("IN;SP1;PU0,0;\nPD4x00 4400;\nPD2147483647,0;\nPD0,0;\nSP0;\n");
+    const TMoveRisks both = Check("IN;SP1;PU0,0;\nPD4x00 4400;\nPD2147483647,0;\nPD0,0;\nSP0;\n");
     EXPECT_EQ(both.FarMoves.Count, 2);
     EXPECT_EQ(both.FarMoves.FirstLine, 3);
     EXPECT_EQ(both.FarMoves.FirstText, QStringLiteral("PD2147483647,0;"));
     EXPECT_EQ(both.FirstUnreadLine, 2);
-    const TSendRisks relative = Check("PR;\nAA1,2;\nSPx;\nPU;\nPD9999999999999999999,0;\nPA0,0;\nAA360000,0,360;\n");
+    const TMoveRisks relative = Check("PR;\nAA1,2;\nSPx;\nPU;\nPD9999999999999999999,0;\nPA0,0;\nAA360000,0,360;\n");
     EXPECT_EQ(relative.FarMoves.Count, 3);
     EXPECT_EQ(relative.FarMoves.FirstLine, 5);
     EXPECT_EQ(relative.FirstUnreadLine, 2);
-    const TSendRisks label = Check("IN;SP1;LBNO END PD2147483647,0;");
+    const TMoveRisks label = Check("IN;SP1;LBNO END PD2147483647,0;");
     EXPECT_EQ(label.FarMoves.Count, 0);
     EXPECT_EQ(label.UnreadCount, 1);
 }
@@ -197,9 +197,9 @@ TEST(DeviceHpglReader, ShowsTheFarPairOfALongCommand)
     for (int i = 0; i < 100; ++i)
         pd += std::to_string(i) + ",0,";
     pd += "2147483647,5;";
-    const TSendRisks risks = Check(pd);
+    const TMoveRisks risks = Check(pd);
     EXPECT_EQ(risks.FarMoves.FirstText, QStringLiteral("PD…2147483647,5;"));
-    const TSendRisks line = Check("PA" + std::string(200, ' ') + "2147483647,0;");
+    const TMoveRisks line = Check("PA" + std::string(200, ' ') + "2147483647,0;");
     EXPECT_EQ(line.FarMoves.FirstText, QStringLiteral("PA…2147483647,0;"));
     EXPECT_LE(Check("PD" + std::string(100, '1') + ",0;").FirstUnreadText.size(), TFarMoves::kFarLineShown);
 }
