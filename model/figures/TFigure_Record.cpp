@@ -55,6 +55,20 @@ bool IsZeroedTag(const TRecordField& field)
     return field.Tag == 0;
 }
 
+// The field that ends the common part: a string reading "BaseEnd", under any string tag.
+bool EndsCommonPart(const TRecordField& field)
+{
+    return field.Payload == TTagPayload::String && field.Bytes == QByteArrayView(TFigure::kBaseEnd);
+}
+
+// Every writer ends the common part with "BaseEnd" under tag 180. A common part ended by anything
+// else, or by nothing before the record's end, had a byte of that marker changed, and what the
+// reader took for more of the common part was the class part: the record is damaged.
+bool IsCommonPartMarker(const TRecordField& field)
+{
+    return field.Tag == TFigure::kTagBaseEnd && EndsCommonPart(field);
+}
+
 // Class names are identifiers of a few dozen letters at most.
 constexpr qsizetype kMaxClassNameLength = 64;
 
@@ -64,7 +78,7 @@ bool IsClassNameChar(char c)
 }
 
 // The common part of a record of any class, read without a figure: the name, then fields up to
-// "BaseEnd", none cut short and none tag 0. What zeroed bytes leave of a class name is followed
+// its marker, none cut short and none tag 0. What zeroed bytes leave of a class name is followed
 // by no such part.
 bool CommonPartReadsToItsEnd(TRecordReader& reader)
 {
@@ -75,8 +89,8 @@ bool CommonPartReadsToItsEnd(TRecordReader& reader)
     while (reader.Next(field)) {
         if (reader.Truncated() || IsZeroedTag(field))
             return false;
-        if (field.Payload == TTagPayload::String && field.Bytes == QByteArrayView(TFigure::kBaseEnd))
-            return true;
+        if (EndsCommonPart(field))
+            return IsCommonPartMarker(field);
     }
     return false;
 }
@@ -204,6 +218,7 @@ void TFigure::ReadProperty(const TRecordField&) {}
 void TFigure::ReadCutBlob(const TRecordField&) {}
 
 // Tags up to "BaseEnd" or the end of the record; tags the common part does not know are skipped.
+// A common part that does not end with its marker is damaged.
 void TFigure::ReadCommonPart(TRecordReader& reader, int& layerIndex)
 {
     TRecordField field;
@@ -223,8 +238,10 @@ void TFigure::ReadCommonPart(TRecordReader& reader, int& layerIndex)
                 ReadOldPoints(field.AsBlob());
             break;
         case TTagPayload::String:
-            if (field.Bytes == QByteArrayView(kBaseEnd))
+            if (EndsCommonPart(field)) {
+                FReadWhole = FReadWhole && IsCommonPartMarker(field);
                 return;
+            }
             break;
         case TTagPayload::Double:
             if (field.Tag == kTagAngle)
@@ -235,6 +252,7 @@ void TFigure::ReadCommonPart(TRecordReader& reader, int& layerIndex)
         default: break;
         }
     }
+    FReadWhole = false;
 }
 
 void TFigure::ReadCommonInt(const TRecordField& field, int& layerIndex)

@@ -7,8 +7,11 @@
 #include "tests/TestSupport.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
+#include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TDrawingTexts.h"
+#include "model/figures/TBlock.h"
 #include "model/figures/basic/TLine.h"
+#include "model/records/TRecordWriter.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
@@ -66,6 +69,23 @@ QString RandomBytes(kredix::test::TFileScene& scene)
     return scene.Write(QStringLiteral("losowy.sza"), bytes);
 }
 
+// A template of two lines whose second line's "BaseEnd" lost a letter, so that its class part
+// reads as more of its common part.
+QString ChangedMarkerTemplate(kredix::test::TFileScene& scene)
+{
+    kredix::TDrawingDocument drawing;
+    std::unique_ptr<kredix::TBlock> block = kredix::TFigure::Make<kredix::TBlock>(nullptr, 1, &drawing);
+    const kredix::TFigurePen pen{1, kredix::TPenStyle::psSolid, kredix::clBlack};
+    block->AddFigure(kredix::TLine::Create(nullptr, &drawing, 1, {0, 0}, {10, 0}, pen, std::nullopt));
+    block->AddFigure(kredix::TLine::Create(nullptr, &drawing, 1, {0, 5}, {10, 5}, pen, std::nullopt));
+    block->SetBlockName(QStringLiteral("szablon"));
+    QByteArray record;
+    kredix::TRecordWriter writer(record);
+    block->SaveToStream(writer);
+    record[record.lastIndexOf(kredix::TFigure::kBaseEnd) + 5] = '\0';
+    return scene.Write(QStringLiteral("znacznik.sza"), record);
+}
+
 QString Fifo(kredix::test::TFileScene& scene)
 {
     return scene.MakeFifo(QStringLiteral("potok.lmd"));
@@ -83,6 +103,7 @@ std::function<QString(const QString&)> CannotRead(const QString& reason)
 
 const TBadFile kTruncated{"Truncated", &Truncated, CannotRead(kredix::texts::kReasonBadData)};
 const TBadFile kRandom{"Random", &RandomBytes, CannotRead(kredix::texts::kReasonBadData)};
+const TBadFile kChangedMarker{"ChangedMarker", &ChangedMarkerTemplate, CannotRead(kredix::texts::kReasonBadData)};
 const TBadFile kFifo{"Fifo", &Fifo, CannotRead(kredix::texts::ReadReasonNotRegular)};
 const TBadFile kFolder{"Folder", &Folder, CannotRead(kredix::texts::ReadReasonFolder)};
 
@@ -191,12 +212,15 @@ TEST_P(FailedOpenWindowTest, SaysWhyOnceAndChangesNothing)
     EXPECT_FALSE(FScene.Fifo && FScene.Fifo->WaitedOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, FailedOpenWindowTest,
-    ::testing::Values(std::tuple{kOpen, kTruncated}, std::tuple{kOpen, kFifo}, std::tuple{kOpen, kFolder},
-                      std::tuple{kRecent, kTruncated}, std::tuple{kRecent, kFifo}, std::tuple{kRecent, kFolder},
-                      std::tuple{kTemplate, kFifo}, std::tuple{kTemplate, kFolder}, std::tuple{kTemplate, kRandom}),
-    [](const auto& info) { return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name; });
+INSTANTIATE_TEST_SUITE_P(Entries, FailedOpenWindowTest,
+                         ::testing::Values(std::tuple{kOpen, kTruncated}, std::tuple{kOpen, kFifo},
+                                           std::tuple{kOpen, kFolder}, std::tuple{kRecent, kTruncated},
+                                           std::tuple{kRecent, kFifo}, std::tuple{kRecent, kFolder},
+                                           std::tuple{kTemplate, kFifo}, std::tuple{kTemplate, kFolder},
+                                           std::tuple{kTemplate, kRandom}, std::tuple{kTemplate, kChangedMarker}),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
 
 // The command line: the window starts with an empty, unnamed, unmodified drawing.
 class FailedCommandLineTest : public ::testing::TestWithParam<TBadFile> {
@@ -336,6 +360,55 @@ TEST(ReadablePartWindowTest, OpenOffersDrawingsDamagedOutsideTheirFigureRecordsU
         EXPECT_TRUE(f.Canvas->FileName().isEmpty()) << file.File;
         EXPECT_TRUE(f.Canvas->Modified()) << file.File;
         EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *")) << file.File;
+    }
+}
+
+// Two lines saved by another window, the first line's "BaseEnd" with a letter zeroed (its class
+// part then reads as more of its common part), through Open and through a recent item: after the
+// message the user takes the readable part, the second line, which comes in untitled and
+// modified. Save then asks for a name (cancelled here), and the damaged file is left as it was.
+TEST(ReadablePartWindowTest, OpenAndRecentOfAChangedCommonPartMarkerComeInUntitled)
+{
+    kredix::test::TFileScene scene;
+    QByteArray bytes;
+    {
+        TMainWindowFixture other;
+        other.Canvas->AddLine({0, 0}, {30, 0});
+        other.Canvas->AddLine({0, 10}, {30, 10});
+        other.Canvas->Document().SetSaveWithPreview(false);
+        other.Canvas->Document().SaveToStream(bytes);
+    }
+    bytes[bytes.indexOf(kredix::TFigure::kBaseEnd) + 5] = '\0';
+    const QString path = scene.Write(QStringLiteral("znacznik.lmd"), bytes);
+    for (const bool recent : {false, true}) {
+        SCOPED_TRACE(recent ? "recent" : "open");
+        kredix::TScriptedPromptService prompts;
+        kredix::TPromptServiceScope scope(prompts);
+        TMainWindowFixture f;
+        if (recent)
+            f.Window->Settings().AddRecentFile(path);
+        f.Window->FormActivate();
+        const std::size_t asked = prompts.Requests().size();
+        if (!recent)
+            prompts.AnswerFile(path);
+        prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+        recent ? f.Window->RecentItems()[0]->trigger() : f.Window->Action("Otwrz1")->trigger();
+        ASSERT_GE(prompts.Requests().size(), asked + 2);
+        EXPECT_EQ(prompts.Requests()[prompts.Requests().size() - 2].Text,
+                  kredix::CannotReadFileMessage(path, kredix::texts::kReasonBadData));
+        EXPECT_EQ(prompts.Requests().back().Text, kredix::texts::kOpenReadablePart);
+        ASSERT_EQ(f.Canvas->Figures().size(), 1u);
+        EXPECT_EQ(f.Canvas->Figures()[0]->GetPoint(1).Y, 10);
+        EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+        EXPECT_TRUE(f.Canvas->Modified());
+        EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *"));
+
+        prompts.AnswerFile(QString());
+        f.Window->Action("Zapisz1")->trigger();
+        EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join("; ").toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
     }
 }
 

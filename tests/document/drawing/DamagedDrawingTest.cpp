@@ -2,9 +2,12 @@
 // class name or section header is damage: the open names the file and offers the readable part,
 // the figures before the damage and those whose records follow it whole; every other way in
 // refuses the file and changes nothing. A group cut short gives back its whole member records.
+// So is one changed byte of the "BaseEnd" that ends a figure record's common part, for every
+// figure class, in a drawing and in a block file.
 
 #include "tests/TestFifo.h"
 #include "tests/TestSupport.h"
+#include "tests/document/drawing/DrawingTestSupport.h"
 
 #include "document/drawing/TDrawingDocument.h"
 #include "document/drawing/TDrawingTexts.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -344,22 +348,28 @@ TEST_P(DamagedSixTest, EveryOtherWayInRefusesTheFile)
     ExpectEveryOtherWayRefuses(FPath, FBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedSixTest,
-                         ::testing::Values(TDamagedSixCase{"six-zeroed-segment-kind.lmd",
-                                                           {QStringLiteral("Koło1"), QStringLiteral("Koło2"),
-                                                            QStringLiteral("Linia3"), QStringLiteral("Koło5"),
-                                                            QStringLiteral("Koło6")}},
-                                           TDamagedSixCase{"six-zeroed-layer-name.lmd", kSixNames},
-                                           TDamagedSixCase{"six-zeroed-joins-length.lmd", kSixNames},
-                                           TDamagedSixCase{"six-count-lowered.lmd", kSixNames},
-                                           TDamagedSixCase{"six-zeroed-figures-header.lmd", kSixNames},
-                                           TDamagedSixCase{"six-zeroed-section-table.lmd", kSixNames}),
-                         [](const auto& info) {
-                             std::string name = info.param.File;
-                             name = name.substr(0, name.find('.'));
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedSixTest,
+    ::testing::Values(TDamagedSixCase{"six-zeroed-segment-kind.lmd",
+                                      {QStringLiteral("Koło1"), QStringLiteral("Koło2"), QStringLiteral("Linia3"),
+                                       QStringLiteral("Koło5"), QStringLiteral("Koło6")}},
+                      TDamagedSixCase{"six-zeroed-layer-name.lmd", kSixNames},
+                      TDamagedSixCase{"six-zeroed-joins-length.lmd", kSixNames},
+                      TDamagedSixCase{"six-count-lowered.lmd", kSixNames},
+                      TDamagedSixCase{"six-zeroed-figures-header.lmd", kSixNames},
+                      TDamagedSixCase{"six-zeroed-section-table.lmd", kSixNames},
+                      TDamagedSixCase{"six-zeroed-marker-letter.lmd",
+                                      {QStringLiteral("Koło1"), QStringLiteral("Koło2"), QStringLiteral("Linia3"),
+                                       QStringLiteral("Łamana4"), QStringLiteral("Koło6")}},
+                      TDamagedSixCase{"six-marker-tag-changed.lmd",
+                                      {QStringLiteral("Koło1"), QStringLiteral("Koło2"), QStringLiteral("Linia3"),
+                                       QStringLiteral("Łamana4"), QStringLiteral("Koło5")}}),
+    [](const auto& info) {
+        std::string name = info.param.File;
+        name = name.substr(0, name.find('.'));
+        std::erase(name, '-');
+        return name;
+    });
 
 // Padding behind a drawing whose last section is empty is no payload of it: zeros and a run of
 // one letter behind "Joins" are left out with a word, and the drawing reads whole.
@@ -454,6 +464,149 @@ TEST_P(CutGroupTest, TheOpenOffersTheGroupsWholeMembers)
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CutGroupTest, ::testing::Values(0.05, 0.2, 0.38, 0.5, 0.77, 0.995),
                          [](const auto& info) { return "At" + std::to_string(static_cast<int>(info.param * 1000)); });
+
+// The marker that ends the common part of every figure record, as the writer writes it.
+const QByteArray kBaseEndMarker = char(TFigure::kTagBaseEnd) + QByteArray(TFigure::kBaseEnd) + '\0';
+
+// One way of changing a byte of the marker.
+struct TByteChange {
+    const char* Name;
+    std::function<char(char)> Change;
+};
+
+void PrintTo(const TByteChange& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+// The positions of every marker in bytes, those of nested records too.
+std::vector<qsizetype> MarkersIn(const QByteArray& bytes)
+{
+    std::vector<qsizetype> markers;
+    for (qsizetype at = bytes.indexOf(kBaseEndMarker); at >= 0; at = bytes.indexOf(kBaseEndMarker, at + 1))
+        markers.push_back(at);
+    return markers;
+}
+
+// Each byte of each marker in turn changed; the bytes and where the change is, for a trace.
+void ForEachChangedMarkerByte(const QByteArray& bytes, const TByteChange& change,
+                              const std::function<void(const QByteArray&, qsizetype)>& check)
+{
+    for (const qsizetype marker : MarkersIn(bytes)) {
+        for (qsizetype at = marker; at < marker + kBaseEndMarker.size(); ++at) {
+            QByteArray damaged = bytes;
+            damaged[at] = change.Change(bytes[at]);
+            if (damaged != bytes)
+                check(damaged, at);
+        }
+    }
+}
+
+class ChangedBaseEndTest : public ::testing::TestWithParam<TByteChange> {};
+
+// A drawing with one figure of every class, a nested group and a block, each byte of each marker
+// changed in turn (the markers of member records too): the open names the file and offers the
+// readable part, every figure but the one whose record holds the change and maybe that one, never
+// the whole drawing; every other way in refuses the file. The untouched file opens whole.
+TEST_P(ChangedBaseEndTest, TheOpenOffersTheReadablePartAndEveryOtherWayRefuses)
+{
+    TDrawingDocument drawing;
+    test::AddEveryFigureClass(drawing, drawing.GetLayer(0));
+    const TSavedDrawing saved = Save(drawing);
+    const QStringList names = NamesOf(drawing.Figures());
+    ASSERT_EQ(saved.Records.size(), static_cast<std::size_t>(names.size()));
+    TScene scene;
+    {
+        const QString path = scene.Write(QStringLiteral("caly.lmd"), saved.Bytes);
+        TScriptedPromptService prompts;
+        TPromptServiceScope scope(prompts);
+        const std::optional<TDrawingDocument::TWholeDrawingFile> read = TDrawingDocument::ReadDrawingFileToOpen(path);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->Whole);
+        EXPECT_EQ(NamesOf(read->Read->Figures()), names);
+    }
+    QStringList openedWhole;
+    ForEachChangedMarkerByte(saved.Bytes, GetParam(), [&](const QByteArray& bytes, qsizetype at) {
+        const auto record = std::find_if(saved.Records.begin(), saved.Records.end(),
+                                         [at](const TSpan& span) { return span.Start <= at && at < span.End; });
+        ASSERT_NE(record, saved.Records.end());
+        const QString damagedName = names[record - saved.Records.begin()];
+        const QString where = QStringLiteral("%1 byte %2").arg(damagedName).arg(at);
+        SCOPED_TRACE(where.toStdString());
+        const QString path = scene.Write(QStringLiteral("znacznik.lmd"), bytes);
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk).AnswerMessage(TModalResult::mrYes);
+        std::optional<TDrawingDocument::TWholeDrawingFile> read;
+        {
+            TPromptServiceScope scope(prompts);
+            read = TDrawingDocument::ReadDrawingFileToOpen(path);
+        }
+        ASSERT_TRUE(read);
+        if (read->Whole) {
+            openedWhole << where;
+            return;
+        }
+        ASSERT_EQ(prompts.Requests().size(), 2u);
+        EXPECT_EQ(prompts.Requests()[0].Text, BadData(path));
+        EXPECT_EQ(prompts.Requests()[1].Text, texts::kOpenReadablePart);
+        QStringList offered = NamesOf(read->Read->Figures());
+        offered.removeOne(damagedName);
+        QStringList others = names;
+        others.removeOne(damagedName);
+        EXPECT_EQ(offered, others);
+        ExpectEveryOtherWayRefuses(path, bytes);
+    });
+    EXPECT_TRUE(openedWhole.isEmpty()) << "opened whole: " << openedWhole.join(", ").toStdString();
+}
+
+// A block file holding one figure of every class, a nested group and a block, each byte of each
+// marker changed in turn (the block's own, its members' and theirs): inserting it (as "Wstaw
+// blok", a template or a macro's WstawBlok do) refuses it, naming the file; nothing is inserted
+// and the drawing stays unmarked. The untouched file inserts with every member.
+TEST_P(ChangedBaseEndTest, AnInsertedBlockIsRefused)
+{
+    TDrawingDocument members;
+    test::AddEveryFigureClass(members, members.GetLayer(0));
+    TDrawingDocument drawing;
+    std::unique_ptr<TBlock> block = TFigure::Make<TBlock>(nullptr, 1, &drawing);
+    for (const TFigurePtr& member : members.Figures())
+        block->AddFigure(member);
+    block->SetBlockName(QStringLiteral("wszystkie"));
+    QByteArray record;
+    TRecordWriter writer(record);
+    block->SaveToStream(writer);
+    TScene scene;
+    QStringList insertedWhole;
+    ForEachChangedMarkerByte(record, GetParam(), [&](const QByteArray& bytes, qsizetype at) {
+        SCOPED_TRACE(at);
+        const QString path = scene.Write(QStringLiteral("znacznik.blk"), bytes);
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        TPromptServiceScope scope(prompts);
+        if (drawing.InsertBlockwithFileName(0, path, 50, 50)) {
+            insertedWhole << QString::number(at);
+            drawing.Clear(0);
+            drawing.SetModified(false);
+            return;
+        }
+        ASSERT_EQ(prompts.Requests().size(), 1u);
+        EXPECT_EQ(prompts.Requests()[0].Text, BadData(path));
+        EXPECT_TRUE(drawing.Figures().empty());
+        EXPECT_FALSE(drawing.Modified());
+    });
+    EXPECT_TRUE(insertedWhole.isEmpty()) << "inserted at: " << insertedWhole.join(", ").toStdString();
+    const QString whole = scene.Write(QStringLiteral("wszystkie.blk"), record);
+    const TFigurePtr inserted = drawing.InsertBlockwithFileName(0, whole, 50, 50);
+    ASSERT_TRUE(inserted);
+    EXPECT_EQ(dynamic_cast<const TBlock&>(*inserted).Children().size(), block->Children().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedBaseEndTest,
+                         ::testing::Values(TByteChange{"Zeroed", [](char) { return '\0'; }},
+                                           TByteChange{"RaisedByOne", [](char c) { return static_cast<char>(c + 1); }},
+                                           TByteChange{"TopBitFlipped",
+                                                       [](char c) { return static_cast<char>(c ^ '\x80'); }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace kredix

@@ -422,26 +422,8 @@ TEST_F(DrawingFileTest, APolylineKeepsEachBoundEndThroughTheFile)
 // group and a block: saved, read and saved again, the bytes do not change.
 TEST_F(DrawingFileTest, EveryFigureClassReadsBackToTheSameBytes)
 {
-    const QStringList tools{"TRotate", "TMove", "TDuplicate", "TMirror", "TArrayPol", "TArrayRect"};
     TLayer* layer = FDrawing.GetLayer(FDrawing.NewLayer(QStringLiteral("Druga")));
-    int classes = 0;
-    for (const TFigureClass* figureClass : RegisteredFigureClasses()) {
-        if (tools.contains(figureClass->ClassName()))
-            continue;
-        TFigurePtr figure = figureClass->Create(layer, 1, &FDrawing);
-        for (int i = 1; i <= std::max(figure->GetPointCount(), 1); ++i)
-            figure->SetPoint(i, {10.0 * i, 5.0 * i});
-        FDrawing.AddFigure(figure);
-        ++classes;
-    }
-    EXPECT_GE(classes, 20);
-    auto inner = std::shared_ptr<TFigureGrp>(TFigure::Make<TFigureGrp>(layer, 1, &FDrawing).release());
-    inner->AddFigure(TLine::Create(FDrawing.GetLayer(0), &FDrawing, 1, {1, 2}, {3, 4}, kPen, {}));
-    auto block = std::shared_ptr<TBlock>(TFigure::Make<TBlock>(layer, 1, &FDrawing).release());
-    block->SetBlockName(QStringLiteral("Zawór"));
-    block->AddFigure(inner);
-    block->AddFigure(TCircle::Create(layer, &FDrawing, 1, {5, 5}, 2, kPen, {}));
-    FDrawing.AddFigure(block);
+    EXPECT_GE(test::AddEveryFigureClass(FDrawing, layer), 20);
     FDrawing.SetSaveWithPreview(false);
     const QByteArray first = Saved(FDrawing);
     TDrawingDocument read;

@@ -7,6 +7,10 @@
 
 #include "document/drawing/TDrawingDocument.h"
 #include "model/engine/TLMDrawEngine.h"
+#include "model/figures/TBlock.h"
+#include "model/figures/TFigureRegistry.h"
+#include "model/figures/basic/TCircle.h"
+#include "model/figures/basic/TLine.h"
 #include "model/records/TRecordWriter.h"
 
 #include <QByteArray>
@@ -103,6 +107,34 @@ inline void SelectOnly(TDrawingDocument& drawing, std::initializer_list<int> pos
         figure->Deselect();
     for (int position : positions)
         drawing.Figures()[static_cast<std::size_t>(position)]->Select();
+}
+
+// Appends to the drawing one figure of every class it registers (the tools apart, which never
+// enter a drawing) on layer, each with points of its own, then the block "Zawór" on layer holding
+// a group of one line (on the base layer) and a circle. Returns the number of classes added
+// before the block.
+inline int AddEveryFigureClass(TDrawingDocument& drawing, TLayer* layer)
+{
+    const QStringList tools{"TRotate", "TMove", "TDuplicate", "TMirror", "TArrayPol", "TArrayRect"};
+    const TFigurePen pen{1, TPenStyle::psSolid, clBlack};
+    int classes = 0;
+    for (const TFigureClass* figureClass : RegisteredFigureClasses()) {
+        if (tools.contains(figureClass->ClassName()))
+            continue;
+        TFigurePtr figure = figureClass->Create(layer, 1, &drawing);
+        for (int i = 1; i <= std::max(figure->GetPointCount(), 1); ++i)
+            figure->SetPoint(i, {10.0 * i, 5.0 * i});
+        drawing.AddFigure(figure);
+        ++classes;
+    }
+    auto inner = std::shared_ptr<TFigureGrp>(TFigure::Make<TFigureGrp>(layer, 1, &drawing).release());
+    inner->AddFigure(TLine::Create(drawing.GetLayer(0), &drawing, 1, {1, 2}, {3, 4}, pen, {}));
+    auto block = std::shared_ptr<TBlock>(TFigure::Make<TBlock>(layer, 1, &drawing).release());
+    block->SetBlockName(QStringLiteral("Zawór"));
+    block->AddFigure(inner);
+    block->AddFigure(TCircle::Create(layer, &drawing, 1, {5, 5}, 2, pen, {}));
+    drawing.AddFigure(block);
+    return classes;
 }
 
 } // namespace kredix::test

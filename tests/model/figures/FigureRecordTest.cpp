@@ -240,6 +240,62 @@ TEST_F(FigureRecordTest, ZeroedBytesWhereTagsBelongMakeTheRecordDamaged)
     }
 }
 
+// The common part ends at "BaseEnd" under tag 180, as every writer writes it. A record whose
+// marker has any byte changed, or that has none, is damaged, also where the class part that the
+// reader then takes for more of the common part holds no tag 0; so is the record of a class that
+// is not registered. The marker whole, the record reads whole with its class tags.
+TEST_F(FigureRecordTest, ACommonPartThatDoesNotEndWithItsMarkerIsDamaged)
+{
+    const QByteArray classPart("\x5b\x05\xb5Opis\0", 8);
+    const QByteArray common = QByteArray("TTestLine\0L\0", 12) + IntTag(24, 0);
+    const auto record = [&](const char* marker, qsizetype size) {
+        return common + QByteArray(marker, size) + classPart;
+    };
+    const auto whole = Read(record("\xb4"
+                                   "BaseEnd\0",
+                                   9));
+    ASSERT_TRUE(whole->ReadWhole());
+    EXPECT_EQ(whole->Marker, 5);
+    EXPECT_EQ(whole->Label, QStringLiteral("Opis"));
+    const QByteArray damaged[] = {
+        common + classPart,
+        record("\xb5"
+               "BaseEnd\0",
+               9),
+        record("\xb4"
+               "CaseEnd\0",
+               9),
+        record("\xb4"
+               "BaseE\0d\0",
+               9),
+        record("\xb4"
+               "BaseEndx",
+               8),
+        record("\xb4"
+               "BaseEn\0",
+               8),
+        record("\xb4"
+               "BaseEndd\0",
+               10),
+        record("\x34"
+               "BaseEnd\0",
+               9),
+    };
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toHex(' ').toStdString());
+        const auto figure = Read(bytes);
+        ASSERT_TRUE(figure);
+        EXPECT_FALSE(figure->ReadWhole());
+        EXPECT_EQ(FigureRecordStart("TKolo_2" + bytes.mid(9)), TFigureRecordStart::frsDamaged);
+    }
+    EXPECT_EQ(FigureRecordStart("TKolo_2"
+                                + record("\xb4"
+                                         "BaseEnd\0",
+                                         9)
+                                      .mid(9)),
+              TFigureRecordStart::frsUnregistered);
+}
+
 struct TPointCountCase {
     const char* Name;
     std::int32_t Claimed; // tag 24
