@@ -110,9 +110,7 @@ public:
             return pending.substr(0, std::size_t(FRunLeft));
         if (FStopping)
             return kLift.substr(std::size_t(FLiftWritten));
-        const qint64 room = FPace.Room(Written());
-        if (room > 0)
-            FRunLeft = qint64(kredix::WholeCommandsLength(pending, std::size_t(room), kredix::kHpglCommandEnds));
+        FRunLeft = qint64(FPace.NextRun(pending, Written(), kredix::kHpglCommandEnds));
         return pending.substr(0, std::size_t(FRunLeft));
     }
     // The driver took `count` bytes of what Next gave.

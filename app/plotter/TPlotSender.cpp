@@ -140,12 +140,10 @@ void TPlotSender::Write(const QByteArray& bytes)
 // Hands the port the next whole commands of a send in one piece, as many as the pace allows.
 void TPlotSender::HandOut()
 {
-    const qint64 room = FPace.Room(FQueued);
-    if (room <= 0 || FRest.isEmpty())
+    const std::size_t length = FPace.NextRun(std::string_view(FRest.constData(), std::size_t(FRest.size())), FQueued,
+                                             kredix::kBlankSeparatedCommands);
+    if (length == 0)
         return;
-    const std::size_t length =
-        kredix::WholeCommandsLength(std::string_view(FRest.constData(), std::size_t(FRest.size())), std::size_t(room),
-                                    kredix::kBlankSeparatedCommands);
     const QByteArray run = FRest.left(qsizetype(length));
     FRest.remove(0, qsizetype(length));
     FCounted += run.size();

@@ -1,5 +1,7 @@
 #include "platform/system/TLinePace.h"
 
+#include "platform/system/WholeCommands.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +33,15 @@ qint64 TLinePace::Room(qint64 handed) const
 {
     const double ahead = std::max(1.0, FBytesPerMs * double(kAheadMs));
     return std::max<qint64>(0, qint64(std::floor(FCarried + ahead)) - handed);
+}
+
+std::size_t TLinePace::NextRun(std::string_view text, qint64 handed, std::string_view commandEnds) const
+{
+    const qint64 room = Room(handed);
+    if (room <= 0)
+        return 0;
+    const std::size_t length = WholeCommandsLength(text, std::size_t(room), commandEnds);
+    return length <= std::size_t(room) || Carried(handed) ? length : 0;
 }
 
 } // namespace kredix

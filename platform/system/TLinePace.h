@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <cstddef>
+#include <string_view>
+
 namespace kredix {
 
 class TLinePace {
@@ -24,6 +27,10 @@ public:
     qint64 Room(qint64 handed) const;
     // True once the line can have carried all of `handed`.
     bool Carried(qint64 handed) const { return FCarried >= double(handed); }
+    // The length of the next run of whole commands of `text` (WholeCommandsLength) to hand out
+    // while `handed` bytes have been: as many as the room takes; a command longer than the room
+    // once the line can have carried all before it; 0 while none is due.
+    std::size_t NextRun(std::string_view text, qint64 handed, std::string_view commandEnds) const;
 
 private:
     double FBytesPerMs = 0.96;

@@ -366,11 +366,11 @@ TEST_F(PlotFormTest, StopWhileTheDeviceHoldsSaysTheSendIsBeingStopped)
     Port.Take(10);
     QTest::qWait(2000);
     QTest::mouseClick(form.StopButton(), Qt::LeftButton);
-    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopping.arg(10).arg(35).arg(6));
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopping.arg(10).arg(35).arg(0));
     for (int i = 0; i < 600 && !form.SendState()->text().startsWith(QStringLiteral("Port ")); ++i)
         QTest::qWait(10);
     EXPECT_EQ(form.SendState()->text(),
-              kdraw::texts::kPortQuietStopping.arg(QStringLiteral("COM1")).arg(3).arg(10).arg(35).arg(6));
+              kdraw::texts::kPortQuietStopping.arg(QStringLiteral("COM1")).arg(3).arg(10).arg(35).arg(0));
     ASSERT_TRUE(form.IsSending());
     QTest::mouseClick(form.StopButton(), Qt::LeftButton);
     EXPECT_FALSE(form.IsSending());

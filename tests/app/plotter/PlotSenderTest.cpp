@@ -154,9 +154,8 @@ TEST_F(PlotSenderTest, StopLetsTheWholeCommandsHandedOutLeaveThenSendsTheStopTex
     Port.Open({QString(), 300, false});
     Port.Accepting = false;
     Sender.SendWhole("U0,0 D10,10 D20,20 D30,30 D40,40 U0,0 @", " U U0,0 @");
-    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D10,10 D20,20 D30,30 "});
-    Port.Take(5);
     QTest::qWait(30);
+    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D10,10 D20,20 D30,30 "});
     Sender.Stop();
     EXPECT_EQ(Sender.Dropped(), 13);
     Port.Accepting = true;
