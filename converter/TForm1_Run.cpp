@@ -5,7 +5,7 @@
 #include "converter/PaneText.h"
 #include "converter/TForm1.h"
 #include "converter/core/NumberText.h"
-#include "converter/core/TDeviceHpglReader.h"
+#include "platform/device/TDeviceHpglReader.h"
 #include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"

@@ -2,12 +2,15 @@
 
 #include "converter/TSerialLine.h"
 #include "platform/system/SerialPortErrors.h"
+#include "platform/system/TLinePace.h"
 #include "platform/system/TTextCodec.h"
+#include "platform/system/WholeCommands.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -21,6 +24,12 @@ constexpr qsizetype kPieceLines = 500;
 // window keeps saying that the device is silent.
 constexpr qint64 kProgressEveryMs = 100;
 constexpr qint64 kSilenceReportEveryMs = 1000;
+// The wait between looks while the pace holds the job back or what is in flight leaves.
+constexpr int kPaceTickMs = 20;
+// The longest a STOP waits for what is in flight and the lift to leave.
+constexpr qint64 kStopLimitMs = 1800;
+// Pen or tool up: what a stopped job ends with.
+constexpr std::string_view kLift = "PU;";
 
 qint64 TotalBytes(const QStringList& lines)
 {
@@ -58,6 +67,73 @@ private:
     qsizetype FNext = 0;
     QByteArray FPiece;
     qsizetype FPosition = 0;
+};
+
+// Hands the job to the driver in runs of whole commands at the line's pace, and after a STOP
+// the rest of the run the driver took in part, then the lift. The stop's clock bounds how long
+// that may take.
+class TSendFlight {
+public:
+    explicit TSendFlight(qint32 baudRate) { FPace.Restart(baudRate); }
+
+    // Notes the driver's queue; true when more of the job has left it, `sent` then the job's
+    // bytes that have.
+    bool Update(qint64 queued, qint64& sent)
+    {
+        const qint64 left = Written() - queued;
+        FPace.Update(left);
+        const qint64 jobLeft = std::min(FJobWritten, left);
+        if (jobLeft <= sent)
+            return false;
+        sent = jobLeft;
+        return true;
+    }
+    void Stop()
+    {
+        FStopping = true;
+        FStopClock.start();
+    }
+    bool Stopping() const { return FStopping; }
+    qint64 JobWritten() const { return FJobWritten; }
+    // Stopped, and the lift has left after the whole commands: the line can have carried it all.
+    bool StopDone(qint64 queued) const
+    {
+        return FRunLeft == 0 && FLiftWritten == qint64(kLift.size()) && queued == 0 && FPace.Carried(Written());
+    }
+    bool StopOverdue() const { return FStopping && FStopClock.elapsed() >= kStopLimitMs; }
+    // The bytes to write next: the rest of the run handed out; else, once stopped, the rest of
+    // the lift; else a new run of whole commands as long as the pace allows. Empty while none is due.
+    std::string_view Next(TJobBytes& job)
+    {
+        const std::string_view pending = job.Pending();
+        if (FRunLeft > 0)
+            return pending.substr(0, std::size_t(FRunLeft));
+        if (FStopping)
+            return kLift.substr(std::size_t(FLiftWritten));
+        FRunLeft = qint64(FPace.NextRun(pending, Written(), kredix::kHpglCommandEnds));
+        return pending.substr(0, std::size_t(FRunLeft));
+    }
+    // The driver took `count` bytes of what Next gave.
+    void Wrote(TJobBytes& job, qint64 count)
+    {
+        if (FRunLeft > 0) {
+            job.Consume(count);
+            FRunLeft -= count;
+            FJobWritten += count;
+        } else {
+            FLiftWritten += count;
+        }
+    }
+
+private:
+    qint64 Written() const { return FJobWritten + FLiftWritten; }
+
+    kredix::TLinePace FPace;
+    qint64 FRunLeft = 0; // bytes of the run handed out that the driver has not taken yet
+    qint64 FJobWritten = 0;
+    qint64 FLiftWritten = 0;
+    bool FStopping = false;
+    QElapsedTimer FStopClock;
 };
 
 } // namespace
@@ -105,9 +181,12 @@ void TSerialSender::Post(std::function<void()> call)
     QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
 }
 
-// Writes whenever the driver has room and counts as sent what has left it, the bytes written
-// less those still in the driver's queue. The loop wakes at least every PollMs to look at the
-// stop request; it ends when all has left, on a stop, or when the line is gone.
+// Hands the driver whole commands of the job at the line's pace (TLinePace) and counts as sent
+// what has left it, the bytes written less those still in the driver's queue. A STOP hands out
+// nothing more: what is in flight is let leave, the rest of a command the driver took in part
+// included, then the lift, and the send ends once the line can have carried it all. A device
+// that takes nothing for kStopLimitMs after STOP ends the send without the lift, dropping the
+// driver's queue. The loop wakes at least every PollMs to look at the stop request.
 void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop)
 {
     TSendResult result;
@@ -120,7 +199,7 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
         return;
     }
     TJobBytes job(lines);
-    qint64 written = 0;
+    TSendFlight flight(settings.BaudRate);
     QElapsedTimer sinceMove;
     sinceMove.start();
     QElapsedTimer sinceProgress;
@@ -131,18 +210,20 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
     Post([this, total] { emit Progress(0, total); });
     for (;;) {
         const qint64 queued = line.DriverQueue();
-        if (written - queued > result.Sent) {
-            result.Sent = written - queued;
+        if (flight.Update(queued, result.Sent)) {
             sinceMove.restart();
             nextSilenceReport = SilenceMs;
         }
-        if (stop.stop_requested()) {
-            line.DropQueue();
+        if (stop.stop_requested() && !flight.Stopping()) {
+            flight.Stop();
             result.Outcome = TSendOutcome::soStopped;
+        }
+        if (flight.Stopping() ? flight.StopDone(queued) : flight.JobWritten() == total && queued == 0)
+            break;
+        if (flight.StopOverdue()) {
+            line.DropQueue();
             break;
         }
-        if (written == total && queued == 0)
-            break;
         if (result.Sent != reportedSent && sinceProgress.elapsed() >= kProgressEveryMs) {
             sinceProgress.restart();
             reportedSent = result.Sent;
@@ -152,8 +233,8 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
             nextSilenceReport = silent + kSilenceReportEveryMs;
             Post([this, silent, left = total - result.Sent] { emit Silent(silent, left); });
         }
-        const std::string_view pending = job.Pending();
-        const TSerialLine::TWait wait = line.Wait(!pending.empty(), PollMs);
+        const std::string_view next = flight.Next(job);
+        const TSerialLine::TWait wait = line.Wait(!next.empty(), next.empty() ? kPaceTickMs : PollMs);
         if (wait == TSerialLine::TWait::wGone) {
             result.Outcome = TSendOutcome::soFailed;
             result.Error = kredix::SerialFailureReason(EIO);
@@ -161,14 +242,13 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
         }
         if (wait != TSerialLine::TWait::wWritable)
             continue;
-        const qint64 count = line.Write(pending.data(), qint64(pending.size()));
+        const qint64 count = line.Write(next.data(), qint64(next.size()));
         if (count < 0) {
             result.Outcome = TSendOutcome::soFailed;
             result.Error = line.ErrorString();
             break;
         }
-        job.Consume(count);
-        written += count;
+        flight.Wrote(job, count);
     }
     line.Close();
     Post([this, result] { Finish(result); });

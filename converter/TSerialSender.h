@@ -7,9 +7,15 @@
 // A send holds its port alone from its start to its end (TSerialLine); a port that another sender
 // holds ends it at once as soBusy.
 //
-// A send ends only when every byte has left the driver, when the user stops it, or when the port
-// is gone (hung up, unplugged). A device that takes nothing for a while is not given up on:
-// however long it holds XOFF or reads in bursts, the send waits and reports the silence.
+// The job goes to the driver in runs of whole HPGL commands (each ends at ";" or the line's end),
+// paced by the baud rate so that about a second of line time at most is in flight. A send ends
+// when every byte has left the driver, when the user stops it, or when the port is gone (hung up,
+// unplugged). A device that takes nothing for a while is not given up on: however long it holds
+// XOFF or reads in bursts, the send waits and reports the silence.
+//
+// A STOP leaves the device whole commands and then "PU;": nothing more of the job is handed out,
+// what is in flight leaves, then the lift, within about two seconds. A device that takes nothing
+// for that long ends the send without the lift, and the driver's queue is dropped.
 
 #include <QByteArray>
 #include <QMetaType>
@@ -39,7 +45,7 @@ enum class TSendOutcome { soFinished, soStopped, soFailed, soBusy };
 struct TSendResult {
     TSendOutcome Outcome = TSendOutcome::soFinished;
     QString Error;    // when failed: the port's reason, in Polish
-    qint64 Sent = 0;  // bytes that left the driver
+    qint64 Sent = 0;  // bytes of the job that left the driver (after a STOP: whole commands)
     qint64 Total = 0; // bytes of the whole job
 };
 
@@ -57,8 +63,8 @@ public:
 
     // Sends every line followed by CR LF; false, doing nothing, while a send runs.
     bool Start(const TSerialSettings& settings, QStringList lines);
-    // Ends the running send before its next wait: what has not left is dropped, the driver's
-    // queue too, and the port is closed.
+    // Ends the running send: nothing more of the job is handed out, what is in flight leaves,
+    // then the lift "PU;", and the port is closed.
     void RequestStop();
     bool IsRunning() const { return FRunning; }
 

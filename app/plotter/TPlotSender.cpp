@@ -1,6 +1,9 @@
 #include "app/plotter/TPlotSender.h"
 
+#include "platform/system/WholeCommands.h"
+
 #include <algorithm>
+#include <string_view>
 
 namespace kdraw {
 
@@ -19,8 +22,8 @@ qint64 TPlotSender::Left() const
     return FQueued - (FPort.IsOpen() ? FPort.BytesToWrite() : FPending);
 }
 
-// In one piece the text that had not left when STOP came; in pieces what was not cut yet, as
-// the current piece still goes out.
+// The text that will not go out: what was not handed out (in one piece) or cut (in pieces) when
+// STOP came, as what is in flight still leaves.
 qint64 TPlotSender::Dropped() const
 {
     return std::max<qint64>(FTotal - (FStopping ? FTextLeft : FCounted), 0);
@@ -34,6 +37,7 @@ void TPlotSender::Begin()
     FTextLeft = 0;
     FStopRequested = false;
     FStopping = false;
+    FPace.Restart(FPort.BaudRate());
     FTimer.start();
 }
 
@@ -42,10 +46,12 @@ void TPlotSender::SendWhole(const QByteArray& text, const QByteArray& stopText)
     if (IsRunning())
         return;
     FPieces = false;
+    FRest = text;
     FStopText = stopText;
     FTotal = text.size();
     Begin();
-    Queue(text);
+    StartWait();
+    HandOut();
 }
 
 void TPlotSender::SendInPieces(const QByteArray& text, TPlotterType type, const QByteArray& stopText)
@@ -68,12 +74,15 @@ void TPlotSender::Stop()
     if (FStopping || FStopRequested) {
         DropUnsent();
         Finish(TSendEnd::seStoppedWithoutStopText);
-    } else if (FPieces) {
-        FStopRequested = true;
     } else {
-        DropUnsent();
-        QueueStopText();
+        FStopRequested = true;
+        FStopClock.start();
     }
+}
+
+bool TPlotSender::StopOverdue() const
+{
+    return (FStopping || FStopRequested) && FStopClock.elapsed() >= kStopLimitMs;
 }
 
 void TPlotSender::DropUnsent()
@@ -104,11 +113,21 @@ bool TPlotSender::Ready() const
     return FType == TPlotterType::ptType1 ? (lines & mlCts) != 0 : (lines & mlDsr) == 0;
 }
 
-void TPlotSender::Queue(const QByteArray& bytes)
+void TPlotSender::StartWait()
 {
     FState = TState::Draining;
     FClock.start();
     FQuietNoticed = 0;
+}
+
+void TPlotSender::Queue(const QByteArray& bytes)
+{
+    StartWait();
+    Write(bytes);
+}
+
+void TPlotSender::Write(const QByteArray& bytes)
+{
     FPending = FPort.BytesToWrite();
     if (!FPort.Write(bytes)) {
         Finish(TSendEnd::seLost);
@@ -116,6 +135,19 @@ void TPlotSender::Queue(const QByteArray& bytes)
     }
     FQueued += bytes.size();
     FPending += bytes.size();
+}
+
+// Hands the port the next whole commands of a send in one piece, as many as the pace allows.
+void TPlotSender::HandOut()
+{
+    const std::size_t length = FPace.NextRun(std::string_view(FRest.constData(), std::size_t(FRest.size())), FQueued,
+                                             kredix::kBlankSeparatedCommands);
+    if (length == 0)
+        return;
+    const QByteArray run = FRest.left(qsizetype(length));
+    FRest.remove(0, qsizetype(length));
+    FCounted += run.size();
+    Write(run);
 }
 
 void TPlotSender::QueueStopText()
@@ -145,30 +177,44 @@ void TPlotSender::PollReady()
     }
 }
 
+// A send in one piece hands out more at each poll until STOP; after STOP the send waits until
+// the line can have carried what was handed out, then sends the stop text, and ends once that has
+// left too, or without it when the device takes nothing for kStopLimitMs.
 void TPlotSender::PollDraining()
 {
     const qint64 pending = FPort.BytesToWrite();
     const bool moved = pending < FPending;
     FPending = pending;
+    FPace.Update(Left());
     if (moved) {
         FClock.start();
         FQuietNoticed = 0;
         if (!FPieces && !FStopping)
             emit Progress(TextLeft(), FTotal);
     }
-    if (pending > 0) {
+    if (StopOverdue()) {
+        DropUnsent();
+        Finish(TSendEnd::seStoppedWithoutStopText);
+        return;
+    }
+    if (!FPieces && !FStopRequested && !FStopping)
+        HandOut();
+    if (FState != TState::Draining)
+        return;
+    if (FPending > 0) {
         NoticeQuiet();
         return;
     }
-    if (FStopping) {
+    if ((FStopping || FStopRequested) && !FPace.Carried(FQueued))
+        return;
+    if (FStopping)
         Finish(TSendEnd::seStopped);
-    } else if (FStopRequested) {
+    else if (FStopRequested)
         QueueStopText();
-    } else if (!FPieces || FCounted >= FTotal || FRest.isEmpty()) {
-        Finish(TSendEnd::seDone);
-    } else {
+    else if (FPieces && FCounted < FTotal && !FRest.isEmpty())
         NextPiece();
-    }
+    else if (FPieces || FRest.isEmpty())
+        Finish(TSendEnd::seDone);
 }
 
 // Tells of a silence once it is long enough, and again each second it lasts.

@@ -4,7 +4,9 @@
 // every few milliseconds from the window thread's event loop, so the window stays responsive
 // while a send runs; the dialog keeps its other commands disabled meanwhile.
 //
-// A send in one piece ("Rysuj/Wytnij") queues the whole text. A send in pieces (TEST) cuts the
+// A send in one piece ("Rysuj/Wytnij") hands the port the text in runs of whole commands (they are
+// separated by blanks), paced by the baud rate so that about a second of line time at most is in
+// flight (TLinePace). A send in pieces (TEST) cuts the
 // text before every "D" (a piece without ";" gets a "D" in front), and before each piece waits
 // for the plotter's ready line: CTS on for plotter type 1, DSR off for type 2.
 //
@@ -12,15 +14,16 @@
 // it draws), so no silence ends a send: after kQuietNoticeMs without a byte leaving, Waiting
 // says so once a second, and the send goes on until everything has left, STOP or a broken port.
 //
-// STOP in one piece drops what has not left (the program's and the driver's queue) and sends the
-// stop text; in pieces it lets the current piece leave (or ends the wait for the ready line) and
-// sends the stop text instead of the next piece. STOP again while the stop text waits closes the
-// port without it.
+// STOP leaves the device whole commands, then the stop text: in one piece nothing more is handed
+// out, in pieces no further piece (or the wait for the ready line ends); what is in flight leaves,
+// then the stop text. A device that takes nothing for kStopLimitMs after STOP ends the send without
+// the stop text, and so does STOP again while the stop text waits: what has not left is dropped.
 //
 // A send ends with one Ended signal:
 // - seDone: everything has left;
 // - seStopped: STOP, and the stop text has left;
-// - seStoppedWithoutStopText: STOP twice, the second before the stop text could leave;
+// - seStoppedWithoutStopText: STOP twice, the second before the stop text could leave, or a
+//   device that took nothing for kStopLimitMs after STOP;
 // - seLost: the port broke (the device vanished);
 // - seNoReadySignal: the ready line did not come within kReadyWaitMs.
 //
@@ -28,6 +31,7 @@
 
 #include "app/plotter/TPlotSettings.h"
 #include "app/plotter/TPlotterPort.h"
+#include "platform/system/TLinePace.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -46,6 +50,8 @@ public:
     static constexpr int kQuietNoticeMs = 3000;
     static constexpr int kReadyWaitMs = 2000;
     static constexpr int kPollMs = 5;
+    // The longest a STOP waits for what is in flight and the stop text to leave.
+    static constexpr int kStopLimitMs = 1800;
 
     explicit TPlotSender(TPlotterPort& port, QObject* parent = nullptr);
 
@@ -55,7 +61,7 @@ public:
     void Stop();
 
     bool IsRunning() const { return FState != TState::Idle; }
-    // Bytes queued so far (less what STOP dropped) and how many of them have left the port.
+    // Bytes queued so far (less what a STOP dropped) and how many of them have left the port.
     qint64 Queued() const { return FQueued; }
     qint64 Left() const;
     // The bytes of the text (the stop text not counted) that have left, and the text's length.
@@ -83,7 +89,12 @@ private:
     void PollDraining();
     void NoticeQuiet();
     void NextPiece();
+    // A new wait for the device begins: the silence is counted from now.
+    void StartWait();
     void Queue(const QByteArray& bytes);
+    void Write(const QByteArray& bytes);
+    void HandOut();
+    bool StopOverdue() const;
     void QueueStopText();
     // Drops what has not left, here and in the driver.
     void DropUnsent();
@@ -97,16 +108,18 @@ private:
     TState FState = TState::Idle;
     bool FPieces = false;
     TPlotterType FType = TPlotterType::ptType1;
-    QByteArray FRest;  // the text not yet cut into pieces
+    QByteArray FRest;  // the text not yet handed out (in one piece) or cut into pieces
     QByteArray FPiece; // the piece waiting for the ready line
     QByteArray FStopText;
     qint64 FTotal = 0;
-    qint64 FCounted = 0; // the piece-wise count of bytes sent
+    qint64 FCounted = 0; // bytes of the text handed out (pieces: the piece-wise count)
     qint64 FQueued = 0;
     qint64 FPending = 0;  // BytesToWrite at the last poll
     qint64 FTextLeft = 0; // TextLeft once the stop text is queued
     bool FStopRequested = false;
-    bool FStopping = false; // the stop text is on its way
+    bool FStopping = false;   // the stop text is on its way
+    QElapsedTimer FStopClock; // since STOP
+    kredix::TLinePace FPace;
 };
 
 } // namespace kdraw

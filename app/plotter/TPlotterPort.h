@@ -44,6 +44,8 @@ public:
     // Queues the bytes; false when the port is not open or refuses them at once.
     virtual bool Write(const QByteArray& bytes) = 0;
     virtual qint64 BytesToWrite() const = 0;
+    // The baud rate the port was opened at.
+    virtual qint32 BaudRate() const = 0;
     // Drops every byte that has not left: the program's queue and the driver's output queue.
     virtual void DiscardOutput() = 0;
     // The reason of the last failure, in Polish.

@@ -24,6 +24,7 @@ public:
     int ModemLines() const override;
     bool Write(const QByteArray& bytes) override;
     qint64 BytesToWrite() const override;
+    qint32 BaudRate() const override { return FPort.baudRate(); }
     void DiscardOutput() override;
     QString ErrorText() const override { return FError; }
 

@@ -1,5 +1,6 @@
 #include "converter/core/TGCodeReader.h"
 
+#include "converter/core/HpglSyntax.h"
 #include "platform/device/ArcReach.h"
 #include "platform/device/HpglNumbers.h"
 #include "platform/system/TTextCodec.h"

@@ -121,7 +121,7 @@ protected:
             GTEST_SKIP() << "socat is not installed";
         Pair = std::make_unique<TPtyPair>(Folder.path());
         ASSERT_TRUE(Pair->Ready());
-        WriteFile(QStringLiteral("Frezik.ini"), "[portcom]\r\ncom=2\r\nCOM2=" + Pair->First.toUtf8() + "\r\n");
+        UseBaudRate(921600); // a fast line: what holds the send up is the device
         Device = std::make_unique<TDevice>(Pair->Second);
         ASSERT_TRUE(Device->Open());
         Open();
@@ -140,6 +140,28 @@ protected:
         if (FFlowFd >= 0)
             ::close(FFlowFd);
         FrezikWindowTest::TearDown();
+    }
+
+    void UseBaudRate(int baud)
+    {
+        WriteFile(QStringLiteral("Frezik.ini"), "[portcom]\r\ncom=2\r\nSPEED=" + QByteArray::number(baud)
+                                                    + "\r\nCOM2=" + Pair->First.toUtf8() + "\r\n");
+    }
+    // Waits until the device has taken nothing for a second, at most `limitMs`.
+    void WaitUntilTheDeviceIsDone(int limitMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        qint64 size = Device->ReceivedSize();
+        while (quiet.elapsed() < 1000 && clock.elapsed() < limitMs) {
+            QTest::qWait(50);
+            if (Device->ReceivedSize() != size) {
+                size = Device->ReceivedSize();
+                quiet.restart();
+            }
+        }
     }
 
     // Turns on XON/XOFF on the converter's end of the pair, as a line set up for such a device
@@ -201,6 +223,9 @@ struct TDevicePlan {
 };
 
 class FrezikSlowDeviceTest : public FrezikSendTest, public ::testing::WithParamInterface<TDevicePlan> {};
+
+// A line as slow as the device, and one faster than it.
+class FrezikStopTest : public FrezikSendTest, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
@@ -337,6 +362,44 @@ TEST_F(FrezikSendTest, StopEndsTheSendAndSaysHowMuchWasSent)
     EXPECT_TRUE(Form->Button4()->isEnabled());
     EXPECT_FALSE(Form->StopButton()->isEnabled());
 }
+
+// STOP in the middle of a job that a device takes at about 4 KB a second: the device gets whole
+// commands of the job, then "PU;" and nothing more; the message counts the job's bytes it got,
+// and the send ends within about two seconds of STOP.
+TEST_P(FrezikStopTest, StopLeavesTheDeviceWholeCommandsThenPenUp)
+{
+    UseBaudRate(GetParam());
+    Device->Run([](TDevice& device) {
+        while (!device.Quitting()) {
+            device.ReadFor(50, 400);
+            device.Pause(50);
+        }
+    });
+    QSignalSpy ended(Form.get(), &TForm1::SendEnded);
+    ExpectMessages();
+    Form->Button4Click();
+    QTest::qWait(1500);
+    ASSERT_TRUE(Form->IsSending());
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    QTest::mouseClick(Form->StopButton(), Qt::LeftButton);
+    if (ended.isEmpty()) {
+        ASSERT_TRUE(ended.wait(5000));
+    }
+    EXPECT_LE(sinceStop.elapsed(), 2500);
+    WaitUntilTheDeviceIsDone(20000);
+    const QByteArray received = Device->Received();
+    ASSERT_TRUE(received.endsWith("PU;")) << received.right(40).toStdString();
+    const QByteArray jobPart = received.chopped(3);
+    EXPECT_TRUE(Job.startsWith(jobPart));
+    EXPECT_TRUE(jobPart.endsWith(';') || jobPart.endsWith("\r\n")) << jobPart.right(40).toStdString();
+    EXPECT_GT(jobPart.size(), 0);
+    EXPECT_LT(jobPart.size(), Job.size());
+    EXPECT_EQ(Messages(), QStringList{texts::kSendStopped.arg(jobPart.size()).arg(Job.size())});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, FrezikStopTest, ::testing::Values(9600, 115200),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Baud" + std::to_string(info.param); });
 
 // Closing the window during a send asks first: "Nie" keeps the window and the send; "Tak" ends
 // the send without any further message box.

@@ -45,6 +45,7 @@ public:
             FPending = 0;
         return FPending;
     }
+    qint32 BaudRate() const override { return Settings.BaudRate; }
     void DiscardOutput() override
     {
         FPending = 0;

@@ -278,10 +278,12 @@ TEST_F(PlotFormTest, CutShowsTheBytesThatLeftAndStatesTheEnd)
     EXPECT_TRUE(Prompts.Requests().empty());
 }
 
-// STOP, the one enabled button during "Rysuj/Wytnij", drops what has not left, sends pen up and
-// the end position, and says how much of the job went out.
-TEST_F(PlotFormTest, StopDuringCutDropsTheRestAndSendsTheEndPosition)
+// STOP, the one enabled button during "Rysuj/Wytnij": at 300 baud the dialog hands out whole
+// commands about a second ahead of the line; STOP hands out no more, lets those leave, sends pen
+// up and the end position, and counts the job's bytes that went out.
+TEST_F(PlotFormTest, StopDuringCutLeavesWholeCommandsThenSendsTheEndPosition)
 {
+    WriteSettings("[PLOT]\r\nBaud=300\r\n");
     TPlotForm& form = Open();
     form.PositionBox()->setCurrentIndex(3);
     Port.Accepting = false;
@@ -289,13 +291,13 @@ TEST_F(PlotFormTest, StopDuringCutDropsTheRestAndSendsTheEndPosition)
     Port.Take(10);
     QTest::qWait(20);
     QTest::mouseClick(form.StopButton(), Qt::LeftButton);
-    EXPECT_EQ(Port.Discards, 1);
     Port.Accepting = true;
     WaitForSendEnd();
     EXPECT_FALSE(form.IsSending());
-    EXPECT_EQ(Port.Writes, (QByteArrayList{";:H A L0 EC1 UU0,0 D1000,500 U1000,500 @", " U U1000,500 @"}));
+    EXPECT_EQ(Port.Discards, 0);
+    EXPECT_EQ(Port.Writes, (QByteArrayList{";:H A L0 EC1 UU0,0 D1000,500 ", " U U1000,500 @"}));
     EXPECT_FALSE(Port.IsOpen());
-    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopped.arg(10).arg(40));
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopped.arg(29).arg(40));
     EXPECT_TRUE(form.StartButton()->isEnabled());
     EXPECT_TRUE(Prompts.Requests().empty());
 }
@@ -367,22 +369,24 @@ TEST_F(PlotFormTest, StopNeverMovesDuringASend)
     Port.Lines = 0;
 }
 
-// STOP while the device holds its bytes: the dialog says at once that the send is being stopped
-// and how much is dropped, and keeps saying so while the end position waits; it never goes back
+// STOP while the device holds its bytes (for two seconds already): the dialog says at once that
+// the send is being stopped and how much will not go out, and keeps saying so while the end
+// position waits; it never goes back
 // to offering STOP as if it had not been pressed. STOP again ends the send without the end position.
 TEST_F(PlotFormTest, StopWhileTheDeviceHoldsSaysTheSendIsBeingStopped)
 {
+    WriteSettings("[PLOT]\r\nBaud=300\r\n");
     TPlotForm& form = Open();
     Port.Accepting = false;
     form.CutButtonClick();
     Port.Take(10);
-    QTest::qWait(20);
+    QTest::qWait(2000);
     QTest::mouseClick(form.StopButton(), Qt::LeftButton);
-    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopping.arg(10).arg(35).arg(25));
+    EXPECT_EQ(form.SendState()->text(), kdraw::texts::kSendStopping.arg(10).arg(35).arg(0));
     for (int i = 0; i < 600 && !form.SendState()->text().startsWith(QStringLiteral("Port ")); ++i)
         QTest::qWait(10);
     EXPECT_EQ(form.SendState()->text(),
-              kdraw::texts::kPortQuietStopping.arg(QStringLiteral("COM1")).arg(3).arg(10).arg(35).arg(25));
+              kdraw::texts::kPortQuietStopping.arg(QStringLiteral("COM1")).arg(3).arg(10).arg(35).arg(0));
     ASSERT_TRUE(form.IsSending());
     QTest::mouseClick(form.StopButton(), Qt::LeftButton);
     EXPECT_FALSE(form.IsSending());

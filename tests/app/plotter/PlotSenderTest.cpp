@@ -5,6 +5,7 @@
 
 #include "app/plotter/TPlotSender.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -145,46 +146,58 @@ TEST_F(PlotSenderTest, ADeviceThatTakesNothingForLongIsWaitedFor)
     EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D1,1 "});
 }
 
-// STOP in the middle of a send in one piece drops what has not left and sends the stop text.
-TEST_F(PlotSenderTest, StopDropsTheRestOfAWholeTextAndSendsTheStopText)
+// A send in one piece hands the port whole commands, about a second of line time ahead (30 bytes
+// at 300 baud). STOP hands out nothing more: what was handed out leaves whole, nothing is dropped,
+// then the stop text goes.
+TEST_F(PlotSenderTest, StopLetsTheWholeCommandsHandedOutLeaveThenSendsTheStopText)
 {
+    Port.Open({QString(), 300, false});
     Port.Accepting = false;
-    Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
-    Port.Take(5);
+    Sender.SendWhole("U0,0 D10,10 D20,20 D30,30 D40,40 U0,0 @", " U U0,0 @");
     QTest::qWait(30);
+    EXPECT_EQ(Port.Writes, QByteArrayList{"U0,0 D10,10 D20,20 D30,30 "});
     Sender.Stop();
-    EXPECT_EQ(Port.Discards, 1);
+    EXPECT_EQ(Sender.Dropped(), 13);
     Port.Accepting = true;
     EXPECT_EQ(WaitForEnd(), TSendEnd::seStopped);
-    EXPECT_EQ(Port.Writes, (QByteArrayList{"U0,0 D10,10 U0,0 @", " U U0,0 @"}));
-    EXPECT_EQ(Sender.TextLeft(), 5);
-    EXPECT_EQ(Sender.Total(), 18);
+    EXPECT_EQ(Port.Discards, 0);
+    EXPECT_EQ(Port.Writes, (QByteArrayList{"U0,0 D10,10 D20,20 D30,30 ", " U U0,0 @"}));
+    EXPECT_EQ(Sender.TextLeft(), 26);
+    EXPECT_EQ(Sender.Total(), 39);
     EXPECT_FALSE(Port.IsOpen());
 }
 
-// A device that holds its bytes keeps the stop text too: STOP again closes the port without it,
-// in one piece or in pieces.
-TEST_F(PlotSenderTest, StopAgainWhileTheStopTextWaitsClosesThePort)
+// A device that takes nothing after STOP does not keep the send: within kStopLimitMs it ends
+// without the stop text, dropping what has not left; STOP again ends it at once. So in one
+// piece or in pieces.
+TEST_F(PlotSenderTest, ADeviceThatTakesNothingAfterStopEndsTheSendWithoutTheStopText)
 {
-    for (const bool pieces : {false, true}) {
-        Port.Open({});
-        Port.Discards = 0;
-        Port.Lines = mlCts;
-        Port.Accepting = false;
-        if (pieces)
-            Sender.SendInPieces(";:H U0,0 D1,1 D2,2 ", TPlotterType::ptType1, "@");
-        else
-            Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
-        QTest::qWait(30);
-        Sender.Stop();
-        QTest::qWait(30);
-        EXPECT_TRUE(Sender.IsRunning()) << pieces;
-        Sender.Stop();
-        EXPECT_EQ(WaitForEnd(), TSendEnd::seStoppedWithoutStopText) << pieces;
-        EXPECT_FALSE(Port.IsOpen());
-        EXPECT_EQ(Sender.TextLeft(), 0);
-        // In one piece the first STOP drops the text already; in pieces the piece may leave.
-        EXPECT_EQ(Port.Discards, pieces ? 1 : 2);
+    for (const bool twice : {false, true}) {
+        for (const bool pieces : {false, true}) {
+            Port.Open({});
+            Port.Discards = 0;
+            Port.Lines = mlCts;
+            Port.Accepting = false;
+            if (pieces)
+                Sender.SendInPieces(";:H U0,0 D1,1 D2,2 ", TPlotterType::ptType1, "@");
+            else
+                Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
+            QTest::qWait(30);
+            QElapsedTimer sinceStop;
+            sinceStop.start();
+            Sender.Stop();
+            QTest::qWait(30);
+            EXPECT_TRUE(Sender.IsRunning()) << pieces;
+            if (twice)
+                Sender.Stop();
+            EXPECT_EQ(WaitForEnd(), TSendEnd::seStoppedWithoutStopText) << pieces;
+            EXPECT_LT(sinceStop.elapsed(), twice ? 500 : TPlotSender::kStopLimitMs + 500) << pieces;
+            EXPECT_GE(sinceStop.elapsed(), twice ? 0 : TPlotSender::kStopLimitMs) << pieces;
+            EXPECT_FALSE(Port.IsOpen());
+            EXPECT_EQ(Sender.TextLeft(), 0);
+            EXPECT_EQ(Port.Discards, 1);
+            EXPECT_EQ(Port.Writes.takeLast(), pieces ? ";:H U0,0 " : "U0,0 D10,10 U0,0 @") << "the stop text went";
+        }
     }
 }
 

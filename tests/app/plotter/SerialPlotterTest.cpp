@@ -1,8 +1,9 @@
 // The plotter dialog over a real serial port: a socat pseudo-terminal pair, the dialog on one end
 // through the port map of Kredix.ini, a reader on the other. What is sent must arrive byte for
 // byte; XON/XOFF must pause and resume a long send; a slow or bursting device gets the whole job;
-// STOP ends a send; a port that goes away is reported at once. A job that reaches beyond 10 m
-// from the origin is asked about before anything goes out, on "Rysuj/Wytnij" and TEST alike.
+// STOP leaves whole commands; a port that goes away is reported at once. A job that reaches beyond
+// 10 m from the origin is asked about before anything goes out, on "Rysuj/Wytnij" and TEST alike.
+// A line much faster than the job needs (3000000 baud) lets a long job reach the pair's buffers quickly.
 
 #include "tests/PtyPair.h"
 #include "tests/RealBoxKeys.h"
@@ -190,7 +191,7 @@ TEST_F(SerialPlotterTest, CutWithAFrameArrivesWithEveryEndPosition)
 // after XON the rest arrives with no byte lost or doubled.
 TEST_F(SerialPlotterTest, XonXoffPausesAndResumesALongJob)
 {
-    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    WriteSettings("Baud=3000000\r\nFlow=XON/XOFF\r\n");
     const std::string job = LongJob(1024 * 1024);
     TPlotForm& form = Open(job, 10, 10);
     const QByteArray expected = CutText(job);
@@ -218,7 +219,7 @@ TEST_F(SerialPlotterTest, XonXoffPausesAndResumesALongJob)
 // XON the whole job arrives without a word of error.
 TEST_F(SerialPlotterTest, HeldXoffWaitsAndTheJobCompletesAfterXon)
 {
-    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    WriteSettings("Baud=3000000\r\nFlow=XON/XOFF\r\n");
     const std::string job = LongJob(1024 * 1024);
     TPlotForm& form = Open(job, 10, 10);
     const QByteArray expected = CutText(job);
@@ -245,7 +246,7 @@ TEST_F(SerialPlotterTest, HeldXoffWaitsAndTheJobCompletesAfterXon)
 // job is larger than the pseudo-terminals buffer, so the dialog waits on the device's bursts.
 TEST_F(SerialPlotterTest, DeviceTakingBurstsReceivesTheWholeJob)
 {
-    WriteSettings("Baud=9600\r\n");
+    WriteSettings("Baud=115200\r\n");
     const std::string job = LongJob(kBurstJobBytes);
     TPlotForm& form = Open(job, 10, 10);
     const QByteArray expected = CutText(job);
@@ -257,27 +258,37 @@ TEST_F(SerialPlotterTest, DeviceTakingBurstsReceivesTheWholeJob)
     EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
 }
 
-// STOP two seconds into a job that a slow device takes: the rest is dropped, the end position
-// goes out last, the port closes.
-TEST_F(SerialPlotterTest, StopEndsACutAndSendsTheStopTextLast)
+// STOP two seconds into a job that a device takes at about 5 KB a second, on a line slower than
+// the device reads (as a device without flow control needs): the device gets whole commands of the job, then the
+// stop text and nothing more; the state line counts the job's bytes it got; the send ends within about two seconds and
+// the port closes.
+TEST_F(SerialPlotterTest, StopLeavesTheDeviceWholeCommandsThenTheStopText)
 {
-    WriteSettings("Baud=9600\r\nPosition=3\r\n");
-    const std::string job = LongJob(166 * 1024);
-    TPlotForm& form = Open(job, 2000, 1000);
-    const QByteArray expected = CutText(job, "U2000,1000 @");
-    form.CutButtonClick();
-    QByteArray received = TakeInBursts(500, 100, 2000);
-    ASSERT_TRUE(form.IsSending());
-    form.StopButtonClick();
-    received += TakeInBursts(500, 100, 1000);
-    EXPECT_FALSE(form.IsSending());
-    EXPECT_FALSE(Port.IsOpen());
-    received += Receive(expected.size());
-    const QByteArray stopText = " U U2000,1000 @";
-    EXPECT_TRUE(received.endsWith(stopText)) << received.right(40).toStdString();
-    EXPECT_LT(received.size(), expected.size() / 2);
-    EXPECT_TRUE(expected.startsWith(received.chopped(stopText.size())));
-    EXPECT_TRUE(form.SendState()->text().startsWith(QStringLiteral("Zatrzymano: wysłano ")));
+    for (const QByteArray baud : {"9600"}) {
+        WriteSettings("Baud=" + baud + "\r\nPosition=3\r\n");
+        const std::string job = LongJob(166 * 1024);
+        TPlotForm& form = Open(job, 2000, 1000);
+        const QByteArray expected = CutText(job, "U2000,1000 @");
+        form.CutButtonClick();
+        QByteArray received = TakeInBursts(500, 100, 2000);
+        ASSERT_TRUE(form.IsSending());
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        QTest::mouseClick(form.StopButton(), Qt::LeftButton);
+        received += TakeInBursts(500, 100, 5000);
+        EXPECT_LE(sinceStop.elapsed(), 2500) << baud.constData();
+        EXPECT_FALSE(form.IsSending());
+        EXPECT_FALSE(Port.IsOpen());
+        while (Reader.waitForReadyRead(1000))
+            received += Reader.readAll();
+        const QByteArray stopText = " U U2000,1000 @";
+        ASSERT_TRUE(received.endsWith(stopText)) << baud.constData() << ": " << received.right(40).toStdString();
+        const QByteArray jobPart = received.chopped(stopText.size());
+        EXPECT_TRUE(jobPart.endsWith(' ')) << jobPart.right(40).toStdString();
+        EXPECT_LT(jobPart.size(), expected.size() / 2);
+        EXPECT_TRUE(expected.startsWith(jobPart));
+        EXPECT_EQ(form.SendState()->text(), texts::kSendStopped.arg(jobPart.size()).arg(expected.size()));
+    }
     EXPECT_TRUE(Prompts.Requests().empty()) << Messages().join('\n').toStdString();
 }
 
@@ -285,7 +296,7 @@ TEST_F(SerialPlotterTest, StopEndsACutAndSendsTheStopTextLast)
 // in Polish, not after any waiting.
 TEST_F(SerialPlotterTest, DeviceVanishingWhileHoldingXoffEndsTheSend)
 {
-    WriteSettings("Baud=115200\r\nFlow=XON/XOFF\r\n");
+    WriteSettings("Baud=3000000\r\nFlow=XON/XOFF\r\n");
     TPlotForm& form = Open(LongJob(1024 * 1024), 10, 10);
     form.CutButtonClick();
     Receive(100 * 1024);
@@ -332,7 +343,7 @@ TEST_F(SerialPlotterTest, TestOfTypeTwoSendsTheTour)
 
 TEST_F(SerialPlotterTest, KilledConnectionMidSendIsReported)
 {
-    WriteSettings("Baud=115200\r\n");
+    WriteSettings("Baud=3000000\r\n");
     // More than the pseudo-terminals can buffer while nobody reads; the reader takes no more than
     // its buffer holds once the test stops emptying it.
     Reader.setReadBufferSize(64 * 1024);
