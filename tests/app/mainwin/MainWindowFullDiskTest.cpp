@@ -104,7 +104,7 @@ TEST_F(MainWindowFullDisk, SaveAsShowsTheErrorAndKeepsTheOldFile)
     const QStringList names = PutOldDrawingAndFill();
     Editor->SetFileName(QString());
     Editor->SetModified(true);
-    Prompts.AnswerFile(Disk.Path(kDrawing)).AnswerMessage(TModalResult::mrOk);
+    Prompts.AnswerFile(Disk.Path(kDrawing)).AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
     Window->Action(QStringLiteral("Zapiszjako1"))->trigger();
     ExpectSaveRefused(names);
     EXPECT_TRUE(Editor->Modified());
