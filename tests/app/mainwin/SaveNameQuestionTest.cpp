@@ -57,7 +57,7 @@ void Modified(TMainWindowFixture& f, kredix::TScriptedPromptService&)
 void GroupSelected(TMainWindowFixture& f, kredix::TScriptedPromptService&)
 {
     AddLine(*f.Editor, {0, 10}, {10, 10});
-    f.Editor->Document().SelectAll(-1);
+    f.Editor->Document().SelectAll(0);
     f.Editor->Document().GroupSelection();
 }
 
