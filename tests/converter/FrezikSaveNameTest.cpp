@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <ostream>
+
 using namespace frezik;
 
 namespace {
@@ -21,6 +23,12 @@ struct TSaveCase {
     Qt::Key Key;
     Qt::KeyboardModifiers Modifiers;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const TSaveCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class FrezikSaveName : public frezik::test::FrezikWindowTest, public ::testing::WithParamInterface<TSaveCase> {};
 

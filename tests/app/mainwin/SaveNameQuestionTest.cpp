@@ -6,7 +6,6 @@
 #include "tests/FileBytes.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
 
-#include "model/figures/TFigureGrp.h"
 #include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 
@@ -17,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace kdraw {
 namespace {
@@ -48,6 +48,12 @@ struct TDoor {
     const char* Typed;
     int Filter = 0;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const TDoor& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 void Modified(TMainWindowFixture& f, kredix::TScriptedPromptService&)
 {
