@@ -35,14 +35,14 @@ QString ChooseFileToOpen()
     return kredix::Prompts().OpenFile(request);
 }
 
-// A save dialog that adds `defaultExt` to a name typed without one and asks before replacing a file.
+// A save dialog: a name typed without an extension gets the chosen filter entry's, or `defaultExt`
+// under "Wszystkie pliki"; an existing file is replaced only after a question.
 QString ChooseFileToSave(const QString& filter, const QString& defaultExt, const QString& proposed)
 {
     kredix::TFileDialogRequest request;
     request.Filter = filter;
     request.FileName = proposed;
     request.DefaultExt = defaultExt;
-    request.OverwritePrompt = true;
     return kredix::Prompts().SaveFile(request);
 }
 

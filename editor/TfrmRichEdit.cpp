@@ -481,7 +481,6 @@ void TfrmRichEdit::SaveToFile1Click()
     request.Caption = texts::RichEditSaveTitle;
     request.Filter = texts::RichEditSaveFilter;
     request.DefaultExt = texts::RichEditDefaultExt;
-    request.OverwritePrompt = true;
     const QString path = Prompts().SaveFile(request);
     if (!path.isEmpty())
         SaveFile(path);

@@ -4,8 +4,6 @@
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
 
-#include <QFileInfo>
-
 namespace kdraw {
 
 using namespace kredix;
@@ -24,12 +22,10 @@ std::optional<QString> ChooseExportFile(const QString& filter, const QString& ti
     request.Caption = title;
     request.Filter = filter;
     request.DefaultExt = QStringLiteral("*.") + extension;
-    QString name = Prompts().SaveFile(request);
-    if (name.isEmpty())
-        return QString();
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + extension;
-    if (QFileInfo::exists(name) && !Prompts().ConfirmDefaultNo(texts::kOverwriteQuestion.arg(name)))
+    bool declined = false;
+    request.ReplaceDeclined = &declined;
+    const QString name = Prompts().SaveFile(request);
+    if (declined)
         return std::nullopt;
     return name;
 }

@@ -14,7 +14,6 @@ inline const QString kUngroupFirstLine =
     QStringLiteral("Rysunek zawiera obiekty, które muszą być rozgrupowane przed zapisem do %1.");
 inline const QString kUngroupSecondLine = QStringLiteral("Czy rozgrupować wszytkie obiekty?");
 inline const QString kGroupsKept = QStringLiteral("Obiekty zgrupowane nie zostaną przekonwertowane!");
-inline const QString kOverwriteQuestion = QStringLiteral("Plik o nazwie %1 już istnieje. Nadpisać?");
 
 // The names in the group question.
 inline const QString kPltName = QStringLiteral("PLT");

@@ -15,11 +15,6 @@ using kredix::Prompts;
 using kredix::TModalResult;
 using kredix::TMsgDlgType;
 
-QString TFileFlows::WithDrawingExtension(const QString& fileName)
-{
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + kredix::texts::kDrawingExtension : fileName;
-}
-
 QString TFileFlows::DrawingsFolder() const
 {
     return FSettings.ProgramFile(QStringLiteral("rysunki/"));
@@ -33,12 +28,8 @@ bool TFileFlows::SaveCurrent()
     request.Caption = texts::kSaveDrawingTitle;
     request.Filter = texts::kDrawingFilter;
     request.InitialDir = DrawingsFolder();
-    request.OverwritePrompt = true;
-    const QString chosen = Prompts().SaveDrawing(request);
-    if (chosen.isEmpty())
-        return false;
-    const QString fileName = WithDrawingExtension(chosen);
-    if (!FHost.SaveToFile(fileName))
+    const QString fileName = Prompts().SaveDrawing(request);
+    if (fileName.isEmpty() || !FHost.SaveToFile(fileName))
         return false;
     FHost.SetFileName(fileName);
     return true;

@@ -52,9 +52,6 @@ class TFileFlows {
 public:
     TFileFlows(TFileFlowHost& host, const TKdrawSettings& settings) : FHost(host), FSettings(settings) {}
 
-    // The name with ".lmd" appended when it has no extension.
-    static QString WithDrawingExtension(const QString& fileName);
-
     // The close box: a modified drawing is offered for saving; false when the window must stay
     // open (the question or the save was cancelled, or the save failed).
     bool CanClose();

@@ -252,11 +252,9 @@ void TForm1::MakeBlockClick(int)
     request.Caption = texts::kMakeBlockTitle;
     request.Filter = texts::kBlockFilter;
     request.InitialDir = FLumera->Document().BlockDirectory();
-    const QString chosen = Prompts().SaveFile(request);
-    if (chosen.isEmpty())
-        return;
-    const QString name = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".lmb") : chosen;
-    FLumera->Document().MakeSelectionBlock(name);
+    const QString name = Prompts().SaveFile(request);
+    if (!name.isEmpty())
+        FLumera->Document().MakeSelectionBlock(name);
 }
 
 void TForm1::BlockPaletteClick(int)

@@ -185,7 +185,6 @@ void TForm1::SaveMacroClick()
     request.InitialDir = MacroFolder();
     request.Filter = texts::kMacroFilter;
     request.DefaultExt = QStringLiteral("cmf");
-    request.OverwritePrompt = true;
     const QString fileName = Prompts().SaveFile(request);
     if (!fileName.isEmpty())
         WriteMacroFile(fileName, EditorLines(*FEditor));

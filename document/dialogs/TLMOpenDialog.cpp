@@ -44,6 +44,8 @@ TLMOpenDialog::TLMOpenDialog(QWidget* parent) : QFileDialog(parent), FTitle(text
 {
     FFilter = texts::kDrawingFilter;
     setOption(QFileDialog::DontUseNativeDialog);
+    // The prompt service's save asks about an existing file, under the name the file will get.
+    setOption(QFileDialog::DontConfirmOverwrite);
     BuildPreviewPane();
     connect(this, &QFileDialog::currentChanged, this, &TLMOpenDialog::SelectionChanged);
 }
@@ -111,7 +113,10 @@ QString TLMOpenDialog::ShowFor(const TFileDialogRequest& request, QFileDialog::A
     FFilter = request.Filter;
     FInitialDir = request.InitialDir;
     FFileName = request.FileName;
-    return RunModal(mode).value(0);
+    const QString chosen = RunModal(mode).value(0);
+    if (!chosen.isEmpty() && request.ChosenFilter)
+        *request.ChosenFilter = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
+    return chosen;
 }
 
 QStringList TLMOpenDialog::RunModal(QFileDialog::AcceptMode mode)

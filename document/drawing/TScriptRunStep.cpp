@@ -128,17 +128,9 @@ public:
     {
         return Ask(NameOf("OpenFiles", request), [&](TPromptService& asked) { return asked.OpenFiles(request); });
     }
-    QString SaveFile(const TFileDialogRequest& request) override
-    {
-        return Ask(NameOf("SaveFile", request), [&](TPromptService& asked) { return asked.SaveFile(request); });
-    }
     QString OpenDrawing(const TFileDialogRequest& request) override
     {
         return Ask(NameOf("OpenDrawing", request), [&](TPromptService& asked) { return asked.OpenDrawing(request); });
-    }
-    QString SaveDrawing(const TFileDialogRequest& request) override
-    {
-        return Ask(NameOf("SaveDrawing", request), [&](TPromptService& asked) { return asked.SaveDrawing(request); });
     }
     bool PrintDialog(QPrinter& printer) override
     {
@@ -148,6 +140,19 @@ public:
     {
         return Ask({QStringLiteral("PrinterSetupDialog")},
                    [&](TPromptService& asked) { return asked.PrinterSetupDialog(printer); });
+    }
+
+protected:
+    // Only the dialogs pass on: the question about an existing file comes through Message here,
+    // a wait of its own.
+    QString ShowSaveFile(const TFileDialogRequest& request) override
+    {
+        return Ask(NameOf("SaveFile", request), [&](TPromptService& asked) { return ShowSaveFileOf(asked, request); });
+    }
+    QString ShowSaveDrawing(const TFileDialogRequest& request) override
+    {
+        return Ask(NameOf("SaveDrawing", request),
+                   [&](TPromptService& asked) { return ShowSaveDrawingOf(asked, request); });
     }
 
 private:

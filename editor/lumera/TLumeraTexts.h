@@ -53,9 +53,6 @@ inline const QString kPictureFilter = QStringLiteral(
     "(*.png)|*.PNG|Pliki GIF (*.gif)|*.GIF");
 inline const QString kVectorFilter =
     QStringLiteral("Pliki wektorowe (*.dxf,*.wmf,*.emf,*.lmd)|*.DXF;*.WMF;*.EMF;*.LMD");
-// The picture formats in the order of the export filter's entries, and their extensions.
-inline const QString kPictureExtensions[] = {QStringLiteral(".wmf"), QStringLiteral(".bmp"), QStringLiteral(".jpg"),
-                                             QStringLiteral(".png"), QStringLiteral(".gif")};
 inline const QString kDrawingsFolder = QStringLiteral("rysunki");
 inline const QString kDrawingExtension = QStringLiteral(".lmd");
 

@@ -19,6 +19,9 @@ namespace kredix {
 
 namespace {
 
+// The export filter's entries: WMF, BMP, JPEG, PNG, GIF.
+constexpr int kPictureFormats = 5;
+
 // The picture format a name's extension asks for, numbered as the export filter's entries; 0
 // for a name without a picture extension.
 int PictureFormatOfName(const QString& fileName)
@@ -121,23 +124,20 @@ void TLumera::PrintDrawing()
 }
 
 // A name with a picture extension is written in that format (".emf" as the enhanced metafile the
-// metafile entry writes for such a name); any other name takes the format of the chosen filter
-// entry and its extension. With a selection only the selection's area is written.
+// metafile entry writes for such a name); a name typed without an extension has by now the one of
+// the chosen filter entry, and any other name is written as it is, in that entry's format. With a
+// selection only the selection's area is written.
 void TLumera::ExportPicture()
 {
     int format = 1;
     TFileDialogRequest request;
     request.Filter = texts::kPictureFilter;
     request.ChosenFilter = &format;
-    QString fileName = Prompts().SaveFile(request);
+    const QString fileName = Prompts().SaveFile(request);
     if (fileName.isEmpty())
         return;
-    if (const int named = PictureFormatOfName(fileName)) {
-        format = named;
-    } else {
-        format = std::clamp(format, 1, static_cast<int>(std::size(texts::kPictureExtensions)));
-        fileName += texts::kPictureExtensions[format - 1];
-    }
+    const int named = PictureFormatOfName(fileName);
+    format = named ? named : std::clamp(format, 1, kPictureFormats);
     TDrawingDocument& doc = Document();
     const bool selection = doc.HasSelection();
     switch (format) {
@@ -223,12 +223,7 @@ void TLumera::PrepareSaveDialog()
 
 QString TLumera::AskDrawingName()
 {
-    if (!FDrawingSaveDialog->Execute())
-        return QString();
-    QString fileName = FDrawingSaveDialog->GetFileName();
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += texts::kDrawingExtension;
-    return fileName;
+    return FDrawingSaveDialog->Execute() ? FDrawingSaveDialog->GetFileName() : QString();
 }
 
 void TLumera::SetFileNameAndNotify(const QString& fileName)

@@ -14,11 +14,13 @@ public:
     TQueryAnswer<QString> QueryText(const QString&, const QString&, const QString&) override { return {}; }
     QString OpenFile(const TFileDialogRequest&) override { return {}; }
     QStringList OpenFiles(const TFileDialogRequest&) override { return {}; }
-    QString SaveFile(const TFileDialogRequest&) override { return {}; }
     QString OpenDrawing(const TFileDialogRequest&) override { return {}; }
-    QString SaveDrawing(const TFileDialogRequest&) override { return {}; }
     bool PrintDialog(QPrinter&) override { return false; }
     bool PrinterSetupDialog(QPrinter&) override { return false; }
+
+protected:
+    QString ShowSaveFile(const TFileDialogRequest&) override { return {}; }
+    QString ShowSaveDrawing(const TFileDialogRequest&) override { return {}; }
 };
 
 } // namespace kredix

@@ -12,6 +12,8 @@ inline const QString CaptionConfirmation = QStringLiteral("Potwierdź");
 // The standard file dialogs' captions when the caller gives none.
 inline const QString CaptionOpen = QStringLiteral("Otwórz");
 inline const QString CaptionSaveAs = QStringLiteral("Zapisz jako");
+// Asked by every save dialog before it replaces an existing file; %1 is the name the file gets.
+inline const QString ReplaceQuestion = QStringLiteral("Plik o nazwie %1 już istnieje. Nadpisać?");
 
 inline const QString ButtonYes = QStringLiteral("&Tak");
 inline const QString ButtonNo = QStringLiteral("&Nie");

@@ -1,7 +1,9 @@
 #include "platform/system/TPromptService.h"
 
+#include "platform/system/SaveFileName.h"
 #include "platform/system/TPlatformTexts.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <stdexcept>
@@ -64,6 +66,40 @@ void TPromptService::ShowMessage(const QString& text)
 void TPromptService::ShowError(const QString& text)
 {
     Message({TMsgDlgType::mtError, texts::CaptionError, text, mbOKOnly});
+}
+
+QString TPromptService::SaveFile(const TFileDialogRequest& request)
+{
+    return NameToSave(request, &TPromptService::ShowSaveFile);
+}
+
+QString TPromptService::SaveDrawing(const TFileDialogRequest& request)
+{
+    return NameToSave(request, &TPromptService::ShowSaveDrawing);
+}
+
+// The dialog reports the entry chosen into a copy of the request, so the extension follows the
+// entry even where the caller does not ask which it was; a dialog that reports none keeps the one
+// it showed first.
+QString TPromptService::NameToSave(const TFileDialogRequest& request,
+                                   QString (TPromptService::*show)(const TFileDialogRequest&))
+{
+    TFileDialogRequest shown = request;
+    int chosenFilter = 0;
+    shown.ChosenFilter = &chosenFilter;
+    const QString chosen = (this->*show)(shown);
+    if (chosen.isEmpty())
+        return QString();
+    const int entry = chosenFilter > 0 ? chosenFilter : request.FilterIndex;
+    const QString name = WithFilterExtension(chosen, request.Filter, entry, request.DefaultExt);
+    if (QFileInfo::exists(name) && !ConfirmDefaultNo(texts::ReplaceQuestion.arg(name))) {
+        if (request.ReplaceDeclined)
+            *request.ReplaceDeclined = true;
+        return QString();
+    }
+    if (request.ChosenFilter && chosenFilter > 0)
+        *request.ChosenFilter = chosenFilter;
+    return name;
 }
 
 TPromptService* SetPromptService(TPromptService* service)

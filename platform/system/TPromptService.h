@@ -105,14 +105,14 @@ struct TMessageRequest {
 };
 
 // One file dialog. Filter is in the "Name|*.ext;*.ext2|Name2|*.x" form; DefaultExt ("cmf" or
-// "*.rtf") is appended to a chosen name without an extension.
+// "*.rtf") is what a save gives a name without an extension where the chosen entry names none
+// ("*.*").
 struct TFileDialogRequest {
     QString Caption;
     QString Filter;
     QString InitialDir;
     QString FileName;
     QString DefaultExt;
-    bool OverwritePrompt = false;
     // The entry of Filter (counted from 1) shown first; 0 or one outside Filter: the first.
     int FilterIndex = 0;
     // A dialog of the caller's own (the drawing dialogs with their preview) that the running
@@ -122,6 +122,9 @@ struct TFileDialogRequest {
     // When set, receives the entry of Filter (counted from 1) that was chosen when a file was
     // chosen; it is left as it is when the dialog is cancelled.
     int* ChosenFilter = nullptr;
+    // When set, a save sets it when the user answered "Nie" to replacing the existing file (the
+    // save then returns no name, as when cancelled); it is left as it is otherwise.
+    bool* ReplaceDeclined = nullptr;
 };
 
 // The answer of a number or text query: Value is meaningful only when Accepted.
@@ -146,11 +149,17 @@ public:
     // File dialogs: the chosen path(s), empty when cancelled.
     virtual QString OpenFile(const TFileDialogRequest& request) = 0;
     virtual QStringList OpenFiles(const TFileDialogRequest& request) = 0;
-    virtual QString SaveFile(const TFileDialogRequest& request) = 0;
-    // The drawing dialogs: open and save dialogs of drawing files that show the preview picture
-    // a drawing file carries. The chosen path, empty when cancelled.
+    // The drawing dialog that opens a drawing file, with the preview picture it carries.
     virtual QString OpenDrawing(const TFileDialogRequest& request) = 0;
-    virtual QString SaveDrawing(const TFileDialogRequest& request) = 0;
+
+    // Every save that a user names goes through these two: the save dialog, and the drawing
+    // dialog with the preview (ShowSaveFile and ShowSaveDrawing show them). The answer is the name
+    // the file will be written under: a name chosen without an extension gets the one of the
+    // chosen filter entry (SaveFileName.h); when that file exists the user is asked whether to
+    // replace it, "Nie" under Enter and Escape, and "Nie" gives no name, as a cancelled dialog
+    // does. Callers write under the answer as it is.
+    QString SaveFile(const TFileDialogRequest& request);
+    QString SaveDrawing(const TFileDialogRequest& request);
 
     // Print and printer set-up dialogs over the given printer; true when confirmed.
     virtual bool PrintDialog(QPrinter& printer) = 0;
@@ -166,6 +175,25 @@ public:
     void ShowMessage(const QString& text);
     // The error box: error kind, "Błąd", OK.
     void ShowError(const QString& text);
+
+protected:
+    // The save dialogs themselves: the path as the user chose it, empty when cancelled; a dialog
+    // that knows which filter entry was chosen reports it through the request's ChosenFilter.
+    virtual QString ShowSaveFile(const TFileDialogRequest& request) = 0;
+    virtual QString ShowSaveDrawing(const TFileDialogRequest& request) = 0;
+    // For a service that passes its dialogs on to another one.
+    static QString ShowSaveFileOf(TPromptService& service, const TFileDialogRequest& request)
+    {
+        return service.ShowSaveFile(request);
+    }
+    static QString ShowSaveDrawingOf(TPromptService& service, const TFileDialogRequest& request)
+    {
+        return service.ShowSaveDrawing(request);
+    }
+
+private:
+    // The name a save dialog's answer is written under, after the question; empty when none.
+    QString NameToSave(const TFileDialogRequest& request, QString (TPromptService::*show)(const TFileDialogRequest&));
 };
 
 // Installs service (not owned; nullptr uninstalls) and returns the previous one.

@@ -196,7 +196,7 @@ QStringList TScriptedPromptService::OpenFiles(const TFileDialogRequest& request)
     return Take(FileRecord(TPromptKind::pkOpenFiles, request)).Texts;
 }
 
-QString TScriptedPromptService::SaveFile(const TFileDialogRequest& request)
+QString TScriptedPromptService::ShowSaveFile(const TFileDialogRequest& request)
 {
     const TAnswer a = Take(FileRecord(TPromptKind::pkSaveFile, request));
     return ChosenFile(a.Texts, a.Filter, request);
@@ -208,7 +208,7 @@ QString TScriptedPromptService::OpenDrawing(const TFileDialogRequest& request)
     return ChosenFile(a.Texts, a.Filter, request);
 }
 
-QString TScriptedPromptService::SaveDrawing(const TFileDialogRequest& request)
+QString TScriptedPromptService::ShowSaveDrawing(const TFileDialogRequest& request)
 {
     const TAnswer a = Take(FileRecord(TPromptKind::pkSaveDrawing, request));
     return ChosenFile(a.Texts, a.Filter, request);

@@ -77,11 +77,15 @@ public:
     TQueryAnswer<QString> QueryText(const QString& caption, const QString& prompt, const QString& initial) override;
     QString OpenFile(const TFileDialogRequest& request) override;
     QStringList OpenFiles(const TFileDialogRequest& request) override;
-    QString SaveFile(const TFileDialogRequest& request) override;
     QString OpenDrawing(const TFileDialogRequest& request) override;
-    QString SaveDrawing(const TFileDialogRequest& request) override;
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
+
+protected:
+    // A save answers with the scripted path as the user chose it; the service's save then adds
+    // the extension and asks about an existing file, so a test scripts that question too.
+    QString ShowSaveFile(const TFileDialogRequest& request) override;
+    QString ShowSaveDrawing(const TFileDialogRequest& request) override;
 
 private:
     struct TAnswer {

@@ -1,5 +1,6 @@
 #include "platform/ui/TQtPromptService.h"
 
+#include "platform/system/SaveFileName.h"
 #include "platform/system/TPlatformTexts.h"
 #include "platform/ui/TApplication.h"
 
@@ -87,8 +88,9 @@ void PrepareFileDialog(QFileDialog& dialog, const TFileDialogRequest& request)
         dialog.setDirectory(request.InitialDir);
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
-    dialog.setDefaultSuffix(TQtPromptService::DefaultSuffix(request.DefaultExt));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+    if (dialog.acceptMode() == QFileDialog::AcceptOpen)
+        dialog.setDefaultSuffix(DefaultSuffix(request.DefaultExt));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 QStringList RunFileDialog(const TFileDialogRequest& request, QFileDialog::AcceptMode mode,
@@ -211,7 +213,7 @@ QStringList TQtPromptService::OpenFiles(const TFileDialogRequest& request)
 }
 
 // A folder is no file to save to: a dialog that returns one counts as cancelled.
-QString TQtPromptService::SaveFile(const TFileDialogRequest& request)
+QString TQtPromptService::ShowSaveFile(const TFileDialogRequest& request)
 {
     const QString chosen = RunFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile).value(0);
     return QFileInfo(chosen).isDir() ? QString() : chosen;
@@ -222,9 +224,9 @@ QString TQtPromptService::OpenDrawing(const TFileDialogRequest& request)
     return FDrawingDialogs ? FDrawingDialogs->Open(request) : OpenFile(request);
 }
 
-QString TQtPromptService::SaveDrawing(const TFileDialogRequest& request)
+QString TQtPromptService::ShowSaveDrawing(const TFileDialogRequest& request)
 {
-    return FDrawingDialogs ? FDrawingDialogs->Save(request) : SaveFile(request);
+    return FDrawingDialogs ? FDrawingDialogs->Save(request) : ShowSaveFile(request);
 }
 
 bool TQtPromptService::PrintDialog(QPrinter& printer)
@@ -266,16 +268,6 @@ QStringList TQtPromptService::NameFilters(const QString& windowsFilter)
             filters.append(label + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return filters;
-}
-
-QString TQtPromptService::DefaultSuffix(const QString& defaultExt)
-{
-    QString suffix = defaultExt.trimmed();
-    if (suffix.startsWith(QLatin1Char('*')))
-        suffix.remove(0, 1);
-    if (suffix.startsWith(QLatin1Char('.')))
-        suffix.remove(0, 1);
-    return suffix;
 }
 
 } // namespace kredix

@@ -33,9 +33,7 @@ public:
     TQueryAnswer<QString> QueryText(const QString& caption, const QString& prompt, const QString& initial) override;
     QString OpenFile(const TFileDialogRequest& request) override;
     QStringList OpenFiles(const TFileDialogRequest& request) override;
-    QString SaveFile(const TFileDialogRequest& request) override;
     QString OpenDrawing(const TFileDialogRequest& request) override;
-    QString SaveDrawing(const TFileDialogRequest& request) override;
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
 
@@ -49,10 +47,14 @@ public:
     // Qt name filters from a "Name|*.a;*.B|Name2|*.c" filter: "Name (*.a *.A *.b *.B)", ...
     // Every pattern is offered in lower and upper case, as file names are case-sensitive here.
     static QStringList NameFilters(const QString& windowsFilter);
-    // "cmf", ".cmf" and "*.cmf" all give "cmf".
-    static QString DefaultSuffix(const QString& defaultExt);
     // The name filter of the request's FilterIndex, or empty when it names no entry.
     static QString ChosenNameFilter(const TFileDialogRequest& request);
+
+protected:
+    // The dialogs return the name as the user typed it, and never ask about an existing file
+    // themselves: the service's save decides the extension and asks, once, about the real name.
+    QString ShowSaveFile(const TFileDialogRequest& request) override;
+    QString ShowSaveDrawing(const TFileDialogRequest& request) override;
 
 private:
     TDrawingDialogs* FDrawingDialogs = nullptr;

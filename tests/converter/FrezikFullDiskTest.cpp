@@ -43,7 +43,9 @@ TEST_P(FrezikFullDisk, SaysTheFileWasNotWrittenAndKeepsIt)
     const QString name = QString::fromLatin1(GetParam().File);
     ASSERT_TRUE(Disk.Put(name, kredix::test::OldFileBytes()));
     Disk.Fill();
-    Prompts.AnswerFile(Disk.Path(name)).AnswerMessage(kredix::TModalResult::mrOk);
+    Prompts.AnswerFile(Disk.Path(name))
+        .AnswerMessage(kredix::TModalResult::mrYes)
+        .AnswerMessage(kredix::TModalResult::mrOk);
     GetParam().Save(form);
     ASSERT_EQ(Prompts.Requests().back().Kind, kredix::TPromptKind::pkMessage);
     EXPECT_EQ(Prompts.Requests().back().MessageKind, kredix::TMsgDlgType::mtError);

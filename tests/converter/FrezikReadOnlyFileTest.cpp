@@ -1,8 +1,8 @@
 // Frezik's saves over a file the user marked read-only, in a folder the user may write: Ctrl+S
-// (the HPGL pane), Ctrl+Alt+S (the G-code pane) and the DXF and IGES preview exports each say in
-// an error box, naming the file, that it may not be written and kept its old contents, never
-// "Zapisano"; the file keeps its bytes and its mode. The saves run as an ordinary user, since no
-// mode stops root.
+// (the HPGL pane), Ctrl+Alt+S (the G-code pane) and the DXF and IGES preview exports, after "Tak"
+// to the replace question, each say in an error box, naming the file, that it may not be written
+// and kept its old contents, never "Zapisano"; the file keeps its bytes and its mode. The saves run as an ordinary
+// user, since no mode stops root.
 
 #include "tests/converter/FrezikWindowTestSupport.h"
 
@@ -42,16 +42,17 @@ TEST_P(FrezikReadOnlyFile, SaysTheFileMayNotBeWrittenAndKeepsIt)
     ASSERT_TRUE(kredix::test::TUnprivilegedScope::GiveToScopeUser(path));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     ForgetMessages();
-    Prompts.AnswerFile(path).AnswerMessage(kredix::TModalResult::mrOk);
+    Prompts.AnswerFile(path).AnswerMessage(kredix::TModalResult::mrYes).AnswerMessage(kredix::TModalResult::mrOk);
     {
         const kredix::test::TUnprivilegedScope user;
         if (!user.IsUnprivileged())
             GTEST_SKIP() << kredix::test::kNoOrdinaryUser;
         QTest::keyClick(&form, GetParam().Key, GetParam().Modifiers);
     }
-    ASSERT_EQ(Messages().size(), 1);
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_EQ(Messages()[0], kredix::texts::ReplaceQuestion.arg(path));
     EXPECT_EQ(Prompts.Requests().back().MessageKind, kredix::TMsgDlgType::mtError);
-    EXPECT_EQ(Messages()[0], texts::kFileNotWritten.arg(
+    EXPECT_EQ(Messages()[1], texts::kFileNotWritten.arg(
                                  path, kredix::texts::WriteOldFileKept.arg(kredix::texts::WriteFileNoPermission)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

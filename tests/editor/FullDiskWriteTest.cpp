@@ -106,10 +106,10 @@ TEST_F(EditorFullDisk, TheRichTextFileIsKept)
     PutOldFileAndFill(name);
     TfrmRichEdit dialog;
     dialog.SetRtf("{\\rtf1 nowy tekst}");
-    Prompts.AnswerFile(Disk.Path(name)).AnswerMessage(TModalResult::mrOk);
+    Prompts.AnswerFile(Disk.Path(name)).AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
     dialog.SaveToFile1Click();
-    ASSERT_EQ(Prompts.Requests().size(), 2u);
-    EXPECT_EQ(Prompts.Requests()[1].Text, texts::RichEditCannotWrite.arg(name, kNoSpaceKept));
+    ASSERT_EQ(Prompts.Requests().size(), 3u);
+    EXPECT_EQ(Prompts.Requests()[2].Text, texts::RichEditCannotWrite.arg(name, kNoSpaceKept));
     ExpectOldFileKept(name);
 }
 

@@ -2,6 +2,7 @@
 #include "editor/TRichTextTexts.h"
 #include "editor/TfrmRichEdit.h"
 #include "platform/rtf/TRtfReader.h"
+#include "platform/system/TPlatformTexts.h"
 #include "platform/system/TScriptedPromptService.h"
 #include "platform/system/TTextCodec.h"
 #include "tests/TestSupport.h"
@@ -425,6 +426,34 @@ TEST(RichEditDialog, SavesTheEditedTextAsRtf)
     dialog.SaveToFile1Click(); // a folder that does not exist
     ASSERT_EQ(prompts.Requests().size(), 3u);
     EXPECT_EQ(prompts.Requests()[2].MessageKind, TMsgDlgType::mtError);
+}
+
+// The context menu's save, named without ".rtf" over an existing "notatka.rtf": the question
+// names that file, "Nie" is under Enter and keeps its bytes.
+TEST(RichEditDialog, SaveOfABareNameAsksAboutTheRtfFileAndNieKeepsIt)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("notatka.rtf"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("stara notatka");
+    }
+    TScriptedPromptService prompts;
+    prompts.AnswerFile(dir.filePath(QStringLiteral("notatka"))).AnswerMessage(TModalResult::mrNo);
+    TPromptServiceScope scope(prompts);
+    TfrmRichEdit dialog;
+    dialog.SetRtf("{\\rtf1 nowa}");
+    dialog.PopupMenu()->actions().at(1)->trigger();
+
+    EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join(';').toStdString();
+    ASSERT_EQ(prompts.Requests().size(), 2u);
+    EXPECT_EQ(prompts.Requests()[1].Text, kredix::texts::ReplaceQuestion.arg(existing));
+    EXPECT_EQ(prompts.Requests()[1].DefaultButton, TMsgDlgBtn::mbNo);
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("stara notatka"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("notatka"))));
 }
 
 TEST(RichEditDialog, NumberingCommandsAndStartNumber)

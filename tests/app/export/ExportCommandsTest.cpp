@@ -2,6 +2,7 @@
 // dialog's cancel and overwrite answers, "toopen.txt", failed writes, the option prompts and
 // their ranges, the plotter command and the pen swatches.
 
+#include "platform/system/TPlatformTexts.h"
 #include "tests/app/export/FakeExportDocument.h"
 
 #include "app/export/DxfWriter.h"
@@ -141,7 +142,7 @@ TEST_F(ExportCommandsTest, DeclinedOverwriteEndsTheCommand)
     Commands.SavePlt(Document);
     EXPECT_EQ(Read(QStringLiteral("stary.txt")), QByteArray("stare bajty"));
     EXPECT_EQ(Read(QStringLiteral("toopen.txt")), QByteArray("/stary/plik.plt\r\n"));
-    EXPECT_EQ(Messages(), QStringList{texts::kOverwriteQuestion.arg(Path(QStringLiteral("stary.txt")))});
+    EXPECT_EQ(Messages(), QStringList{kredix::texts::ReplaceQuestion.arg(Path(QStringLiteral("stary.txt")))});
 }
 
 // A file that cannot be written (a folder stands in its way) is reported and ends the command.

@@ -351,12 +351,5 @@ TEST_F(FileFlowsTest, SaveShowsTheNameOnlyWhenWritten)
     EXPECT_EQ(FHost.FTitles, 2);
 }
 
-TEST(FileFlows, ExtensionIsAddedOnlyWhenMissing)
-{
-    EXPECT_EQ(TFileFlows::WithDrawingExtension("/a/plan"), "/a/plan.lmd");
-    EXPECT_EQ(TFileFlows::WithDrawingExtension("/a/plan.txt"), "/a/plan.txt");
-    EXPECT_EQ(TFileFlows::WithDrawingExtension("/a.b/plan"), "/a.b/plan.lmd");
-}
-
 } // namespace
 } // namespace kdraw

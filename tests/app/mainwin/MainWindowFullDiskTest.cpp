@@ -61,11 +61,12 @@ protected:
         Disk.Fill();
         return Disk.Names();
     }
-    // The only message was the error of a drawing that could not be saved, and nothing changed.
-    void ExpectSaveRefused(const QStringList& namesBefore)
+    // After the questions asked first, the only message was the error of a drawing that could not
+    // be saved, and nothing changed.
+    void ExpectSaveRefused(const QStringList& namesBefore, const QStringList& askedFirst = {})
     {
-        ASSERT_EQ(Messages().size(), 1);
-        EXPECT_EQ(Messages()[0], kredix::texts::kCannotSave.arg(Disk.Path(kDrawing), kNoSpaceKept));
+        EXPECT_EQ(Messages(),
+                  askedFirst + QStringList{kredix::texts::kCannotSave.arg(Disk.Path(kDrawing), kNoSpaceKept)});
         EXPECT_EQ(Prompts.Requests().back().MessageKind, TMsgDlgType::mtError);
         EXPECT_EQ(Disk.Read(kDrawing), OldFileBytes());
         EXPECT_EQ(Disk.Names(), namesBefore);
@@ -104,9 +105,9 @@ TEST_F(MainWindowFullDisk, SaveAsShowsTheErrorAndKeepsTheOldFile)
     const QStringList names = PutOldDrawingAndFill();
     Editor->SetFileName(QString());
     Editor->SetModified(true);
-    Prompts.AnswerFile(Disk.Path(kDrawing)).AnswerMessage(TModalResult::mrOk);
+    Prompts.AnswerFile(Disk.Path(kDrawing)).AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
     Window->Action(QStringLiteral("Zapiszjako1"))->trigger();
-    ExpectSaveRefused(names);
+    ExpectSaveRefused(names, {kredix::texts::ReplaceQuestion.arg(Disk.Path(kDrawing))});
     EXPECT_TRUE(Editor->Modified());
 }
 

@@ -5,6 +5,7 @@
 // written over). Where "Tak" destroys something, Enter answers "Nie" too, and only "Tak" itself
 // (Alt+T) runs the command.
 
+#include "platform/system/TPlatformTexts.h"
 #include "tests/FileBytes.h"
 #include "tests/RealBoxKeys.h"
 #include "tests/app/mainwin/MainWindowSupport.h"
@@ -100,7 +101,9 @@ TEST_F(QuestionKeysTest, EscapeAndEnterDoNotReplaceAnExistingExportFile)
     class TChosenFile : public kredix::TQtPromptService {
     public:
         explicit TChosenFile(QString path) : FPath(std::move(path)) {}
-        QString SaveFile(const kredix::TFileDialogRequest&) override { return FPath; }
+
+    protected:
+        QString ShowSaveFile(const kredix::TFileDialogRequest&) override { return FPath; }
 
     private:
         QString FPath;
@@ -113,7 +116,7 @@ TEST_F(QuestionKeysTest, EscapeAndEnterDoNotReplaceAnExistingExportFile)
         TKeyOnBoxes press(key);
         EXPECT_EQ(ChooseExportFile(QStringLiteral("Pliki PLT|*.plt"), QStringLiteral("Zapisz"), QStringLiteral("plt")),
                   std::nullopt);
-        EXPECT_EQ(press.Texts, QStringList{texts::kOverwriteQuestion.arg(existing)});
+        EXPECT_EQ(press.Texts, QStringList{kredix::texts::ReplaceQuestion.arg(existing)});
         EXPECT_EQ(press.LeftOpen, 0);
     }
     TKeyOnBoxes tak(Qt::Key_T, Qt::AltModifier);

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](TWriter& w) {
                 w.Prompts.AnswerFile(w.Path).AnswerMessage(TModalResult::mrYes).AnswerMessage(TModalResult::mrOk);
                 w.Window.Action(QStringLiteral("ZapiszDXF1"))->trigger();
-                EXPECT_EQ(w.Prompts.Requests()[1].Text, texts::kOverwriteQuestion.arg(w.Path));
+                EXPECT_EQ(w.Prompts.Requests()[1].Text, kredix::texts::ReplaceQuestion.arg(w.Path));
                 return LastMessage(w.Prompts);
             },
             [](const QString& path) { return texts::kWriteFailed.arg(path, kKept); }},

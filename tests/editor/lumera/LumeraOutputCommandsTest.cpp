@@ -171,8 +171,9 @@ TEST_F(OutputCommands, PrintPreviewShowsTheDrawingModally)
     EXPECT_TRUE(shown);
 }
 
-// A name with a picture extension is written in that format whatever the filter entry; another
-// name takes the entry's format and extension.
+// A name with a picture extension is written in that format whatever the filter entry; a name
+// without an extension takes the entry's format and extension, one with another extension the
+// entry's format under the name as typed (the name the replace question would have named).
 TEST_F(OutputCommands, ExportWritesThePictureOfTheChosenFormat)
 {
     const struct {
@@ -191,7 +192,7 @@ TEST_F(OutputCommands, ExportWritesThePictureOfTheChosenFormat)
         {"c", 2, "c.bmp", "BM"},
         {"d.gif", 5, "d.gif", "GIF8"},
         {"e", 1, "e.wmf", "\xD7\xCD\xC6\x9A"},
-        {"plan.txt", 4, "plan.txt.png", "\x89PNG"},
+        {"plan.txt", 4, "plan.txt", "\x89PNG"},
     };
     AddLine(20);
     for (const auto& row : rows) {

@@ -4,11 +4,14 @@
 #include "tests/RealBoxKeys.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -165,9 +168,6 @@ TEST(QtPrompts, WindowsFiltersBecomeQtNameFilters)
     };
     for (const auto& [filter, expected] : cases)
         EXPECT_EQ(TQtPromptService::NameFilters(filter), expected) << filter.toStdString();
-    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral("*.rtf")), QStringLiteral("rtf"));
-    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral("cmf")), QStringLiteral("cmf"));
-    EXPECT_EQ(TQtPromptService::DefaultSuffix(QStringLiteral(".lmd")), QStringLiteral("lmd"));
 }
 
 // Runs a real message box, presses the button labelled `press` and reports what the box showed.
@@ -223,6 +223,51 @@ TEST(QtPrompts, FileDialogReportsTheChosenFilter)
 
 // The dialog shows the entry the request names first; none named, or one outside the filter, the
 // first entry.
+// The real save dialog with a bare name typed into it and Enter pressed, as a user saves: the real
+// question names the file the name becomes, and comes once (the dialog itself does not ask). Enter
+// and Escape on it keep the file, no name comes back; Alt+T gives the name with its extension.
+TEST(QtPrompts, ABareNameTypedIntoTheRealSaveDialogAsksAboutTheFileItBecomes)
+{
+    TQtPromptService service;
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("plan.lmd"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("stary rysunek");
+    }
+    TFileDialogRequest request;
+    request.Filter = QStringLiteral("Rysunki Kredix|*.lmd");
+    request.InitialDir = dir.path();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> answers[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_T, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : answers) {
+        std::optional<test::TKeyOnBoxes> onQuestion;
+        bool typed = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, QStringLiteral("plan"));
+            onQuestion.emplace(key, modifiers);
+            QTest::keyClick(name, Qt::Key_Return);
+            typed = true;
+        });
+        const QString saved = service.SaveFile(request);
+        ASSERT_TRUE(typed);
+        const QString pressed = QKeySequence(key | modifiers).toString();
+        EXPECT_EQ(onQuestion->Texts, QStringList{texts::ReplaceQuestion.arg(existing)}) << pressed.toStdString();
+        EXPECT_EQ(onQuestion->LeftOpen, 0);
+        EXPECT_TRUE(onQuestion->OtherDialogs.isEmpty()) << onQuestion->OtherDialogs.join(',').toStdString();
+        EXPECT_EQ(saved, key == Qt::Key_T ? existing : QString()) << pressed.toStdString();
+    }
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("stary rysunek"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plan"))));
+}
+
 TEST(QtPrompts, FileDialogShowsTheFilterTheRequestNames)
 {
     TQtPromptService service;
