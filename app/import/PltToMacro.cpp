@@ -182,8 +182,7 @@ private:
             throw EImportError::NotAFloat(FLine, QByteArrayView(text));
         const double millimetres = *value / FUnits * kMillimetresPerInch;
         if (!kredix::InImportRange(millimetres))
-            throw EImportError(FLine,
-                               kredix::NumberOutOfRange(QString::fromLatin1(text.data(), qsizetype(text.size()))));
+            throw EImportError(FLine, kredix::NumberOutOfRange(kredix::QuotedCp1250(QByteArrayView(text))));
         return millimetres;
     }
 

@@ -64,7 +64,7 @@ inline constexpr double kFarMoveLimitMm = 10000;
 struct TFarMoves {
     int Count = 0;     // input lines with such a move
     int FirstLine = 0; // 1-based number of the first, 0 when none
-    QString FirstText; // its command, cut to kFarLineShown characters
+    QString FirstText; // its command as a message quotes it (kredix::QuotedText)
 
     static constexpr int kFarLineShown = 80;
 };
