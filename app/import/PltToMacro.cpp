@@ -5,6 +5,7 @@
 #include "app/import/TFileLines.h"
 #include "app/import/TMacroStatementWriter.h"
 #include "document/dxf/TDxfGroupReader.h"
+#include "platform/system/QuotedText.h"
 
 #include <optional>
 
