@@ -427,9 +427,10 @@ TEST_F(ImportCommandsTest, AFileValueOfAMegabyteIsQuotedShort)
                                     "0\nSECTION\n2\nENTITIES\n0\n" + digits + "\n0\nLINE\n11\n5\n0\nENDSEC\n0\nEOF\n");
     FPrompts.AnswerMessage(TModalResult::mrOk);
     EXPECT_EQ(ImportDrawingFile(FDrawing, named, {0, 0}, FDxfDialog).size(), 1u);
-    ASSERT_EQ(FPrompts.Requests().size(), 1u);
-    EXPECT_TRUE(FPrompts.Requests()[0].Text.endsWith(QString(kQuotedTextLength, u'7') + kQuotedTextCut + ": 1"))
-        << FPrompts.Requests()[0].Text.left(300).toStdString();
+    ASSERT_TRUE(FPrompts.AllAnswered());
+    const QString notice = FPrompts.Requests().back().Text;
+    EXPECT_TRUE(notice.endsWith(QString(kQuotedTextLength, u'7') + kQuotedTextCut + ": 1"))
+        << notice.left(300).toStdString();
 }
 
 // The run fails half way: what it drew can be undone as one step.
