@@ -1,6 +1,7 @@
 #include "editor/TfrmInput.h"
 
 #include "editor/TEditorTexts.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TDecimalSeparator.h"
 #include "platform/system/TypedNumber.h"
 #include "platform/ui/TNumberBox.h"
@@ -63,7 +64,7 @@ bool TfrmInput::InputFloat(const QString& caption, const QString& prompt, double
         return false;
     const std::optional<double> entered = ParseFloat(FEdit->text());
     if (!entered) {
-        ReportError(texts::kNotAFloat.arg(FEdit->text()));
+        ReportError(texts::kNotAFloat.arg(QuotedText(FEdit->text())));
         return false;
     }
     value = *entered;
@@ -76,7 +77,7 @@ bool TfrmInput::InputInteger(const QString& caption, const QString& prompt, int&
         return false;
     const std::optional<int> entered = ParseInteger(FEdit->text());
     if (!entered) {
-        ReportError(texts::kNotAnInteger.arg(FEdit->text()));
+        ReportError(texts::kNotAnInteger.arg(QuotedText(FEdit->text())));
         return false;
     }
     value = *entered;

@@ -9,10 +9,6 @@
 
 namespace kdraw {
 
-// A value of a file as a message quotes it: decoded from Windows-1250, control characters as
-// blanks, cut to a few dozen characters.
-QString QuotedFileValue(QByteArrayView value);
-
 class EImportError : public kredix::Exception {
 public:
     // A fault of the whole file (no line).

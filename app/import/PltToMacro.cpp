@@ -5,6 +5,7 @@
 #include "app/import/TFileLines.h"
 #include "app/import/TMacroStatementWriter.h"
 #include "document/dxf/TDxfGroupReader.h"
+#include "platform/system/QuotedText.h"
 
 #include <optional>
 
@@ -182,8 +183,7 @@ private:
             throw EImportError::NotAFloat(FLine, QByteArrayView(text));
         const double millimetres = *value / FUnits * kMillimetresPerInch;
         if (!kredix::InImportRange(millimetres))
-            throw EImportError(FLine,
-                               kredix::NumberOutOfRange(QString::fromLatin1(text.data(), qsizetype(text.size()))));
+            throw EImportError(FLine, kredix::NumberOutOfRange(kredix::QuotedCp1250(QByteArrayView(text))));
         return millimetres;
     }
 

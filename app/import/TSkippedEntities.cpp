@@ -1,14 +1,14 @@
 #include "app/import/TSkippedEntities.h"
 
-#include "app/import/EImportError.h"
 #include "app/import/ImportTexts.h"
 #include "document/dxf/DxfTexts.h"
+#include "platform/system/QuotedText.h"
 
 namespace kdraw {
 
 void TSkippedEntities::Count(QByteArrayView typeName)
 {
-    const QString name = QuotedFileValue(typeName);
+    const QString name = kredix::QuotedCp1250(typeName);
     for (auto& [kind, count] : FKinds)
         if (kind == name) {
             ++count;

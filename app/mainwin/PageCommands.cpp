@@ -5,6 +5,7 @@
 #include "editor/TEditorTexts.h"
 #include "editor/TfrmInput.h"
 #include "platform/system/Exception.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TPlatformTexts.h"
 
 namespace kdraw {
@@ -116,7 +117,7 @@ std::optional<double> CustomPageSide(const QString& text)
         return std::nullopt;
     const std::optional<double> value = kredix::TfrmInput::ParseFloat(text);
     if (!value)
-        throw kredix::Exception(kredix::texts::kNotAFloat.arg(text));
+        throw kredix::Exception(kredix::texts::kNotAFloat.arg(kredix::QuotedText(text)));
     if (!TKdrawSettings::IsPageSide(*value))
         throw kredix::Exception(
             kredix::texts::NumberBoxRange.arg(TKdrawSettings::kMinPageSide).arg(TKdrawSettings::kMaxPageSide));

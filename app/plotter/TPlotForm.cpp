@@ -4,6 +4,7 @@
 #include "app/plotter/PlotSendCheck.h"
 #include "app/plotter/PlotterCommands.h"
 #include "app/plotter/PlotterTexts.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/SerialPortErrors.h"
 #include "platform/system/TIniFile.h"
 #include "platform/system/TPromptService.h"
@@ -370,7 +371,7 @@ bool TPlotForm::ZapiszPortClick()
     const TPlotSettings settings = SettingsFromControls();
     const std::optional<qint32> baud = BaudRateOf(settings.Baud);
     if (!baud) {
-        ShowError(texts::kNotAnInteger.arg(settings.Baud));
+        ShowError(texts::kNotAnInteger.arg(kredix::QuotedText(settings.Baud)));
         return false;
     }
     const QString iniPath = SettingsFilePath(FContext.ProgramFolder);

@@ -11,6 +11,31 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Takes the next number's text off the front of `rest` with the separator after it: blanks, or a
+// comma with blanks about it. Empty when two commas follow each other.
+std::string_view TakeListField(std::string_view& rest)
+{
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ',' && !IsBlank(rest[end]))
+        ++end;
+    const std::string_view field = rest.substr(0, end);
+    std::size_t next = end;
+    while (next < rest.size() && IsBlank(rest[next]))
+        ++next;
+    if (next < rest.size() && rest[next] == ',') {
+        ++next;
+        while (next < rest.size() && IsBlank(rest[next]))
+            ++next;
+    }
+    rest.remove_prefix(next);
+    return field;
+}
+
 } // namespace
 
 std::string_view TrimBlanks(std::string_view text)
@@ -36,6 +61,33 @@ bool ReadCoordinatePair(std::string_view line, bool commaFirst, double& x, doubl
         return false;
     return kredix::ParseHpglNumber(TrimBlanks(line.substr(2, separator - 2)), x)
            && kredix::ParseHpglNumber(TrimBlanks(line.substr(separator + 1, semicolon - separator - 1)), y);
+}
+
+TCoordinateList ReadCoordinateList(std::string_view line, std::vector<kredix::TPlanePoint>& points)
+{
+    points.clear();
+    const std::size_t semicolon = line.find(';');
+    if (semicolon == std::string_view::npos || semicolon < 2)
+        return TCoordinateList::clOnePair;
+    std::string_view rest = TrimBlanks(line.substr(2, semicolon - 2));
+    std::size_t count = 0;
+    for (std::string_view probe = rest; !probe.empty() && count < 3; ++count)
+        TakeListField(probe);
+    if (count < 3)
+        return TCoordinateList::clOnePair;
+    if (!IsDigit(line[semicolon - 1]))
+        return TCoordinateList::clFaulty;
+    while (!rest.empty()) {
+        kredix::TPlanePoint point;
+        const std::string_view x = TakeListField(rest);
+        if (rest.empty() || !kredix::ParseHpglNumber(x, point.X)
+            || !kredix::ParseHpglNumber(TakeListField(rest), point.Y)) {
+            points.clear();
+            return TCoordinateList::clFaulty;
+        }
+        points.push_back(point);
+    }
+    return TCoordinateList::clPairs;
 }
 
 bool ReadArc(std::string_view line, double& centreX, double& centreY, double& sweep)

@@ -3,7 +3,7 @@
 #include "converter/core/HpglSyntax.h"
 #include "platform/device/ArcReach.h"
 #include "platform/device/HpglNumbers.h"
-#include "platform/system/TTextCodec.h"
+#include "platform/system/QuotedText.h"
 
 #include <algorithm>
 #include <array>
@@ -328,8 +328,7 @@ void TGCodeReader::NoteUnread()
 
 QString TGCodeReader::LineText() const
 {
-    const std::string_view shown = FLine.substr(0, TFarMoves::kFarLineShown);
-    return kredix::FromCp1250(QByteArrayView(shown.data(), qsizetype(shown.size())));
+    return kredix::QuotedCp1250(QByteArrayView(FLine.data(), qsizetype(FLine.size())));
 }
 
 } // namespace frezik

@@ -5,6 +5,7 @@
 #include "converter/core/PltFileText.h"
 #include "platform/device/ArcReach.h"
 #include "platform/device/HpglNumbers.h"
+#include "platform/system/QuotedText.h"
 
 #include <algorithm>
 #include <climits>
@@ -240,8 +241,7 @@ void THpglConverter::NoteFarMove(double reachX, double reachY)
     if (FFarMoves.FirstLine != 0)
         return;
     FFarMoves.FirstLine = FLineNumber;
-    const std::string_view shown = FCommand.substr(0, kredix::TFarMoves::kFarLineShown);
-    FFarMoves.FirstText = QString::fromUtf8(shown.data(), qsizetype(shown.size()));
+    FFarMoves.FirstText = kredix::QuotedUtf8(FCommand);
 }
 
 // A straight line lies within the bound when both its ends do: a move back from a far point is far too.
@@ -280,12 +280,35 @@ THpglConverter::TFault THpglConverter::SelectPen(std::string_view line)
     return TFault::fNone;
 }
 
-// "PA" x ("," | " ") y ";": a cutting move that keeps Z.
+// The pairs of a "PA", "PD" or "PU" line, each made one move by `move` in order, as the same
+// pairs each in a command of its own would be: one pair read as ReadCoordinatePair reads it
+// (`commaFirst` choosing its separator), or a list of several. `fault` when they cannot be read.
+THpglConverter::TFault THpglConverter::EachPair(std::string_view line, bool commaFirst, TFault fault, TMove move)
+{
+    std::vector<TPlanePoint> points;
+    const TCoordinateList list = ReadCoordinateList(line, points);
+    if (list == TCoordinateList::clFaulty)
+        return fault;
+    if (list == TCoordinateList::clOnePair) {
+        TPlanePoint point;
+        if (!ReadCoordinatePair(line, commaFirst, point.X, point.Y))
+            return fault;
+        points.push_back(point);
+    }
+    for (const TPlanePoint& point : points)
+        if (const TFault moved = (this->*move)(point.X, point.Y); moved != TFault::fNone)
+            return moved;
+    return TFault::fNone;
+}
+
+// "PA" x ("," | " ") y [("," | " ") x ("," | " ") y ...] ";": cutting moves that keep Z.
 THpglConverter::TFault THpglConverter::AbsoluteMove(std::string_view line)
 {
-    double x = 0, y = 0;
-    if (!ReadCoordinatePair(line, true, x, y))
-        return TFault::fConvert;
+    return EachPair(line, true, TFault::fConvert, &THpglConverter::AbsoluteMoveTo);
+}
+
+THpglConverter::TFault THpglConverter::AbsoluteMoveTo(double x, double y)
+{
     const TPlanePoint from{FX, FY};
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
@@ -298,7 +321,7 @@ THpglConverter::TFault THpglConverter::AbsoluteMove(std::string_view line)
     return TFault::fNone;
 }
 
-// "PD;" plunges in place; "PD" x (" " | ",") y ";" plunges first when a lift is pending.
+// "PD;" plunges in place; "PD" x (" " | ",") y [...] ";" plunges first when a lift is pending.
 THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
 {
     if (line.size() >= 3 && line[2] == ';') {
@@ -306,9 +329,11 @@ THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
         Plunge();
         return TFault::fNone;
     }
-    double x = 0, y = 0;
-    if (!ReadCoordinatePair(line, false, x, y))
-        return TFault::fAnalysePd;
+    return EachPair(line, false, TFault::fAnalysePd, &THpglConverter::PenDownTo);
+}
+
+THpglConverter::TFault THpglConverter::PenDownTo(double x, double y)
+{
     if (FPenLifted) {
         FZ = FDepth;
         Plunge();
@@ -326,8 +351,8 @@ THpglConverter::TFault THpglConverter::PenDown(std::string_view line)
     return TFault::fNone;
 }
 
-// "PU;" lifts in place; "PU" x (" " | ",") y ";" lifts and moves rapidly. Both arm the plunge
-// of the next pen-down move.
+// "PU;" lifts in place; "PU" x (" " | ",") y [...] ";" lifts and moves rapidly. Both arm the
+// plunge of the next pen-down move.
 THpglConverter::TFault THpglConverter::PenUp(std::string_view line)
 {
     if (line.size() >= 3 && line[2] == ';') {
@@ -337,9 +362,11 @@ THpglConverter::TFault THpglConverter::PenUp(std::string_view line)
         FPenLifted = true;
         return TFault::fNone;
     }
-    double x = 0, y = 0;
-    if (!ReadCoordinatePair(line, false, x, y))
-        return TFault::fAnalysePu;
+    return EachPair(line, false, TFault::fAnalysePu, &THpglConverter::PenUpTo);
+}
+
+THpglConverter::TFault THpglConverter::PenUpTo(double x, double y)
+{
     const TPlanePoint from{FX, FY};
     FX = ToOutputUnits(x);
     FY = ToOutputUnits(y);
@@ -574,7 +601,7 @@ QString THpglConverter::FaultMessage(TFault fault, int lineNumber, std::string_v
                               : fault == TFault::fAnalysePu ? texts::kLineNumberPu
                                                             : texts::kLineNumberPa;
     message.append(u'\n').append(label).append(QString::number(lineNumber)).append(u": ");
-    message.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    message.append(kredix::QuotedUtf8(line));
     message.append(u'\n').append(texts::kConversionEnded);
     return message;
 }

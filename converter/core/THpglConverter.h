@@ -29,9 +29,15 @@ private:
     TFault ConvertCommands(std::string_view line);
     TFault ConvertLine(std::string_view line);
     TFault SelectPen(std::string_view line);
+    // One move of a "PA", "PD" or "PU" line to the pair (x, y) in plotter units.
+    using TMove = TFault (THpglConverter::*)(double x, double y);
+    TFault EachPair(std::string_view line, bool commaFirst, TFault fault, TMove move);
     TFault AbsoluteMove(std::string_view line);
+    TFault AbsoluteMoveTo(double x, double y);
     TFault PenDown(std::string_view line);
+    TFault PenDownTo(double x, double y);
     TFault PenUp(std::string_view line);
+    TFault PenUpTo(double x, double y);
     TFault Arc(std::string_view line);
     void CountSkipped(std::string_view command, std::string_view line);
     // Notes the current line when it takes the tool beyond a machine's reach: when the largest

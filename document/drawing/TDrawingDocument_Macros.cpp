@@ -3,6 +3,7 @@
 #include "document/drawing/TDrawingDocument.h"
 
 #include "document/drawing/TScriptComponent.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
@@ -36,15 +37,14 @@ QStringList SplitLines(const QString& text)
 }
 
 // What a run of macro text is called in its run errors: its first line that is more than "begin",
-// shortened.
+// quoted.
 QString RunNameOf(const QStringList& lines)
 {
-    constexpr qsizetype kLongest = 60;
     for (const QString& line : lines) {
         const QString text = line.trimmed();
         if (text.isEmpty() || text.compare(QLatin1String("begin"), Qt::CaseInsensitive) == 0)
             continue;
-        return text.size() > kLongest ? text.left(kLongest) + QChar(0x2026) : text;
+        return QuotedText(text);
     }
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "document/dxf/DxfUnits.h"
 #include "document/dxf/TDxfRangeCheck.h"
 #include "document/import/ImportFile.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TPromptService.h"
 
 #include <algorithm>
@@ -428,7 +429,7 @@ void DXF_Reader::SettleExtents()
 
 void DXF_Reader::CountSkipped(QByteArrayView typeName)
 {
-    const QString name = QString::fromLatin1(typeName);
+    const QString name = QuotedCp1250(typeName);
     for (auto& [skipped, count] : FSkipped)
         if (skipped == name) {
             ++count;

@@ -1,5 +1,7 @@
 #include "document/dxf/DxfTexts.h"
 
+#include "platform/system/QuotedText.h"
+
 namespace kredix::dxftext {
 
 QString TooManyVertices(int limit)
@@ -14,7 +16,7 @@ QString TooManyAttributes(int limit)
 
 QString CyclicBlock(const QString& blockName)
 {
-    return QStringLiteral("Blok %1 wstawia sam siebie (bezpośrednio lub przez inne bloki).").arg(blockName);
+    return QStringLiteral("Blok %1 wstawia sam siebie (bezpośrednio lub przez inne bloki).").arg(QuotedText(blockName));
 }
 
 QString BlocksNestedTooDeep(int limit)
@@ -38,7 +40,9 @@ QString FileEnds(int line, const QString& section)
 {
     if (section.isEmpty())
         return QStringLiteral("Plik kończy się w wierszu %1, przed sekcją ENTITIES.").arg(line);
-    return QStringLiteral("Plik kończy się w wierszu %1, w sekcji %2, przed jej końcem.").arg(line).arg(section);
+    return QStringLiteral("Plik kończy się w wierszu %1, w sekcji %2, przed jej końcem.")
+        .arg(line)
+        .arg(QuotedText(section));
 }
 
 QString NotAGroupCode(int line, const QString& section)
@@ -47,7 +51,7 @@ QString NotAGroupCode(int line, const QString& section)
         return QStringLiteral("Wiersz %1 nie jest kodem grupy; dalszej części pliku nie odczytano.").arg(line);
     return QStringLiteral("Wiersz %1 w sekcji %2 nie jest kodem grupy; dalszej części pliku nie odczytano.")
         .arg(line)
-        .arg(section);
+        .arg(QuotedText(section));
 }
 
 QString WhatWasRead(int entities, int blocks)

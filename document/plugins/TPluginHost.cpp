@@ -1,6 +1,7 @@
 #include "document/plugins/TPluginHost.h"
 
 #include "document/plugins/PluginTexts.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TPromptService.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ QString TPluginHost::VerbRunName(int index, int verb) const
     GetPluginVerbs(index, verbs);
     const QStringList lines = verbs.split(QLatin1Char('\n'));
     const QString name = verb >= 0 && verb < lines.size() ? lines[verb].trimmed() : QString();
-    return texts::kPluginVerbRun.arg(name.isEmpty() ? QString::number(verb) : name,
+    return texts::kPluginVerbRun.arg(name.isEmpty() ? QString::number(verb) : kredix::QuotedText(name),
                                      QFileInfo(FileName(index)).completeBaseName());
 }
 

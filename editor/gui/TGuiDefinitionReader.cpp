@@ -4,6 +4,7 @@
 #include "editor/gui/TGuiTexts.h"
 #include "platform/canvas/DibImage.h"
 #include "platform/canvas/TPixelArena.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TTextCodec.h"
 
 #include <QtEndian>
@@ -178,14 +179,15 @@ void TReader::Fail(TGuiFault fault, const char* field, qsizetype offset, const Q
 {
     const QString where = FPlace.Name(field);
     const QString at = QString::number(offset);
+    const QString quoted = QuotedText(detail);
     QString message;
     switch (fault) {
     case TGuiFault::gfCut: message = texts::kGuiCut.arg(where, at); break;
     case TGuiFault::gfPastEnd: message = texts::kGuiPastEnd.arg(where, at); break;
     case TGuiFault::gfBadBitmap: message = texts::kGuiBadBitmap.arg(where, at); break;
-    case TGuiFault::gfUnknownClass: message = texts::kGuiUnknownClass.arg(where, at, detail); break;
-    case TGuiFault::gfListCycle: message = texts::kGuiListCycle.arg(where, at, detail); break;
-    default: message = texts::kGuiBadFlag.arg(where, at, detail); break;
+    case TGuiFault::gfUnknownClass: message = texts::kGuiUnknownClass.arg(where, at, quoted); break;
+    case TGuiFault::gfListCycle: message = texts::kGuiListCycle.arg(where, at, quoted); break;
+    default: message = texts::kGuiBadFlag.arg(where, at, quoted); break;
     }
     throw EGuiDefinitionError(fault, where, offset, message);
 }

@@ -5,6 +5,8 @@
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/TKeywords.h"
 #include "macro/registry/TScriptRegistry.h"
+#include "platform/system/QuotedText.h"
+#include "platform/system/TTextCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -272,7 +274,8 @@ int TLMCompiler::LineNumber() const
 
 void TLMCompiler::Error(TCompilerMessage id, std::string_view arg)
 {
-    const std::string message = FormatMessage(CompilerMessageText(id), arg);
+    const QByteArray quoted = ToCp1250(QuotedCp1250(QByteArrayView(arg.data(), qsizetype(arg.size()))));
+    const std::string message = FormatMessage(CompilerMessageText(id), quoted.toStdString());
     const std::string withLine =
         FormatMessage(CompilerMessageText(TCompilerMessage::cmSyntaxError), std::to_string(LineNumber()));
     const std::string text = FormatMessage(withLine, "\r\n" + message);

@@ -6,6 +6,7 @@
 #include "macro/forms/TForm.h"
 #include "macro/forms/TMethodPlaceholders.h"
 #include "platform/system/Exception.h"
+#include "platform/system/QuotedText.h"
 
 #include <QApplication>
 
@@ -37,7 +38,7 @@ private:
         for (const TStreamObject& child : record.Children) {
             const TComponentClass* cls = FindComponentClass(child.ClassName);
             if (cls == nullptr)
-                throw Exception(texts::kClassNotFound.arg(QString::fromLatin1(child.ClassName)));
+                throw Exception(texts::kClassNotFound.arg(QuotedCp1250(child.ClassName)));
             if (FCreated.size() >= kMaxComponents)
                 throw Exception(texts::kInvalidStreamFormat);
             QObject* component = cls->Create(&FForm);

@@ -10,6 +10,7 @@
 #include "macro/registry/AnsiText.h"
 #include "macro/registry/ScriptHelpers.h"
 #include "platform/system/Exception.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TPromptService.h"
 #include "platform/system/TTextCodec.h"
 
@@ -43,7 +44,7 @@ bool TLMEvent::FindProcedure(TLMRuner& runner)
         // Reported once: an event that fires often (a paint, a resize) must not flood the user.
         if (!FReported) {
             FReported = true;
-            Prompts().ShowMessage(texts::kProcedureNotFound.arg(FromBytes(FProcName)));
+            Prompts().ShowMessage(texts::kProcedureNotFound.arg(QuotedCp1250(QByteArray::fromStdString(FProcName))));
         }
         return false;
     }
@@ -57,7 +58,7 @@ std::int32_t TLMEvent::ParamRegister(TLMRuner& runner, const std::string& paramN
     const std::string name = FProcName + "." + AnsiUpper(paramName);
     const TIdentListItem* item = runner.Symbols().FindId(name);
     if (item == nullptr || item->Number < 0 || item->Number >= TBinProg::RegisterCount) {
-        Prompts().ShowMessage(texts::kParameterNotFound.arg(FromBytes(name)));
+        Prompts().ShowMessage(texts::kParameterNotFound.arg(QuotedCp1250(QByteArray::fromStdString(name))));
         return -1;
     }
     return item->Number;

@@ -1,6 +1,7 @@
 #include "model/formula/ParserErrors.h"
 
 #include "model/formula/ParserTexts.h"
+#include "platform/system/QuotedText.h"
 
 namespace kredix {
 
@@ -8,10 +9,10 @@ EExpressionHasBlanks::EExpressionHasBlanks() : EMathParserError(texts::ParserHas
 
 EMissMatchingBracket::EMissMatchingBracket() : EMathParserError(texts::ParserMissingBracket) {}
 
-ESyntaxError::ESyntaxError(const QString& piece) : EMathParserError(texts::ParserSyntaxError.arg(piece)) {}
+ESyntaxError::ESyntaxError(const QString& piece) : EMathParserError(texts::ParserSyntaxError.arg(QuotedText(piece))) {}
 
 ESyntaxError::ESyntaxError(const QString& first, const QString& second)
-    : EMathParserError(texts::ParserSyntaxErrorSplit.arg(first, second))
+    : EMathParserError(texts::ParserSyntaxErrorSplit.arg(QuotedText(first), QuotedText(second)))
 {}
 
 ETooManyNestings::ETooManyNestings() : EMathParserError(texts::ParserTooManyNestings) {}

@@ -14,9 +14,7 @@ inline constexpr double kMillimetresPerInch = 25.4;
 struct TFarMoves {
     int Count = 0;     // commands (or input lines) with such a move
     int FirstLine = 0; // 1-based line of the first, 0 when none
-    QString FirstText; // its command, cut to kFarLineShown characters
-
-    static constexpr int kFarLineShown = 80;
+    QString FirstText; // its command as a message quotes it (QuotedText)
 };
 
 // True when `reach`, a distance from the origin along one axis in units of which `unitsPerInch`

@@ -1,6 +1,7 @@
 #include "platform/device/TCutterTextReader.h"
 
 #include "platform/device/HpglNumbers.h"
+#include "platform/system/QuotedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,13 +29,6 @@ bool StartsNumber(char c)
 double Larger(double a, double b)
 {
     return std::max(std::fabs(a), std::fabs(b));
-}
-
-// The text as a question shows it, cut to TFarMoves::kFarLineShown bytes.
-QString Shown(std::string_view text)
-{
-    const std::string_view cut = text.substr(0, TFarMoves::kFarLineShown);
-    return QString::fromUtf8(cut.data(), qsizetype(cut.size()));
 }
 
 } // namespace
@@ -167,7 +161,7 @@ void TCutterTextReader::MoveTo(double x, double y, std::size_t pairStart)
         return;
     moves.FirstLine = FLine;
     const std::string_view pair = FText.substr(pairStart, FPos - pairStart);
-    moves.FirstText = FPen == '\0' ? Shown(pair) : Shown(std::string(1, FPen) + std::string(pair));
+    moves.FirstText = FPen == '\0' ? QuotedUtf8(pair) : QuotedUtf8(std::string(1, FPen) + std::string(pair));
 }
 
 void TCutterTextReader::NoteUnread(std::size_t from)
@@ -176,7 +170,7 @@ void TCutterTextReader::NoteUnread(std::size_t from)
     if (FRisks.FirstUnreadLine != 0)
         return;
     FRisks.FirstUnreadLine = FLine;
-    FRisks.FirstUnreadText = Shown(FText.substr(from, RunEnd(from) - from));
+    FRisks.FirstUnreadText = QuotedUtf8(FText.substr(from, RunEnd(from) - from));
 }
 
 } // namespace kredix

@@ -2,6 +2,7 @@
 
 #include "platform/device/ArcReach.h"
 #include "platform/device/HpglNumbers.h"
+#include "platform/system/QuotedText.h"
 
 #include <algorithm>
 #include <array>
@@ -490,11 +491,10 @@ int TDeviceHpglReader::LineAt(std::size_t position)
     return FCountedLine;
 }
 
-// The command being read, up to its ";" or its line's end. One too long to show whole is shown
-// from `from` (the parameters that reach far) after its name and "…".
+// The command being read, up to its ";" or its line's end, as a message quotes it. One too long to
+// quote whole is quoted from `from` (the parameters that reach far) after its name and "…".
 QString TDeviceHpglReader::CommandText(std::size_t from) const
 {
-    const std::size_t shown = TFarMoves::kFarLineShown;
     const auto untilEnd = [&](std::size_t start) {
         const std::size_t end = FText.find_first_of(";\n", start);
         std::string_view text = FText.substr(start, end == std::string_view::npos ? end : end - start + 1);
@@ -503,14 +503,13 @@ QString TDeviceHpglReader::CommandText(std::size_t from) const
         return text;
     };
     const std::string_view whole = untilEnd(FCommandStart);
-    if (whole.size() <= shown || from <= FCommandStart + 2 || from >= FCommandStart + whole.size()) {
-        const std::string_view cut = whole.substr(0, shown);
-        return QString::fromUtf8(cut.data(), qsizetype(cut.size()));
-    }
+    if (whole.size() <= std::size_t(kQuotedTextLength) || from <= FCommandStart + 2
+        || from >= FCommandStart + whole.size())
+        return QuotedUtf8(whole);
     const std::string_view name = FText.substr(FCommandStart, 2);
-    const QString lead = QString::fromLatin1(name.data(), 2) + QStringLiteral("…");
-    const std::string_view rest = untilEnd(from).substr(0, shown - std::size_t(lead.size()));
-    return lead + QString::fromUtf8(rest.data(), qsizetype(rest.size()));
+    const std::string_view rest = untilEnd(from).substr(0, std::size_t(kQuotedTextLength));
+    return QuotedText(QString::fromLatin1(name.data(), 2) + kQuotedTextCut
+                      + QString::fromUtf8(rest.data(), qsizetype(rest.size())));
 }
 
 } // namespace kredix

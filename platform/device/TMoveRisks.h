@@ -12,7 +12,7 @@ struct TMoveRisks {
     TFarMoves FarMoves;      // Count: commands or lines with a far move; FirstText: the first one's text
     int UnreadCount = 0;     // commands, lines or runs of stray text whose moves cannot be told
     int FirstUnreadLine = 0; // 1-based line of the first, 0 when none
-    QString FirstUnreadText; // its text, cut to TFarMoves::kFarLineShown characters
+    QString FirstUnreadText; // its text as a message quotes it (QuotedText)
 };
 
 } // namespace kredix

@@ -53,8 +53,8 @@ protected:
 
 } // namespace
 
-// Inkscape writes many pairs in every PD, so the conversion stops at its first PD; the send
-// still names the 20 m line of its file.
+// Inkscape writes many pairs in every PD: the conversion takes them all and names the 20 m line
+// of its file (and the move back from its end), and so does the send.
 TEST_F(FrezikSendCheckTest, AnInkscapeFileWithAFarLineIsAskedAbout)
 {
     QFile fixture(QStringLiteral(KREDIX_FIXTURES_DIR "/hpgl/inkscape-line-20m.plt"));
@@ -62,8 +62,11 @@ TEST_F(FrezikSendCheckTest, AnInkscapeFileWithAFarLineIsAskedAbout)
     ExpectMessages();
     Open({WriteFile(QStringLiteral("linia.plt"), fixture.readAll())});
     WaitForConversion();
-    ASSERT_EQ(Messages().size(), 1); // the conversion's own word on a PD of several pairs
-    EXPECT_TRUE(GCodeLines().isEmpty());
+    EXPECT_EQ(
+        Messages(),
+        QStringList{
+            texts::kFarMoves.arg(kFarMoveLimitMm / 1000).arg(2).arg(9).arg(QStringLiteral("PD20,10,800020,10;"))});
+    EXPECT_FALSE(GCodeLines().isEmpty());
     UseFileAsPort();
     EXPECT_EQ(RefusedSend(), QStringList{FarQuestion(9, QStringLiteral("PD20,10,800020,10;"))});
     EXPECT_EQ(PortBytes(), 0);

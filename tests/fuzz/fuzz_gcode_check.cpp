@@ -5,6 +5,7 @@
 // seeds: gcode
 
 #include "converter/core/TGCodeReader.h"
+#include "platform/system/QuotedText.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ void RequireNamed(int count, int firstLine, const QString& firstText, int lines)
     Require(count >= 0 && count <= lines, "each line is counted at most once");
     Require((count > 0) == (firstLine > 0), "the first of what is counted is named");
     Require(firstLine <= lines, "the first line is a line of the text");
-    Require(firstText.size() <= kredix::TFarMoves::kFarLineShown, "the text shown is cut");
+    Require(firstText.size() <= kredix::kQuotedTextLength + 1, "the text shown is cut");
 }
 
 } // namespace

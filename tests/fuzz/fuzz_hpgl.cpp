@@ -1,7 +1,8 @@
 // The HPGL conversion, from the file text as the converter loads it (split into one command per
 // line, Windows-1250 made UTF-8) with options taken from the input's first bytes. Any text
-// converts or stops at a faulty line it names; the G-code lines counted are the lines delivered,
-// every preview segment has finite ends, and the same text converted from memory gives the same.
+// converts or stops at a faulty line it names, quoting it short however long it is; the G-code
+// lines counted are the lines delivered, every preview segment has finite ends, and the same text
+// converted from memory gives the same.
 // links: kredix_converter_core
 // seeds: hpgl import export
 
@@ -20,6 +21,9 @@ using namespace frezik;
 using namespace kredix::fuzz;
 
 namespace {
+
+// The longest wording of a fault, its line number and its quoted line.
+constexpr qsizetype kLongestFault = 160;
 
 TConversionOptions OptionsFrom(TInputOptions& input)
 {
@@ -84,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TPreviewSegment& segment : fromBytes.Segments)
         Require(FiniteSegment(segment), "preview segments have finite ends");
     if (result.Status == TConversionStatus::csFailed)
-        Require(result.FailedLine >= 1 && !result.Message.isEmpty(), "a failed run names its line");
+        Require(result.FailedLine >= 1 && !result.Message.isEmpty() && result.Message.size() <= kLongestFault,
+                "a failed run names its line and quotes it short");
     else
         Require(result.GCodeLines == std::count(fromBytes.GCode.begin(), fromBytes.GCode.end(), '\n'),
                 "the G-code line count is the lines delivered");

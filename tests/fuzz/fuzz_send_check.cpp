@@ -7,6 +7,7 @@
 
 #include "platform/device/TCutterTextReader.h"
 #include "platform/device/TDeviceHpglReader.h"
+#include "platform/system/QuotedText.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void RequireNamed(int count, int firstLine, const QString& firstText, int lines)
     Require(count >= 0, "counts are not negative");
     Require((count > 0) == (firstLine > 0), "the first of what is counted is named");
     Require(firstLine <= lines, "the first line is a line of the text");
-    Require(firstText.size() <= TFarMoves::kFarLineShown, "the text shown is cut");
+    Require(firstText.size() <= kredix::kQuotedTextLength + 1, "the text shown is cut");
     Require(count == 0 || !firstText.isEmpty(), "a named command has a text");
 }
 

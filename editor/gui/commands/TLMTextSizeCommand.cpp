@@ -6,6 +6,7 @@
 #include "editor/gui/commands/TCommandInstance.h"
 #include "editor/lumera/TLumera.h"
 #include "platform/system/Exception.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TypedNumber.h"
 
 #include <QSignalBlocker>
@@ -19,7 +20,7 @@ double TextToFloat(const QString& text)
 {
     const std::optional<double> value = ReadTypedNumber(text);
     if (!value)
-        throw Exception(texts::kGuiNotAFloat.arg(text));
+        throw Exception(texts::kGuiNotAFloat.arg(QuotedText(text)));
     return *value;
 }
 

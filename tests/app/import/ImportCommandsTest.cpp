@@ -20,6 +20,7 @@
 #include "model/figures/basic/TArc.h"
 #include "model/figures/basic/TLine.h"
 #include "model/figures/basic/TPolyline.h"
+#include "platform/system/QuotedText.h"
 #include "platform/system/TScriptedPromptService.h"
 
 #include <QDir>
@@ -383,6 +384,53 @@ TEST_F(ImportCommandsTest, EveryRefusalNamesTheFile)
         }
     }
     EXPECT_TRUE(FDrawing.Figures().empty());
+}
+
+// A value of a megabyte, as one traced path or a damaged file gives, is quoted short in every
+// message of the import, on one line, with its line number, and nothing is drawn.
+TEST_F(ImportCommandsTest, AFileValueOfAMegabyteIsQuotedShort)
+{
+    const QByteArray digits(1000000, '7');
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        int Line;
+        QString Quoted; // the start of the value that the message shows before the "…"
+    } files[] = {
+        {"liczba.plt", "IN;SP1;PU0,0;\nPD" + digits + ",0;", 2, QString(kQuotedTextLength, u'7')},
+        {"zakres.plt", "IN;SP1;PU0,0;\nPD1" + QByteArray(200, '0') + ",0;", 2,
+         "1" + QString(kQuotedTextLength - 1, u'0')},
+        {"wartosc.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + digits + "x\n0\nENDSEC\n0\nEOF\n", 8,
+         QString(kQuotedTextLength, u'7')},
+        {"kod.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n" + digits + "x\n5\n0\nENDSEC\n", 7,
+         QString(kQuotedTextLength, u'7')},
+    };
+    for (const auto& [name, bytes, line, quoted] : files) {
+        const QString file = WriteFile(QString::fromLatin1(name), bytes);
+        if (file.endsWith(QStringLiteral(".plt")))
+            FPrompts.AnswerInteger(1016);
+        try {
+            ImportDrawingFile(FDrawing, file, {0, 0}, FDxfDialog);
+            ADD_FAILURE() << name << ": no fault";
+        } catch (const EImportError& error) {
+            const QString message = error.Message();
+            EXPECT_TRUE(message.contains(quoted + kQuotedTextCut)) << name << ": " << message.left(300).toStdString();
+            EXPECT_TRUE(message.contains(texts::kFaultAtLine.arg(line).arg(QString()))) << name;
+            EXPECT_EQ(error.Line(), line) << name;
+            EXPECT_LT(message.size(), file.size() + 250) << name;
+        }
+    }
+    EXPECT_TRUE(FDrawing.Figures().empty());
+
+    // A type of entity named by a megabyte is named short among those passed over.
+    const QString named = WriteFile(QStringLiteral("typ.dxf"),
+                                    "0\nSECTION\n2\nENTITIES\n0\n" + digits + "\n0\nLINE\n11\n5\n0\nENDSEC\n0\nEOF\n");
+    FPrompts.AnswerMessage(TModalResult::mrOk);
+    EXPECT_EQ(ImportDrawingFile(FDrawing, named, {0, 0}, FDxfDialog).size(), 1u);
+    ASSERT_TRUE(FPrompts.AllAnswered());
+    const QString notice = FPrompts.Requests().back().Text;
+    EXPECT_TRUE(notice.endsWith(QString(kQuotedTextLength, u'7') + kQuotedTextCut + ": 1"))
+        << notice.left(300).toStdString();
 }
 
 // The run fails half way: what it drew can be undone as one step.

@@ -165,19 +165,19 @@ TEST_P(PltFaultTest, EndsWithTheLineOfTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Plt, PltFaultTest,
-    ::testing::Values(TFaultRow{"StatementsInACoordinate", "IN;\nPU1);deleteall;(,2;", 2,
-                                texts::kValueNotANumber.arg("1)")},
-                      TFaultRow{"StatementsInTheSecondCoordinate", "PU1,2);deleteall;refresh;(;", 1,
-                                texts::kValueNotANumber.arg("2)")},
-                      TFaultRow{"Quotes", "PU0,0;\nPD10,'20';", 2, texts::kValueNotANumber.arg("'20'")},
-                      TFaultRow{"ALineBreakInsideAPair", "SP1;PU10\n20;", 1, texts::kValueNotANumber.arg(QString())},
-                      TFaultRow{"AnOddNumberOfCoordinates", "PD1,2,3;", 1, texts::kValueNotANumber.arg(QString())},
-                      TFaultRow{"NotANumber", "PU0,nan;", 1, texts::kValueNotANumber.arg("nan")},
-                      TFaultRow{"Infinity", "\n\nPU0,inf;", 3, texts::kValueNotANumber.arg("inf")},
-                      TFaultRow{"ASignAfterSP", "SP-;", 1, texts::kValueNotAnInteger.arg("-")},
-                      TFaultRow{"BeyondTheDrawing", "PU1e300,0;", 1, kredix::NumberOutOfRange(QStringLiteral("1e300"))},
-                      TFaultRow{"ALongValueIsCut", "PU0,0000000000111111111122222222223333333333444444444455555x;", 1,
-                                texts::kValueNotANumber.arg("0000000000111111111122222222223333333333...")}),
+    ::testing::Values(
+        TFaultRow{"StatementsInACoordinate", "IN;\nPU1);deleteall;(,2;", 2, texts::kValueNotANumber.arg("1)")},
+        TFaultRow{"StatementsInTheSecondCoordinate", "PU1,2);deleteall;refresh;(;", 1,
+                  texts::kValueNotANumber.arg("2)")},
+        TFaultRow{"Quotes", "PU0,0;\nPD10,'20';", 2, texts::kValueNotANumber.arg("'20'")},
+        TFaultRow{"ALineBreakInsideAPair", "SP1;PU10\n20;", 1, texts::kValueNotANumber.arg(QString())},
+        TFaultRow{"AnOddNumberOfCoordinates", "PD1,2,3;", 1, texts::kValueNotANumber.arg(QString())},
+        TFaultRow{"NotANumber", "PU0,nan;", 1, texts::kValueNotANumber.arg("nan")},
+        TFaultRow{"Infinity", "\n\nPU0,inf;", 3, texts::kValueNotANumber.arg("inf")},
+        TFaultRow{"ASignAfterSP", "SP-;", 1, texts::kValueNotAnInteger.arg("-")},
+        TFaultRow{"BeyondTheDrawing", "PU1e300,0;", 1, kredix::NumberOutOfRange(QStringLiteral("1e300"))},
+        TFaultRow{"ALongValueIsCut", "PU0,00000000001111111111222222222233333333334444444444555555555566666x;", 1,
+                  texts::kValueNotANumber.arg("000000000011111111112222222222333333333344444444445555555555…")}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "converter/core/PltFileText.h"
 #include "converter/core/TGCodeReader.h"
+#include "platform/system/QuotedText.h"
 #include "tests/converter/core/HpglConversionTestSupport.h"
 
 #include <QFile>
@@ -86,7 +87,7 @@ TEST(GCodeReader, NamesTheLineAsWritten)
 
     const std::string longLine = "G01 X20000 (" + std::string(200, 'a') + ")";
     EXPECT_EQ(MoveRisksOfGCode(longLine).FarMoves.FirstText,
-              QString::fromStdString(longLine.substr(0, kredix::TFarMoves::kFarLineShown)));
+              QString::fromStdString(longLine.substr(0, kredix::kQuotedTextLength)) + kredix::kQuotedTextCut);
 
     const kredix::TMoveRisks unread = MoveRisksOfGCode("G01 X1 (ko\xb3o)\n\xb3uk X5\n");
     EXPECT_EQ(unread.UnreadCount, 1);

@@ -1,4 +1,5 @@
 #include "converter/core/HpglConversion.h"
+#include "platform/system/QuotedText.h"
 #include "tests/TestSupport.h"
 #include "tests/converter/core/HpglConversionTestSupport.h"
 
@@ -176,7 +177,7 @@ class BadLines : public ::testing::TestWithParam<TBadLineCase> {};
 
 QString Message(const QString& head, const QString& label, const QString& line)
 {
-    return head + "\n" + label + "3: " + line + "\nKoniec konwersji.";
+    return head + "\n" + label + "3: " + kredix::QuotedText(line) + "\nKoniec konwersji.";
 }
 
 const QString kConvert = QStringLiteral("Linia nie możliwa do skonwertowania.");
@@ -212,15 +213,17 @@ TEST_P(BadLines, EndTheRunWithTheLineNumberAndNoGCode)
     EXPECT_TRUE(run.GCode.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HpglConversion, BadLines,
-    ::testing::Values(Pu("PU10 20 ;"), Pu("PU 10 20;"), Pu("PU10;"), Pu("PU10 20"), Pd("PD10 20"), Pd("PD1 2 3 4;"),
-                      Pd("PD10 2x;"), Pd("pd1e3 5;"), Pa("PA;"), Pa("PA1,2,3,4;"), Pa("PA1,,2;"), Named("SP", "SPx;"),
-                      Named("PR", "PU0 0;PR;PD1 1;"), Named("SP", "SP1.5;"), Named("SP", "SP99999999999;"),
-                      Named("AA", "AA10,20;"), Named("AA", "AA10,20,x;"), Named("AA", "AA1,2,3"),
-                      Named("AA", "aa1,2,3,x;"), Named("AA", "AA1,2,3,4,5;"),
-                      // Relative plotting would shift every later point.
-                      Named("PR", "PR10,10;"), Named("PR", "pr;"), Pa("PA" + QString(70, u'9') + ",0;")));
+INSTANTIATE_TEST_SUITE_P(HpglConversion, BadLines,
+                         ::testing::Values(Pu("PU10 20 ;"), Pu("PU 10 20;"), Pu("PU10;"), Pu("PU10 20"), Pd("PD10 20"),
+                                           Pd("PD1 2 3;"), Pd("PD1,2,3,4 ;"), Pd("PD1,2,3,4x;"), Pd("PD10 2x;"),
+                                           Pd("pd1e3 5;"), Pa("PA;"), Pa("PA1,2,3;"), Pu("PU1,2 3,,4;"), Pa("PA1,,2;"),
+                                           Named("SP", "SPx;"), Named("PR", "PU0 0;PR;PD1 1;"), Named("SP", "SP1.5;"),
+                                           Named("SP", "SP99999999999;"), Named("AA", "AA10,20;"),
+                                           Named("AA", "AA10,20,x;"), Named("AA", "AA1,2,3"), Named("AA", "aa1,2,3,x;"),
+                                           Named("AA", "AA1,2,3,4,5;"),
+                                           // Relative plotting would shift every later point.
+                                           Named("PR", "PR10,10;"), Named("PR", "pr;"),
+                                           Pa("PA" + QString(70, u'9') + ",0;")));
 
 TEST(HpglConversion, ReadsTheAcceptedVariants)
 {
@@ -587,7 +590,7 @@ TEST(HpglConversion, MovesBeyondAMachinesReachAreNamed)
         EXPECT_EQ(run.Result.FarMoves.FirstText, c.FirstLine ? c.Input[c.FirstLine - 1] : QString()) << c.Name;
     }
     const QString longLine = QStringLiteral("PA") + QString(200, u' ') + QStringLiteral("2147483647,0;");
-    EXPECT_EQ(Convert(QStringList{longLine}).Result.FarMoves.FirstText, longLine.left(TFarMoves::kFarLineShown));
+    EXPECT_EQ(Convert(QStringList{longLine}).Result.FarMoves.FirstText, kredix::QuotedText(longLine));
 }
 
 // A line typed or pasted into the pane with several commands converts as the same commands on
@@ -601,4 +604,47 @@ TEST(HpglConversion, SeveralCommandsOnALineConvertAsOnLinesOfTheirOwn)
     EXPECT_EQ(far.Result.FarMoves.Count, 1);
     EXPECT_EQ(far.Result.FarMoves.FirstLine, 2);
     EXPECT_EQ(far.Result.FarMoves.FirstText, QStringLiteral("PD2147483647,0;"));
+}
+
+// A path in one command, as plotters take it and tracing programs write it: every pair of a "PA",
+// "PD" or "PU" converts as the same pairs each in a command of its own, whatever parts them.
+TEST(HpglConversion, EveryPairOfAMoveConvertsAsItsOwnCommand)
+{
+    const struct {
+        QString List;
+        QStringList Single;
+    } cases[] = {
+        {"PD10,20,30,40,50,60;", {"PD10,20;", "PD30,40;", "PD50,60;"}},
+        {"PD10 20 30 40;", {"PD10 20;", "PD30 40;"}},
+        {"PU10, 20 ,30 , 40;", {"PU10,20;", "PU30,40;"}},
+        {"pa1.5,-2,+3,.5;", {"PA1.5,-2;", "PA+3,.5;"}},
+    };
+    for (const auto& c : cases) {
+        const auto list = Convert(QStringList{"IN;", "SP1;", "PU0 0;", c.List, "SP0;"});
+        const auto single = Convert(QStringList{"IN;", "SP1;", "PU0 0;"} + c.Single + QStringList{"SP0;"});
+        EXPECT_EQ(list.Result.Status, TConversionStatus::csFinished) << c.List.toStdString();
+        EXPECT_EQ(list.GCode, single.GCode) << c.List.toStdString();
+        EXPECT_EQ(list.Result.Moves, single.Result.Moves) << c.List.toStdString();
+    }
+}
+
+// One PD of 100,000 pairs (a megabyte on one line) converts whole; the same line with a fault at
+// its end is refused with a message that names the line and quotes only its start.
+TEST(HpglConversion, AMegabyteLineConvertsOrIsQuotedShort)
+{
+    QString path = QStringLiteral("PD");
+    for (int i = 0; i < 100000; ++i)
+        path += QStringLiteral("%1,%2,").arg(5000 + i % 300).arg(3500 + i % 200);
+    path.chop(1);
+    const auto run = Convert(QStringList{"IN;", "SP1;", "PU5000,3500;", path + ";", "SP0;"});
+    EXPECT_EQ(run.Result.Status, TConversionStatus::csFinished);
+    EXPECT_GT(run.Result.Moves, 100000);
+
+    const auto refused = Convert(QStringList{"IN;", "SP1;", "PU5000,3500;", path + "x;", "SP0;"});
+    EXPECT_EQ(refused.Result.Status, TConversionStatus::csFailed);
+    EXPECT_EQ(refused.Result.FailedLine, 4);
+    EXPECT_EQ(refused.Result.Message, QStringLiteral("Linia nie możliwa do zanalizowania.\nNumer linii: 4: ")
+                                          + kredix::QuotedText(path) + QStringLiteral("\nKoniec konwersji."));
+    EXPECT_LT(refused.Result.Message.size(), 200);
+    EXPECT_TRUE(refused.Result.Message.contains(QStringLiteral("Numer linii: 4: PD5000,3500,5001,3501,")));
 }

@@ -5,6 +5,7 @@
 #include "DxfTestSupport.h"
 #include "document/dxf/DxfTexts.h"
 #include "document/import/ImportFile.h"
+#include "platform/system/QuotedText.h"
 
 #include <gtest/gtest.h>
 
@@ -201,3 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
+
+// A section or a type of entity named by a megabyte, as a damaged file may hold, is named short:
+// its first characters and "…", on the message's one line.
+TEST(CorruptDxfNames, AMegabyteNameIsQuotedShort)
+{
+    const QByteArray name(1000000, 'S');
+    const QString quoted = QString(kQuotedTextLength, u'S') + kQuotedTextCut;
+    const QByteArray texts[] = {DxfLines({"0", "SECTION", "2"}) + name + "\r\n" + kLine,
+                                kHead + DxfLines({"0"}) + name + "\r\n" + kLine + kTail};
+    for (const QByteArray& text : texts) {
+        TScriptedPromptService prompts;
+        prompts.AnswerMessage(TModalResult::mrOk);
+        ReadDxf(text, prompts);
+        const std::vector<std::string> messages = MessageTexts(prompts);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_LT(messages[0].size(), 400u) << messages[0].substr(0, 300);
+        EXPECT_NE(messages[0].find(S(quoted)), std::string::npos) << messages[0].substr(0, 300);
+    }
+}

@@ -3,6 +3,7 @@
 // named too. hp2xx from Debian is the second reader of the distances.
 
 #include "platform/device/TDeviceHpglReader.h"
+#include "platform/system/QuotedText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -201,5 +202,5 @@ TEST(DeviceHpglReader, ShowsTheFarPairOfALongCommand)
     EXPECT_EQ(risks.FarMoves.FirstText, QStringLiteral("PD…2147483647,5;"));
     const TMoveRisks line = Check("PA" + std::string(200, ' ') + "2147483647,0;");
     EXPECT_EQ(line.FarMoves.FirstText, QStringLiteral("PA…2147483647,0;"));
-    EXPECT_LE(Check("PD" + std::string(100, '1') + ",0;").FirstUnreadText.size(), TFarMoves::kFarLineShown);
+    EXPECT_LE(Check("PD" + std::string(100, '1') + ",0;").FirstUnreadText.size(), kredix::kQuotedTextLength + 1);
 }
