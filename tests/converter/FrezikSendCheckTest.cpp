@@ -62,10 +62,10 @@ TEST_F(FrezikSendCheckTest, AnInkscapeFileWithAFarLineIsAskedAbout)
     ExpectMessages();
     Open({WriteFile(QStringLiteral("linia.plt"), fixture.readAll())});
     WaitForConversion();
-    EXPECT_EQ(
-        Messages(),
-        QStringList{
-            texts::kFarMoves.arg(kFarMoveLimitMm / 1000).arg(2).arg(9).arg(QStringLiteral("PD20,10,800020,10;"))});
+    EXPECT_EQ(Messages(), QStringList{texts::kFarMoves.arg(kredix::kFarMoveLimitMm / 1000)
+                                          .arg(2)
+                                          .arg(9)
+                                          .arg(QStringLiteral("PD20,10,800020,10;"))});
     EXPECT_FALSE(GCodeLines().isEmpty());
     UseFileAsPort();
     EXPECT_EQ(RefusedSend(), QStringList{FarQuestion(9, QStringLiteral("PD20,10,800020,10;"))});
