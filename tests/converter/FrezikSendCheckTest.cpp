@@ -103,7 +103,7 @@ TEST_F(FrezikSendCheckTest, WhatCannotBeReadIsAskedAboutAndNearPairsAreNot)
     UseFileAsPort();
     const QString label = QStringLiteral("IN;SP1;PU0,0;LBTEKST\x03;PU0,0;SP0;");
     form.RAEditor1()->setText(label);
-    EXPECT_EQ(RefusedSend(), QStringList{UnreadQuestion(1, QStringLiteral("LBTEKST\x03;"))});
+    EXPECT_EQ(RefusedSend(), QStringList{UnreadQuestion(1, QStringLiteral("LBTEKST ;"))});
     EXPECT_EQ(PortBytes(), 0);
 
     TPtyPair pair(Folder.path());
@@ -133,7 +133,7 @@ TEST_F(FrezikSendCheckTest, WhatCannotBeReadIsAskedAboutAndNearPairsAreNot)
             ASSERT_TRUE(ended.wait(10000));
         }
         EXPECT_EQ(received, expected);
-        const QStringList said{asked ? UnreadQuestion(1, QStringLiteral("LBTEKST\x03;")) : QString(),
+        const QStringList said{asked ? UnreadQuestion(1, QStringLiteral("LBTEKST ;")) : QString(),
                                texts::kSendFinished};
         EXPECT_EQ(Messages(), asked ? said : QStringList{texts::kSendFinished});
     }

@@ -4,6 +4,7 @@
 // Kdraw's own start, job and end texts read near; what is no instruction is named as unread.
 
 #include "platform/device/TCutterTextReader.h"
+#include "platform/system/QuotedText.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(CutterTextReader, NamesWhatItCannotRead)
         {"D12 @", QStringLiteral("12")},
         {"D12, @", QStringLiteral("12,")},
         {"d10,10 @", QStringLiteral("d10,10")},
-        {"D" + std::string(100, '7') + ",0", QString(80, QLatin1Char('7'))},
+        {"D" + std::string(100, '7') + ",0", QString(kQuotedTextLength, QLatin1Char('7')) + kQuotedTextCut},
     };
     for (const auto& [text, first] : cases) {
         const TMoveRisks risks = SendRisksOfCutterText(text, 1000, 1000);

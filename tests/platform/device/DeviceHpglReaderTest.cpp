@@ -149,12 +149,12 @@ TEST(DeviceHpglReader, NearDrawingsAreNotNamed)
 
 // What the check cannot tell the reach of is counted and the first named with its line: a
 // label, an encoded polyline, a scale or a rotation, an unknown command, a number it cannot
-// read, a lone coordinate, a missing radius, an escape it does not know, and stray text. The
-// moves around it are still read.
+// read, a lone coordinate, a missing radius, an escape it does not know, and stray text, quoted
+// on one line (a control character as a blank). The moves around it are still read.
 TEST(DeviceHpglReader, NamesWhatItCannotRead)
 {
     const std::pair<std::string, QString> cases[] = {
-        {"IN;SP1;\nLBHELLO\x03;PD10,10;", QStringLiteral("LBHELLO\x03;")},
+        {"IN;SP1;\nLBHELLO\x03;PD10,10;", QStringLiteral("LBHELLO ;")},
         {"IN;SP1;DT*;\nLBPD2147483647,0*;PD10,10;", QStringLiteral("LBPD2147483647,0*;")},
         {"IN;\nPE<=_PD2147483647,0>;PD10,10;", QStringLiteral("PE<=_PD2147483647,0>;")},
         {"IN;\nSC0,100,0,100;PD10,10;", QStringLiteral("SC0,100,0,100;")},
@@ -165,7 +165,7 @@ TEST(DeviceHpglReader, NamesWhatItCannotRead)
         {"IN;\nPD100;", QStringLiteral("PD100;")},
         {"IN;\nPD1.2.3,0;", QStringLiteral("PD1.2.3,0;")},
         {"IN;\nCI;", QStringLiteral("CI;")},
-        {"IN;\n\x1bZ;PD10,10;", QStringLiteral("\x1bZ;")},
+        {"IN;\n\x1bZ;PD10,10;", QStringLiteral(" Z;")},
         {"IN;\n#12;PD10,10;", QStringLiteral("#12;")},
         {"IN;\nPD\"far\";", QStringLiteral("PD\"far\";")},
     };
