@@ -21,7 +21,6 @@ using kredix::IsFarMove;
 using kredix::kFullTurn;
 using kredix::kMillimetresPerInch;
 using kredix::ParseHpglNumber;
-using kredix::TFarMoves;
 using kredix::TPlanePoint;
 
 // Longest number text of a word; longer ones are not read. The conversion writes at most 18
@@ -309,21 +308,12 @@ void TGCodeReader::NoteReach(double reachX, double reachY)
     if (FLineFar || (!IsFar(reachX) && !IsFar(reachY)))
         return;
     FLineFar = true;
-    TFarMoves& far = FRisks.FarMoves;
-    ++far.Count;
-    if (far.FirstLine != 0)
-        return;
-    far.FirstLine = FLineNumber;
-    far.FirstText = LineText();
+    FRisks.FarMoves.Note(FLineNumber, [&] { return LineText(); });
 }
 
 void TGCodeReader::NoteUnread()
 {
-    ++FRisks.UnreadCount;
-    if (FRisks.FirstUnreadLine != 0)
-        return;
-    FRisks.FirstUnreadLine = FLineNumber;
-    FRisks.FirstUnreadText = LineText();
+    FRisks.NoteUnread(FLineNumber, [&] { return LineText(); });
 }
 
 QString TGCodeReader::LineText() const

@@ -237,11 +237,7 @@ void THpglConverter::NoteFarMove(double reachX, double reachY)
         || FFarLine == FLineNumber)
         return;
     FFarLine = FLineNumber;
-    ++FFarMoves.Count;
-    if (FFarMoves.FirstLine != 0)
-        return;
-    FFarMoves.FirstLine = FLineNumber;
-    FFarMoves.FirstText = kredix::QuotedUtf8(FCommand);
+    FFarMoves.Note(FLineNumber, [&] { return kredix::QuotedUtf8(FCommand); });
 }
 
 // A straight line lies within the bound when both its ends do: a move back from a far point is far too.

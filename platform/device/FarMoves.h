@@ -15,6 +15,17 @@ struct TFarMoves {
     int Count = 0;     // commands (or input lines) with such a move
     int FirstLine = 0; // 1-based line of the first, 0 when none
     QString FirstText; // its command as a message quotes it (QuotedText)
+
+    // Counts one more command with a far move; the first is named by its line and by `textOf()`,
+    // which is asked only then.
+    template <class TextOf>
+    void Note(int line, TextOf textOf)
+    {
+        if (Count++ == 0) {
+            FirstLine = line;
+            FirstText = textOf();
+        }
+    }
 };
 
 // True when `reach`, a distance from the origin along one axis in units of which `unitsPerInch`

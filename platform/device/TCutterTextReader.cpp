@@ -155,22 +155,15 @@ void TCutterTextReader::MoveTo(double x, double y, std::size_t pairStart)
     if (!far || FInstructionFar)
         return;
     FInstructionFar = true;
-    TFarMoves& moves = FRisks.FarMoves;
-    ++moves.Count;
-    if (moves.FirstLine != 0)
-        return;
-    moves.FirstLine = FLine;
-    const std::string_view pair = FText.substr(pairStart, FPos - pairStart);
-    moves.FirstText = FPen == '\0' ? QuotedUtf8(pair) : QuotedUtf8(std::string(1, FPen) + std::string(pair));
+    FRisks.FarMoves.Note(FLine, [&] {
+        const std::string_view pair = FText.substr(pairStart, FPos - pairStart);
+        return FPen == '\0' ? QuotedUtf8(pair) : QuotedUtf8(std::string(1, FPen) + std::string(pair));
+    });
 }
 
 void TCutterTextReader::NoteUnread(std::size_t from)
 {
-    ++FRisks.UnreadCount;
-    if (FRisks.FirstUnreadLine != 0)
-        return;
-    FRisks.FirstUnreadLine = FLine;
-    FRisks.FirstUnreadText = QuotedUtf8(FText.substr(from, RunEnd(from) - from));
+    FRisks.NoteUnread(FLine, [&] { return QuotedUtf8(FText.substr(from, RunEnd(from) - from)); });
 }
 
 } // namespace kredix

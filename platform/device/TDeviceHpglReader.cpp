@@ -453,12 +453,7 @@ void TDeviceHpglReader::NoteReach(double reachX, double reachY, std::size_t from
     if (FCommandFar || (!IsFarMove(reachX, kPlotterUnitsPerInch) && !IsFarMove(reachY, kPlotterUnitsPerInch)))
         return;
     FCommandFar = true;
-    TFarMoves& far = FRisks.FarMoves;
-    ++far.Count;
-    if (far.FirstLine != 0)
-        return;
-    far.FirstLine = LineAt(FCommandStart);
-    far.FirstText = CommandText(from);
+    FRisks.FarMoves.Note(LineAt(FCommandStart), [&] { return CommandText(from); });
 }
 
 // A straight line lies within the bound when both its ends do: a move back from a far point is far too.
@@ -472,11 +467,7 @@ void TDeviceHpglReader::NoteUnread()
     if (FCommandUnread)
         return;
     FCommandUnread = true;
-    ++FRisks.UnreadCount;
-    if (FRisks.FirstUnreadLine != 0)
-        return;
-    FRisks.FirstUnreadLine = LineAt(FCommandStart);
-    FRisks.FirstUnreadText = CommandText(FCommandStart);
+    FRisks.NoteUnread(LineAt(FCommandStart), [&] { return CommandText(FCommandStart); });
 }
 
 // Line numbers are asked for in the order of the text, so the line breaks are counted once.

@@ -13,6 +13,16 @@ struct TMoveRisks {
     int UnreadCount = 0;     // commands, lines or runs of stray text whose moves cannot be told
     int FirstUnreadLine = 0; // 1-based line of the first, 0 when none
     QString FirstUnreadText; // its text as a message quotes it (QuotedText)
+
+    // Counts one more run the check cannot read; the first is named as TFarMoves::Note names one.
+    template <class TextOf>
+    void NoteUnread(int line, TextOf textOf)
+    {
+        if (UnreadCount++ == 0) {
+            FirstUnreadLine = line;
+            FirstUnreadText = textOf();
+        }
+    }
 };
 
 } // namespace kredix
