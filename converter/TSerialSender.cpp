@@ -100,7 +100,12 @@ public:
     {
         return FRunLeft == 0 && FLiftWritten == qint64(kLift.size()) && queued == 0 && FPace.Carried(Written());
     }
-    bool StopOverdue() const { return FStopping && FStopClock.elapsed() >= kStopLimitMs; }
+    // Stopped, and the device has taken nothing for kStopLimitMs since the STOP and since
+    // `sinceMoveMs` ago, when something last left: a device that still takes bytes is waited for.
+    bool StopOverdue(qint64 sinceMoveMs) const
+    {
+        return FStopping && FStopClock.elapsed() >= kStopLimitMs && sinceMoveMs >= kStopLimitMs;
+    }
     // The bytes to write next: the rest of the run handed out; else, once stopped, the rest of
     // the lift; else a new run of whole commands as long as the pace allows. Empty while none is due.
     std::string_view Next(TJobBytes& job)
@@ -220,7 +225,7 @@ void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lin
         }
         if (flight.Stopping() ? flight.StopDone(queued) : flight.JobWritten() == total && queued == 0)
             break;
-        if (flight.StopOverdue()) {
+        if (flight.StopOverdue(sinceMove.elapsed())) {
             line.DropQueue();
             break;
         }

@@ -80,9 +80,13 @@ void TPlotSender::Stop()
     }
 }
 
+// A STOP gives up on the stop text only when the device holds bytes it has taken nothing of for
+// kStopLimitMs, counted from the STOP and from the last byte that left: no timer ends a send to a
+// device that still takes bytes, however slowly or late.
 bool TPlotSender::StopOverdue() const
 {
-    return (FStopping || FStopRequested) && FStopClock.elapsed() >= kStopLimitMs;
+    return (FStopping || FStopRequested) && FPending > 0 && FStopClock.elapsed() >= kStopLimitMs
+           && FClock.elapsed() >= kStopLimitMs;
 }
 
 void TPlotSender::DropUnsent()

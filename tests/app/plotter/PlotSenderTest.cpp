@@ -201,6 +201,27 @@ TEST_F(PlotSenderTest, ADeviceThatTakesNothingAfterStopEndsTheSendWithoutTheStop
     }
 }
 
+// A device that still takes bytes after STOP, however slowly, is waited for: the send ends with
+// the stop text after what was in flight, also when that takes longer than kStopLimitMs.
+TEST_F(PlotSenderTest, ADeviceStillTakingAfterStopGetsTheStopText)
+{
+    Port.Accepting = false;
+    Sender.SendWhole("U0,0 D10,10 U0,0 @", " U U0,0 @");
+    QTest::qWait(30);
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    Sender.Stop();
+    while (sinceStop.elapsed() < 2 * TPlotSender::kStopLimitMs) {
+        QTest::qWait(TPlotSender::kStopLimitMs / 4);
+        Port.Take(1);
+    }
+    ASSERT_TRUE(Sender.IsRunning());
+    Port.Accepting = true;
+    EXPECT_EQ(WaitForEnd(), TSendEnd::seStopped);
+    EXPECT_EQ(Port.Discards, 0);
+    EXPECT_EQ(Port.Writes.last(), " U U0,0 @");
+}
+
 TEST_F(PlotSenderTest, ABrokenPortEndsTheSend)
 {
     Port.Accepting = false;
