@@ -10,21 +10,28 @@ namespace kredix {
 inline constexpr double kFarMoveLimitMm = 10000;
 inline constexpr double kMillimetresPerInch = 25.4;
 
+// Counts one more of a kind the checks name: the first is named by its line and by `textOf()`,
+// which is asked only then.
+template <class TextOf>
+void NoteAndNameFirst(int& count, int& firstLine, QString& firstText, int line, TextOf textOf)
+{
+    if (count++ == 0) {
+        firstLine = line;
+        firstText = textOf();
+    }
+}
+
 // The first far move of a text and how many commands make one.
 struct TFarMoves {
     int Count = 0;     // commands (or input lines) with such a move
     int FirstLine = 0; // 1-based line of the first, 0 when none
     QString FirstText; // its command as a message quotes it (QuotedText)
 
-    // Counts one more command with a far move; the first is named by its line and by `textOf()`,
-    // which is asked only then.
+    // Counts one more command with a far move (NoteAndNameFirst).
     template <class TextOf>
     void Note(int line, TextOf textOf)
     {
-        if (Count++ == 0) {
-            FirstLine = line;
-            FirstText = textOf();
-        }
+        NoteAndNameFirst(Count, FirstLine, FirstText, line, textOf);
     }
 };
 

@@ -14,14 +14,11 @@ struct TMoveRisks {
     int FirstUnreadLine = 0; // 1-based line of the first, 0 when none
     QString FirstUnreadText; // its text as a message quotes it (QuotedText)
 
-    // Counts one more run the check cannot read; the first is named as TFarMoves::Note names one.
+    // Counts one more run the check cannot read (NoteAndNameFirst).
     template <class TextOf>
     void NoteUnread(int line, TextOf textOf)
     {
-        if (UnreadCount++ == 0) {
-            FirstUnreadLine = line;
-            FirstUnreadText = textOf();
-        }
+        NoteAndNameFirst(UnreadCount, FirstUnreadLine, FirstUnreadText, line, textOf);
     }
 };
 

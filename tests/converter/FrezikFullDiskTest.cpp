@@ -33,11 +33,7 @@ protected:
 
 TEST_P(FrezikFullDisk, SaysTheFileWasNotWrittenAndKeepsIt)
 {
-    const QString plt = WriteFile(QStringLiteral("in.plt"), "IN;SP1;PU0 0;PD100 100;\r\nPD0 100;\r\nSP0;\r\n");
-    TForm1& form = Open();
-    Prompts.AnswerFile(plt);
-    form.OpenPLTButtonClick();
-    WaitForConversion();
+    TForm1& form = OpenConvertedSquare();
     ASSERT_GT(form.CadDraw1()->GetEntityCount(), 0);
 
     const QString name = QString::fromLatin1(GetParam().File);

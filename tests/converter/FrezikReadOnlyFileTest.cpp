@@ -29,11 +29,7 @@ class FrezikReadOnlyFile : public frezik::test::FrezikWindowTest, public ::testi
 
 TEST_P(FrezikReadOnlyFile, SaysTheFileMayNotBeWrittenAndKeepsIt)
 {
-    const QString plt = WriteFile(QStringLiteral("in.plt"), "IN;SP1;PU0 0;PD100 100;\r\nPD0 100;\r\nSP0;\r\n");
-    TForm1& form = Open();
-    Prompts.AnswerFile(plt);
-    form.OpenPLTButtonClick();
-    WaitForConversion();
+    TForm1& form = OpenConvertedSquare();
     ASSERT_GT(form.CadDraw1()->GetEntityCount(), 0);
 
     const QByteArray old = "stara zawartość";

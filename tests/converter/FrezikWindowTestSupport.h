@@ -91,6 +91,18 @@ protected:
         return *Form;
     }
 
+    // Makes the window and opens a small drawing through the open button, as a user does before a
+    // save, and waits for its conversion.
+    TForm1& OpenConvertedSquare()
+    {
+        const QString plt = WriteFile(QStringLiteral("in.plt"), "IN;SP1;PU0 0;PD100 100;\r\nPD0 100;\r\nSP0;\r\n");
+        TForm1& form = Open();
+        Prompts.AnswerFile(plt);
+        form.OpenPLTButtonClick();
+        WaitForConversion();
+        return form;
+    }
+
     // Waits until the running load has ended.
     void WaitForLoad()
     {
