@@ -6,7 +6,8 @@
 // again and making the figures). Beside it, the converter's reading of the same file: splitting
 // it into commands and reading the pair of every move. ImportAgainstConverter reports
 // translate_per_converter, the translation's time over the converter's (the goal is 3 or less),
-// and import_per_converter, the whole import's.
+// and import_per_converter, the whole import's; traced_path_per_import is the import of the same
+// number of moves as one PD command on one line over the whole import (the goal is 2 or less).
 
 #include "app/import/GeneratedText.h"
 #include "app/import/PltToMacro.h"
@@ -39,6 +40,19 @@ const std::string& PltFile()
                     "PD" + std::to_string(path % 4000 + k * 37) + " " + std::to_string(path % 3000 + k * 11) + ";\r\n";
         }
         return hpgl + "SP0;\r\n";
+    }();
+    return text;
+}
+
+// The same number of moves as one traced path: a single PD command of 100,000 pairs on one line,
+// as some tracing programs write it.
+const std::string& TracedPathFile()
+{
+    static const std::string text = [] {
+        std::string hpgl = "IN;SP1;PU0,0;PD";
+        for (int move = 0; move < kMoves; ++move)
+            hpgl += (move > 0 ? "," : "") + std::to_string(move % 4000) + "," + std::to_string(move * 7 % 3000);
+        return hpgl + ";PU;SP0;\r\n";
     }();
     return text;
 }
@@ -146,18 +160,26 @@ void BM_ImportAgainstConverter(benchmark::State& state)
         benchmark::DoNotOptimize(drawing.Figures().size());
     };
     const auto converter = [] { benchmark::DoNotOptimize(ConverterReading()); };
+    const auto tracedPath = [] {
+        kredix::TDrawingDocument drawing;
+        drawing.RunMacro(kdraw::MacroLines(kdraw::PltToMacro(TracedPathFile(), kdraw::kDefaultPlotterUnits)));
+        benchmark::DoNotOptimize(drawing.Figures().size());
+    };
     kredix::StartMacroLanguage();
-    double translateSeconds = 0.0, importSeconds = 0.0, converterSeconds = 0.0;
+    double translateSeconds = 0.0, importSeconds = 0.0, converterSeconds = 0.0, tracedSeconds = 0.0;
     for (auto _ : state) {
         translateSeconds = best(translate);
         importSeconds = best(import);
         converterSeconds = best(converter);
+        tracedSeconds = best(tracedPath);
     }
     state.counters["translate_ms"] = translateSeconds * 1000.0;
     state.counters["import_ms"] = importSeconds * 1000.0;
     state.counters["converter_ms"] = converterSeconds * 1000.0;
     state.counters["translate_per_converter"] = translateSeconds / converterSeconds;
     state.counters["import_per_converter"] = importSeconds / converterSeconds;
+    state.counters["traced_path_ms"] = tracedSeconds * 1000.0;
+    state.counters["traced_path_per_import"] = tracedSeconds / importSeconds;
 }
 BENCHMARK(BM_ImportAgainstConverter)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -126,6 +126,16 @@ protected:
         return received;
     }
 
+    // What the reader holds and what still comes until nothing came for `quietMs`. The reader may
+    // already hold bytes that came while the event loop ran: waiting for more alone would miss them.
+    QByteArray ReadRest(int quietMs)
+    {
+        QByteArray received = Reader.readAll();
+        while (Reader.waitForReadyRead(quietMs))
+            received += Reader.readAll();
+        return received;
+    }
+
     // Lets the dialog run until its send has ended, at most `limitMs`.
     void WaitForSendEnd(int limitMs)
     {
@@ -279,8 +289,7 @@ TEST_F(SerialPlotterTest, StopLeavesTheDeviceWholeCommandsThenTheStopText)
         EXPECT_LE(sinceStop.elapsed(), 2500) << baud.constData();
         EXPECT_FALSE(form.IsSending());
         EXPECT_FALSE(Port.IsOpen());
-        while (Reader.waitForReadyRead(1000))
-            received += Reader.readAll();
+        received += ReadRest(1000);
         const QByteArray stopText = " U U2000,1000 @";
         ASSERT_TRUE(received.endsWith(stopText)) << baud.constData() << ": " << received.right(40).toStdString();
         const QByteArray jobPart = received.chopped(stopText.size());
