@@ -291,7 +291,8 @@ TEST_F(SerialPlotterTest, StopLeavesTheDeviceWholeCommandsThenTheStopText)
         EXPECT_FALSE(Port.IsOpen());
         received += ReadRest(1000);
         const QByteArray stopText = " U U2000,1000 @";
-        ASSERT_TRUE(received.endsWith(stopText)) << baud.constData() << ": " << received.right(40).toStdString();
+        ASSERT_TRUE(received.endsWith(stopText)) << baud.constData() << ": " << received.right(40).toStdString() << " ("
+                                                 << form.SendState()->text().toStdString() << ")";
         const QByteArray jobPart = received.chopped(stopText.size());
         EXPECT_TRUE(jobPart.endsWith(' ')) << jobPart.right(40).toStdString();
         EXPECT_LT(jobPart.size(), expected.size() / 2);
