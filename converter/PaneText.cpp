@@ -1,5 +1,7 @@
 #include "converter/PaneText.h"
 
+#include "platform/system/TTextCodec.h"
+
 #include <Qsci/qsciscintilla.h>
 
 namespace frezik {
@@ -69,6 +71,19 @@ QStringList PaneLines(const QsciScintilla& pane)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     return lines;
+}
+
+QByteArray LineBytes(const QString& line)
+{
+    return kredix::ToCp1250(line) + "\r\n";
+}
+
+QByteArray LinesBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += LineBytes(line);
+    return bytes;
 }
 
 } // namespace frezik

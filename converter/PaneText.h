@@ -28,5 +28,9 @@ void AppendPaneText(QsciScintilla& pane, std::string_view utf8);
 QByteArray PaneText(const QsciScintilla& pane);
 // The pane's lines; an empty pane has none.
 QStringList PaneLines(const QsciScintilla& pane);
+// A pane's line as a save writes it and a send sends it: Windows-1250, ended by CR LF.
+QByteArray LineBytes(const QString& line);
+// All of `lines` so, one after another.
+QByteArray LinesBytes(const QStringList& lines);
 
 } // namespace frezik

@@ -11,7 +11,6 @@
 #include "platform/system/SafeFileRead.h"
 #include "platform/system/SafeFileWrite.h"
 #include "platform/system/TPromptService.h"
-#include "platform/system/TTextCodec.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -44,15 +43,6 @@ QString ChooseFileToSave(const QString& filter, const QString& defaultExt, const
     request.FileName = proposed;
     request.DefaultExt = defaultExt;
     return kredix::Prompts().SaveFile(request);
-}
-
-// A pane's lines as a save writes them: Windows-1250, each ended by CR LF.
-QByteArray FileBytes(const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += kredix::ToCp1250(line) + "\r\n";
-    return bytes;
 }
 
 } // namespace
@@ -156,7 +146,7 @@ bool TForm1::SavePLTfile1Click()
     }
     const QString proposed = FLastOpened.isEmpty() ? texts::kProposedPlt : FLastOpened;
     const QString fileName = ChooseFileToSave(texts::kFilterSavePlt, QStringLiteral("plt"), proposed);
-    if (fileName.isEmpty() || !WriteFileBytes(fileName, FileBytes(lines)))
+    if (fileName.isEmpty() || !WriteFileBytes(fileName, LinesBytes(lines)))
         return false;
     FRAEditor1->setModified(false);
     kredix::Prompts().ShowMessage(texts::kPreviewSaved + fileName);
@@ -175,7 +165,7 @@ bool TForm1::SaveCNCButtonClick()
     const QString base = source.completeBaseName() + QStringLiteral(".nc");
     const QString proposed = FLastOpened.isEmpty() ? base : source.dir().filePath(base);
     // The check reads the very bytes the file gets, lines typed into the pane included.
-    const QByteArray bytes = FileBytes(lines);
+    const QByteArray bytes = LinesBytes(lines);
     if (!ConfirmMoveRisks(MoveRisksOfGCode(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
                           texts::kFarMovesSave, texts::kUnreadSave))
         return false;

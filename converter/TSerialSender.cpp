@@ -1,9 +1,9 @@
 #include "converter/TSerialSender.h"
 
+#include "converter/PaneText.h"
 #include "converter/TSerialLine.h"
 #include "platform/system/SerialPortErrors.h"
 #include "platform/system/TLinePace.h"
-#include "platform/system/TTextCodec.h"
 #include "platform/system/WholeCommands.h"
 
 #include <QElapsedTimer>
@@ -26,8 +26,6 @@ constexpr qint64 kProgressEveryMs = 100;
 constexpr qint64 kSilenceReportEveryMs = 1000;
 // The wait between looks while the pace holds the job back or what is in flight leaves.
 constexpr int kPaceTickMs = 20;
-// The longest a STOP waits for what is in flight and the lift to leave.
-constexpr qint64 kStopLimitMs = 1800;
 // Pen or tool up: what a stopped job ends with.
 constexpr std::string_view kLift = "PU;";
 
@@ -35,7 +33,7 @@ qint64 TotalBytes(const QStringList& lines)
 {
     qint64 total = 0;
     for (const QString& line : lines)
-        total += kredix::ToCp1250(line).size() + 2;
+        total += LineBytes(line).size();
     return total;
 }
 
@@ -60,7 +58,7 @@ private:
         FPosition = 0;
         const qsizetype end = std::min(FLines.size(), FNext + kPieceLines);
         for (; FNext < end; ++FNext)
-            FPiece += kredix::ToCp1250(FLines[FNext]) + "\r\n";
+            FPiece += LineBytes(FLines[FNext]);
     }
 
     const QStringList& FLines;
@@ -100,11 +98,11 @@ public:
     {
         return FRunLeft == 0 && FLiftWritten == qint64(kLift.size()) && queued == 0 && FPace.Carried(Written());
     }
-    // Stopped, and the device has taken nothing for kStopLimitMs since the STOP and since
-    // `sinceMoveMs` ago, when something last left: a device that still takes bytes is waited for.
+    // Stopped, and the device has taken nothing since the STOP nor since `sinceMoveMs` ago, when
+    // something last left, for TLinePace::StopOverdue.
     bool StopOverdue(qint64 sinceMoveMs) const
     {
-        return FStopping && FStopClock.elapsed() >= kStopLimitMs && sinceMoveMs >= kStopLimitMs;
+        return FStopping && kredix::TLinePace::StopOverdue(FStopClock.elapsed(), sinceMoveMs);
     }
     // The bytes to write next: the rest of the run handed out; else, once stopped, the rest of
     // the lift; else a new run of whole commands as long as the pace allows. Empty while none is due.
@@ -190,7 +188,7 @@ void TSerialSender::Post(std::function<void()> call)
 // what has left it, the bytes written less those still in the driver's queue. A STOP hands out
 // nothing more: what is in flight is let leave, the rest of a command the driver took in part
 // included, then the lift, and the send ends once the line can have carried it all. A device
-// that takes nothing for kStopLimitMs after STOP ends the send without the lift, dropping the
+// that takes nothing for TLinePace::kStopLimitMs after STOP ends the send without the lift, dropping the
 // driver's queue. The loop wakes at least every PollMs to look at the stop request.
 void TSerialSender::Work(const TSerialSettings& settings, const QStringList& lines, std::stop_token stop)
 {

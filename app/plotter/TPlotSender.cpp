@@ -80,13 +80,12 @@ void TPlotSender::Stop()
     }
 }
 
-// A STOP gives up on the stop text only when the device holds bytes it has taken nothing of for
-// kStopLimitMs, counted from the STOP and from the last byte that left: no timer ends a send to a
-// device that still takes bytes, however slowly or late.
+// A STOP gives up on the stop text only when the device holds bytes it has taken nothing of
+// (TLinePace::StopOverdue).
 bool TPlotSender::StopOverdue() const
 {
-    return (FStopping || FStopRequested) && FPending > 0 && FStopClock.elapsed() >= kStopLimitMs
-           && FClock.elapsed() >= kStopLimitMs;
+    return (FStopping || FStopRequested) && FPending > 0
+           && kredix::TLinePace::StopOverdue(FStopClock.elapsed(), FClock.elapsed());
 }
 
 void TPlotSender::DropUnsent()
@@ -141,15 +140,15 @@ void TPlotSender::Write(const QByteArray& bytes)
     FPending += bytes.size();
 }
 
-// Hands the port the next whole commands of a send in one piece, as many as the pace allows.
+// Hands the port the next whole commands of a send in one piece, as many as the pace allows. The
+// text stays whole; FCounted is where the next run starts.
 void TPlotSender::HandOut()
 {
-    const std::size_t length = FPace.NextRun(std::string_view(FRest.constData(), std::size_t(FRest.size())), FQueued,
-                                             kredix::kBlankSeparatedCommands);
+    const std::string_view rest(FRest.constData() + FCounted, std::size_t(FRest.size() - FCounted));
+    const std::size_t length = FPace.NextRun(rest, FQueued, kredix::kBlankSeparatedCommands);
     if (length == 0)
         return;
-    const QByteArray run = FRest.left(qsizetype(length));
-    FRest.remove(0, qsizetype(length));
+    const QByteArray run = FRest.mid(qsizetype(FCounted), qsizetype(length));
     FCounted += run.size();
     Write(run);
 }
@@ -183,7 +182,7 @@ void TPlotSender::PollReady()
 
 // A send in one piece hands out more at each poll until STOP; after STOP the send waits until
 // the line can have carried what was handed out, then sends the stop text, and ends once that has
-// left too, or without it when the device takes nothing for kStopLimitMs.
+// left too, or without it when the device takes nothing for TLinePace::kStopLimitMs.
 void TPlotSender::PollDraining()
 {
     const qint64 pending = FPort.BytesToWrite();
@@ -217,7 +216,7 @@ void TPlotSender::PollDraining()
         QueueStopText();
     else if (FPieces && FCounted < FTotal && !FRest.isEmpty())
         NextPiece();
-    else if (FPieces || FRest.isEmpty())
+    else if (FPieces || FCounted == FRest.size())
         Finish(TSendEnd::seDone);
 }
 

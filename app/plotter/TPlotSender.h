@@ -16,14 +16,14 @@
 //
 // STOP leaves the device whole commands, then the stop text: in one piece nothing more is handed
 // out, in pieces no further piece (or the wait for the ready line ends); what is in flight leaves,
-// then the stop text. A device that takes nothing for kStopLimitMs after STOP ends the send without
+// then the stop text. A device that takes nothing for TLinePace::kStopLimitMs after STOP ends the send without
 // the stop text, and so does STOP again while the stop text waits: what has not left is dropped.
 //
 // A send ends with one Ended signal:
 // - seDone: everything has left;
 // - seStopped: STOP, and the stop text has left;
 // - seStoppedWithoutStopText: STOP twice, the second before the stop text could leave, or a
-//   device that took nothing for kStopLimitMs after STOP;
+//   device that took nothing for TLinePace::kStopLimitMs after STOP;
 // - seLost: the port broke (the device vanished);
 // - seNoReadySignal: the ready line did not come within kReadyWaitMs.
 //
@@ -50,8 +50,6 @@ public:
     static constexpr int kQuietNoticeMs = 3000;
     static constexpr int kReadyWaitMs = 2000;
     static constexpr int kPollMs = 5;
-    // The longest a STOP waits for what is in flight and the stop text to leave.
-    static constexpr int kStopLimitMs = 1800;
 
     explicit TPlotSender(TPlotterPort& port, QObject* parent = nullptr);
 
@@ -108,11 +106,11 @@ private:
     TState FState = TState::Idle;
     bool FPieces = false;
     TPlotterType FType = TPlotterType::ptType1;
-    QByteArray FRest;  // the text not yet handed out (in one piece) or cut into pieces
+    QByteArray FRest;  // the whole text (in one piece) or the text not yet cut into pieces
     QByteArray FPiece; // the piece waiting for the ready line
     QByteArray FStopText;
     qint64 FTotal = 0;
-    qint64 FCounted = 0; // bytes of the text handed out (pieces: the piece-wise count)
+    qint64 FCounted = 0; // bytes of the text handed out, FRest's (pieces: the piece-wise count)
     qint64 FQueued = 0;
     qint64 FPending = 0;  // BytesToWrite at the last poll
     qint64 FTextLeft = 0; // TextLeft once the stop text is queued

@@ -9,7 +9,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace frezik {
@@ -17,6 +16,7 @@ namespace frezik {
 namespace {
 
 using kredix::ArcReach;
+using kredix::FartherReach;
 using kredix::IsFarMove;
 using kredix::kFullTurn;
 using kredix::kMillimetresPerInch;
@@ -99,14 +99,6 @@ bool SetMode(std::optional<bool>& mode, bool value)
 bool IsArc(int motion)
 {
     return motion == 2 || motion == 3;
-}
-
-// The larger size of two numbers, or NaN when either is one, so that a point no number gives is far.
-double Farther(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::max(std::fabs(a), std::fabs(b));
 }
 
 // A reach in millimetres beyond the one far-move rule.
@@ -274,7 +266,7 @@ void TGCodeReader::Straight(const TMove& move, double unit)
 {
     const double toX = Target(move, aX, FX, unit);
     const double toY = Target(move, aY, FY, unit);
-    NoteReach(Farther(FX, toX), Farther(FY, toY));
+    NoteReach(FartherReach(FX, toX), FartherReach(FY, toY));
     FX = toX;
     FY = toY;
 }
@@ -289,7 +281,8 @@ void TGCodeReader::Arc(const TMove& move, double unit, bool counterClockwise)
     if (move.Turns)
         sweep = counterClockwise ? kFullTurn : -kFullTurn;
     const TPlanePoint reach = ArcReach(centre.X, centre.Y, start.X, start.Y, sweep);
-    NoteReach(Farther(Farther(reach.X, centre.X), end.X), Farther(Farther(reach.Y, centre.Y), end.Y));
+    NoteReach(FartherReach(FartherReach(reach.X, centre.X), end.X),
+              FartherReach(FartherReach(reach.Y, centre.Y), end.Y));
     FX = end.X;
     FY = end.Y;
 }

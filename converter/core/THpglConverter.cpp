@@ -281,17 +281,16 @@ THpglConverter::TFault THpglConverter::SelectPen(std::string_view line)
 // (`commaFirst` choosing its separator), or a list of several. `fault` when they cannot be read.
 THpglConverter::TFault THpglConverter::EachPair(std::string_view line, bool commaFirst, TFault fault, TMove move)
 {
-    std::vector<TPlanePoint> points;
-    const TCoordinateList list = ReadCoordinateList(line, points);
+    const TCoordinateList list = ReadCoordinateList(line, FPairs);
     if (list == TCoordinateList::clFaulty)
         return fault;
     if (list == TCoordinateList::clOnePair) {
         TPlanePoint point;
         if (!ReadCoordinatePair(line, commaFirst, point.X, point.Y))
             return fault;
-        points.push_back(point);
+        FPairs.push_back(point);
     }
-    for (const TPlanePoint& point : points)
+    for (const TPlanePoint& point : FPairs)
         if (const TFault moved = (this->*move)(point.X, point.Y); moved != TFault::fNone)
             return moved;
     return TFault::fNone;

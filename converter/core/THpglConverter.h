@@ -5,6 +5,7 @@
 
 #include "converter/core/HpglConversion.h"
 #include "converter/core/TGCodeWriter.h"
+#include "platform/device/ArcReach.h"
 
 #include <array>
 #include <string_view>
@@ -77,8 +78,9 @@ private:
     int FFarLine = 0;          // the last line counted in FFarMoves
     double FUnitsPerInch = 1;  // of the output units
     kredix::TFarMoves FFarMoves;
-    double FX = 0, FY = 0, FZ = 0; // current point, output units
-    TPoint3 FPreview;              // where the next preview line starts
+    std::vector<kredix::TPlanePoint> FPairs; // of the line being converted, kept to spare an allocation a line
+    double FX = 0, FY = 0, FZ = 0;           // current point, output units
+    TPoint3 FPreview;                        // where the next preview line starts
     double FDepth = 0;
     kredix::TColor FColor = 0;
     // Armed from the start: the tool is up until the first pen-down move plunges.

@@ -35,6 +35,10 @@ struct TFarMoves {
     }
 };
 
+// The larger distance from the origin of two coordinates along one axis; NaN when either is no
+// number, so that a point no number gives counts as far.
+double FartherReach(double a, double b);
+
 // True when `reach`, a distance from the origin along one axis in units of which `unitsPerInch`
 // make an inch, lies beyond kFarMoveLimitMm; a reach that is no number is far too, and a
 // `unitsPerInch` that is not positive leaves no room beyond the origin.

@@ -26,11 +26,6 @@ bool StartsNumber(char c)
     return IsDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
-double Larger(double a, double b)
-{
-    return std::max(std::fabs(a), std::fabs(b));
-}
-
 } // namespace
 
 TMoveRisks SendRisksOfCutterText(std::string_view text, double xStepsPerInch, double yStepsPerInch)
@@ -149,7 +144,7 @@ std::size_t TCutterTextReader::RunEnd(std::size_t from) const
 // far too. Counted once per "U" or "D"; the first is named by its letter and the pair ("H" by itself).
 void TCutterTextReader::MoveTo(double x, double y, std::size_t pairStart)
 {
-    const bool far = IsFarMove(Larger(FX, x), FXStepsPerInch) || IsFarMove(Larger(FY, y), FYStepsPerInch);
+    const bool far = IsFarMove(FartherReach(FX, x), FXStepsPerInch) || IsFarMove(FartherReach(FY, y), FYStepsPerInch);
     FX = x;
     FY = y;
     if (!far || FInstructionFar)

@@ -55,11 +55,6 @@ bool IsBlank(char c)
     return static_cast<unsigned char>(c) <= ' ' && c != kEscape;
 }
 
-double Larger(double a, double b)
-{
-    return std::max(std::fabs(a), std::fabs(b));
-}
-
 } // namespace
 
 TMoveRisks SendRisksOfPlotterUnits(std::string_view hpgl)
@@ -355,8 +350,8 @@ void TDeviceHpglReader::ArcThrough(bool relative)
     const TPlanePoint end{relative ? FX + points[2] : points[2], relative ? FY + points[3] : points[3]};
     const double d =
         2 * (start.X * (through.Y - end.Y) + through.X * (end.Y - start.Y) + end.X * (start.Y - through.Y));
-    TPlanePoint reach{std::max(Larger(start.X, through.X), std::fabs(end.X)),
-                      std::max(Larger(start.Y, through.Y), std::fabs(end.Y))};
+    TPlanePoint reach{std::max(FartherReach(start.X, through.X), std::fabs(end.X)),
+                      std::max(FartherReach(start.Y, through.Y), std::fabs(end.Y))};
     if (d != 0 && std::isfinite(d)) {
         const auto squared = [](const TPlanePoint& p) { return p.X * p.X + p.Y * p.Y; };
         const double centreX = (squared(start) * (through.Y - end.Y) + squared(through) * (end.Y - start.Y)
@@ -415,8 +410,8 @@ void TDeviceHpglReader::Rectangle(bool relative)
     const std::size_t from = FPos;
     if (!ReadNumbers(corner.data(), int(corner.size())))
         return;
-    NoteReach(Larger(FX, relative ? FX + corner[0] : corner[0]), Larger(FY, relative ? FY + corner[1] : corner[1]),
-              from);
+    NoteReach(FartherReach(FX, relative ? FX + corner[0] : corner[0]),
+              FartherReach(FY, relative ? FY + corner[1] : corner[1]), from);
     SkipParameters();
 }
 
@@ -459,7 +454,7 @@ void TDeviceHpglReader::NoteReach(double reachX, double reachY, std::size_t from
 // A straight line lies within the bound when both its ends do: a move back from a far point is far too.
 void TDeviceHpglReader::NoteStraightMove(double fromX, double fromY, std::size_t from)
 {
-    NoteReach(Larger(fromX, FX), Larger(fromY, FY), from);
+    NoteReach(FartherReach(fromX, FX), FartherReach(fromY, FY), from);
 }
 
 void TDeviceHpglReader::NoteUnread()

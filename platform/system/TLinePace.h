@@ -18,6 +18,16 @@ class TLinePace {
 public:
     // Line time a sender may be ahead of what the line can have carried.
     static constexpr qint64 kAheadMs = 1000;
+    // How long a stopped send waits on a device that takes nothing before it gives up on the lift.
+    static constexpr qint64 kStopLimitMs = 1800;
+
+    // The one rule by which a stopped send gives up: the device has taken nothing for kStopLimitMs,
+    // counted both from the STOP and from the last byte that left. A device that still takes bytes,
+    // however slowly or late, is waited for.
+    static bool StopOverdue(qint64 sinceStopMs, qint64 sinceMoveMs)
+    {
+        return sinceStopMs >= kStopLimitMs && sinceMoveMs >= kStopLimitMs;
+    }
 
     // Starts the clock of a send at `baudRate`.
     void Restart(qint32 baudRate);

@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <tuple>
+#include <utility>
 
 namespace kdraw {
 namespace {
@@ -44,16 +46,47 @@ void PrintTo(const TBadFile& file, std::ostream* os)
     *os << file.Name;
 }
 
+using TLineEnds = std::pair<kredix::TDoublePoint, kredix::TDoublePoint>;
+
+// A drawing of these lines as another window saves it, without a preview.
+QByteArray SavedLines(std::initializer_list<TLineEnds> lines)
+{
+    TMainWindowFixture other;
+    for (const auto& [a, b] : lines)
+        other.Canvas->AddLine(a, b);
+    QByteArray bytes;
+    other.Canvas->Document().SetSaveWithPreview(false);
+    other.Canvas->Document().SaveToStream(bytes);
+    return bytes;
+}
+
+// The readable part came in untitled and marked changed, in the window's title too.
+void ExpectUntitledAndChanged(const TMainWindowFixture& f, const char* context = "")
+{
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty()) << context;
+    EXPECT_TRUE(f.Canvas->Modified()) << context;
+    EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *")) << context;
+}
+
+// Save asks for a name, and the dialog is cancelled: the drawing stays untitled and the damaged
+// file keeps its bytes.
+void ExpectCancelledSaveKeeps(const TMainWindowFixture& f, kredix::TScriptedPromptService& prompts, const QString& path,
+                              const QByteArray& bytes)
+{
+    prompts.AnswerFile(QString());
+    f.Window->Action("Zapisz1")->trigger();
+    EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join("; ").toStdString();
+    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+}
+
 // Two lines saved by another window, cut in the middle of its first figure: nothing of it can
 // be offered.
 QString Truncated(kredix::test::TFileScene& scene)
 {
-    TMainWindowFixture other;
-    other.Canvas->AddLine({0, 0}, {10, 0});
-    other.Canvas->AddLine({0, 0}, {0, 20});
-    QByteArray bytes;
-    other.Canvas->Document().SetSaveWithPreview(false);
-    other.Canvas->Document().SaveToStream(bytes);
+    const QByteArray bytes = SavedLines({{{0, 0}, {10, 0}}, {{0, 0}, {0, 20}}});
     return scene.Write(QStringLiteral("uciety.lmd"), bytes.left(bytes.indexOf("TLine") + 20));
 }
 
@@ -253,15 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedCommandLineTest, ::testing::Values(kTrunca
 TEST(ReadablePartWindowTest, TheCommandLineOpensTheReadablePartUntitled)
 {
     kredix::test::TFileScene scene;
-    QByteArray bytes;
-    {
-        TMainWindowFixture other;
-        other.Canvas->AddLine({0, 0}, {10, 0});
-        other.Canvas->AddLine({0, 0}, {0, 20});
-        other.Canvas->Document().SetSaveWithPreview(false);
-        other.Canvas->Document().SaveToStream(bytes);
-    }
-    const QByteArray damaged = bytes.chopped(3);
+    const QByteArray damaged = SavedLines({{{0, 0}, {10, 0}}, {{0, 0}, {0, 20}}}).chopped(3);
     const QString path = scene.Write(QStringLiteral("koniec.lmd"), damaged);
     kredix::TScriptedPromptService prompts;
     kredix::TPromptServiceScope scope(prompts);
@@ -286,14 +311,8 @@ TEST(ReadablePartWindowTest, TheCommandLineOpensTheReadablePartUntitled)
 TEST(ReadablePartWindowTest, OpenOffersTheFiguresAfterZeroedBytesUntitled)
 {
     kredix::test::TFileScene scene;
-    QByteArray bytes;
-    {
-        TMainWindowFixture other;
-        for (int i = 0; i < 5; ++i)
-            other.Canvas->AddLine({0, 10.0 * i}, {30, 10.0 * i});
-        other.Canvas->Document().SetSaveWithPreview(false);
-        other.Canvas->Document().SaveToStream(bytes);
-    }
+    QByteArray bytes = SavedLines(
+        {{{0, 0}, {30, 0}}, {{0, 10}, {30, 10}}, {{0, 20}, {30, 20}}, {{0, 30}, {30, 30}}, {{0, 40}, {30, 40}}});
     qsizetype third = -1;
     for (int i = 0; i < 3; ++i)
         third = bytes.indexOf("TLine", third + 1);
@@ -313,17 +332,8 @@ TEST(ReadablePartWindowTest, OpenOffersTheFiguresAfterZeroedBytesUntitled)
     const double heights[] = {0, 10, 30, 40};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(f.Canvas->Figures()[i]->GetPoint(1).Y, heights[i]);
-    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
-    EXPECT_TRUE(f.Canvas->Modified());
-    EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *"));
-
-    prompts.AnswerFile(QString());
-    f.Window->Action("Zapisz1")->trigger();
-    EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join("; ").toStdString();
-    EXPECT_TRUE(f.Canvas->FileName().isEmpty());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), bytes);
+    ExpectUntitledAndChanged(f);
+    ExpectCancelledSaveKeeps(f, prompts, path, bytes);
 }
 
 // Drawings whose damage opened before as a whole drawing under their names, opened through Open:
@@ -357,9 +367,7 @@ TEST(ReadablePartWindowTest, OpenOffersDrawingsDamagedOutsideTheirFigureRecordsU
         ASSERT_NE(line, nullptr) << file.File;
         EXPECT_EQ(line->GetStartFigure(), f.Canvas->Figures()[0].get()) << file.File;
         EXPECT_EQ(f.Canvas->Document().GetLayerCount(), 2) << file.File;
-        EXPECT_TRUE(f.Canvas->FileName().isEmpty()) << file.File;
-        EXPECT_TRUE(f.Canvas->Modified()) << file.File;
-        EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *")) << file.File;
+        ExpectUntitledAndChanged(f, file.File);
     }
 }
 
@@ -370,14 +378,7 @@ TEST(ReadablePartWindowTest, OpenOffersDrawingsDamagedOutsideTheirFigureRecordsU
 TEST(ReadablePartWindowTest, OpenAndRecentOfAChangedCommonPartMarkerComeInUntitled)
 {
     kredix::test::TFileScene scene;
-    QByteArray bytes;
-    {
-        TMainWindowFixture other;
-        other.Canvas->AddLine({0, 0}, {30, 0});
-        other.Canvas->AddLine({0, 10}, {30, 10});
-        other.Canvas->Document().SetSaveWithPreview(false);
-        other.Canvas->Document().SaveToStream(bytes);
-    }
+    QByteArray bytes = SavedLines({{{0, 0}, {30, 0}}, {{0, 10}, {30, 10}}});
     bytes[bytes.indexOf(kredix::TFigure::kBaseEnd) + 5] = '\0';
     const QString path = scene.Write(QStringLiteral("znacznik.lmd"), bytes);
     for (const bool recent : {false, true}) {
@@ -399,16 +400,8 @@ TEST(ReadablePartWindowTest, OpenAndRecentOfAChangedCommonPartMarkerComeInUntitl
         EXPECT_EQ(prompts.Requests().back().Text, kredix::texts::kOpenReadablePart);
         ASSERT_EQ(f.Canvas->Figures().size(), 1u);
         EXPECT_EQ(f.Canvas->Figures()[0]->GetPoint(1).Y, 10);
-        EXPECT_TRUE(f.Canvas->FileName().isEmpty());
-        EXPECT_TRUE(f.Canvas->Modified());
-        EXPECT_EQ(f.Window->windowTitle(), QStringLiteral("Kredix 2.8 wersja CNC  *"));
-
-        prompts.AnswerFile(QString());
-        f.Window->Action("Zapisz1")->trigger();
-        EXPECT_TRUE(prompts.AllAnswered()) << prompts.Failures().join("; ").toStdString();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), bytes);
+        ExpectUntitledAndChanged(f);
+        ExpectCancelledSaveKeeps(f, prompts, path, bytes);
     }
 }
 

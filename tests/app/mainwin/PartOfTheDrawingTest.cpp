@@ -53,19 +53,7 @@ protected:
     QString PlotScope()
     {
         QString scope;
-        int looks = 0;
-        std::function<void()> look = [&] {
-            auto* form = qobject_cast<TPlotForm*>(QApplication::activeModalWidget());
-            if (!form) {
-                if (++looks < 500)
-                    QTimer::singleShot(10, look);
-                return;
-            }
-            scope = form->ScopeLabel()->text();
-            QTest::mouseClick(form->Button1(), Qt::LeftButton);
-        };
-        QTimer::singleShot(0, look);
-        Press(Qt::Key_B);
+        OnPlotForm([&](TPlotForm& form) { scope = form.ScopeLabel()->text(); });
         return scope;
     }
 

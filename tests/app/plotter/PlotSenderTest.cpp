@@ -4,6 +4,7 @@
 #include "tests/app/plotter/FakePlotterPort.h"
 
 #include "app/plotter/TPlotSender.h"
+#include "platform/system/TLinePace.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -191,8 +192,8 @@ TEST_F(PlotSenderTest, ADeviceThatTakesNothingAfterStopEndsTheSendWithoutTheStop
             if (twice)
                 Sender.Stop();
             EXPECT_EQ(WaitForEnd(), TSendEnd::seStoppedWithoutStopText) << pieces;
-            EXPECT_LT(sinceStop.elapsed(), twice ? 500 : TPlotSender::kStopLimitMs + 500) << pieces;
-            EXPECT_GE(sinceStop.elapsed(), twice ? 0 : TPlotSender::kStopLimitMs) << pieces;
+            EXPECT_LT(sinceStop.elapsed(), twice ? 500 : kredix::TLinePace::kStopLimitMs + 500) << pieces;
+            EXPECT_GE(sinceStop.elapsed(), twice ? 0 : kredix::TLinePace::kStopLimitMs) << pieces;
             EXPECT_FALSE(Port.IsOpen());
             EXPECT_EQ(Sender.TextLeft(), 0);
             EXPECT_EQ(Port.Discards, 1);
@@ -211,8 +212,8 @@ TEST_F(PlotSenderTest, ADeviceStillTakingAfterStopGetsTheStopText)
     QElapsedTimer sinceStop;
     sinceStop.start();
     Sender.Stop();
-    while (sinceStop.elapsed() < 2 * TPlotSender::kStopLimitMs) {
-        QTest::qWait(TPlotSender::kStopLimitMs / 4);
+    while (sinceStop.elapsed() < 2 * kredix::TLinePace::kStopLimitMs) {
+        QTest::qWait(kredix::TLinePace::kStopLimitMs / 4);
         Port.Take(1);
     }
     ASSERT_TRUE(Sender.IsRunning());

@@ -48,6 +48,19 @@ QString FarQuestion(const char* firstMove)
     return texts::kFarMovesSend.arg(QString::number(kredix::kFarMoveLimitMm / 1000), QLatin1String(firstMove));
 }
 
+// The far job's send through either button, with the first far move each would make.
+struct TFarSend {
+    const char* Name;
+    QPushButton* (TPlotForm::*Button)() const;
+    const char* FirstFarMove;
+    bool MediaSizeFirst; // TEST first names the media size
+};
+
+const TFarSend kFarSends[] = {
+    {"Cut", &TPlotForm::StartButton, "D1968504,0", false},
+    {"Test", &TPlotForm::TestButton, "U1968504,0", true},
+};
+
 // More than the pseudo-terminal pair buffers (about 36 KB), so the send waits on the device.
 constexpr std::size_t kBurstJobBytes = 52 * 1024;
 
@@ -79,6 +92,18 @@ protected:
                                            TPlotFormContext{Folder.path(), &Port, {}});
         Form->show();
         return *Form;
+    }
+
+    // Opens the dialog on the fifty-metre job and presses the send's button, the scripted `prompts`
+    // answering TEST's media size box first and then `answer` to the question.
+    TPlotForm& PressFarSend(kredix::TScriptedPromptService& prompts, const TFarSend& send, TModalResult answer)
+    {
+        if (send.MediaSizeFirst)
+            prompts.AnswerMessage(TModalResult::mrOk);
+        prompts.AnswerMessage(answer);
+        TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
+        QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+        return form;
     }
 
     // Reads at the other end until `count` bytes came or nothing came for `quietMs`.
@@ -385,19 +410,6 @@ TEST_F(SerialPlotterTest, MissingDeviceIsReported)
     EXPECT_EQ(Prompts.Requests()[0].Caption, QStringLiteral("Bląd"));
 }
 
-// The far job's send through either button, with the first far move each would make.
-struct TFarSend {
-    const char* Name;
-    QPushButton* (TPlotForm::*Button)() const;
-    const char* FirstFarMove;
-    bool MediaSizeFirst; // TEST first names the media size
-};
-
-const TFarSend kFarSends[] = {
-    {"Cut", &TPlotForm::StartButton, "D1968504,0", false},
-    {"Test", &TPlotForm::TestButton, "U1968504,0", true},
-};
-
 // "Nie" sends nothing, leaves the port closed and says so below the bar.
 TEST_F(SerialPlotterTest, AFarJobIsAskedAboutAndNieSendsNothing)
 {
@@ -405,11 +417,7 @@ TEST_F(SerialPlotterTest, AFarJobIsAskedAboutAndNieSendsNothing)
     for (const TFarSend& send : kFarSends) {
         kredix::TScriptedPromptService prompts;
         kredix::TPromptServiceScope scope(prompts);
-        if (send.MediaSizeFirst)
-            prompts.AnswerMessage(TModalResult::mrOk);
-        prompts.AnswerMessage(TModalResult::mrNo);
-        TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
-        QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+        TPlotForm& form = PressFarSend(prompts, send, TModalResult::mrNo);
         EXPECT_FALSE(form.IsSending()) << send.Name;
         EXPECT_FALSE(Port.IsOpen()) << send.Name;
         EXPECT_EQ(ReadFor(300), QByteArray()) << send.Name;
@@ -453,11 +461,7 @@ TEST_F(SerialPlotterTest, TakSendsTheFarJob)
     for (const auto& [send, expected] : sends) {
         kredix::TScriptedPromptService prompts;
         kredix::TPromptServiceScope scope(prompts);
-        if (send.MediaSizeFirst)
-            prompts.AnswerMessage(TModalResult::mrOk);
-        prompts.AnswerMessage(TModalResult::mrYes);
-        TPlotForm& form = Open(kFiftyMetreJob, kFiftyMetreSteps, 0);
-        QTest::mouseClick((form.*send.Button)(), Qt::LeftButton);
+        PressFarSend(prompts, send, TModalResult::mrYes);
         EXPECT_EQ(Receive(expected.size()), expected) << send.Name;
         WaitForSendEnd(3000);
         EXPECT_TRUE(prompts.AllAnswered()) << send.Name << ": " << prompts.Failures().join('|').toStdString();
