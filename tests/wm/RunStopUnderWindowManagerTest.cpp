@@ -127,8 +127,16 @@ private:
             CoverPoint(*FCover, CentreOf(*box->buttons().front()));
         } else if (box && FSeen.hasExpired(kBoxUp) && !FClicked) {
             FClicked = true;
+            FSinceClick.start();
+            ClickAt(CentreOf(*box->buttons().front()));
+        } else if (box && FClicked && !FClickedAgain && FSinceClick.hasExpired(kClickAgain)) {
+            // An X server under load may drop a click; a box that still stands on top takes the
+            // second one, and a box under the pane takes neither.
+            FClickedAgain = true;
             ClickAt(CentreOf(*box->buttons().front()));
         } else if (FClicked && !box) {
+            if (FClickedAgain)
+                qWarning("The first click on the box's button did not close it; the second did.");
             FReportClicked = true;
             Finish();
         }
@@ -137,6 +145,7 @@ private:
     {
         FPhase = 1;
         FClicked = false;
+        FClickedAgain = false;
         FSeen.invalidate();
         FWaiting.restart();
     }
@@ -148,14 +157,18 @@ private:
 
     // Longer than the delay of the stop window: a box that waits this long gets none.
     static constexpr int kBoxUp = 1500;
+    // How long a click may take to close the box before it is given again, once.
+    static constexpr int kClickAgain = 3000;
 
     QPointer<QWidget> FStarter;
     QPointer<QWidget> FCover;
     QTimer FTimer;
     QElapsedTimer FWaiting;
     QElapsedTimer FSeen;
+    QElapsedTimer FSinceClick;
     int FPhase;
     bool FClicked = false;
+    bool FClickedAgain = false;
     bool FStopClicked = false;
     bool FReportClicked = false;
     bool FStopOnStarter = false;
